@@ -1,0 +1,789 @@
+#include "PLVProject.h"
+
+#include "PLVCompanyImportDBDialog.h"
+#include "PLVCompleterSettings.h"
+#include "PLVGlobals.h"
+#include "PLVHelper.h"
+#include "PLVMainWindow.h"
+#include "PLVSqlTableModel.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+#include <QtDebug>
+
+const QString PLVProject::ConnectionName = QStringLiteral("PLVPROJECT");
+
+namespace {
+const char* const kStandardMarkerTypeKey = "Marker/StandardMarkerType";
+const char* const kStandardMarkerColorKey = "Marker/StandardMarkerColor";
+const char* const kSchemaResource = ":/PLVDatabase/Resources/database_create.sql";
+
+QSqlDatabase& connectionHandle()
+{
+    static QSqlDatabase handle;
+    return handle;
+}
+
+const char* const kDefaultStatusTexts[] = {
+    QT_TRANSLATE_NOOP("DefaultStatus", "Offen, zu beseitigen"),
+    QT_TRANSLATE_NOOP("DefaultStatus", "Offen, in Arbeit"),
+    QT_TRANSLATE_NOOP("DefaultStatus", "Offen, unzureichend beseitigt"),
+    QT_TRANSLATE_NOOP("DefaultStatus", "Offen, streitig"),
+    QT_TRANSLATE_NOOP("DefaultStatus", "Erledigt, komplett beseitigt"),
+    QT_TRANSLATE_NOOP("DefaultStatus", "Erledigt, teilweise beseitigt"),
+    QT_TRANSLATE_NOOP("DefaultStatus", "Erledigt, bleibt"),
+    QT_TRANSLATE_NOOP("DefaultStatus", "Erledigt, streitig abgelehnt"),
+};
+
+void removeConnection()
+{
+    connectionHandle().close();
+    connectionHandle() = QSqlDatabase();
+    if (QSqlDatabase::contains(PLVProject::ConnectionName))
+        QSqlDatabase::removeDatabase(PLVProject::ConnectionName);
+}
+}
+
+PLVProject::TransactionGuard::TransactionGuard(PLVProject* project)
+    : m_project(project), m_active(true)
+{
+    m_project->beginTransaction();
+}
+
+PLVProject::TransactionGuard::~TransactionGuard()
+{
+    if (m_active)
+        m_project->endTransaction();
+}
+
+bool PLVProject::TransactionGuard::finish()
+{
+    if (!m_active)
+        return true;
+    m_active = false;
+    return m_project->endTransaction();
+}
+
+PLVProject::PLVProject(QObject* parent)
+    : QObject(parent), companyDataModified(false)
+{
+    QSettings settings;
+    standardMarkerType = settings.value(QLatin1String(kStandardMarkerTypeKey), 1).toInt();
+    standardMarkerColor = settings.value(QLatin1String(kStandardMarkerColorKey),
+                                         QColor(Qt::yellow).name()).toString();
+}
+
+PLVProject::~PLVProject() = default;
+
+QSqlDatabase& PLVProject::database()
+{
+    return connectionHandle();
+}
+
+QStringList PLVProject::defaultStatusColors()
+{
+    return {QStringLiteral("#f3752c"), QStringLiteral("#cb2821"), QStringLiteral("#ac323b"),
+            QStringLiteral("#75151e"), QStringLiteral("#88ff00"), QStringLiteral("#70b69e"),
+            QStringLiteral("#0f8558"), QStringLiteral("#005d52")};
+}
+
+bool PLVProject::createProject()
+{
+    if (m_valid)
+        return false;
+    m_userDataFilepath.clear();
+    const QString path = tempFileName();
+
+    removeConnection();
+    connectionHandle() = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
+    connectionHandle().setDatabaseName(path);
+    if (!connectionHandle().open()) {
+        const QString text = connectionHandle().lastError().text();
+        removeConnection();
+        QFile::remove(path);
+        QMessageBox::critical(g_mainWindow, tr("Datenbankfehler"),
+                              text);
+        return false;
+    }
+    m_transactionDepth = 0;
+    QSqlQuery(connectionHandle()).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+
+    {
+        TransactionGuard guard(this);
+        if (!createSchema()) {
+            guard.finish();
+            deleteTableModels();
+            removeConnection();
+            QFile::remove(path);
+            return false;
+        }
+        insertDefaultStatuses();
+        initTableModels();
+        m_fileVersion = QStringLiteral("0.1");
+
+        QHash<QString, QVariant> meta;
+        meta.insert(QStringLiteral("key"), QStringLiteral("fileversion"));
+        meta.insert(QStringLiteral("value"), m_fileVersion);
+        m_metaModel->appendRecord(meta);
+        m_metaModel->submitChanges(true);
+
+        QHash<QString, QVariant> plv;
+        plv.insert(QStringLiteral("id"), 1);
+        plv.insert(QStringLiteral("projectname"), tr("Neues Projekt"));
+        plv.insert(QStringLiteral("projectnumber"), QString());
+        plv.insert(QStringLiteral("logo_image_id"), QVariant(QVariant::Int));
+        plv.insert(QStringLiteral("logo_align"), 2);
+        plv.insert(QStringLiteral("logo2_image_id"), 0);
+        plv.insert(QStringLiteral("logo2_align"), 0);
+        plv.insert(QStringLiteral("headline_left"), tr("Neues Projekt"));
+        plv.insert(QStringLiteral("headline_center"), QString());
+        plv.insert(QStringLiteral("headline_right"), QString());
+        plv.insert(QStringLiteral("footer_left"), tr("Zorvane"));
+        plv.insert(QStringLiteral("footer_center"), tr("Plenvo"));
+        plv.insert(QStringLiteral("footer_right"), tr("www.zorvane.de"));
+        plv.insert(QStringLiteral("email_subject"), QString());
+        plv.insert(QStringLiteral("email_body"), QString());
+        plv.insert(QStringLiteral("project_data_modified"), 0);
+        m_projectDataModel->appendRecord(plv);
+        m_projectDataModel->submitChanges(true);
+        guard.finish();
+    }
+
+    notifyMainWindowProjectLabel();
+    m_valid = true;
+    m_newProject = true;
+    m_saved = false;
+    m_filepath.clear();
+    m_filepathWorkingCopy = path;
+    emit projectOpened();
+    g_projectModified = false;
+    notifyMainWindowImportActions();
+    return true;
+}
+
+bool PLVProject::createSchema()
+{
+    const auto fail = [] {
+        QMessageBox::critical(g_mainWindow, tr("interner Fehler"),
+                              tr("Datenbank-Initialisierung fehlgeschlagen."));
+        return false;
+    };
+    QFile file(QString::fromLatin1(kSchemaResource));
+    if (!file.open(QIODevice::ReadOnly))
+        return fail();
+    const QString text = QString::fromUtf8(file.readAll());
+    QSqlQuery query(connectionHandle());
+    const QStringList statements = text.split(QLatin1Char(';'));
+    for (const QString& piece : statements) {
+        const QString statement = piece.trimmed();
+        if (statement.isEmpty())
+            continue;
+        if (!query.exec(statement))
+            return fail();
+    }
+    return true;
+}
+
+bool PLVProject::closeProject()
+{
+    if (!m_valid)
+        return false;
+    emit projectClosed();
+    m_valid = false;
+    deleteTableModels();
+    commitOpenTransaction();
+    removeConnection();
+    m_transactionDepth = 0;
+
+    if (QFile::exists(m_filepathWorkingCopy) && !QFile::remove(m_filepathWorkingCopy)) {
+        QMessageBox::warning(g_mainWindow, tr("Dateifehler"),
+                             tr("Löschen der Datei\n%1\n fehlgeschlagen.")
+                                 .arg(QDir::toNativeSeparators(m_filepathWorkingCopy)));
+        return false;
+    }
+    if (!m_userDataFilepath.isEmpty())
+        QFile::remove(m_userDataFilepath);
+    m_userDataFilepath.clear();
+    return true;
+}
+
+void PLVProject::beginTransaction()
+{
+    if (m_transactionDepth == 0) {
+        QSqlQuery query(connectionHandle());
+        // When this fails, a statement elsewhere left a transaction open on the shared
+        // connection; the bracket then takes it over and its COMMIT ends it.
+        if (!query.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION")))
+            qDebug() << "BEGIN EXCLUSIVE TRANSACTION:" << query.lastError().text();
+    }
+    ++m_transactionDepth;
+}
+
+bool PLVProject::endTransaction()
+{
+    if (m_transactionDepth <= 0) {
+        qWarning("PLVProject::endTransaction without beginTransaction");
+        m_transactionDepth = 0;
+        return false;
+    }
+    if (--m_transactionDepth > 0)
+        return true;
+    QSqlQuery query(connectionHandle());
+    if (query.exec(QStringLiteral("COMMIT TRANSACTION")))
+        return true;
+    qDebug() << "COMMIT TRANSACTION:" << query.lastError().text();
+    // SQLite may already have ended the transaction itself (after an I/O error or a full
+    // disk); otherwise it is still open and must not swallow every later statement.
+    QSqlQuery(connectionHandle()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
+    return false;
+}
+
+bool PLVProject::commitOpenTransaction()
+{
+    m_transactionDepth = 0;
+    if (!connectionHandle().isOpen())
+        return true;
+    QSqlQuery query(connectionHandle());
+    if (query.exec(QStringLiteral("COMMIT TRANSACTION")))
+        return true;
+    // "no transaction is active" is the normal case.
+    return query.lastError().databaseText().contains(QLatin1String("no transaction is active"));
+}
+
+QString PLVProject::tempFileName(const QString& suffix)
+{
+    QElapsedTimer clock;
+    clock.start();
+    forever {
+        QString name = QDir::tempPath() + QStringLiteral("/plv_temp.")
+            + QString::number(clock.msecsSinceReference()) + QLatin1Char('.')
+            + QString::number(QRandomGenerator::global()->bounded(RAND_MAX));
+        if (!suffix.isNull())
+            name += QLatin1Char('.') + suffix;
+        if (!QFile::exists(name))
+            return name;
+        QThread::msleep(500);
+        clock.start();
+    }
+}
+
+void PLVProject::insertDefaultStatuses()
+{
+    QSqlQuery count(connectionHandle());
+    int rows = -1;
+    if (count.exec(QStringLiteral("SELECT COUNT(*) as cnt FROM status")) && count.next())
+        rows = count.value(0).toInt();
+    if (count.lastError().isValid())
+        QMessageBox::critical(g_mainWindow, tr("Datenbankfehler"),
+                              count.lastError().text());
+    if (rows > 0)
+        return;
+
+    beginTransaction();
+    const QStringList colors = defaultStatusColors();
+    for (int i = 1; i <= 8; ++i) {
+        QSqlQuery insert(connectionHandle());
+        insert.prepare(QStringLiteral("INSERT INTO status (id, status, color, type, "
+                                      "reduction_option, pos) VALUES (%1, :status, :color, "
+                                      ":type, %2, %1)")
+                           .arg(i)
+                           .arg(i <= 5 ? 0 : 1));
+        insert.bindValue(QStringLiteral(":status"),
+                         QCoreApplication::translate("DefaultStatus", kDefaultStatusTexts[i - 1]));
+        insert.bindValue(QStringLiteral(":color"), colors.at(i - 1));
+        insert.bindValue(QStringLiteral(":type"), 1);
+        if (!insert.exec())
+            QMessageBox::critical(g_mainWindow,
+                                  tr("Datenbankfehler"), insert.lastError().text());
+    }
+    QSqlQuery counter(connectionHandle());
+    counter.prepare(QStringLiteral(
+        "INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, 8)"));
+    counter.bindValue(QStringLiteral(":tablename"), QStringLiteral("status"));
+    if (!counter.exec())
+        QMessageBox::critical(g_mainWindow, tr("Datenbankfehler"),
+                              counter.lastError().text());
+    endTransaction();
+}
+
+int PLVProject::readAutomaticImportMode()
+{
+    if (!m_metaModel)
+        return -1;
+    m_metaModel->fetchAll();
+    for (int row = 0; row < m_metaModel->rowCount(); ++row) {
+        if (m_metaModel->value(row, QStringLiteral("key")).toString()
+            == QLatin1String("automaticImportMode"))
+            return m_metaModel->value(row, QStringLiteral("value")).toString().toInt();
+    }
+    return -1;
+}
+
+void PLVProject::setAutomaticImportMode(int mode)
+{
+    if (!m_metaModel)
+        return;
+    m_metaModel->fetchAll();
+    for (int row = 0; row < m_metaModel->rowCount(); ++row) {
+        if (m_metaModel->value(row, QStringLiteral("key")).toString()
+            == QLatin1String("automaticImportMode")) {
+            m_metaModel->setValue(row, QStringLiteral("value"), QString::number(mode));
+            m_metaModel->submitChanges(true);
+            return;
+        }
+    }
+    QHash<QString, QVariant> values;
+    values.insert(QStringLiteral("key"), QStringLiteral("automaticImportMode"));
+    values.insert(QStringLiteral("value"), QString::number(mode));
+    m_metaModel->appendRecord(values);
+    m_metaModel->submitChanges(true);
+}
+
+void PLVProject::loadFileVersion()
+{
+    if (!m_metaModel)
+        return;
+    m_metaModel->fetchAll();
+    for (int row = 0; row < m_metaModel->rowCount(); ++row) {
+        if (m_metaModel->value(row, QStringLiteral("key")).toString()
+            == QLatin1String("fileversion"))
+            m_fileVersion = m_metaModel->value(row, QStringLiteral("value")).toString();
+    }
+}
+
+void PLVProject::setFileVersion(const QString& version)
+{
+    if (!m_metaModel)
+        return;
+    m_metaModel->fetchAll();
+    for (int row = 0; row < m_metaModel->rowCount(); ++row) {
+        if (m_metaModel->value(row, QStringLiteral("key")).toString()
+            == QLatin1String("fileversion"))
+            m_metaModel->setValue(row, QStringLiteral("value"), version);
+    }
+    m_metaModel->submitChanges(true);
+}
+
+void PLVProject::notifyMainWindowProjectLabel()
+{
+    if (g_mainWindow)
+        g_mainWindow->updateProjectLabel();
+}
+
+void PLVProject::notifyMainWindowImportActions()
+{
+    if (g_mainWindow)
+        g_mainWindow->updateDataImportActions();
+}
+
+PLVSqlTableModel* PLVProject::createModel(int tableId, const QString& table)
+{
+    auto* model = new PLVSqlTableModel(tableId, this, connectionHandle());
+    model->setTable(table);
+    return model;
+}
+
+void PLVProject::addCompleterKey(PLVSqlTableModel* model, int code, const char* title)
+{
+    if (model->objectName().isEmpty())
+        return;
+    m_completerKeys.append(qMakePair(code, model->objectName() + QLatin1Char('/') + tr(title)));
+}
+
+namespace {
+struct Column
+{
+    const char* field;
+    QVariant::Type type;
+    const char* title;
+    int displayKind;
+};
+
+void configure(PLVSqlTableModel* model, std::initializer_list<Column> columns)
+{
+    for (const Column& column : columns) {
+        const QString field = QLatin1String(column.field);
+        if (column.title)
+            model->setHeader(field, Qt::Horizontal, PLVProject::tr(column.title), Qt::EditRole);
+        if (column.type != QVariant::Invalid)
+            model->setColumnType(field, column.type);
+        if (column.displayKind)
+            model->setDisplayKind(field, column.displayKind);
+    }
+}
+
+const QVariant::Type Bool = QVariant::Bool;
+const QVariant::Type Int = QVariant::Int;
+const QVariant::Type Double = QVariant::Double;
+const QVariant::Type String = QVariant::String;
+const QVariant::Type Date = QVariant::Date;
+const QVariant::Type DateTime = QVariant::DateTime;
+const QVariant::Type NoType = QVariant::Invalid;
+}
+
+void PLVProject::initTableModels()
+{
+    m_completerKeys.clear();
+    const auto manual = QSqlTableModel::OnManualSubmit;
+    const auto drawIds = [this](PLVSqlTableModel* model) {
+        connect(model, &QSqlTableModel::primeInsert, this, &PLVProject::sqlTableIdGenerator);
+    };
+
+    if (!m_metaModel) {
+        m_metaModel = createModel(0, QStringLiteral("meta"));
+        m_metaModel->setEditStrategy(manual);
+        configure(m_metaModel, {{"key", String, nullptr, 0}, {"value", String, nullptr, 0}});
+        m_metaModel->select();
+    }
+
+    if (!m_projectDataModel) {
+        m_projectDataModel = createModel(1, QStringLiteral("plv"));
+        configure(m_projectDataModel,
+                  {{"id", Int, nullptr, 0}, {"projectname", String, nullptr, 0},
+                   {"projectnumber", String, nullptr, 0}, {"logo_image_id", Int, nullptr, 0},
+                   {"logo_align", Int, nullptr, 0}, {"logo2_image_id", Int, nullptr, 0},
+                   {"logo2_align", Int, nullptr, 0}, {"headline_left", String, nullptr, 0},
+                   {"headline_center", String, nullptr, 0},
+                   {"headline_right", String, nullptr, 0}, {"footer_left", String, nullptr, 0},
+                   {"footer_center", String, nullptr, 0}, {"footer_right", String, nullptr, 0},
+                   {"email_subject", String, nullptr, 0}, {"email_body", String, nullptr, 0},
+                   {"project_data_modified", Int, nullptr, 0}});
+        m_projectDataModel->select();
+        drawIds(m_projectDataModel);
+    }
+
+    if (!m_defectModel) {
+        m_defectModel = createModel(2, QStringLiteral("defect"));
+        m_defectModel->setEditStrategy(manual);
+        configure(m_defectModel,
+                  {{"id", Int, nullptr, 0},
+                   {"number", String, QT_TR_NOOP("Nr."), 0},
+                   {"description", String, QT_TR_NOOP("Beschreibung"), 3},
+                   {"company_id", Int, QT_TR_NOOP("Firma"), 1},
+                   {"type", String, QT_TR_NOOP("Typ"), 0},
+                   {"user_id", String, QT_TR_NOOP("Autor"), 0},
+                   {"creation_date", Date, QT_TR_NOOP("Erfasst am"), 0},
+                   {"roomname", String, QT_TR_NOOP("Raum"), 0},
+                   {"roombook_number", String, QT_TR_NOOP("Raumbuch-Nr."), 0},
+                   {"plan_info_id", Int, QT_TR_NOOP("Plan"), 8},
+                   {"image_cnt", Int, QT_TR_NOOP("Fotos"), 0},
+                   {"correction_instruction", String, QT_TR_NOOP("Beseitigungsanweisung"), 0},
+                   {"priority", String, QT_TR_NOOP("Priorität"), 0},
+                   {"correction_date", Date, QT_TR_NOOP("Frist"), 4},
+                   {"deadline_1", Date, QT_TR_NOOP("1. Nachfrist"), 4},
+                   {"deadline_2", Date, QT_TR_NOOP("2. Nachfrist"), 4},
+                   {"deadline_3", Date, nullptr, 0},
+                   {"status_id", Int, QT_TR_NOOP("Status"), 5},
+                   {"reduction", Bool, QT_TR_NOOP("Minderung"), 9},
+                   {"plan_id", Int, nullptr, 0},
+                   {"velbrin_data_modified", Int, nullptr, 0},
+                   {"imported_report_id", Int, nullptr, 0},
+                   {"velbrin_id", Int, nullptr, 0},
+                   {"delete_on_import", Int, nullptr, 0}});
+        m_defectModel->select();
+        drawIds(m_defectModel);
+        addCompleterKey(m_defectModel, 0, QT_TR_NOOP("Beschreibung"));
+        addCompleterKey(m_defectModel, 3, QT_TR_NOOP("Typ"));
+        addCompleterKey(m_defectModel, 0, QT_TR_NOOP("Autor"));
+        addCompleterKey(m_defectModel, 1, QT_TR_NOOP("Raum"));
+        addCompleterKey(m_defectModel, 2, QT_TR_NOOP("Raumbuch-Nr."));
+        addCompleterKey(m_defectModel, 0, QT_TR_NOOP("Beseitigungsanweisung"));
+        addCompleterKey(m_defectModel, 4, QT_TR_NOOP("Priorität"));
+    }
+
+    if (!m_statusModel) {
+        m_statusModel = createModel(5, QStringLiteral("status"));
+        m_statusModel->setEditStrategy(manual);
+        configure(m_statusModel,
+                  {{"id", Int, nullptr, 0},
+                   {"status", String, QT_TR_NOOP("Status"), 0},
+                   {"color", NoType, QT_TR_NOOP("Farbe"), 7},
+                   {"type", Int, QT_TR_NOOP("Typ"), 6},
+                   {"reduction_option", Int, nullptr, 0},
+                   {"pos", Int, nullptr, 0}});
+        m_statusModel->setBackgroundKind(QStringLiteral("color"),
+                                         PLVSqlTableModel::ColorBackground);
+        m_statusModel->select();
+        drawIds(m_statusModel);
+    }
+
+    if (!m_planInfoModel) {
+        m_planInfoModel = createModel(3, QStringLiteral("plan_info"));
+        m_planInfoModel->setEditStrategy(manual);
+        configure(m_planInfoModel,
+                  {{"id", Int, nullptr, 0},
+                   {"plan_id", Int, nullptr, 0},
+                   {"plan_name", String, QT_TR_NOOP("Plan-Name oder Nummer"), 0},
+                   {"plan_index", String, QT_TR_NOOP("Index"), 0},
+                   {"date", Date, QT_TR_NOOP("Datum"), 0},
+                   {"pos", Int, nullptr, 0}});
+        m_planInfoModel->select();
+        drawIds(m_planInfoModel);
+        addCompleterKey(m_planInfoModel, 0, QT_TR_NOOP("Plan-Name oder Nummer"));
+        addCompleterKey(m_planInfoModel, 0, QT_TR_NOOP("Index"));
+    }
+
+    if (!m_photoInfoModel) {
+        m_photoInfoModel = createModel(4, QStringLiteral("photo_info"));
+        m_photoInfoModel->setEditStrategy(manual);
+        m_photoInfoModel->setSort(m_photoInfoModel->fieldIndex(QStringLiteral("pos")),
+                                  Qt::AscendingOrder);
+        configure(m_photoInfoModel,
+                  {{"id", Int, nullptr, 0},
+                   {"pos", Int, QT_TR_NOOP("Position"), 0},
+                   {"image_id", Int, nullptr, 0},
+                   {"caption", String, QT_TR_NOOP("Titel"), 0},
+                   {"comment", String, QT_TR_NOOP("Kommentar"), 0},
+                   {"date", Date, QT_TR_NOOP("Datum"), 0},
+                   {"defect_id", Int, nullptr, 0},
+                   {"velbrin_id", Int, nullptr, 0},
+                   {"delete_on_import", Int, nullptr, 0},
+                   {"velbrin_data_modified", Int, nullptr, 0}});
+        m_photoInfoModel->select();
+        drawIds(m_photoInfoModel);
+        addCompleterKey(m_photoInfoModel, 0, QT_TR_NOOP("Kommentar"));
+    }
+
+    if (!m_companyModel) {
+        m_companyModel = createModel(9, QStringLiteral("company"));
+        m_companyModel->setEditStrategy(manual);
+        m_companyModel->setSort(m_companyModel->fieldIndex(QStringLiteral("pos")),
+                                Qt::AscendingOrder);
+        configure(m_companyModel,
+                  {{"id", Int, nullptr, 0},
+                   {"type", String, QT_TR_NOOP("Gewerk"), 0},
+                   {"firstname", String, QT_TR_NOOP("Vorname"), 0},
+                   {"lastname", String, QT_TR_NOOP("Nachname"), 0},
+                   {"company", String, QT_TR_NOOP("Firma"), 0},
+                   {"street", String, QT_TR_NOOP("Straße"), 0},
+                   {"plz", String, QT_TR_NOOP("PLZ"), 0},
+                   {"city", String, QT_TR_NOOP("Stadt"), 0},
+                   {"telephone", String, QT_TR_NOOP("Telefon"), 0},
+                   {"telefax", String, QT_TR_NOOP("Fax"), 0},
+                   {"mobile", String, QT_TR_NOOP("Mobil"), 0},
+                   {"email", String, QT_TR_NOOP("E-Mail"), 0},
+                   {"modified", Int, nullptr, 0},
+                   {"velbrin_id", Int, nullptr, 0},
+                   {"delete_on_import", Int, nullptr, 0}});
+        m_companyModel->select();
+        drawIds(m_companyModel);
+    }
+
+    if (!m_markerModel) {
+        m_markerModel = createModel(6, QStringLiteral("marker"));
+        m_markerModel->setEditStrategy(manual);
+        configure(m_markerModel,
+                  {{"id", Int, nullptr, 0}, {"type", Int, nullptr, 0},
+                   {"pos_x", Double, nullptr, 0}, {"pos_y", Double, nullptr, 0},
+                   {"scale_factor", Double, nullptr, 0}, {"rotation_angle", Double, nullptr, 0},
+                   {"color1", String, nullptr, 0}, {"color2", String, nullptr, 0},
+                   {"linewidth", Double, nullptr, 0}, {"transform_point_x", Double, nullptr, 0},
+                   {"transform_point_y", Double, nullptr, 0}, {"plan_info_id", Int, nullptr, 0},
+                   {"defect_id", Int, nullptr, 0}});
+        m_markerModel->select();
+        drawIds(m_markerModel);
+    }
+
+    if (!m_markerTextModel) {
+        m_markerTextModel = createModel(7, QStringLiteral("marker_text"));
+        m_markerTextModel->setEditStrategy(manual);
+        configure(m_markerTextModel,
+                  {{"id", Int, nullptr, 0}, {"pos_x", Double, nullptr, 0},
+                   {"pos_y", Double, nullptr, 0}, {"scale_factor", Double, nullptr, 0},
+                   {"rotation_angle", Double, nullptr, 0},
+                   {"transform_point_x", Double, nullptr, 0},
+                   {"transform_point_y", Double, nullptr, 0}, {"text", String, nullptr, 0},
+                   {"color", String, nullptr, 0}, {"text_properties", Int, nullptr, 0},
+                   {"font_family", String, nullptr, 0}, {"font_size", Int, nullptr, 0},
+                   {"plan_info_id", Int, nullptr, 0}, {"defect_id", Int, nullptr, 0}});
+        m_markerTextModel->select();
+        drawIds(m_markerTextModel);
+    }
+
+    if (!m_addresslistModel) {
+        m_addresslistModel = createModel(8, QStringLiteral("addresslist"));
+        configure(m_addresslistModel,
+                  {{"id", Int, nullptr, 0}, {"name", String, QT_TR_NOOP("Adressenliste"), 0}});
+        m_addresslistModel->select();
+        drawIds(m_addresslistModel);
+    }
+
+    if (!m_importedReportModel) {
+        m_importedReportModel = createModel(11, QStringLiteral("imported_report"));
+        m_importedReportModel->setEditStrategy(manual);
+        configure(m_importedReportModel,
+                  {{"id", Int, nullptr, 0}, {"velbrin_id", Int, nullptr, 0},
+                   {"number", String, nullptr, 0}, {"locked", Int, nullptr, 0},
+                   {"user_id", String, nullptr, 0}, {"creation_date", DateTime, nullptr, 0},
+                   {"exported_by_app", Int, nullptr, 0},
+                   {"import_version", DateTime, nullptr, 0},
+                   {"delete_on_import", Int, nullptr, 0}});
+        m_importedReportModel->select();
+    }
+
+    if (!m_importedClosedReportCompanyModel) {
+        m_importedClosedReportCompanyModel =
+            createModel(19, QStringLiteral("imported_closed_report_company"));
+        m_importedClosedReportCompanyModel->setEditStrategy(manual);
+        configure(m_importedClosedReportCompanyModel,
+                  {{"id", Int, nullptr, 0}, {"velbrin_id", Int, nullptr, 0},
+                   {"plenvo_id", Int, nullptr, 0}});
+        m_importedClosedReportCompanyModel->select();
+    }
+
+    if (!m_deletedVelbrinDefectModel) {
+        m_deletedVelbrinDefectModel = createModel(16, QStringLiteral("deleted_velbrin_defect"));
+        m_deletedVelbrinDefectModel->setEditStrategy(manual);
+        configure(m_deletedVelbrinDefectModel,
+                  {{"velbrin_id", Int, nullptr, 0}, {"number", String, nullptr, 0},
+                   {"imported_report_id", Int, nullptr, 0},
+                   {"restore_on_import", Int, nullptr, 0}});
+        m_deletedVelbrinDefectModel->select();
+    }
+
+    if (!m_deletedVelbrinPhotoInfoModel) {
+        m_deletedVelbrinPhotoInfoModel =
+            createModel(17, QStringLiteral("deleted_velbrin_photo_info"));
+        m_deletedVelbrinPhotoInfoModel->setEditStrategy(manual);
+        configure(m_deletedVelbrinPhotoInfoModel,
+                  {{"id", Int, nullptr, 0}, {"defect_id", Int, nullptr, 0},
+                   {"velbrin_id", Int, nullptr, 0}, {"restore_on_import", Int, nullptr, 0}});
+        m_deletedVelbrinPhotoInfoModel->select();
+    }
+
+    if (!m_deletedVelbrinCompanyModel) {
+        m_deletedVelbrinCompanyModel = createModel(18, QStringLiteral("deleted_velbrin_company"));
+        m_deletedVelbrinCompanyModel->setEditStrategy(manual);
+        configure(m_deletedVelbrinCompanyModel,
+                  {{"id", Int, nullptr, 0}, {"velbrin_id", Int, nullptr, 0},
+                   {"restore_on_import", Int, nullptr, 0}});
+        m_deletedVelbrinCompanyModel->select();
+    }
+
+    writeCompleterDefaults();
+}
+
+void PLVProject::deleteTableModels()
+{
+    PLVSqlTableModel** models[] = {
+        &m_metaModel,          &m_projectDataModel,  &m_defectModel,
+        &m_photoInfoModel,     &m_planInfoModel,     &m_statusModel,
+        &m_markerModel,        &m_markerTextModel,   &m_addresslistModel,
+        &m_companyModel,       &m_importedReportModel, &m_deletedVelbrinDefectModel,
+        &m_deletedVelbrinPhotoInfoModel, &m_deletedVelbrinCompanyModel,
+        &m_importedClosedReportCompanyModel};
+    for (PLVSqlTableModel** model : models) {
+        delete *model;
+        *model = nullptr;
+    }
+}
+
+void PLVProject::writeCompleterDefaults()
+{
+    if (m_completerKeys.isEmpty())
+        return;
+    QSettings settings;
+    settings.beginGroup(PLVCompleterSettings::languageGroup());
+    const QString firstEnabled = m_completerKeys.first().second + QLatin1Char('/')
+        + QLatin1String(PLVCompleterSettings::EnabledKey);
+    if (settings.contains(firstEnabled))
+        return;
+    for (const auto& entry : qAsConst(m_completerKeys)) {
+        settings.setValue(entry.second + QLatin1Char('/')
+                              + QLatin1String(PLVCompleterSettings::EnabledKey),
+                          QStringLiteral("true"));
+        PLVCompleterSettings::writeValues(
+            settings, entry.second, PLVCompleterSettings::builtInList(entry.first, "PLVProject"));
+    }
+}
+
+QHash<QString, QHash<QString, QString>> PLVProject::readTableSchemas()
+{
+    QHash<QString, QHash<QString, QString>> result;
+    QSqlQuery query(connectionHandle());
+    query.prepare(QStringLiteral("SELECT name,sql FROM sqlite_master WHERE type=:type"));
+    query.bindValue(QStringLiteral(":type"), QStringLiteral("table"));
+    if (!query.exec())
+        return result;
+    const int nameColumn = query.record().indexOf(QStringLiteral("name"));
+    const int sqlColumn = query.record().indexOf(QStringLiteral("sql"));
+    while (query.next()) {
+        result.insert(query.value(nameColumn).toString(),
+                      PLVCompanyImportDBDialog::parseTableColumns(
+                          query.value(sqlColumn).toString()));
+    }
+    return result;
+}
+
+void PLVProject::sqlTableIdGenerator(int row, QSqlRecord& record)
+{
+    Q_UNUSED(row)
+    auto* model = qobject_cast<PLVSqlTableModel*>(sender());
+    if (!model)
+        return;
+    const QVariant current = record.value(QStringLiteral("id"));
+    if (!current.isNull() && current.toInt() != 0)
+        return;
+    int id = 0;
+    if (!drawNextId(model->tableName(), &id)) {
+        // Never hand out an id that may already be taken: the insertion fails instead.
+        model->setIdGenerationFailed();
+        return;
+    }
+    record.setGenerated(QStringLiteral("id"), true);
+    record.setValue(QStringLiteral("id"), id);
+}
+
+bool PLVProject::drawNextId(const QString& table, int* id)
+{
+    beginTransaction();
+    QSqlQuery select(connectionHandle());
+    select.prepare(QStringLiteral(
+        "SELECT id_table, id_counter FROM id_generator WHERE id_table = :tablename"));
+    select.bindValue(QStringLiteral(":tablename"), table);
+    bool ok = select.exec();
+    QSqlQuery write(connectionHandle());
+    if (ok && select.next()) {
+        *id = select.value(1).toInt(&ok) + 1;
+        select.finish();
+        if (ok) {
+            write.prepare(QStringLiteral(
+                "UPDATE id_generator SET id_counter = :newid WHERE id_table = :tablename"));
+            write.bindValue(QStringLiteral(":newid"), *id);
+            write.bindValue(QStringLiteral(":tablename"), table);
+            ok = write.exec() && write.numRowsAffected() == 1;
+        }
+    } else if (ok) {
+        *id = 1;
+        select.finish();
+        write.prepare(QStringLiteral(
+            "INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, 1)"));
+        write.bindValue(QStringLiteral(":tablename"), table);
+        ok = write.exec();
+    }
+    const QSqlError error = select.lastError().isValid() ? select.lastError() : write.lastError();
+    const bool committed = endTransaction();
+    if (!ok || !committed) {
+        if (error.isValid())
+            PLVHelper::showSqlError(error, QStringLiteral("PLVProject"),
+                                    QStringLiteral("sqlTableIdGenerator"), __LINE__);
+        else
+            PLVHelper::showSqlError(QSqlError(tr("Die Nummer des neuen Eintrags konnte nicht "
+                                                 "vergeben werden."),
+                                              QString(), QSqlError::TransactionError),
+                                    QStringLiteral("PLVProject"),
+                                    QStringLiteral("sqlTableIdGenerator"), __LINE__);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+class QSqlRecord;
+class PLVSqlTableModel;
+
+// The open project: its one SQLite connection "PLVPROJECT", its file paths and state, its table
+// models and the transaction bracket. Created once by the main window and alive for the whole
+// run; holds at most one project at a time. Owns its table models (QObject children).
+// GUI thread only.
+class PLVProject : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool valid READ isValid)
+    Q_PROPERTY(bool newProject READ isNewProject)
+    Q_PROPERTY(QString filepath READ filepath)
+    Q_PROPERTY(QString filepathWorkingCopy READ filepathWorkingCopy)
+    Q_PROPERTY(bool saved READ isSaved)
+
+public:
+    enum AutomaticImportMode {
+        AutomaticImportOff = 0,
+        AutomaticImportNewRecords = 1,
+        AutomaticImportUpdate = 2
+    };
+
+    // Begins a transaction of the bracket; ends it on finish() or when leaving the scope.
+    class TransactionGuard
+    {
+    public:
+        explicit TransactionGuard(PLVProject* project);
+        ~TransactionGuard();
+        bool finish();
+
+    private:
+        PLVProject* m_project;
+        bool m_active;
+        Q_DISABLE_COPY(TransactionGuard)
+    };
+
+    explicit PLVProject(QObject* parent = nullptr);
+    ~PLVProject() override;
+
+    static QSqlDatabase& database();
+    static const QString ConnectionName;
+
+    bool createProject();
+    bool closeProject();
+
+    // Nesting transaction bracket: only the outermost pair begins and commits.
+    void beginTransaction();
+    bool endTransaction();
+    int transactionDepth() const { return m_transactionDepth; }
+    // Commits a transaction that some statement on the shared connection left open; called
+    // before the connection is closed so that nothing written is silently dropped.
+    bool commitOpenTransaction();
+
+    static QString tempFileName(const QString& suffix = QString());
+    void insertDefaultStatuses();
+    static QStringList defaultStatusColors();
+
+    int readAutomaticImportMode();
+    void setAutomaticImportMode(int mode);
+    void loadFileVersion();
+    void setFileVersion(const QString& version);
+    QString fileVersion() const { return m_fileVersion; }
+
+    bool isValid() const { return m_valid; }
+    bool isNewProject() const { return m_newProject; }
+    bool isSaved() const { return m_saved; }
+    QString filepath() const { return m_filepath; }
+    QString filepathWorkingCopy() const { return m_filepathWorkingCopy; }
+    QString userDataFilepath() const { return m_userDataFilepath; }
+
+    // Table models; null while no project is connected.
+    void initTableModels();
+    void deleteTableModels();
+    void writeCompleterDefaults();
+    QHash<QString, QHash<QString, QString>> readTableSchemas();
+
+    PLVSqlTableModel* metaModel() const { return m_metaModel; }
+    PLVSqlTableModel* projectDataModel() const { return m_projectDataModel; }
+    PLVSqlTableModel* defectModel() const { return m_defectModel; }
+    PLVSqlTableModel* photoInfoModel() const { return m_photoInfoModel; }
+    PLVSqlTableModel* planInfoModel() const { return m_planInfoModel; }
+    PLVSqlTableModel* statusModel() const { return m_statusModel; }
+    PLVSqlTableModel* markerModel() const { return m_markerModel; }
+    PLVSqlTableModel* markerTextModel() const { return m_markerTextModel; }
+    PLVSqlTableModel* companyModel() const { return m_companyModel; }
+    PLVSqlTableModel* importedReportModel() const { return m_importedReportModel; }
+    PLVSqlTableModel* deletedVelbrinDefectModel() const { return m_deletedVelbrinDefectModel; }
+    PLVSqlTableModel* deletedVelbrinPhotoInfoModel() const
+    {
+        return m_deletedVelbrinPhotoInfoModel;
+    }
+    PLVSqlTableModel* deletedVelbrinCompanyModel() const { return m_deletedVelbrinCompanyModel; }
+    PLVSqlTableModel* importedClosedReportCompanyModel() const
+    {
+        return m_importedClosedReportCompanyModel;
+    }
+
+    // (built-in list code, "<table display name>/<column title>") of every completed column.
+    const QList<QPair<int, QString>>& completerKeys() const { return m_completerKeys; }
+
+    int standardMarkerType;
+    QString standardMarkerColor;
+    bool companyDataModified;
+
+signals:
+    void projectOpened();
+    void projectClosed();
+
+public slots:
+    void sqlTableIdGenerator(int row, QSqlRecord& record);
+
+private:
+    bool createSchema();
+    void notifyMainWindowProjectLabel();
+    void notifyMainWindowImportActions();
+    PLVSqlTableModel* createModel(int tableId, const QString& table);
+    void addCompleterKey(PLVSqlTableModel* model, int code, const char* title);
+    bool drawNextId(const QString& table, int* id);
+
+    bool m_valid = false;
+    bool m_newProject = true;
+    bool m_saved = false;
+    QString m_filepath;
+    QString m_filepathWorkingCopy;
+    QString m_userDataFilepath;
+    QString m_fileVersion;
+    int m_transactionDepth = 0;
+
+    PLVSqlTableModel* m_metaModel = nullptr;
+    PLVSqlTableModel* m_projectDataModel = nullptr;
+    PLVSqlTableModel* m_defectModel = nullptr;
+    PLVSqlTableModel* m_photoInfoModel = nullptr;
+    PLVSqlTableModel* m_planInfoModel = nullptr;
+    PLVSqlTableModel* m_statusModel = nullptr;
+    PLVSqlTableModel* m_markerModel = nullptr;
+    PLVSqlTableModel* m_markerTextModel = nullptr;
+    PLVSqlTableModel* m_addresslistModel = nullptr;
+    PLVSqlTableModel* m_companyModel = nullptr;
+    PLVSqlTableModel* m_importedReportModel = nullptr;
+    PLVSqlTableModel* m_deletedVelbrinDefectModel = nullptr;
+    PLVSqlTableModel* m_deletedVelbrinPhotoInfoModel = nullptr;
+    PLVSqlTableModel* m_deletedVelbrinCompanyModel = nullptr;
+    PLVSqlTableModel* m_importedClosedReportCompanyModel = nullptr;
+
+    QList<QPair<int, QString>> m_completerKeys;
+};

@@ -1,0 +1,423 @@
+#include "PLVSqlTableModel.h"
+
+#include "PLVDateText.h"
+#include "PLVHelper.h"
+#include "PLVProject.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QTextDocumentFragment>
+#include <QtDebug>
+
+PLVSqlTableModel::PLVSqlTableModel(int tableId, QObject* project, QSqlDatabase db)
+    : QSqlTableModel(project, db), tableId(tableId), m_project(project)
+{
+    setObjectName(tableDisplayName(tableId));
+}
+
+PLVSqlTableModel::~PLVSqlTableModel() = default;
+
+QString PLVSqlTableModel::tableDisplayName(int tableId)
+{
+    switch (tableId) {
+    case 0: return tr("Meta");
+    case 1: return tr("PLV");
+    case 2: return tr("Mängel");
+    case 3: return tr("Pläne");
+    case 4: return tr("Fotos");
+    case 8: return tr("Mail-Addresslisten");
+    case 9: return tr("Firmen");
+    case 10: return tr("Mail-Addressen");
+    default: return QString();
+    }
+}
+
+void PLVSqlTableModel::setColumnType(const QString& field, QVariant::Type type)
+{
+    const int column = fieldIndex(field);
+    m_columnTypes.insert(column, type);
+    m_fieldNames.insert(column, field);
+}
+
+void PLVSqlTableModel::setDisplayKind(const QString& field, int kind)
+{
+    m_displayKinds.insert(fieldIndex(field), kind);
+}
+
+void PLVSqlTableModel::setBackgroundKind(const QString& field, int kind)
+{
+    m_backgroundKinds.insert(fieldIndex(field), kind);
+}
+
+bool PLVSqlTableModel::setHeader(const QString& field, Qt::Orientation orientation,
+                                 const QVariant& title, int role)
+{
+    return setHeaderData(fieldIndex(field), orientation, title, role);
+}
+
+QVariant::Type PLVSqlTableModel::columnType(int column) const
+{
+    if (column < 0)
+        return QVariant::Invalid;
+    return static_cast<QVariant::Type>(m_columnTypes.value(column, QVariant::Invalid));
+}
+
+QModelIndex PLVSqlTableModel::cellIndex(int row, int column) const
+{
+    return index(row, column, QModelIndex());
+}
+
+QModelIndex PLVSqlTableModel::cellIndexByField(int row, const QString& field) const
+{
+    const int column = fieldIndex(field);
+    if (column < 0)
+        return QModelIndex();
+    return cellIndex(row, column);
+}
+
+QModelIndex PLVSqlTableModel::cellIndexById(int id, const QString& field)
+{
+    const int row = rowForId(id);
+    if (row < 0)
+        return QModelIndex();
+    return cellIndexByField(row, field);
+}
+
+int PLVSqlTableModel::rowForId(int id)
+{
+    fetchAll();
+    const int idColumn = fieldIndex(QStringLiteral("id"));
+    if (idColumn < 0)
+        return -1;
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (data(index(row, idColumn), Qt::DisplayRole).toInt() == id)
+            return row;
+    }
+    return -1;
+}
+
+QVariant PLVSqlTableModel::value(int row, const QString& field, int role) const
+{
+    const QModelIndex idx = cellIndexByField(row, field);
+    if (!idx.isValid())
+        return QVariant();
+    return data(idx, role);
+}
+
+QVariant PLVSqlTableModel::valueById(int id, const QString& field, int role)
+{
+    const QModelIndex idx = cellIndexById(id, field);
+    if (!idx.isValid())
+        return QVariant();
+    return data(idx, role);
+}
+
+bool PLVSqlTableModel::setValue(int row, const QString& field, const QVariant& value, int role)
+{
+    const QModelIndex idx = cellIndexByField(row, field);
+    if (!idx.isValid())
+        return false;
+    return setData(idx, value, role);
+}
+
+bool PLVSqlTableModel::setValueById(int id, const QString& field, const QVariant& value,
+                                    int role)
+{
+    const QModelIndex idx = cellIndexById(id, field);
+    if (!idx.isValid())
+        return false;
+    return setData(idx, value, role);
+}
+
+void PLVSqlTableModel::fetchAll()
+{
+    while (canFetchMore())
+        fetchMore();
+}
+
+int PLVSqlTableModel::maxPos()
+{
+    fetchAll();
+    const int posColumn = fieldIndex(QStringLiteral("pos"));
+    if (posColumn < 0)
+        return 0;
+    int result = 0;
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row)
+        result = qMax(result, data(index(row, posColumn), Qt::DisplayRole).toInt());
+    return result;
+}
+
+int PLVSqlTableModel::appendRecord(const QHash<QString, QVariant>& values)
+{
+    fetchAll();
+    const int row = rowCount();
+    return insertRecordAt(row, values) ? row : -1;
+}
+
+bool PLVSqlTableModel::insertRecordAt(int row, const QHash<QString, QVariant>& values)
+{
+    fetchAll();
+    if (!insertRow(row))
+        return false;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        fetchAll();
+        if (!setValue(row, it.key(), it.value(), Qt::EditRole))
+            return false;
+    }
+    fetchAll();
+    return true;
+}
+
+bool PLVSqlTableModel::insertRows(int row, int count, const QModelIndex& parent)
+{
+    m_idGenerationFailed = false;
+    bool result = QSqlTableModel::insertRows(row, count, parent);
+    if (result && m_idGenerationFailed) {
+        // A row without a safe id must never reach the table: undo the pending insertions.
+        for (int i = row + count - 1; i >= row; --i)
+            revertRow(i);
+        result = false;
+    }
+    m_idGenerationFailed = false;
+    fetchAll();
+    return result;
+}
+
+bool PLVSqlTableModel::removeRowsAndSubmit(int row, int count, const QModelIndex& parent,
+                                           bool submit)
+{
+    const bool result = removeRows(row, count, parent);
+    if (submit) {
+        fetchAll();
+        submitChanges(true);
+    }
+    return result;
+}
+
+bool PLVSqlTableModel::submitChanges(bool notifyViews)
+{
+    if (notifyViews)
+        emit beforeSubmit();
+    fetchAll();
+    const bool result = submitAll();
+    fetchAll();
+    if (!result)
+        qDebug("SQL-Error: %s\n", lastError().text().toLocal8Bit().constData());
+    if (notifyViews)
+        emit afterSubmit();
+    return result;
+}
+
+Qt::ItemFlags PLVSqlTableModel::flags(const QModelIndex& index) const
+{
+    if (index.isValid() && columnType(index.column()) == QVariant::Bool)
+        return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable
+            | Qt::ItemNeverHasChildren;
+    return QSqlTableModel::flags(index);
+}
+
+QVariant PLVSqlTableModel::convertForRead(int column, const QVariant& v) const
+{
+    const QVariant::Type type = columnType(column);
+    if (type == QVariant::Invalid || !v.isValid())
+        return v;
+    if (v.isNull()) {
+        if (type == QVariant::Double)
+            return QVariant();
+        return QVariant(type);
+    }
+    switch (type) {
+    case QVariant::Date: {
+        const QDate date = v.toDate();
+        if (date.isValid())
+            return dateToString(date);
+        const QString text = v.toString();
+        if (!text.isEmpty())
+            return text;
+        return QVariant(QVariant::Date);
+    }
+    case QVariant::DateTime: {
+        const QDateTime dateTime = v.toDateTime();
+        if (!dateTime.isValid())
+            return QVariant(QVariant::DateTime);
+        return dateTime;
+    }
+    default: {
+        QVariant converted = v;
+        converted.convert(type);
+        return converted;
+    }
+    }
+}
+
+QVariant PLVSqlTableModel::convertForWrite(int column, const QVariant& value) const
+{
+    const QVariant::Type target = columnType(column);
+    if (target == QVariant::Invalid)
+        return value;
+    const QVariant::Type given = value.type();
+
+    if (given == QVariant::Date && target == QVariant::Date)
+        return value.toDate();
+    if (given == QVariant::DateTime && target == QVariant::Time)
+        return value.toDateTime().time();
+    if (target == QVariant::DateTime
+        && (given == QVariant::DateTime || given == QVariant::String)) {
+        const QDateTime dateTime = value.toDateTime();
+        return dateTime.isValid() ? QVariant(dateTime) : QVariant(QVariant::DateTime);
+    }
+    if (given == QVariant::String && target == QVariant::Time) {
+        const QTime time = value.toTime();
+        return time.isValid() ? QVariant(time) : QVariant(QVariant::Time);
+    }
+    if (given == QVariant::String && target == QVariant::Date) {
+        const QString text = value.toString();
+        QDate date = QDate::fromString(text, Qt::ISODate);
+        if (!date.isValid())
+            date = stringToDate(text);
+        return date.isValid() ? QVariant(date) : QVariant(QVariant::Date);
+    }
+    if (target == QVariant::String) {
+        // An absent text is stored as an empty text: a NULL would break the NOT NULL text
+        // columns (project data, company data, defect description).
+        if (!value.isValid() || value.isNull())
+            return QVariant(QString(QLatin1String("")));
+        return QVariant(value.toString());
+    }
+    if (value.isValid() && !value.isNull()) {
+        QVariant converted = value;
+        if (given == QVariant::String && value.toString().isEmpty())
+            return QVariant(target);
+        if (converted.convert(target))
+            return converted;
+    }
+    return QVariant(target);
+}
+
+bool PLVSqlTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid())
+        return false;
+    const QVariant::Type type = columnType(index.column());
+    if (role == Qt::CheckStateRole && type == QVariant::Bool) {
+        const bool checked = value.toInt() == Qt::Checked;
+        const bool result = QSqlTableModel::setData(index, checked, Qt::EditRole);
+        fetchAll();
+        return result;
+    }
+    QVariant converted = value;
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && type != QVariant::Invalid)
+        converted = convertForWrite(index.column(), value);
+    const bool result = QSqlTableModel::setData(index, converted, role);
+    fetchAll();
+    return result;
+}
+
+QVariant PLVSqlTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return QSqlTableModel::data(index, role);
+    const int column = index.column();
+    switch (role) {
+    case Qt::TextAlignmentRole:
+        if (columnType(column) == QVariant::Double)
+            return QVariant(int(Qt::AlignRight));
+        return QSqlTableModel::data(index, role);
+    case Qt::BackgroundRole: {
+        if (m_backgroundKinds.value(column) == ColorBackground) {
+            QColor color;
+            color.setNamedColor(QSqlTableModel::data(index, Qt::EditRole).toString());
+            return color;
+        }
+        const QString mark = headerData(index.row(), Qt::Vertical, Qt::DisplayRole).toString();
+        if (mark == QLatin1String("*"))
+            return QColor(120, 255, 120);
+        if (mark == QLatin1String("!"))
+            return QColor(255, 120, 120);
+        return QSqlTableModel::data(index, role);
+    }
+    case Qt::CheckStateRole:
+        if (columnType(column) == QVariant::Bool)
+            return QSqlTableModel::data(index, Qt::EditRole).toBool() ? Qt::Checked
+                                                                     : Qt::Unchecked;
+        return QSqlTableModel::data(index, role);
+    case Qt::DisplayRole: {
+        const int kind = m_displayKinds.value(column, 0);
+        if (kind >= CompanyIdDisplay && kind <= CheckBoxDisplay)
+            return displayText(index, kind);
+        return convertForRead(column, QSqlTableModel::data(index, role));
+    }
+    case Qt::EditRole:
+        return convertForRead(column, QSqlTableModel::data(index, role));
+    default:
+        return QSqlTableModel::data(index, role);
+    }
+}
+
+QString PLVSqlTableModel::displayText(const QModelIndex& index, int kind) const
+{
+    const QVariant v = QSqlTableModel::data(index, Qt::DisplayRole);
+    auto* project = qobject_cast<PLVProject*>(m_project);
+    switch (kind) {
+    case CompanyIdDisplay: {
+        PLVSqlTableModel* companies = project ? project->companyModel() : nullptr;
+        const int row = companies ? companies->rowForId(v.toInt()) : -1;
+        if (row < 0)
+            return QString();
+        return PLVHelper::companyOutputText(companies, row, QStringLiteral("  "));
+    }
+    case HtmlTextDisplay: {
+        const QString text = v.toString();
+        if (text.isEmpty())
+            return text;
+        return QTextDocumentFragment::fromHtml(text).toPlainText();
+    }
+    case DateDisplay: {
+        if (v.type() == QVariant::Date) {
+            const QDate date = v.toDate();
+            return date.isValid() ? dateToString(date) : QString();
+        }
+        if (v.type() == QVariant::String) {
+            QDate date = QDate::fromString(v.toString(), Qt::ISODate);
+            if (!date.isValid())
+                date = stringToDate(v.toString());
+            return dateToString(date);
+        }
+        return QString();
+    }
+    case StatusIdDisplay: {
+        PLVSqlTableModel* statuses = project ? project->statusModel() : nullptr;
+        const int row = statuses ? statuses->rowForId(v.toInt()) : -1;
+        if (row < 0)
+            return QString();
+        QString text = statuses->value(row, QStringLiteral("status"), Qt::EditRole).toString();
+        // The reduction flag is read from this model's own row, so a second model on the defect
+        // table (the import keeps one) shows its own defect's flag.
+        const int reductionColumn = fieldIndex(QStringLiteral("reduction"));
+        if (reductionColumn >= 0
+            && QSqlTableModel::data(this->index(index.row(), reductionColumn), Qt::EditRole)
+                   .toBool())
+            text += tr(" - mit Minderung");
+        return text;
+    }
+    case StatusTypeDisplay:
+        switch (v.toInt()) {
+        case 1: return tr("Standardstatus");
+        case 2: return tr("Benutzerstatus");
+        default: return QString();
+        }
+    case PlanInfoIdDisplay: {
+        PLVSqlTableModel* plans = project ? project->planInfoModel() : nullptr;
+        const int row = plans ? plans->rowForId(v.toInt()) : -1;
+        if (row < 0)
+            return QString();
+        return plans->value(row, QStringLiteral("plan_name"), Qt::EditRole).toString();
+    }
+    default:
+        return QString();
+    }
+}

@@ -1,0 +1,327 @@
+#include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTestRegistry.h"
+
+#include <QAbstractItemModelTester>
+#include <QColor>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+class TestPLVSqlTableModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void tableDisplayNames_data();
+    void tableDisplayNames();
+    void appendRecordOnEmptyTable();
+    void rowSearchAndPositions();
+    void unknownFieldsYieldNothing();
+    void submitSignals();
+    void failedSubmitStillNotifiesViews();
+    void removalWithoutSubmitStaysPending();
+    void writeConversions_data();
+    void writeConversions();
+    void datesRoundTripInTheLocalePattern();
+    void displayKinds();
+    void backgroundsAndFlags();
+    void modelPassesTheModelTester();
+
+private:
+    int addDefect(const QHash<QString, QVariant>& values);
+    PLVProject* m_project = nullptr;
+};
+
+void TestPLVSqlTableModel::init()
+{
+    QSettings().clear();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_project = new PLVProject;
+    QVERIFY(m_project->createProject());
+}
+
+void TestPLVSqlTableModel::cleanup()
+{
+    m_project->closeProject();
+    delete m_project;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+int TestPLVSqlTableModel::addDefect(const QHash<QString, QVariant>& values)
+{
+    QHash<QString, QVariant> all{{"description", "Riss"}};
+    for (auto it = values.begin(); it != values.end(); ++it)
+        all.insert(it.key(), it.value());
+    return m_project->defectModel()->appendRecord(all);
+}
+
+void TestPLVSqlTableModel::tableDisplayNames_data()
+{
+    QTest::addColumn<int>("tableId");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("meta") << 0 << "Meta";
+    QTest::newRow("defect") << 2 << "Mängel";
+    QTest::newRow("plan_info") << 3 << "Pläne";
+    QTest::newRow("photo_info") << 4 << "Fotos";
+    QTest::newRow("status has none") << 5 << "";
+    QTest::newRow("addresslist") << 8 << "Mail-Addresslisten";
+    QTest::newRow("company") << 9 << "Firmen";
+    QTest::newRow("unused id 10") << 10 << "Mail-Addressen";
+    QTest::newRow("imported_report has none") << 11 << "";
+    QTest::newRow("negative") << -1 << "";
+    QTest::newRow("beyond the table") << 20 << "";
+}
+
+void TestPLVSqlTableModel::tableDisplayNames()
+{
+    QFETCH(int, tableId);
+    QFETCH(QString, name);
+    QCOMPARE(PLVSqlTableModel::tableDisplayName(tableId), name);
+}
+
+void TestPLVSqlTableModel::appendRecordOnEmptyTable()
+{
+    PLVSqlTableModel* plans = m_project->planInfoModel();
+    QCOMPARE(plans->rowCount(), 0);
+    QCOMPARE(plans->rowForId(1), -1);
+    QCOMPARE(plans->maxPos(), 0);
+    // Only the generated id is set; the NOT NULL position makes the submission fail.
+    QCOMPARE(plans->appendRecord({}), 0);
+    QCOMPARE(plans->value(0, "id").toInt(), 1);
+    QVERIFY(!plans->submitChanges());
+    plans->revertAll();
+}
+
+void TestPLVSqlTableModel::rowSearchAndPositions()
+{
+    PLVSqlTableModel* statuses = m_project->statusModel();
+    QCOMPARE(statuses->maxPos(), 8);
+    QCOMPARE(statuses->rowForId(5), 4);
+    QCOMPARE(statuses->valueById(5, "status").toString(),
+             QStringLiteral("Erledigt, komplett beseitigt"));
+    QVERIFY(statuses->setValueById(5, "pos", 20));
+    QCOMPARE(statuses->maxPos(), 20);
+    QVERIFY(!statuses->cellIndexById(99, "status").isValid());
+    QVERIFY(statuses->cellIndexById(3, "status").isValid());
+
+    // Two rows with the same id: the first one is found.
+    PLVSqlTableModel* meta = m_project->metaModel();
+    Q_UNUSED(meta)
+    PLVSqlTableModel* defects = m_project->defectModel();
+    addDefect({{"id", 7}});
+    addDefect({{"id", 7}, {"number", "second"}});
+    QCOMPARE(defects->rowForId(7), 0);
+    QCOMPARE(defects->maxPos(), 0); // no pos column
+}
+
+void TestPLVSqlTableModel::unknownFieldsYieldNothing()
+{
+    PLVSqlTableModel* defects = m_project->defectModel();
+    const int row = addDefect({});
+    QVERIFY(!defects->value(row, "nonexistent").isValid());
+    QVERIFY(!defects->setValue(row, "nonexistent", 1));
+    QVERIFY(!defects->valueById(1, "nonexistent").isValid());
+    QVERIFY(!defects->setValueById(1, "nonexistent", 1));
+    QVERIFY(!defects->valueById(99, "number").isValid());
+    const QVariant before = defects->value(row, "description");
+    defects->setColumnType("nonexistent", QVariant::Int);
+    QCOMPARE(defects->value(row, "description"), before);
+    QCOMPARE(defects->columnType(-1), QVariant::Invalid);
+}
+
+void TestPLVSqlTableModel::submitSignals()
+{
+    PLVSqlTableModel* defects = m_project->defectModel();
+    QSignalSpy before(defects, &PLVSqlTableModel::beforeSubmit);
+    QSignalSpy after(defects, &PLVSqlTableModel::afterSubmit);
+    addDefect({});
+    QVERIFY(defects->submitChanges(false));
+    QCOMPARE(before.count(), 0);
+    QCOMPARE(after.count(), 0);
+    addDefect({});
+    QVERIFY(defects->submitChanges(true));
+    QCOMPARE(before.count(), 1);
+    QCOMPARE(after.count(), 1);
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec("SELECT COUNT(*) FROM defect"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 2);
+}
+
+void TestPLVSqlTableModel::failedSubmitStillNotifiesViews()
+{
+    PLVSqlTableModel* companies = m_project->companyModel();
+    QSignalSpy after(companies, &PLVSqlTableModel::afterSubmit);
+    companies->appendRecord({}); // misses the NOT NULL columns
+    QVERIFY(!companies->submitChanges(true));
+    QCOMPARE(after.count(), 1);
+}
+
+void TestPLVSqlTableModel::removalWithoutSubmitStaysPending()
+{
+    PLVSqlTableModel* statuses = m_project->statusModel();
+    QVERIFY(statuses->removeRowsAndSubmit(0, 1, QModelIndex(), false));
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec("SELECT COUNT(*) FROM status"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 8);
+    QVERIFY(statuses->submitChanges());
+    QVERIFY(query.exec("SELECT COUNT(*) FROM status"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 7);
+}
+
+void TestPLVSqlTableModel::writeConversions_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("written");
+    QTest::addColumn<QString>("stored"); // SQL text of the stored value; "NULL" for NULL
+
+    QTest::newRow("date from a date") << "correction_date" << QVariant(QDate(2024, 3, 3))
+                                      << "2024-03-03";
+    QTest::newRow("date from German text") << "correction_date" << QVariant("31.12.2024")
+                                           << "2024-12-31";
+    QTest::newRow("date from ISO text") << "correction_date" << QVariant("2024-12-31")
+                                        << "2024-12-31";
+    QTest::newRow("date from empty text") << "correction_date" << QVariant("") << "NULL";
+    QTest::newRow("date from garbage") << "correction_date" << QVariant("morgen") << "NULL";
+    QTest::newRow("int from text") << "image_cnt" << QVariant("3") << "3";
+    QTest::newRow("int from empty text") << "image_cnt" << QVariant("") << "NULL";
+    QTest::newRow("bool from true") << "reduction" << QVariant(true) << "1";
+    QTest::newRow("text with umlauts") << "roomname" << QVariant("Küche") << "Küche";
+    QTest::newRow("null text becomes empty") << "roomname" << QVariant(QString()) << "";
+    QTest::newRow("invalid text becomes empty") << "roomname" << QVariant() << "";
+}
+
+void TestPLVSqlTableModel::writeConversions()
+{
+    QFETCH(QString, field);
+    QFETCH(QVariant, written);
+    QFETCH(QString, stored);
+
+    PLVSqlTableModel* defects = m_project->defectModel();
+    const int row = addDefect({});
+    QVERIFY(defects->setValue(row, field, written));
+    QVERIFY(defects->submitChanges());
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec(QStringLiteral("SELECT %1 IS NULL, %1 FROM defect").arg(field)));
+    QVERIFY(query.next());
+    if (stored == QLatin1String("NULL")) {
+        QCOMPARE(query.value(0).toInt(), 1);
+    } else {
+        QCOMPARE(query.value(0).toInt(), 0);
+        QCOMPARE(query.value(1).toString(), stored);
+    }
+}
+
+void TestPLVSqlTableModel::datesRoundTripInTheLocalePattern()
+{
+    PLVSqlTableModel* defects = m_project->defectModel();
+    const int row = addDefect({{"correction_date", QDate(2024, 3, 3)}});
+    QCOMPARE(defects->value(row, "correction_date").toString(), QStringLiteral("03.03.2024"));
+    QVERIFY(defects->setValue(row, "correction_date", "03.03.2024"));
+    QCOMPARE(defects->value(row, "correction_date").toString(), QStringLiteral("03.03.2024"));
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(defects->value(row, "correction_date").toString(), QStringLiteral("03/03/2024"));
+    QVERIFY(defects->setValue(row, "correction_date", "12/31/2024"));
+    QVERIFY(defects->submitChanges());
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec("SELECT correction_date FROM defect"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("2024-12-31"));
+
+    // A null double column reads as invalid, a null int column as a null int.
+    PLVSqlTableModel* markers = m_project->markerModel();
+    const int marker = markers->appendRecord({{"type", 1}});
+    QVERIFY(!markers->value(marker, "pos_x").isValid());
+    QVERIFY(!markers->value(marker, "pos_x", Qt::DisplayRole).isValid());
+    QVERIFY(markers->value(marker, "plan_info_id").isNull());
+}
+
+void TestPLVSqlTableModel::displayKinds()
+{
+    PLVSqlTableModel* defects = m_project->defectModel();
+    PLVSqlTableModel* companies = m_project->companyModel();
+    QHash<QString, QVariant> company{{"pos", 1}};
+    for (const char* field : {"firstname", "lastname", "street", "plz", "city", "telephone",
+                              "telefax", "mobile", "email"})
+        company.insert(QLatin1String(field), QString());
+    company.insert("company", "Bau GmbH");
+    company.insert("type", "Maurer");
+    const int companyRow = companies->appendRecord(company);
+    const int companyId = companies->value(companyRow, "id").toInt();
+    QVERIFY(companies->submitChanges());
+
+    const int row = addDefect({{"description", "<p>Ein <b>fetter</b> Riss</p>"},
+                               {"status_id", 4},
+                               {"reduction", true},
+                               {"company_id", companyId},
+                               {"deadline_1", QDate(2024, 1, 2)}});
+    QCOMPARE(defects->value(row, "description", Qt::DisplayRole).toString(),
+             QStringLiteral("Ein fetter Riss"));
+    QCOMPARE(defects->value(row, "status_id", Qt::DisplayRole).toString(),
+             QStringLiteral("Offen, streitig - mit Minderung"));
+    QCOMPARE(defects->value(row, "status_id", Qt::EditRole).toInt(), 4);
+    QCOMPARE(defects->value(row, "company_id", Qt::DisplayRole).toString(),
+             QStringLiteral("Bau GmbH  (Maurer)"));
+    QCOMPARE(defects->value(row, "deadline_1", Qt::DisplayRole).toString(),
+             QStringLiteral("02.01.2024"));
+    QCOMPARE(defects->value(row, "reduction", Qt::DisplayRole).toString(), QString());
+
+    const int other = addDefect({{"description", ""}, {"status_id", 0}});
+    QCOMPARE(defects->value(other, "description", Qt::DisplayRole).toString(), QString());
+    QCOMPARE(defects->value(other, "status_id", Qt::DisplayRole).toString(), QString());
+    QCOMPARE(defects->value(other, "company_id", Qt::DisplayRole).toString(), QString());
+
+    PLVSqlTableModel* statuses = m_project->statusModel();
+    QCOMPARE(statuses->value(0, "type", Qt::DisplayRole).toString(),
+             QStringLiteral("Standardstatus"));
+    QCOMPARE(statuses->value(0, "color", Qt::DisplayRole).toString(), QString());
+}
+
+void TestPLVSqlTableModel::backgroundsAndFlags()
+{
+    PLVSqlTableModel* statuses = m_project->statusModel();
+    const QModelIndex color = statuses->cellIndexByField(0, "color");
+    QCOMPARE(statuses->data(color, Qt::BackgroundRole).value<QColor>(), QColor("#f3752c"));
+
+    PLVSqlTableModel* defects = m_project->defectModel();
+    const int row = addDefect({});
+    const QModelIndex number = defects->cellIndexByField(row, "number");
+    QCOMPARE(defects->data(number, Qt::BackgroundRole).value<QColor>(), QColor(120, 255, 120));
+    QVERIFY(defects->submitChanges());
+    QVERIFY(!defects->data(number, Qt::BackgroundRole).isValid());
+    QVERIFY(defects->removeRows(0, 1));
+    QCOMPARE(defects->data(number, Qt::BackgroundRole).value<QColor>(), QColor(255, 120, 120));
+
+    const QModelIndex reduction = defects->cellIndexByField(0, "reduction");
+    const Qt::ItemFlags flags = defects->flags(reduction);
+    QVERIFY(flags & Qt::ItemIsUserCheckable);
+    QVERIFY(!(flags & Qt::ItemIsEnabled));
+    QCOMPARE(defects->data(reduction, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QVERIFY(defects->setData(reduction, Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(defects->data(reduction, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+    PLVSqlTableModel* markers = m_project->markerModel();
+    markers->appendRecord({{"pos_x", 1.5}});
+    QCOMPARE(markers->data(markers->cellIndexByField(0, "pos_x"), Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignRight));
+}
+
+void TestPLVSqlTableModel::modelPassesTheModelTester()
+{
+    addDefect({});
+    addDefect({{"reduction", true}});
+    QAbstractItemModelTester tester(m_project->defectModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(m_project->defectModel()->submitChanges());
+    addDefect({});
+}
+
+PLV_REGISTER_TEST(TestPLVSqlTableModel)
+#include "TestPLVSqlTableModel.moc"
