@@ -4,6 +4,7 @@
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -30,6 +31,7 @@ private slots:
     void sqlErrorBox_data();
     void sqlErrorBox();
     void waitCursorStacks();
+    void desktopPlacement();
 
 private:
     void setFormat(int f1, int f2, int f3, bool b2, bool b3);
@@ -286,6 +288,20 @@ void TestPLVHelper::waitCursorStacks()
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     PLVHelper::restoreCursor();
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestPLVHelper::desktopPlacement()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget widget;
+    PLVHelper::resizeToDesktop(&widget, 80, 75, true);
+    QCOMPARE(widget.size(), QSize(int(area.width() * 80 * 0.01), int(area.height() * 75 * 0.01)));
+    // Centred from the sizes alone, halves rounded down.
+    QCOMPARE(widget.pos(), QPoint((area.width() - widget.width()) / 2,
+                                  (area.height() - widget.height()) / 2));
+    widget.resize(area.width() + 3, 10);
+    PLVHelper::centerOnDesktop(&widget);
+    QCOMPARE(widget.x(), -2);
 }
 
 PLV_REGISTER_TEST(TestPLVHelper)
