@@ -5,6 +5,8 @@
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
+#include "PLVMarkerRows.h"
+#include "PLVRowFactory.h"
 #include "PLVSqlTableModel.h"
 
 #include <QColor>
@@ -786,4 +788,127 @@ bool PLVProject::drawNextId(const QString& table, int* id)
         return false;
     }
     return true;
+}
+
+// Rows
+
+int PLVProject::appendCompany(const QString& type)
+{
+    return PLVRowFactory::appendCompany(m_companyModel, type);
+}
+
+int PLVProject::appendDefect()
+{
+    return PLVRowFactory::appendDefect(m_defectModel);
+}
+
+int PLVProject::appendImportedDefect(const QString& description, int companyId,
+                                     const QString& userId, const QDate& creationDate,
+                                     const QString& roomname, const QString& roombookNumber,
+                                     const QDate& correctionDate, int importedReportId,
+                                     int velbrinId)
+{
+    return PLVRowFactory::appendImportedDefect(m_defectModel, description, companyId, userId,
+                                               creationDate, roomname, roombookNumber,
+                                               correctionDate, importedReportId, velbrinId);
+}
+
+int PLVProject::appendPhotoInfo(int defectId, const QDate& date, const QString& caption,
+                                const QString& comment, int imageId, int velbrinId)
+{
+    return PLVRowFactory::appendPhotoInfo(m_photoInfoModel, defectId, date, caption, comment,
+                                          imageId, velbrinId);
+}
+
+int PLVProject::appendPlanInfo(int planId, const QString& planName, const QString& planIndex,
+                               const QDate& date)
+{
+    return PLVRowFactory::appendPlanInfo(m_planInfoModel, planId, planName, planIndex, date);
+}
+
+int PLVProject::appendStatus(const QString& status, const QString& color, int type,
+                             int reductionOption)
+{
+    return PLVRowFactory::appendStatus(m_statusModel, status, color, type, reductionOption);
+}
+
+int PLVProject::appendMarker(int type, double posX, double posY, double scaleFactor,
+                             double rotationAngle, const QString& color1, const QString& color2,
+                             double linewidth, double transformPointX, double transformPointY,
+                             int planInfoId, int defectId)
+{
+    return PLVRowFactory::appendMarker(m_markerModel, type, posX, posY, scaleFactor,
+                                       rotationAngle, color1, color2, linewidth,
+                                       transformPointX, transformPointY, planInfoId, defectId);
+}
+
+int PLVProject::appendMarkerText(double posX, double posY, double scaleFactor,
+                                 double rotationAngle, double transformPointX,
+                                 double transformPointY, const QString& text,
+                                 const QString& color, int textProperties,
+                                 const QString& fontFamily, int fontSize, int planInfoId,
+                                 int defectId)
+{
+    return PLVRowFactory::appendMarkerText(m_markerTextModel, posX, posY, scaleFactor,
+                                           rotationAngle, transformPointX, transformPointY,
+                                           text, color, textProperties, fontFamily, fontSize,
+                                           planInfoId, defectId);
+}
+
+int PLVProject::appendImportedReport(int velbrinId, const QString& number, int locked,
+                                     const QString& userId, const QDateTime& creationDate,
+                                     int exportedByApp, const QDateTime& importVersion)
+{
+    return PLVRowFactory::appendImportedReport(m_importedReportModel, velbrinId, number,
+                                               locked, userId, creationDate, exportedByApp,
+                                               importVersion);
+}
+
+int PLVProject::appendImportedClosedReportCompany(int velbrinId, int plenvoId)
+{
+    return PLVRowFactory::appendImportedClosedReportCompany(m_importedClosedReportCompanyModel,
+                                                            velbrinId, plenvoId);
+}
+
+int PLVProject::appendDeletedVelbrinDefect(int velbrinId, const QString& number,
+                                           int importedReportId)
+{
+    return PLVRowFactory::appendDeletedVelbrinDefect(m_deletedVelbrinDefectModel, velbrinId,
+                                                     number, importedReportId);
+}
+
+int PLVProject::appendDeletedVelbrinPhotoInfo(int defectId, int velbrinId)
+{
+    return PLVRowFactory::appendDeletedVelbrinPhotoInfo(m_deletedVelbrinPhotoInfoModel,
+                                                        defectId, velbrinId);
+}
+
+int PLVProject::appendDeletedVelbrinCompany(int velbrinId)
+{
+    return PLVRowFactory::appendDeletedVelbrinCompany(m_deletedVelbrinCompanyModel, velbrinId);
+}
+
+QString PLVProject::defectStatusColor(int defectId)
+{
+    return PLVMarkerRows::defectStatusColor(m_defectModel, m_statusModel, defectId);
+}
+
+QList<int> PLVProject::markerIdsOfDefect(int defectId)
+{
+    return PLVMarkerRows::idsOfDefect(m_markerModel, defectId);
+}
+
+QList<int> PLVProject::markerTextIdsOfDefect(int defectId)
+{
+    return PLVMarkerRows::idsOfDefect(m_markerTextModel, defectId);
+}
+
+void PLVProject::removeMarkersOfDefect(int defectId)
+{
+    PLVMarkerRows::removeOfDefect(m_markerModel, defectId);
+}
+
+void PLVProject::removeMarkerTextsOfDefect(int defectId)
+{
+    PLVMarkerRows::removeOfDefect(m_markerTextModel, defectId);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -112,6 +114,42 @@ public:
     int standardMarkerType;
     QString standardMarkerColor;
     bool companyDataModified;
+
+    // Rows: each factory appends one row with the program's defaults to its model, submits
+    // nothing and returns the row's index in the model, or -1 (see PLVRowFactory).
+    int appendCompany(const QString& type);
+    int appendDefect();
+    int appendImportedDefect(const QString& description, int companyId, const QString& userId,
+                             const QDate& creationDate, const QString& roomname,
+                             const QString& roombookNumber, const QDate& correctionDate,
+                             int importedReportId, int velbrinId);
+    int appendPhotoInfo(int defectId, const QDate& date, const QString& caption,
+                        const QString& comment, int imageId, int velbrinId);
+    int appendPlanInfo(int planId, const QString& planName, const QString& planIndex,
+                       const QDate& date);
+    int appendStatus(const QString& status, const QString& color, int type, int reductionOption);
+    int appendMarker(int type, double posX, double posY, double scaleFactor,
+                     double rotationAngle, const QString& color1, const QString& color2,
+                     double linewidth, double transformPointX, double transformPointY,
+                     int planInfoId, int defectId);
+    int appendMarkerText(double posX, double posY, double scaleFactor, double rotationAngle,
+                         double transformPointX, double transformPointY, const QString& text,
+                         const QString& color, int textProperties, const QString& fontFamily,
+                         int fontSize, int planInfoId, int defectId);
+    int appendImportedReport(int velbrinId, const QString& number, int locked,
+                             const QString& userId, const QDateTime& creationDate,
+                             int exportedByApp, const QDateTime& importVersion);
+    int appendImportedClosedReportCompany(int velbrinId, int plenvoId);
+    int appendDeletedVelbrinDefect(int velbrinId, const QString& number, int importedReportId);
+    int appendDeletedVelbrinPhotoInfo(int defectId, int velbrinId);
+    int appendDeletedVelbrinCompany(int velbrinId);
+    // Marker rows of a defect and its status colour (see PLVMarkerRows); removals stay pending
+    // until the marker and marker text models are submitted.
+    QString defectStatusColor(int defectId);
+    QList<int> markerIdsOfDefect(int defectId);
+    QList<int> markerTextIdsOfDefect(int defectId);
+    void removeMarkersOfDefect(int defectId);
+    void removeMarkerTextsOfDefect(int defectId);
 
 signals:
     void projectOpened();

@@ -1,0 +1,79 @@
+#include "PLVMarkerRows.h"
+
+#include "PLVSqlTableModel.h"
+
+const char* const PLVMarkerRows::FallbackStatusColor = "#859FAF";
+
+QString PLVMarkerRows::defectStatusColor(PLVSqlTableModel* defectModel,
+                                         PLVSqlTableModel* statusModel, int defectId)
+{
+    const QString fallback = QLatin1String(FallbackStatusColor);
+    if (!defectModel || !statusModel)
+        return fallback;
+    const int defectRow = defectModel->rowForId(defectId);
+    if (defectRow < 0)
+        return fallback;
+    const QVariant statusId = defectModel->value(defectRow, QStringLiteral("status_id"));
+    if (statusId.isNull())
+        return fallback;
+    const int statusRow = statusModel->rowForId(statusId.toInt());
+    if (statusRow < 0)
+        return fallback;
+    return statusModel->value(statusRow, QStringLiteral("color")).toString();
+}
+
+QList<int> PLVMarkerRows::idsOfDefect(PLVSqlTableModel* model, int defectId)
+{
+    QList<int> ids;
+    if (!model)
+        return ids;
+    model->fetchAll();
+    const int rows = model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (model->value(row, QStringLiteral("defect_id")).toInt() == defectId)
+            ids.append(model->value(row, QStringLiteral("id")).toInt());
+    }
+    return ids;
+}
+
+void PLVMarkerRows::removeOfDefect(PLVSqlTableModel* model, int defectId)
+{
+    if (!model)
+        return;
+    const QList<int> ids = idsOfDefect(model, defectId);
+    for (const int id : ids) {
+        const int row = model->rowForId(id);
+        if (row >= 0)
+            model->removeRow(row);
+    }
+}
+
+void PLVMarkerRows::rescale(PLVSqlTableModel* model, int planInfoId, double fx, double fy)
+{
+    if (!model)
+        return;
+    const QString posX = QStringLiteral("pos_x");
+    const QString posY = QStringLiteral("pos_y");
+    const QString scale = QStringLiteral("scale_factor");
+    const QString originXField = QStringLiteral("transform_point_x");
+    const QString originYField = QStringLiteral("transform_point_y");
+    model->fetchAll();
+    const int rows = model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (model->value(row, QStringLiteral("plan_info_id")).toInt() != planInfoId)
+            continue;
+        // Position plus transformation origin is the plan point that has to stay in place.
+        if (fx != 1.0) {
+            const double originX = model->value(row, originXField).toDouble();
+            const double x = model->value(row, posX).toDouble();
+            model->setValue(row, posX, (originX + x) * fx - originX);
+        }
+        if (fy != 1.0) {
+            const double originY = model->value(row, originYField).toDouble();
+            const double y = model->value(row, posY).toDouble();
+            model->setValue(row, posY, (originY + y) * fy - originY);
+            model->setValue(row, scale, model->value(row, scale).toDouble() * fy);
+        }
+    }
+    model->submitChanges(true);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class PLVSqlTableModel;
+
+// What the plan canvas and the plan dialogs read and change of the marker and marker text rows
+// of a defect or a plan: the marker colour of a defect's status, finding and removing a
+// defect's rows, and moving a plan's rows when the plan picture changes size. Works on the
+// project's table models; a null model gives the neutral result. Nothing here submits a model
+// except rescale(). Static only; GUI thread only.
+class PLVMarkerRows
+{
+public:
+    PLVMarkerRows() = delete;
+
+    // The colour shown for a defect without a usable status.
+    static const char* const FallbackStatusColor;
+
+    // Colour name of the defect's status; FallbackStatusColor when the defect, its status row
+    // or a model is missing.
+    static QString defectStatusColor(PLVSqlTableModel* defectModel,
+                                     PLVSqlTableModel* statusModel, int defectId);
+    // Ids of the rows whose defect_id is defectId, in model order.
+    static QList<int> idsOfDefect(PLVSqlTableModel* model, int defectId);
+    // Removes those rows from the model; they are gone from the table once it is submitted.
+    static void removeOfDefect(PLVSqlTableModel* model, int defectId);
+    // Moves and resizes every row of the plan_info row planInfoId for a plan picture scaled by
+    // fx horizontally and fy vertically, keeping the point about which each item is scaled and
+    // rotated on its place on the drawing; the size follows the height only. Submits the model.
+    static void rescale(PLVSqlTableModel* model, int planInfoId, double fx, double fy);
+};
