@@ -2,6 +2,7 @@
 
 #include "PLVCompanyImportDBDialog.h"
 #include "PLVCompleterSettings.h"
+#include "PLVDataProtectionNotice.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
@@ -911,4 +912,9 @@ void PLVProject::removeMarkersOfDefect(int defectId)
 void PLVProject::removeMarkerTextsOfDefect(int defectId)
 {
     PLVMarkerRows::removeOfDefect(m_markerTextModel, defectId);
+}
+
+void PLVProject::showDataProtectionNotice()
+{
+    PLVDataProtectionNotice::show(g_mainWindow);
 }

@@ -151,6 +151,10 @@ public:
     void removeMarkersOfDefect(int defectId);
     void removeMarkerTextsOfDefect(int defectId);
 
+    // The notice about recording personal data, shown before a company is added (German user
+    // interface only, until the user turns it off; see PLVDataProtectionNotice).
+    static void showDataProtectionNotice();
+
 signals:
     void projectOpened();
     void projectClosed();
