@@ -25,18 +25,17 @@ bool VCTestRegistry::add(const QString& name, Factory factory)
     return true;
 }
 
-void vcWhenDialogShown(std::function<void(QDialog*)> action, int timeoutMs)
+void vcWhenDialogShown(QObject* context, std::function<void(QDialog*)> action, int timeoutMs)
 {
-    auto* timer = new QTimer;
-    auto* clock = new QElapsedTimer;
-    clock->start();
+    auto* timer = new QTimer(context);
+    QElapsedTimer clock;
+    clock.start();
     QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog && clock->elapsed() < timeoutMs)
+        if (!dialog && clock.elapsed() < timeoutMs)
             return;
         timer->stop();
         timer->deleteLater();
-        delete clock;
         if (dialog)
             action(dialog);
     });

@@ -29,8 +29,9 @@ public:
 QString vcTestHome();
 
 // Runs action on the next modal dialog that shows within timeoutMs (a polling timer, so arm it
-// before the code that runs the dialog).
-void vcWhenDialogShown(std::function<void(QDialog*)> action, int timeoutMs = 5000);
+// before the code that runs the dialog). The watch ends with context at the latest.
+void vcWhenDialogShown(QObject* context, std::function<void(QDialog*)> action,
+                       int timeoutMs = 5000);
 
 // A one-shot HTTP server on a loopback port: accepts connections on its own thread, records
 // each request up to its header end, sends the reply, optionally stalls, and closes.
