@@ -1,63 +1,403 @@
 #include "PLVMainWindow.h"
 
+#include "PLVGlobals.h"
 #include "PLVProject.h"
+#include "PLVRecentFiles.h"
+#include "PLVShellSettings.h"
 #include "PLVSqlTableModel.h"
 
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QSqlRecord>
 #include <QThread>
+#include <QToolButton>
+#include <QToolTip>
 
-PLVMainWindow::PLVMainWindow(QWidget* parent)
-    : QMainWindow(parent), m_project(new PLVProject(this)), m_projectLabel(new QLabel(this))
+namespace {
+const char* const kHelpIdProperty = "plvHelpId";
+const QString kIconPath = QStringLiteral(":/PLVMainWindow/Resources/");
+
+// Help text by number; empty while the help texts are not part of the program.
+QString helpText(int id)
 {
-    setCentralWidget(m_projectLabel);
+    Q_UNUSED(id)
+    return QString();
 }
 
-PLVMainWindow::~PLVMainWindow() = default;
-
-bool PLVMainWindow::createProject()
+QString projectFileFilter()
 {
-    closeProject(false);
-    if (!m_project->createProject()) {
-        QMessageBox::critical(this, tr("Fehler"),
-                              tr("Beim Erstellen eines neuen Projekts ist ein Fehler "
-                                 "aufgetreten!"));
-        return false;
+    return PLVMainWindow::tr("Plenvo Projekt (*.plp)");
+}
+}
+
+PLVMainWindow::PLVMainWindow(QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+{
+    m_recentFiles = new PLVRecentFiles;
+    m_defectTableFormat = PLVShellSettings::defectTableFormat();
+
+    ui.setupUi(this);
+    m_defectTable = ui.tvDefects;
+    m_defectTable->installEventFilter(this);
+    m_defectTable->viewport()->installEventFilter(this);
+
+    applyStyleSheets();
+
+    m_project = new PLVProject(this);
+    connect(m_project, &PLVProject::projectOpened, this, &PLVMainWindow::slotProjectOpened);
+    connect(m_project, &PLVProject::projectClosed, this, &PLVMainWindow::slotProjectClosed);
+
+    rebuildRecentFilesMenu();
+
+    // The text names what a click does next.
+    ui.actionStartSpellChecking->setText(tr("Rechtschreibprüfung ein"));
+
+    setUpDefectTable();
+    setUpPlanView();
+
+    ui.pbDefectTableDisplayFormat->setText(m_defectTableFormat == DefectTableDetailed
+                                               ? tr("Spalten ausblenden")
+                                               : tr("Alle Spalten einblenden"));
+    clearPlanView();
+    ui.pbShowTotalPlan->setEnabled(false);
+
+    g_tooltipsActive = settingsTooltipHelpActive();
+    applyTooltipHelpSwitch();
+    disableCommandsNotAvailableYet();
+    setTooltips();
+}
+
+PLVMainWindow::~PLVMainWindow()
+{
+    delete m_recentFiles;
+}
+
+void PLVMainWindow::applyStyleSheets()
+{
+    ui.mainToolBar->setStyleSheet(QStringLiteral("background: rgb(255, 255, 255);"));
+    ui.menuBar->setStyleSheet(QStringLiteral(
+        "QMenu {background-color: rgb(255, 255, 255);border: 1px solid black;"
+        "padding: 1px 1px 1px 1px;}"
+        "QMenu::item {background-color: transparent;border: 1px solid transparent;"
+        "padding: 1px 25px 1px 28px;border-radius: 0px;}"
+        "QMenu::item:selected {background: rgba(177, 196, 225, 150);color: blue;"
+        "border-color: rgba(177, 196, 225, 255);}"
+        "QMenu::indicator {width: 20px;height: 13px;}"
+        "QMenu::separator {margin-left: 0px;margin-right: 0px;}"));
+}
+
+void PLVMainWindow::setUpDefectTable()
+{
+    m_defectTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_defectTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void PLVMainWindow::setUpPlanView()
+{
+    ui.gvPlan->setDragMode(QGraphicsView::NoDrag);
+    ui.gvPlan->setBackgroundBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
+    ui.gvPlan->setScene(&m_planScene);
+    ui.gvPlan->resetTransform();
+
+    m_noPlanLabel = new QLabel(
+        tr("Dieser Mangel ist in keinem Plan verortet.\nMit einem Doppelklick in dieses Fenster "
+           "können Sie dem Mangel einen Plan zuordnen.\nMit einem Doppelklick auf einen Mangel "
+           "können Sie diesen Mangel bearbeiten.\n"),
+        ui.gvPlan);
+    m_noPlanLabel->setAlignment(Qt::AlignCenter);
+    m_noPlanLabel->setWordWrap(true);
+    m_noPlanLabel->resize(ui.gvPlan->size());
+    ui.gvPlan->installEventFilter(this);
+    ui.gvPlan->viewport()->installEventFilter(this);
+}
+
+// Commands whose windows are not part of the program yet stay visible but cannot be chosen.
+void PLVMainWindow::disableCommandsNotAvailableYet()
+{
+    const QList<QAction*> actions = {
+        ui.actionOpenFile, ui.actionSaveFile, ui.actionFileSaveAs, ui.actionCompactDB,
+        ui.actionEditPlanTable, ui.actionStartSpellChecking, ui.actionSettingsPlanSize,
+        ui.actionSettingsImageSize, ui.actionEditStatusTable, ui.actionSettingsCompleter,
+        ui.actionSettingsLanguage, ui.actionEditProjectData, ui.actionEditCompanyTable,
+        ui.actionEditCompanyFormat, ui.actionAddDefect, ui.actionStandardMarker,
+        ui.actionStandardMarkerText, ui.actionPrintDefectListShort,
+        ui.actionPrintDefectListLong, ui.actionEditLogos, ui.actionInitialDataImport,
+        ui.actionAutomaticNewRecordsImport, ui.actionAutomaticUpdateImport,
+        ui.actionImportPlenvoCompanies, ui.actionImportVelbrinCompanies,
+        ui.actionImportCSVCompanies, ui.actionUpdateDataImport, ui.actionProgramInfoDialog,
+        ui.actionPrintPreview, ui.actionImportFromApp, ui.actionUpdateTest,
+        ui.actionShortHelpImportFromVelbrin, ui.actionShortHelpImportFromMobile};
+    for (QAction* action : actions)
+        action->setEnabled(false);
+    ui.pbDefectTableDisplayFormat->setEnabled(false);
+    ui.pbZoomInfo->setEnabled(false);
+}
+
+void PLVMainWindow::init()
+{
+    createProject();
+    updatePlanViewWidth();
+    m_noPlanLabel->setFixedSize(ui.gvPlan->width() - 4, ui.gvPlan->height() - 4);
+    setupDefectTableColumns();
+    setDefaultColumnWidths();
+}
+
+// ---- Help texts ----
+
+bool PLVMainWindow::settingsTooltipHelpActive()
+{
+    return PLVShellSettings::tooltipHelpActive();
+}
+
+void PLVMainWindow::applyTooltipHelpSwitch()
+{
+    const int id = settingsTooltipHelpActive() ? 34 : 33;
+    if (g_tooltipsActive) {
+        ui.actionTooltipHelp->setText(tr("Hilfetexte ausschalten"));
+        ui.actionTooltipHelp->setIcon(QIcon(kIconPath + QStringLiteral("icon-help-off.ico")));
+    } else {
+        ui.actionTooltipHelp->setText(tr("Hilfetexte einschalten"));
+        ui.actionTooltipHelp->setIcon(QIcon(kIconPath + QStringLiteral("icon-help.ico")));
     }
-    return true;
+    ui.actionTooltipHelp->setToolTip(helpText(id));
+    const QList<QToolButton*> buttons = ui.mainToolBar->findChildren<QToolButton*>();
+    for (QToolButton* button : buttons) {
+        if (button->defaultAction() == ui.actionTooltipHelp)
+            button->setToolTip(helpText(id));
+    }
 }
 
-bool PLVMainWindow::closeProject(bool askToSave)
+void PLVMainWindow::on_actionTooltipHelp_triggered()
 {
-    Q_UNUSED(askToSave)
-    if (!m_project->isValid())
-        return true;
-    return m_project->closeProject();
+    g_tooltipsActive = !g_tooltipsActive;
+    PLVShellSettings::setTooltipHelpActive(g_tooltipsActive);
+    applyTooltipHelpSwitch();
+    setTooltips();
 }
+
+void PLVMainWindow::setTooltips()
+{
+    const QList<QPair<QAction*, int>> actionHelp = {
+        {ui.actionCreateFile, 0}, {ui.actionOpenFile, 1}, {ui.actionSaveFile, 3},
+        {ui.actionFileSaveAs, 4}, {ui.actionCompactDB, 5}, {ui.actionInitialDataImport, 6},
+        {ui.actionUpdateDataImport, 7}, {ui.actionAutomaticNewRecordsImport, 8},
+        {ui.actionAutomaticUpdateImport, 9}, {ui.actionImportFromApp, 10},
+        {ui.actionShortHelpImportFromVelbrin, 11}, {ui.actionShortHelpImportFromMobile, 12},
+        {ui.actionImportPlenvoCompanies, 13}, {ui.actionImportVelbrinCompanies, 14},
+        {ui.actionImportCSVCompanies, 15}, {ui.actionPrintDefectListShort, 16},
+        {ui.actionPrintDefectListLong, 17}, {ui.actionPrintPreview, 18},
+        {ui.actionAddDefect, 19}, {ui.actionEditPlanTable, 20}, {ui.actionEditProjectData, 22},
+        {ui.actionEditCompanyTable, 23}, {ui.actionEditLogos, 24},
+        {ui.actionEditStatusTable, 21}, {ui.actionStandardMarker, 25},
+        {ui.actionStandardMarkerText, 26}, {ui.actionEditCompanyFormat, 27},
+        {ui.actionSettingsLanguage, 28}, {ui.actionSettingsCompleter, 29},
+        {ui.actionSettingsPlanSize, 30}, {ui.actionSettingsImageSize, 31},
+        {ui.actionStartSpellChecking, 32},
+        {ui.actionTooltipHelp, settingsTooltipHelpActive() ? 34 : 33},
+        {ui.actionUpdateTest, 37}, {ui.actionProgramInfoDialog, 35}};
+    // Tool bar buttons that carry their action's help text; the others keep theirs.
+    const QList<QAction*> toolBarHelp = {
+        ui.actionCreateFile, ui.actionOpenFile, ui.actionSaveFile,
+        ui.actionPrintDefectListShort, ui.actionPrintDefectListLong, ui.actionPrintPreview,
+        ui.actionEditCompanyTable, ui.actionEditProjectData, ui.actionEditLogos,
+        ui.actionAddDefect, ui.actionInitialDataImport, ui.actionUpdateDataImport,
+        ui.actionImportFromApp, ui.actionEditPlanTable, ui.actionEditStatusTable,
+        ui.actionStandardMarker, ui.actionStandardMarkerText, ui.actionSettingsCompleter,
+        ui.actionTooltipHelp};
+    const QList<QMenu*> menus = {ui.menuFile, ui.menuDataImport, ui.menuPrint, ui.menuTables,
+                                 ui.menuMasterData, ui.menuSettings, ui.menuHelp,
+                                 ui.menuFileRecent};
+    const QList<QPair<QWidget*, int>> widgetHelp = {{ui.tvDefects, 38}, {ui.gvPlan, 39},
+                                                    {ui.pbDefectTableDisplayFormat, 40},
+                                                    {ui.pbShowTotalPlan, 41}};
+
+    for (QMenu* menu : menus)
+        menu->setToolTipsVisible(g_tooltipsActive);
+    for (const auto& entry : actionHelp)
+        entry.first->setProperty(kHelpIdProperty, entry.second);
+    if (g_tooltipsActive) {
+        for (const auto& entry : actionHelp)
+            entry.first->setToolTip(helpText(entry.second));
+    }
+    ui.mainToolBar->setToolTipDuration(-1);
+    const QList<QToolButton*> buttons = ui.mainToolBar->findChildren<QToolButton*>();
+    for (QToolButton* button : buttons) {
+        QAction* action = button->defaultAction();
+        if (action == ui.actionTooltipHelp)
+            button->setToolTip(helpText(action->property(kHelpIdProperty).toInt()));
+        else if (!g_tooltipsActive)
+            button->setToolTip(QString());
+        else if (toolBarHelp.contains(action))
+            button->setToolTip(helpText(action->property(kHelpIdProperty).toInt()));
+    }
+    for (const auto& entry : widgetHelp) {
+        entry.first->setProperty(kHelpIdProperty, entry.second);
+        entry.first->setToolTip(g_tooltipsActive ? helpText(entry.second) : QString());
+    }
+}
+
+// ---- Event filter and sizes ----
+
+bool PLVMainWindow::eventFilter(QObject* obj, QEvent* event)
+{
+    const bool onPlanView = obj == ui.gvPlan || obj == ui.gvPlan->viewport();
+    const bool onDefectTable = obj == m_defectTable || obj == m_defectTable->viewport();
+    if (onPlanView && event->type() == QEvent::MouseButtonDblClick)
+        planViewDoubleClicked();
+    if (!onPlanView && !onDefectTable)
+        return QMainWindow::eventFilter(obj, event);
+
+    bool& shown = onPlanView ? m_planViewHelpShown : m_defectTableHelpShown;
+    if (event->type() == QEvent::Enter) {
+        shown = false;
+        return true;
+    }
+    if (event->type() == QEvent::ToolTip) {
+        if (!shown && g_tooltipsActive) {
+            auto* helpEvent = static_cast<QHelpEvent*>(event);
+            QToolTip::showText(helpEvent->globalPos(), helpText(onPlanView ? 39 : 38));
+            shown = true;
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(obj, event);
+}
+
+void PLVMainWindow::resizeEvent(QResizeEvent* event)
+{
+    if (!m_currentPlan.isNull() && !ui.gvPlan->horizontalScrollBar()->isVisible()
+        && !ui.gvPlan->verticalScrollBar()->isVisible())
+        ui.gvPlan->fitInView(m_planScene.itemsBoundingRect(), Qt::KeepAspectRatio);
+    QMainWindow::resizeEvent(event);
+    updateViewSizes();
+}
+
+static int planViewWidthFor(int windowWidth, int format)
+{
+    return static_cast<int>((windowWidth - 24)
+                            * (format == PLVMainWindow::DefectTableDetailed ? 0.15 : 0.5));
+}
+
+void PLVMainWindow::updatePlanViewWidth()
+{
+    const int width = planViewWidthFor(this->width(), m_defectTableFormat);
+    ui.gvPlan->setMinimumWidth(width);
+    ui.gvPlan->setMaximumWidth(width);
+    ui.gvPlan->fitInView(m_planScene.sceneRect(), Qt::KeepAspectRatio);
+}
+
+void PLVMainWindow::updateViewSizes()
+{
+    const int width = planViewWidthFor(this->width(), m_defectTableFormat);
+    ui.gvPlan->setMinimumWidth(width);
+    ui.gvPlan->setMaximumWidth(width);
+    m_noPlanLabel->setFixedSize(qMax(0, width - 4), qMax(0, ui.gvPlan->height() - 4));
+}
+
+void PLVMainWindow::scaleDefectColumnWidths()
+{
+}
+
+// ---- Defect table and plan view (filled by the table and plan view code) ----
+
+void PLVMainWindow::setupDefectTableColumns()
+{
+    PLVSqlTableModel* model = m_project->defectModel();
+    if (!model)
+        return;
+    const QStringList compact = {"description", "company_id", "number", "roomname",
+                                 "priority", "correction_date", "status_id"};
+    const QStringList detailed = {"number", "description", "company_id", "type", "user_id",
+                                  "creation_date", "roomname", "roombook_number",
+                                  "plan_info_id", "image_cnt", "correction_instruction",
+                                  "priority", "correction_date", "deadline_1", "deadline_2",
+                                  "status_id"};
+    const QStringList& shown = m_defectTableFormat == DefectTableDetailed ? detailed : compact;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString field = model->record().fieldName(column);
+        m_defectTable->setColumnHidden(column, !shown.contains(field));
+    }
+}
+
+void PLVMainWindow::setDefaultColumnWidths()
+{
+}
+
+void PLVMainWindow::defectRowChanged(const QModelIndex& prevIndex, const QModelIndex& actIndex)
+{
+    Q_UNUSED(prevIndex)
+    Q_UNUSED(actIndex)
+}
+
+void PLVMainWindow::planViewDoubleClicked()
+{
+}
+
+void PLVMainWindow::clearPlanView()
+{
+    m_noPlanLabel->hide();
+    m_planScene.clear();
+    m_currentPlan = QPixmap();
+    m_currentPlanId = -1;
+}
+
+void PLVMainWindow::setPlanViewEditable(bool editable)
+{
+    Q_UNUSED(editable)
+}
+
+void PLVMainWindow::updatePlanMarkerColors(int defectId)
+{
+    Q_UNUSED(defectId)
+}
+
+void PLVMainWindow::setPlanViewGestures(const QList<Qt::GestureType>& gestures)
+{
+    for (Qt::GestureType gesture : gestures)
+        ui.gvPlan->grabGesture(gesture);
+}
+
+void PLVMainWindow::showPlanOfDefect(int row)
+{
+    Q_UNUSED(row)
+}
+
+int PLVMainWindow::currentDefectRow() const
+{
+    if (!m_project->defectModel() || !m_defectTable->selectionModel())
+        return -1;
+    const QModelIndex current = m_defectTable->selectionModel()->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+int PLVMainWindow::currentDefectPlanInfoId() const
+{
+    PLVSqlTableModel* model = m_project->defectModel();
+    if (!model)
+        return -1;
+    return model->value(currentDefectRow(), QStringLiteral("plan_info_id")).toInt();
+}
+
+// ---- Services ----
 
 void PLVMainWindow::updateProjectLabel()
 {
     PLVSqlTableModel* model = m_project->projectDataModel();
     if (!model)
         return;
-    m_projectLabel->setText(tr("Projekt:") + QLatin1Char(' ')
-                            + model->value(0, QStringLiteral("projectname")).toString());
+    ui.lblProjectHeader->setText(tr("Projekt:") + QLatin1Char(' ')
+                                 + model->value(0, QStringLiteral("projectname")).toString());
 }
 
 void PLVMainWindow::updateDataImportActions()
-{
-}
-
-void PLVMainWindow::removeRecentFile(const QString& path)
-{
-    Q_UNUSED(path)
-}
-
-void PLVMainWindow::saveDefectSelection()
-{
-}
-
-void PLVMainWindow::restoreDefectSelection()
 {
 }
 
@@ -67,17 +407,285 @@ void PLVMainWindow::msleep(int milliseconds)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-int PLVMainWindow::currentDefectRow() const
+void PLVMainWindow::rememberCurrentDefect()
 {
-    return -1;
+    m_rememberedDefectId = -1;
+    if (!m_defectTable->selectionModel())
+        return;
+    const int row = m_defectTable->selectionModel()->currentIndex().row();
+    if (PLVSqlTableModel* model = m_project->defectModel())
+        m_rememberedDefectId = model->value(row, QStringLiteral("id")).toInt();
 }
 
-int PLVMainWindow::currentDefectPlanInfoId() const
+void PLVMainWindow::selectRememberedDefect()
 {
-    return -1;
+    PLVSqlTableModel* model = m_project->defectModel();
+    if (!model || m_rememberedDefectId <= -1)
+        return;
+    const QModelIndex index = model->cellIndexById(m_rememberedDefectId, QStringLiteral("id"));
+    m_defectTable->setCurrentIndex(index);
+    if (index.isValid()) {
+        m_defectTable->selectRow(index.row());
+        m_defectTable->scrollTo(index, QAbstractItemView::EnsureVisible);
+    }
 }
 
-void PLVMainWindow::showPlanOfDefect(int row)
+// ---- Project file commands ----
+
+bool PLVMainWindow::createProject()
 {
-    Q_UNUSED(row)
+    if (saveProject(false, false) != ProjectDone)
+        return false;
+    if (m_project->isValid() && !closeProject(false))
+        return false;
+    if (m_project->createProject())
+        return true;
+    QMessageBox::critical(this, tr("Fehler"),
+                          tr("Beim Erstellen eines neuen Projekts ist ein Fehler aufgetreten!"));
+    return false;
+}
+
+void PLVMainWindow::on_actionCreateFile_triggered()
+{
+    createProject();
+}
+
+bool PLVMainWindow::closeProject(bool askToSave)
+{
+    if (!m_project->isValid())
+        return true;
+    if (askToSave && saveProject(false, false) != ProjectDone)
+        return false;
+    if (m_project->closeProject())
+        return true;
+    QMessageBox::critical(this, tr("Fehler"),
+                          tr("Beim Schließen des Projekts ist ein Fehler aufgetreten!"));
+    return false;
+}
+
+int PLVMainWindow::openProject(const QString& path, bool noRecentEntry, bool skipSaveQuestion)
+{
+    Q_UNUSED(path)
+    Q_UNUSED(noRecentEntry)
+    Q_UNUSED(skipSaveQuestion)
+    return ProjectFailed;
+}
+
+void PLVMainWindow::on_actionOpenFile_triggered()
+{
+    if (openProject(QString(), false, false) == ProjectFailed)
+        createProject();
+}
+
+void PLVMainWindow::slot_actionRecentFile_triggered()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    // Copied before the open: opening rebuilds the submenu, which deletes this action.
+    const QString path = action->data().toString();
+    if (openProject(path, true, false) == ProjectFailed)
+        createProject();
+}
+
+bool PLVMainWindow::askSaveAsForReadOnlyFile(const QString& file)
+{
+    QMessageBox box(QMessageBox::Question, tr("Projekt speichern"),
+                    tr("Das Projekt kann nicht gespeichert werden, da die Datei\n%1\n"
+                       "schreibgeschützt ist.\n\nMöchten Sie die Änderungen in einer neuen "
+                       "Datei speichern?")
+                        .arg(QDir::toNativeSeparators(file)),
+                    QMessageBox::NoButton, this);
+    QPushButton* saveAs = box.addButton(tr("Speichern unter"), QMessageBox::AcceptRole);
+    box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    box.exec();
+    return box.clickedButton() == saveAs;
+}
+
+// The question before a modified project is left: QMessageBox::Save, Discard or Cancel.
+int PLVMainWindow::askToSaveChanges(bool readOnly, const QString& file)
+{
+    if (readOnly) {
+        QMessageBox box(QMessageBox::Question, tr("Projekt geändert"),
+                        tr("Das Projekt wurde geändert.\nDie Datei \n%1\nist jedoch "
+                           "schreibgeschützt.\n\nMöchten Sie die Änderungen in einer neuen Datei "
+                           "speichern?")
+                            .arg(QDir::toNativeSeparators(file)),
+                        QMessageBox::NoButton, this);
+        QPushButton* saveAs = box.addButton(tr("Speichern unter"), QMessageBox::NoRole);
+        box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+        box.exec();
+        return box.clickedButton() == saveAs ? QMessageBox::Save : QMessageBox::Cancel;
+    }
+    return QMessageBox::question(
+        this, tr("Projekt geändert"),
+        tr("Das Projekt wurde geändert. Möchten Sie die Änderungen speichern?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
+}
+
+QString PLVMainWindow::askSaveFileName()
+{
+    Q_UNUSED(projectFileFilter)
+    return QString();
+}
+
+int PLVMainWindow::saveProject(bool saveAs, bool userRequested)
+{
+    if (!m_project->isValid())
+        return ProjectDone;
+
+    const QString file = m_project->filepath();
+    bool readOnly = false;
+    if (!saveAs && !file.isEmpty() && QFileInfo::exists(file) && !QFileInfo(file).isWritable()) {
+        readOnly = true;
+        if (userRequested && !askSaveAsForReadOnlyFile(file))
+            return ProjectCancelled;
+    }
+    if (!userRequested) {
+        if (!g_projectModified)
+            return ProjectDone;
+        const int answer = askToSaveChanges(readOnly, file);
+        if (answer == QMessageBox::Cancel)
+            return ProjectCancelled;
+        if (answer != QMessageBox::Save) {
+            g_projectModified = false;
+            return ProjectDone;
+        }
+    }
+
+    QString target;
+    if (saveAs || readOnly || m_project->isNewProject()) {
+        target = askSaveFileName();
+        if (target.isEmpty())
+            return ProjectCancelled;
+    }
+    return ProjectFailed;
+}
+
+void PLVMainWindow::on_actionSaveFile_triggered()
+{
+    saveProject(false, true);
+}
+
+void PLVMainWindow::on_actionFileSaveAs_triggered()
+{
+    saveProject(true, true);
+}
+
+void PLVMainWindow::on_actionCompactDB_triggered()
+{
+}
+
+void PLVMainWindow::updateWindowTitle()
+{
+    if (!m_project->isValid())
+        setWindowTitle(tr("Zorvane Plenvo"));
+    else if (m_project->isNewProject())
+        setWindowTitle(tr("Neues Plenvo-Projekt"));
+    else
+        setWindowTitle(tr("Plenvo-Projekt - %0").arg(QFileInfo(m_project->filepath()).fileName()));
+}
+
+QStringList PLVMainWindow::recentFiles() const
+{
+    return m_recentFiles->files();
+}
+
+void PLVMainWindow::addRecentFile(const QString& path)
+{
+    m_recentFiles->add(path);
+    rebuildRecentFilesMenu();
+}
+
+void PLVMainWindow::removeRecentFile(const QString& path)
+{
+    m_recentFiles->remove(path);
+    rebuildRecentFilesMenu();
+}
+
+void PLVMainWindow::rebuildRecentFilesMenu()
+{
+    // A recent-file action may be the sender of the slot that is running: its deletion waits
+    // for the event loop.
+    const QList<QAction*> old = ui.menuFileRecent->actions();
+    for (QAction* action : old) {
+        ui.menuFileRecent->removeAction(action);
+        if (action->parent() == ui.menuFileRecent)
+            action->deleteLater();
+    }
+    const QIcon icon(kIconPath + QStringLiteral("datei-recent.ico"));
+    for (const QString& file : m_recentFiles->files()) {
+        QAction* action = ui.menuFileRecent->addAction(icon, QFileInfo(file).fileName());
+        action->setData(file);
+        action->setToolTip(g_tooltipsActive ? helpText(2) : QString());
+        connect(action, &QAction::triggered, this, &PLVMainWindow::slot_actionRecentFile_triggered);
+    }
+}
+
+void PLVMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!closeProject(true)) {
+        event->ignore();
+        return;
+    }
+    PLVShellSettings::setMainWindowGeometry(saveGeometry());
+    PLVShellSettings::setMainWindowState(saveState(0));
+    QMainWindow::closeEvent(event);
+}
+
+void PLVMainWindow::slotProjectOpened()
+{
+    PLVSqlTableModel* model = m_project->defectModel();
+    m_defectTable->setModel(model);
+    setupDefectTableColumns();
+    m_defectTable->setSortingEnabled(true);
+    if (m_defectTable->selectionModel())
+        connect(m_defectTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &PLVMainWindow::defectRowChanged);
+    clearPlanView();
+    if (model) {
+        model->fetchAll();
+        if (model->rowCount() > 0) {
+            m_defectTable->setCurrentIndex(model->index(0, 1));
+            m_defectTable->selectRow(0);
+        }
+    }
+    updateWindowTitle();
+    g_projectModified = false;
+}
+
+void PLVMainWindow::slotProjectClosed()
+{
+    updateWindowTitle();
+    g_projectModified = false;
+}
+
+void PLVMainWindow::saveDefectSelection()
+{
+    m_savedSelectedRows.clear();
+    m_savedCurrentRow = -1;
+    QItemSelectionModel* selection = m_defectTable->selectionModel();
+    if (!selection)
+        return;
+    const QModelIndexList rows = selection->selectedRows(0);
+    for (const QModelIndex& index : rows)
+        m_savedSelectedRows.append(index.row());
+    std::sort(m_savedSelectedRows.begin(), m_savedSelectedRows.end());
+    const QModelIndex current = selection->currentIndex();
+    m_savedCurrentRow = current.isValid() ? current.row() : -1;
+}
+
+void PLVMainWindow::restoreDefectSelection()
+{
+    QItemSelectionModel* selection = m_defectTable->selectionModel();
+    if (!selection)
+        return;
+    QAbstractItemModel* model = m_defectTable->model();
+    const auto flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    for (int row : qAsConst(m_savedSelectedRows)) {
+        if (row >= 0 && row < model->rowCount())
+            selection->select(model->index(row, 0), flags);
+    }
+    if (m_savedCurrentRow < model->rowCount())
+        selection->setCurrentIndex(model->index(m_savedCurrentRow, 0), flags);
 }

@@ -1,41 +1,118 @@
 #pragma once
 
+#include "ui_PLVMainWindow.h"
+
+#include <QGraphicsScene>
 #include <QList>
 #include <QMainWindow>
+#include <QPixmap>
+#include <QStringList>
 
 class QLabel;
 class PLVProject;
+class PLVRecentFiles;
 
 // The program's main window: the defect table beside the plan of the selected defect, menus,
-// tool bar and the project file commands. Owns the one PLVProject.
+// tool bar and the project file commands. Owns the one PLVProject (a child object) for the whole
+// run. GUI thread only; other code reaches it through g_mainWindow.
 class PLVMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit PLVMainWindow(QWidget* parent = nullptr);
+    enum DefectTableFormat { DefectTableCompact = 1, DefectTableDetailed = 2 };
+
+    // Results of the project file functions.
+    enum ProjectResult { ProjectDone = 0, ProjectCancelled = 1, ProjectFailed = 2 };
+
+    explicit PLVMainWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~PLVMainWindow() override;
 
     PLVProject* project() const { return m_project; }
     int defectTableFormat() const { return m_defectTableFormat; }
+    // The form's widgets and actions, for the code and tests that drive the window.
+    const Ui::PLVMainWindowClass& form() const { return ui; }
 
+    void init();
+
+    // Project file commands; results as ProjectResult where an int is returned.
     bool createProject();
     bool closeProject(bool askToSave);
-
-    void updateProjectLabel();
-    void updateDataImportActions();
+    int openProject(const QString& path, bool noRecentEntry, bool skipSaveQuestion);
+    int saveProject(bool saveAs, bool userRequested);
+    void updateWindowTitle();
+    QStringList recentFiles() const;
+    void addRecentFile(const QString& path);
     void removeRecentFile(const QString& path);
     void saveDefectSelection();
     void restoreDefectSelection();
+
+    // Services for the project, the dialogs and the data import.
+    void updateProjectLabel();
+    void updateDataImportActions();
     static void msleep(int milliseconds);
+    void rememberCurrentDefect();
+    void selectRememberedDefect();
     int currentDefectRow() const;
     int currentDefectPlanInfoId() const;
     void showPlanOfDefect(int row);
+    void clearPlanView();
+    void setPlanViewEditable(bool editable);
+    void updatePlanMarkerColors(int defectId);
+    void setPlanViewGestures(const QList<Qt::GestureType>& gestures);
+    void updatePlanViewWidth();
+    void scaleDefectColumnWidths();
+
+    static bool settingsTooltipHelpActive();
+    void setTooltips();
 
 signals:
     void rehighlightAllSpellCheckerWidgets();
 
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void on_actionCreateFile_triggered();
+    void on_actionOpenFile_triggered();
+    void on_actionSaveFile_triggered();
+    void on_actionFileSaveAs_triggered();
+    void on_actionCompactDB_triggered();
+    void on_actionTooltipHelp_triggered();
+    void slot_actionRecentFile_triggered();
+    void slotProjectOpened();
+    void slotProjectClosed();
+    void defectRowChanged(const QModelIndex& prevIndex, const QModelIndex& actIndex);
+
 private:
-    PLVProject* m_project;
-    QLabel* m_projectLabel;
-    int m_defectTableFormat = 1;
+    void applyStyleSheets();
+    void setUpDefectTable();
+    void setUpPlanView();
+    void applyTooltipHelpSwitch();
+    void disableCommandsNotAvailableYet();
+    void rebuildRecentFilesMenu();
+    void updateViewSizes();
+    void planViewDoubleClicked();
+    void setupDefectTableColumns();
+    void setDefaultColumnWidths();
+    QString askSaveFileName();
+    int askToSaveChanges(bool readOnly, const QString& file);
+    bool askSaveAsForReadOnlyFile(const QString& file);
+
+    Ui::PLVMainWindowClass ui;
+    PLVProject* m_project = nullptr;
+    int m_sortRememberedDefectId = -1;
+    PLVRecentFiles* m_recentFiles = nullptr;
+    QTableView* m_defectTable = nullptr;
+    int m_defectTableFormat = DefectTableCompact;
+    bool m_defectTableHelpShown = false;
+    QGraphicsScene m_planScene;
+    QLabel* m_noPlanLabel = nullptr;
+    QPixmap m_currentPlan;
+    int m_currentPlanId = -1;
+    bool m_planViewHelpShown = false;
+    QList<int> m_savedSelectedRows;
+    int m_savedCurrentRow = -1;
+    int m_rememberedDefectId = -1;
 };

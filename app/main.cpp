@@ -1,17 +1,10 @@
-#include "PLVGlobals.h"
-#include "PLVMainWindow.h"
+#include "PLVStartup.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Zorvane - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Zorvane Plenvo"));
-
-    PLVMainWindow window;
-    g_mainWindow = &window;
-    window.show();
-    window.createProject();
-    return app.exec();
+    PLVStartup startup(app);
+    return startup.run();
 }
