@@ -1,9 +1,11 @@
 #include "PLVMainWindow.h"
 
+#include "PLVFileDialogs.h"
 #include "PLVGlobals.h"
 #include "PLVProject.h"
 #include "PLVRecentFiles.h"
 #include "PLVShellSettings.h"
+#include "PLVSpellChecker.h"
 #include "PLVSqlTableModel.h"
 
 #include <QCloseEvent>
@@ -55,7 +57,9 @@ PLVMainWindow::PLVMainWindow(QWidget* parent, Qt::WindowFlags flags)
     rebuildRecentFilesMenu();
 
     // The text names what a click does next.
-    ui.actionStartSpellChecking->setText(tr("Rechtschreibprüfung ein"));
+    ui.actionStartSpellChecking->setText(g_spellChecker && g_spellChecker->isActive()
+                                             ? tr("Rechtschreibprüfung aus")
+                                             : tr("Rechtschreibprüfung ein"));
 
     setUpDefectTable();
     setUpPlanView();
@@ -121,7 +125,7 @@ void PLVMainWindow::disableCommandsNotAvailableYet()
 {
     const QList<QAction*> actions = {
         ui.actionOpenFile, ui.actionSaveFile, ui.actionFileSaveAs, ui.actionCompactDB,
-        ui.actionEditPlanTable, ui.actionStartSpellChecking, ui.actionSettingsPlanSize,
+        ui.actionEditPlanTable, ui.actionSettingsPlanSize,
         ui.actionSettingsImageSize, ui.actionEditStatusTable, ui.actionSettingsCompleter,
         ui.actionSettingsLanguage, ui.actionEditProjectData, ui.actionEditCompanyTable,
         ui.actionEditCompanyFormat, ui.actionAddDefect, ui.actionStandardMarker,
@@ -178,6 +182,23 @@ void PLVMainWindow::on_actionTooltipHelp_triggered()
     PLVShellSettings::setTooltipHelpActive(g_tooltipsActive);
     applyTooltipHelpSwitch();
     setTooltips();
+}
+
+void PLVMainWindow::on_actionStartSpellChecking_triggered()
+{
+    if (!g_spellChecker) {
+        QMessageBox::critical(this, tr("Fehler"),
+                              tr("Das Modul Rechtschreibprüfung ist nicht geladen!"),
+                              QMessageBox::Ok);
+        ui.actionStartSpellChecking->setText(tr("Rechtschreibprüfung ein"));
+        return;
+    }
+    const bool on = !g_spellChecker->isActive();
+    g_spellChecker->setActive(on);
+    PLVShellSettings::setSpellCheckerActive(on);
+    ui.actionStartSpellChecking->setText(on ? tr("Rechtschreibprüfung aus")
+                                            : tr("Rechtschreibprüfung ein"));
+    emit rehighlightAllSpellCheckerWidgets();
 }
 
 void PLVMainWindow::setTooltips()
@@ -525,8 +546,9 @@ int PLVMainWindow::askToSaveChanges(bool readOnly, const QString& file)
 
 QString PLVMainWindow::askSaveFileName()
 {
-    Q_UNUSED(projectFileFilter)
-    return QString();
+    return selectSaveFileName(this, tr("Datei speichern"), m_project->filepath(),
+                              projectFileFilter(), nullptr, QFileDialog::Options(),
+                              FileDialogPurpose::DBSave);
 }
 
 int PLVMainWindow::saveProject(bool saveAs, bool userRequested)

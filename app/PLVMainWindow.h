@@ -80,6 +80,7 @@ private slots:
     void on_actionFileSaveAs_triggered();
     void on_actionCompactDB_triggered();
     void on_actionTooltipHelp_triggered();
+    void on_actionStartSpellChecking_triggered();
     void slot_actionRecentFile_triggered();
     void slotProjectOpened();
     void slotProjectClosed();

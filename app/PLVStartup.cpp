@@ -6,6 +6,7 @@
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVShellSettings.h"
+#include "PLVSpellChecker.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QTranslator>
+
+#include <new>
 
 namespace {
 const QString kOrganisationDomain = QStringLiteral("zorvane.de");
@@ -92,7 +95,7 @@ int PLVStartup::run()
     window->setPlanViewGestures({Qt::PanGesture, Qt::PinchGesture});
     startUpdateChecker();
     showHighDpiNotice();
-    if (!openStartProject())
+    if (!openStartProject(QCoreApplication::arguments()))
         return 0;
     QObject::connect(&m_app, &QGuiApplication::lastWindowClosed, &m_app,
                      &QCoreApplication::quit);
@@ -200,6 +203,13 @@ void PLVStartup::setUpSpellChecker()
     m_dictionaryBase = dictionary.basePath;
     m_dicFound = !existingFileIgnoringCase(m_dictionaryBase + QStringLiteral(".DIC")).isEmpty();
     m_affFound = !existingFileIgnoringCase(m_dictionaryBase + QStringLiteral(".AFF")).isEmpty();
+    if (!m_dicFound || !m_affFound)
+        return;
+    g_spellChecker = new (std::nothrow) PLVSpellChecker(dictionary.userDictionaryPath);
+    if (!g_spellChecker)
+        return;
+    m_dictionariesLoaded = g_spellChecker->loadDictionaries(m_dictionaryBase);
+    g_spellChecker->setActive(PLVShellSettings::spellCheckerActive());
 }
 
 // Shown after the project has been opened, not at the moment of the failure.
@@ -210,6 +220,12 @@ void PLVStartup::showSpellCheckerWarning()
         text = tr("Wörterbuch-Datei %1 existiert nicht.").arg(m_dictionaryBase + ".DIC");
     else if (!m_affFound)
         text = tr("Wörterbuch-Datei %1 existiert nicht.").arg(m_dictionaryBase + ".AFF");
+    else if (!g_spellChecker)
+        text = tr("Speicherfehler beim Anlegen des Moduls Rechtschreibprüfung. Bitte "
+                  "kontaktieren Sie den Softwarehersteller.");
+    else if (!m_dictionariesLoaded)
+        text = tr("Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte "
+                  "kontaktieren Sie den Softwarehersteller.");
     if (!text.isEmpty())
         QMessageBox::warning(nullptr, tr("Fehler"), text, QMessageBox::Ok);
 }
@@ -370,7 +386,7 @@ QString PLVStartup::connectModeErrors(const CommandLine& commandLine)
     return errors;
 }
 
-bool PLVStartup::openStartProject()
+bool PLVStartup::openStartProject(const QStringList& arguments)
 {
     PLVMainWindow* window = m_mainWindow.get();
     if (PLVShellSettings::hasReopenFilename()) {
@@ -382,7 +398,7 @@ bool PLVStartup::openStartProject()
         return true;
     }
 
-    const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
+    const CommandLine commandLine = parseCommandLine(arguments);
     if (!commandLine.connectMode) {
         if (!commandLine.projectFile.isEmpty())
             window->openProject(commandLine.projectFile, false, true);

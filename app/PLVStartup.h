@@ -57,7 +57,7 @@ public:
     void startUpdateChecker();
     void showHighDpiNotice();
     // false: the program must end at once with exit code 0 (connect mode 102 failed to open).
-    bool openStartProject();
+    bool openStartProject(const QStringList& arguments);
     void showDataImportNotice();
     // Restarts the program detached when loopResult is the restart code.
     void restartIfRequested(int loopResult);
@@ -89,4 +89,5 @@ private:
     QString m_dictionaryBase;
     bool m_dicFound = false;
     bool m_affFound = false;
+    bool m_dictionariesLoaded = false;
 };

@@ -1,0 +1,452 @@
+#include "PLVGlobals.h"
+#include "PLVMainWindow.h"
+#include "PLVProject.h"
+#include "PLVShellSettings.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTestHelper.h"
+#include "PLVTestRegistry.h"
+
+#include <QCloseEvent>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+// The main window's frame: menus, tool bar, help ids, title, the project life cycle it drives,
+// the recent-file list and the defect selection kept over a save.
+class TestPLVMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void actionHasTextIconAndHelpId_data();
+    void actionHasTextIconAndHelpId();
+    void menusListTheirEntriesInOrder_data();
+    void menusListTheirEntriesInOrder();
+    void toolBarListsItsEntriesInOrder();
+    void windowTitleFollowsTheProject();
+    void projectLabelShowsTheProjectName();
+    void newProjectAsksToSaveAModifiedProject_data();
+    void newProjectAsksToSaveAModifiedProject();
+    void closingTheWindowAsksAndKeepsItOpenOnCancel();
+    void closingTheWindowStoresGeometryAndState();
+    void recentFilesAreAbsoluteNewestFirstWithoutDuplicates();
+    void recentFileMenuSurvivesARebuildFromItsOwnAction();
+    void tooltipHelpSwitchTogglesTextIconAndSetting();
+    void spellCheckingWithoutDictionaryReportsIt();
+    void defectSelectionIsRestoredAsTheCurrentRowOnly();
+    void msleepReturnsAtOnceForZeroAndBelow();
+
+private:
+    QStringList entries(const QList<QAction*>& actions) const;
+    void addDefects(int count);
+
+    std::unique_ptr<PLVMainWindow> m_window;
+};
+
+void TestPLVMainWindow::init()
+{
+    QSettings().clear();
+    g_projectModified = false;
+    g_tooltipsActive = true;
+    m_window.reset(new PLVMainWindow);
+    g_mainWindow = m_window.get();
+    m_window->init();
+    QVERIFY(m_window->project()->isValid());
+}
+
+void TestPLVMainWindow::cleanup()
+{
+    g_projectModified = false;
+    if (m_window->project()->isValid())
+        m_window->closeProject(false);
+    m_window.reset();
+    g_mainWindow = nullptr;
+}
+
+QStringList TestPLVMainWindow::entries(const QList<QAction*>& actions) const
+{
+    QStringList names;
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            names << QStringLiteral("-");
+        else if (action->menu())
+            names << action->menu()->objectName();
+        else
+            names << action->objectName();
+    }
+    return names;
+}
+
+void TestPLVMainWindow::addDefects(int count)
+{
+    PLVSqlTableModel* model = m_window->project()->defectModel();
+    for (int i = 0; i < count; ++i)
+        QVERIFY(m_window->project()->appendDefect() >= 0);
+    QVERIFY(model->submitChanges(true));
+}
+
+void TestPLVMainWindow::actionHasTextIconAndHelpId_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("helpId");
+
+    // File menu
+    QTest::newRow("new") << "actionCreateFile" << "Neu" << 0;
+    QTest::newRow("open") << "actionOpenFile" << "Öffnen" << 1;
+    QTest::newRow("save") << "actionSaveFile" << "Speichern" << 3;
+    QTest::newRow("save as") << "actionFileSaveAs" << "Speichern unter" << 4;
+    QTest::newRow("compact") << "actionCompactDB" << "Datenbank bereinigen" << 5;
+    // Data import menu
+    QTest::newRow("initial import") << "actionInitialDataImport"
+                                    << "Mängel und Firmen aus einem Velbrin importieren" << 6;
+    QTest::newRow("update import") << "actionUpdateDataImport"
+                                   << "Mängel und Firmen aus dem Velbrin aktualisieren" << 7;
+    QTest::newRow("automatic new")
+        << "actionAutomaticNewRecordsImport"
+        << "Automatischen Import neuer Mängel und Firmen einschalten" << 8;
+    QTest::newRow("automatic update") << "actionAutomaticUpdateImport"
+                                      << "Automatischen Import und Aktualisierung vorhandener "
+                                         "Mängel und Firmen einschalten"
+                                      << 9;
+    QTest::newRow("app import") << "actionImportFromApp"
+                                << "Mängel und Firmen aus der Zorvane App importieren\n" << 10;
+    QTest::newRow("short help velbrin") << "actionShortHelpImportFromVelbrin"
+                                        << "Wie übernehme ich Mängel und\nFirmen aus einem "
+                                           "Velbrin?"
+                                        << 11;
+    QTest::newRow("short help mobile") << "actionShortHelpImportFromMobile"
+                                       << "Wie übernehme ich Mängel und Firmen\nvon einem "
+                                          "Mobilgerät?"
+                                       << 12;
+    QTest::newRow("companies plenvo") << "actionImportPlenvoCompanies"
+                                      << "Import von Firmen aus anderer Plenvo-Datei" << 13;
+    QTest::newRow("companies velbrin") << "actionImportVelbrinCompanies"
+                                       << "Import von Firmen aus Zorvane Velbrin" << 14;
+    QTest::newRow("companies csv") << "actionImportCSVCompanies"
+                                   << "Import von Firmen aus externer Adress-Datei" << 15;
+    // Print menu
+    QTest::newRow("print short") << "actionPrintDefectListShort" << "Mängelliste kompakt" << 16;
+    QTest::newRow("print long") << "actionPrintDefectListLong" << "Mängelliste detailliert"
+                                << 17;
+    QTest::newRow("preview") << "actionPrintPreview" << "Druckvorschau" << 18;
+    // Edit and master data menus
+    QTest::newRow("add defect") << "actionAddDefect" << "Mangel hinzufügen" << 19;
+    QTest::newRow("plans") << "actionEditPlanTable" << "Pläne" << 20;
+    QTest::newRow("status") << "actionEditStatusTable" << "Status" << 21;
+    QTest::newRow("project data") << "actionEditProjectData" << "Projektdaten bearbeiten" << 22;
+    QTest::newRow("company list") << "actionEditCompanyTable" << "Firmenliste bearbeiten" << 23;
+    QTest::newRow("logos") << "actionEditLogos" << "Logo hinzufügen / bearbeiten" << 24;
+    // Settings menu
+    QTest::newRow("standard marker") << "actionStandardMarker" << "Standardmarker" << 25;
+    QTest::newRow("marker text") << "actionStandardMarkerText" << "Mängeltexte im Plan" << 26;
+    QTest::newRow("company format") << "actionEditCompanyFormat"
+                                    << "Firmendaten Ausgabeformat" << 27;
+    QTest::newRow("language") << "actionSettingsLanguage" << "Sprache wählen" << 28;
+    QTest::newRow("completer") << "actionSettingsCompleter" << "Texte ändern - Eingabe" << 29;
+    QTest::newRow("plan size") << "actionSettingsPlanSize" << "Plangröße" << 30;
+    QTest::newRow("image size") << "actionSettingsImageSize" << "Fotogröße" << 31;
+    QTest::newRow("spell checking") << "actionStartSpellChecking" << "Rechtschreibprüfung ein"
+                                    << 32;
+    // Help menu
+    QTest::newRow("help texts") << "actionTooltipHelp" << "Hilfetexte ausschalten" << 34;
+    QTest::newRow("about") << "actionProgramInfoDialog" << "Info über Plenvo" << 35;
+    QTest::newRow("updates") << "actionUpdateTest" << "Auf Updates prüfen" << 37;
+}
+
+void TestPLVMainWindow::actionHasTextIconAndHelpId()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, text);
+    QFETCH(int, helpId);
+
+    auto* found = m_window->findChild<QAction*>(action);
+    QVERIFY(found);
+    QCOMPARE(found->text(), text);
+    QVERIFY(!found->icon().pixmap(32, 32).isNull());
+    QVERIFY(found->shortcut().isEmpty());
+    QVERIFY(!found->isCheckable());
+    QCOMPARE(found->property("plvHelpId").toInt(), helpId);
+}
+
+void TestPLVMainWindow::menusListTheirEntriesInOrder_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("file") << "menuFile" << "Datei"
+                          << QStringList{"actionCreateFile", "actionOpenFile", "menuFileRecent",
+                                         "-", "actionSaveFile", "actionFileSaveAs", "-",
+                                         "actionCompactDB"};
+    QTest::newRow("print") << "menuPrint" << "Drucken"
+                           << QStringList{"actionPrintDefectListShort",
+                                          "actionPrintDefectListLong", "actionPrintPreview"};
+    QTest::newRow("data import")
+        << "menuDataImport" << "Datenimport"
+        << QStringList{"actionInitialDataImport", "actionUpdateDataImport", "-",
+                       "actionAutomaticNewRecordsImport", "actionAutomaticUpdateImport", "-",
+                       "actionImportFromApp", "-", "actionShortHelpImportFromVelbrin",
+                       "actionShortHelpImportFromMobile", "-", "actionImportPlenvoCompanies",
+                       "actionImportVelbrinCompanies", "actionImportCSVCompanies"};
+    QTest::newRow("edit") << "menuTables" << "Bearbeiten"
+                          << QStringList{"actionAddDefect", "actionEditPlanTable"};
+    QTest::newRow("master data")
+        << "menuMasterData" << "Stammdaten"
+        << QStringList{"actionEditProjectData", "actionEditCompanyTable", "actionEditLogos"};
+    QTest::newRow("settings")
+        << "menuSettings" << "Einstellungen"
+        << QStringList{"actionEditStatusTable", "actionStandardMarker",
+                       "actionStandardMarkerText", "-", "actionEditCompanyFormat",
+                       "actionSettingsLanguage", "actionSettingsCompleter", "-",
+                       "actionSettingsPlanSize", "actionSettingsImageSize", "-",
+                       "actionStartSpellChecking"};
+    QTest::newRow("help") << "menuHelp" << "Hilfe"
+                          << QStringList{"actionTooltipHelp", "-", "actionUpdateTest", "-",
+                                         "actionProgramInfoDialog"};
+}
+
+void TestPLVMainWindow::menusListTheirEntriesInOrder()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, title);
+    QFETCH(QStringList, entries);
+
+    auto* found = m_window->findChild<QMenu*>(menu);
+    QVERIFY(found);
+    QCOMPARE(found->title(), title);
+    QCOMPARE(this->entries(found->actions()), entries);
+
+    const QStringList bar = this->entries(m_window->form().menuBar->actions());
+    QCOMPARE(bar, (QStringList{"menuFile", "menuPrint", "menuDataImport", "menuTables",
+                               "menuMasterData", "menuSettings", "menuHelp"}));
+    QVERIFY(!m_window->form().menuBar->isNativeMenuBar());
+}
+
+void TestPLVMainWindow::toolBarListsItsEntriesInOrder()
+{
+    const Ui::PLVMainWindowClass& ui = m_window->form();
+    QCOMPARE(ui.mainToolBar->windowTitle(), QStringLiteral("Symbolleiste"));
+    QCOMPARE(ui.mainToolBar->iconSize(), QSize(32, 32));
+    QCOMPARE(entries(ui.mainToolBar->actions()),
+             (QStringList{"actionCreateFile", "actionOpenFile", "actionSaveFile", "-",
+                          "actionPrintDefectListShort", "actionPrintDefectListLong",
+                          "actionPrintPreview", "-", "actionEditCompanyTable",
+                          "actionEditProjectData", "actionEditLogos", "-", "actionAddDefect",
+                          "actionUpdateDataImport", "actionInitialDataImport",
+                          "actionImportFromApp", "-", "actionEditPlanTable",
+                          "actionEditStatusTable", "actionStandardMarker",
+                          "actionStandardMarkerText", "actionSettingsCompleter", "-",
+                          "actionTooltipHelp"}));
+    QCOMPARE(ui.menuFileRecent->title(), QStringLiteral("Vorherige Dateien..."));
+    QCOMPARE(m_window->minimumSize(), QSize(750, 300));
+}
+
+void TestPLVMainWindow::windowTitleFollowsTheProject()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Neues Plenvo-Projekt"));
+    QVERIFY(m_window->closeProject(false));
+    m_window->updateWindowTitle();
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Zorvane Plenvo"));
+    QVERIFY(m_window->createProject());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Neues Plenvo-Projekt"));
+}
+
+void TestPLVMainWindow::projectLabelShowsTheProjectName()
+{
+    PLVSqlTableModel* model = m_window->project()->projectDataModel();
+    QVERIFY(model->setValue(0, QStringLiteral("projectname"), QStringLiteral("Rathaus Nord")));
+    m_window->updateProjectLabel();
+    QCOMPARE(m_window->form().lblProjectHeader->text(), QStringLiteral("Projekt: Rathaus Nord"));
+}
+
+void TestPLVMainWindow::newProjectAsksToSaveAModifiedProject_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<int>("questions");
+
+    QTest::newRow("unmodified: no question") << false << int(QMessageBox::Discard) << true << 0;
+    QTest::newRow("discard") << true << int(QMessageBox::Discard) << true << 1;
+    QTest::newRow("cancel keeps the project") << true << int(QMessageBox::Cancel) << false << 1;
+}
+
+void TestPLVMainWindow::newProjectAsksToSaveAModifiedProject()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QFETCH(int, questions);
+
+    const QString before = m_window->project()->filepathWorkingCopy();
+    g_projectModified = modified;
+    PLVMessageBoxAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer));
+    m_window->form().actionCreateFile->trigger();
+
+    QCOMPARE(answerer.count(), questions);
+    if (questions > 0) {
+        QCOMPARE(answerer.boxes().first().title, QStringLiteral("Projekt geändert"));
+        QCOMPARE(answerer.boxes().first().text,
+                 QStringLiteral("Das Projekt wurde geändert. Möchten Sie die Änderungen "
+                                "speichern?"));
+    }
+    QVERIFY(m_window->project()->isValid());
+    QCOMPARE(m_window->project()->filepathWorkingCopy() != before, replaced);
+    QCOMPARE(g_projectModified, !replaced);
+}
+
+void TestPLVMainWindow::closingTheWindowAsksAndKeepsItOpenOnCancel()
+{
+    g_projectModified = true;
+    PLVMessageBoxAnswerer answerer(QMessageBox::Cancel);
+    QCloseEvent event;
+    QApplication::sendEvent(m_window.get(), &event);
+    QVERIFY(!event.isAccepted());
+    QCOMPARE(answerer.count(), 1);
+    QVERIFY(m_window->project()->isValid());
+    QVERIFY(!QSettings().contains(QStringLiteral("MainWindow/Geometry")));
+}
+
+void TestPLVMainWindow::closingTheWindowStoresGeometryAndState()
+{
+    const QString workingCopy = m_window->project()->filepathWorkingCopy();
+    QVERIFY(QFile::exists(workingCopy));
+    g_projectModified = true;
+    PLVMessageBoxAnswerer answerer(QMessageBox::Discard);
+    QCloseEvent event;
+    QApplication::sendEvent(m_window.get(), &event);
+    QVERIFY(event.isAccepted());
+    QVERIFY(!m_window->project()->isValid());
+    QVERIFY(!QFile::exists(workingCopy));
+    QVERIFY(!PLVShellSettings::mainWindowGeometry().isEmpty());
+    QVERIFY(!PLVShellSettings::mainWindowState().isEmpty());
+}
+
+void TestPLVMainWindow::recentFilesAreAbsoluteNewestFirstWithoutDuplicates()
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.plp"));
+    const QString b = dir.filePath(QStringLiteral("b.plp"));
+    m_window->addRecentFile(a);
+    m_window->addRecentFile(b);
+    m_window->addRecentFile(a);
+    QCOMPARE(m_window->recentFiles(), (QStringList{a, b}));
+    QCOMPARE(PLVShellSettings::recentFileList(), (QStringList{a, b}));
+
+    const QList<QAction*> actions = m_window->form().menuFileRecent->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions.at(0)->text(), QStringLiteral("a.plp"));
+    QCOMPARE(actions.at(0)->data().toString(), a);
+    QVERIFY(!actions.at(0)->icon().isNull());
+
+    // A relative name is stored in its absolute form.
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    m_window->removeRecentFile(QStringLiteral("b.plp"));
+    QDir::setCurrent(cwd);
+    QCOMPARE(m_window->recentFiles(), QStringList{a});
+
+    // A new window reads the stored list.
+    PLVMainWindow other;
+    QCOMPARE(other.recentFiles(), QStringList{a});
+    QCOMPARE(other.form().menuFileRecent->actions().size(), 1);
+}
+
+void TestPLVMainWindow::recentFileMenuSurvivesARebuildFromItsOwnAction()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("gone.plp"));
+    m_window->addRecentFile(missing);
+    QPointer<QAction> action = m_window->form().menuFileRecent->actions().first();
+    // The slot of the action rebuilds the menu while it runs.
+    connect(action.data(), &QAction::triggered, m_window.get(),
+            [this, missing]() { m_window->removeRecentFile(missing); });
+    action->trigger();
+    QVERIFY(action);
+    QVERIFY(m_window->form().menuFileRecent->actions().isEmpty());
+    QTRY_VERIFY(!action);
+}
+
+void TestPLVMainWindow::tooltipHelpSwitchTogglesTextIconAndSetting()
+{
+    QAction* help = m_window->form().actionTooltipHelp;
+    QCOMPARE(help->text(), QStringLiteral("Hilfetexte ausschalten"));
+    help->trigger();
+    QVERIFY(!g_tooltipsActive);
+    QVERIFY(!PLVShellSettings::tooltipHelpActive());
+    QCOMPARE(help->text(), QStringLiteral("Hilfetexte einschalten"));
+    QCOMPARE(help->property("plvHelpId").toInt(), 33);
+    QVERIFY(!m_window->form().menuFile->toolTipsVisible());
+    help->trigger();
+    QVERIFY(g_tooltipsActive);
+    QVERIFY(PLVShellSettings::tooltipHelpActive());
+    QCOMPARE(help->text(), QStringLiteral("Hilfetexte ausschalten"));
+    QVERIFY(m_window->form().menuFile->toolTipsVisible());
+
+    // The switch is read when a window is built.
+    help->trigger();
+    PLVMainWindow other;
+    QVERIFY(!g_tooltipsActive);
+    QCOMPARE(other.form().actionTooltipHelp->text(), QStringLiteral("Hilfetexte einschalten"));
+}
+
+void TestPLVMainWindow::spellCheckingWithoutDictionaryReportsIt()
+{
+    QVERIFY(!g_spellChecker);
+    QSignalSpy rehighlight(m_window.get(), &PLVMainWindow::rehighlightAllSpellCheckerWidgets);
+    PLVMessageBoxAnswerer answerer;
+    m_window->form().actionStartSpellChecking->trigger();
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().text,
+             QStringLiteral("Das Modul Rechtschreibprüfung ist nicht geladen!"));
+    QCOMPARE(m_window->form().actionStartSpellChecking->text(),
+             QStringLiteral("Rechtschreibprüfung ein"));
+    QCOMPARE(rehighlight.count(), 0);
+}
+
+void TestPLVMainWindow::defectSelectionIsRestoredAsTheCurrentRowOnly()
+{
+    addDefects(4);
+    QTableView* table = m_window->form().tvDefects;
+    QCOMPARE(table->model(), m_window->project()->defectModel());
+    QItemSelectionModel* selection = table->selectionModel();
+    const auto rows = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+    selection->clearSelection();
+    selection->select(table->model()->index(1, 0), rows);
+    selection->select(table->model()->index(3, 0), rows);
+    selection->setCurrentIndex(table->model()->index(3, 0), QItemSelectionModel::NoUpdate);
+
+    m_window->saveDefectSelection();
+    selection->clearSelection();
+    m_window->restoreDefectSelection();
+
+    QCOMPARE(selection->selectedRows().size(), 1);
+    QCOMPARE(selection->selectedRows().first().row(), 3);
+    QCOMPARE(m_window->currentDefectRow(), 3);
+
+    // Without a current row the selection ends empty.
+    selection->clear();
+    m_window->saveDefectSelection();
+    m_window->restoreDefectSelection();
+    QVERIFY(selection->selectedRows().isEmpty());
+}
+
+void TestPLVMainWindow::msleepReturnsAtOnceForZeroAndBelow()
+{
+    QElapsedTimer clock;
+    clock.start();
+    PLVMainWindow::msleep(0);
+    PLVMainWindow::msleep(-50);
+    QVERIFY(clock.elapsed() < 40);
+    PLVMainWindow::msleep(60);
+    QVERIFY(clock.elapsed() >= 55);
+}
+
+PLV_REGISTER_TEST(TestPLVMainWindow)
+#include "TestPLVMainWindow.moc"

@@ -1,0 +1,390 @@
+#include "PLVGlobals.h"
+#include "PLVMainWindow.h"
+#include "PLVProject.h"
+#include "PLVShellSettings.h"
+#include "PLVStartup.h"
+#include "PLVTestHelper.h"
+#include "PLVTestRegistry.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The program start: command line, dictionaries, translations, the project opened at start, the
+// notices and the restart after exit code 1000.
+class TestPLVStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void commandLine_data();
+    void commandLine();
+    void connectModeErrors_data();
+    void connectModeErrors();
+    void dictionaryByLocale_data();
+    void dictionaryByLocale();
+    void dictionaryFilesAreFoundIgnoringCase();
+    void programTranslationName_data();
+    void programTranslationName();
+    void translatorsLoadEachLanguage_data();
+    void translatorsLoadEachLanguage();
+    void highDpiNotice_data();
+    void highDpiNotice();
+    void proxyStyleMakesSmallIcons22Pixels();
+    void restartStartsTheSameProgramWithTheSameArguments();
+    void noRestartForOtherExitCodes();
+    void emptyReopenNameKeepsTheNewProjectAndIsRemoved();
+    void wrongConnectModeArgumentsAreReportedInOneBox();
+    void connectModeNewDoesNotReplaceAnExistingFileUnasked();
+
+private:
+    PLVStartup* startupWithWindow();
+
+    PLVStartup* m_startup = nullptr;
+};
+
+void TestPLVStartup::init()
+{
+    QSettings().clear();
+    PLVShellSettings::setDontShowDataImportHelpMsg(true);
+    g_projectModified = false;
+}
+
+void TestPLVStartup::cleanup()
+{
+    if (m_startup && m_startup->mainWindow() && m_startup->mainWindow()->project()->isValid())
+        m_startup->mainWindow()->closeProject(false);
+    delete m_startup;
+    m_startup = nullptr;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+PLVStartup* TestPLVStartup::startupWithWindow()
+{
+    m_startup = new PLVStartup(*qApp);
+    m_startup->createMainWindow();
+    return m_startup;
+}
+
+void TestPLVStartup::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("connectMode");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("projectFile");
+    QTest::addColumn<QString>("velbrinFile");
+
+    QTest::newRow("no arguments") << QStringList{"plenvo"} << false << 0 << "" << "";
+    QTest::newRow("bare path") << QStringList{"plenvo", "/p/a.plp"} << false << 0 << "/p/a.plp"
+                               << "";
+    QTest::newRow("-file pair") << QStringList{"plenvo", "-x", "-file", "/p/b.plp"} << false << 0
+                                << "/p/b.plp" << "";
+    QTest::newRow("-file at the end opens nothing")
+        << QStringList{"plenvo", "-x", "-file"} << false << 0 << "" << "";
+    QTest::newRow("first -file counts")
+        << QStringList{"plenvo", "-file", "/1.plp", "-file", "/2.plp"} << false << 0 << "/1.plp"
+        << "";
+    QTest::newRow("connect mode complete")
+        << QStringList{"plenvo", "-connectmode", "101", "-file", "/n.plp", "-velbrinfile",
+                       "/d.vb2"}
+        << true << 101 << "/n.plp" << "/d.vb2";
+    QTest::newRow("connect mode alone")
+        << QStringList{"plenvo", "-connectmode"} << true << 0 << "" << "";
+    QTest::newRow("connect mode with wrong keywords")
+        << QStringList{"plenvo", "-connectmode", "abc", "-path", "/n.plp"} << true << 0 << ""
+        << "";
+    QTest::newRow("seven arguments are no connect mode")
+        << QStringList{"plenvo", "-connectmode", "102", "-file", "/o.plp", "-velbrinfile",
+                       "/d.vb2", "x"}
+        << false << 0 << "/o.plp" << "";
+}
+
+void TestPLVStartup::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, connectMode);
+    QFETCH(int, mode);
+    QFETCH(QString, projectFile);
+    QFETCH(QString, velbrinFile);
+
+    const PLVStartup::CommandLine line = PLVStartup::parseCommandLine(arguments);
+    QCOMPARE(line.connectMode, connectMode);
+    QCOMPARE(line.mode, mode);
+    QCOMPARE(line.projectFile, projectFile);
+    QCOMPARE(line.velbrinFile, velbrinFile);
+}
+
+void TestPLVStartup::connectModeErrors_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("projectExists");
+    QTest::addColumn<bool>("diaryExists");
+    QTest::addColumn<QString>("errors");
+
+    QTest::newRow("101 with a new project file") << 101 << false << true << "";
+    QTest::newRow("102 with existing files") << 102 << true << true << "";
+    QTest::newRow("103 project missing") << 103 << false << true
+                                         << "\nDie Plenvo-Datei existiert nicht.";
+    QTest::newRow("diary missing") << 101 << true << false
+                                   << "\nDie Velbrin-Datei DIARY existiert nicht.";
+    QTest::newRow("invalid mode") << 104 << true << true << "\nungültiger connect Mode: 104";
+}
+
+void TestPLVStartup::connectModeErrors()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, projectExists);
+    QFETCH(bool, diaryExists);
+    QFETCH(QString, errors);
+
+    QTemporaryDir dir;
+    PLVStartup::CommandLine line;
+    line.connectMode = true;
+    line.mode = mode;
+    line.projectFile = dir.filePath(QStringLiteral("p.plp"));
+    line.velbrinFile = dir.filePath(QStringLiteral("d.vb2"));
+    if (projectExists)
+        QFile(line.projectFile).open(QIODevice::WriteOnly);
+    if (diaryExists)
+        QFile(line.velbrinFile).open(QIODevice::WriteOnly);
+    errors.replace(QStringLiteral("DIARY"), line.velbrinFile);
+    QCOMPARE(PLVStartup::connectModeErrors(line), errors);
+
+    // Everything missing, in the order of the message.
+    QCOMPARE(PLVStartup::connectModeErrors(PLVStartup::CommandLine()),
+             QStringLiteral("\nungültiger connect Mode: 0\nParameter Plenvo-Datei fehlt."
+                            "\nParameter Velbrin-Datei fehlt."));
+}
+
+void TestPLVStartup::dictionaryByLocale_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("user");
+
+    QTest::newRow("German, Austria") << int(QLocale::German) << int(QLocale::Austria)
+                                     << "../Dictionaries/tzm_DE" << "/u/plv_userDict_DE.txt";
+    QTest::newRow("Spanish") << int(QLocale::Spanish) << int(QLocale::Spain)
+                             << "../Dictionaries/tzm_ES" << "/u/plv_userDict_ES.txt";
+    QTest::newRow("English, United Kingdom")
+        << int(QLocale::English) << int(QLocale::UnitedKingdom) << "../Dictionaries/tzm_EN"
+        << "/u/plv_userDict_EN.txt";
+    QTest::newRow("English, United States")
+        << int(QLocale::English) << int(QLocale::UnitedStates) << "../Dictionaries/tzm_USA"
+        << "/u/plv_userDict_USA.txt";
+    QTest::newRow("English, Ireland") << int(QLocale::English) << int(QLocale::Ireland)
+                                      << "../Dictionaries/tzm_EN" << "/u/plv_userDict_EN.txt";
+    QTest::newRow("French has none") << int(QLocale::French) << int(QLocale::France) << ""
+                                     << "/u";
+}
+
+void TestPLVStartup::dictionaryByLocale()
+{
+    QFETCH(int, language);
+    QFETCH(int, country);
+    QFETCH(QString, base);
+    QFETCH(QString, user);
+
+    const PLVStartup::Dictionary dictionary =
+        PLVStartup::dictionaryFor(language, country, QStringLiteral("/u"));
+    QCOMPARE(dictionary.basePath,
+             QDir::cleanPath(QCoreApplication::applicationDirPath() + '/' + base));
+    QCOMPARE(dictionary.userDictionaryPath, user);
+}
+
+void TestPLVStartup::dictionaryFilesAreFoundIgnoringCase()
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath(QStringLiteral("tzm_DE.dic"))).open(QIODevice::WriteOnly);
+    QCOMPARE(PLVStartup::existingFileIgnoringCase(dir.filePath(QStringLiteral("tzm_DE.DIC"))),
+             dir.filePath(QStringLiteral("tzm_DE.dic")));
+    QVERIFY(PLVStartup::existingFileIgnoringCase(dir.filePath(QStringLiteral("tzm_DE.AFF")))
+                .isEmpty());
+    // The build lays the German dictionary out beside the program folder.
+    const QString base = PLVStartup::dictionaryFor(QLocale::German, QLocale::Germany, QString())
+                             .basePath;
+    QVERIFY(!PLVStartup::existingFileIgnoringCase(base + QStringLiteral(".DIC")).isEmpty());
+    QVERIFY(!PLVStartup::existingFileIgnoringCase(base + QStringLiteral(".AFF")).isEmpty());
+}
+
+void TestPLVStartup::programTranslationName_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("US English") << "en_US" << "plv_usa";
+    QTest::newRow("British English") << "en_GB" << "plv_en";
+    QTest::newRow("Spanish") << "es_ES" << "plv_es_ES";
+    QTest::newRow("German") << "de_DE" << "plv_de_DE";
+}
+
+void TestPLVStartup::programTranslationName()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, name);
+    QCOMPARE(PLVStartup::programTranslationName(QLocale(locale)), name);
+}
+
+void TestPLVStartup::translatorsLoadEachLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("qtCancel");
+
+    QTest::newRow("German") << "de_DE" << "Neues Plenvo-Projekt" << "Datei" << "Farbe"
+                            << "Abbrechen";
+    QTest::newRow("English") << "en_GB" << "New Plenvo project" << "File" << "Colour"
+                             << "Cancel";
+    QTest::newRow("US English") << "en_US" << "New Plenvo project" << "File" << "Color"
+                                << "Cancel";
+    QTest::newRow("Spanish") << "es_ES" << "Proyecto Plenvo nuevo" << "Archivo" << "Color"
+                             << "Cancelar";
+}
+
+void TestPLVStartup::translatorsLoadEachLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, title);
+    QFETCH(QString, fileMenu);
+    QFETCH(QString, colour);
+    QFETCH(QString, qtCancel);
+
+    m_startup = new PLVStartup(*qApp);
+    m_startup->installTranslators(QLocale(locale));
+    QCOMPARE(QCoreApplication::translate("PLVProject", "Farbe"), colour);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
+
+    m_startup->createMainWindow();
+    QCOMPARE(m_startup->mainWindow()->windowTitle(), title);
+    QCOMPARE(m_startup->mainWindow()->form().menuFile->title(), fileMenu);
+}
+
+void TestPLVStartup::highDpiNotice_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("build");
+    QTest::addColumn<int>("variant");
+
+    QTest::newRow("Windows 8") << 8 << 0 << 1;
+    QTest::newRow("Windows 10 before 1703") << 10 << 1607 << 1;
+    QTest::newRow("Windows 10 from 1703") << 10 << 1703 << 2;
+    QTest::newRow("Windows 10 without build") << 10 << -1 << 1;
+    QTest::newRow("newer systems") << 11 << 22000 << 0;
+}
+
+void TestPLVStartup::highDpiNotice()
+{
+    QFETCH(int, major);
+    QFETCH(int, build);
+    QFETCH(int, variant);
+
+    QCOMPARE(PLVStartup::highDpiNoticeVariant(major, build), variant);
+    const QString text = PLVStartup::highDpiNoticeText(1.5, variant == 2 ? 2 : 1);
+    QVERIFY(text.startsWith(QStringLiteral("Sie verwenden eine Bildschirm-Skalierung von 150%.")));
+    QVERIFY(text.endsWith(QStringLiteral("erneut.\n\n")));
+    QCOMPARE(text.count('\n'), variant == 2 ? 13 : 14);
+}
+
+void TestPLVStartup::proxyStyleMakesSmallIcons22Pixels()
+{
+    PLVStartup::setUpApplication(*qApp);
+    QCOMPARE(QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize), 22);
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Zorvane - Software"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Zorvane Plenvo"));
+    QVERIFY(g_screenScaleFactor > 0.0);
+}
+
+void TestPLVStartup::restartStartsTheSameProgramWithTheSameArguments()
+{
+    m_startup = new PLVStartup(*qApp);
+    QString program;
+    QStringList arguments;
+    int starts = 0;
+    m_startup->setDetachedStarter([&](const QString& p, const QStringList& a) {
+        program = p;
+        arguments = a;
+        ++starts;
+        return true;
+    });
+    QTimer::singleShot(0, qApp, []() { QCoreApplication::exit(PLVStartup::RestartExitCode); });
+    const int result = qApp->exec();
+    QCOMPARE(result, 1000);
+    m_startup->restartIfRequested(result);
+
+    QStringList expected = QCoreApplication::arguments();
+    QCOMPARE(starts, 1);
+    QCOMPARE(program, expected.takeFirst());
+    QCOMPARE(arguments, expected);
+}
+
+void TestPLVStartup::noRestartForOtherExitCodes()
+{
+    m_startup = new PLVStartup(*qApp);
+    int starts = 0;
+    m_startup->setDetachedStarter([&](const QString&, const QStringList&) {
+        ++starts;
+        return true;
+    });
+    m_startup->restartIfRequested(0);
+    m_startup->restartIfRequested(1);
+    QCOMPARE(starts, 0);
+}
+
+void TestPLVStartup::emptyReopenNameKeepsTheNewProjectAndIsRemoved()
+{
+    startupWithWindow();
+    PLVShellSettings::setReopenFilename(QString());
+    PLVMessageBoxAnswerer answerer;
+    QVERIFY(m_startup->openStartProject({"plenvo", "/nowhere/ignored.plp"}));
+    QCOMPARE(answerer.count(), 0);
+    QVERIFY(!PLVShellSettings::hasReopenFilename());
+    QVERIFY(m_startup->mainWindow()->project()->isValid());
+    QVERIFY(m_startup->mainWindow()->project()->isNewProject());
+}
+
+void TestPLVStartup::wrongConnectModeArgumentsAreReportedInOneBox()
+{
+    startupWithWindow();
+    PLVMessageBoxAnswerer answerer;
+    QVERIFY(m_startup->openStartProject({"plenvo", "-connectmode"}));
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().title, QStringLiteral("Info"));
+    QCOMPARE(answerer.boxes().first().text,
+             QStringLiteral("Die vom Velbrin Programm übergebenen Parameter sind fehlerhaft:\n\n"
+                            "\nungültiger connect Mode: 0\nParameter Plenvo-Datei fehlt."
+                            "\nParameter Velbrin-Datei fehlt."));
+    QVERIFY(m_startup->mainWindow()->project()->isNewProject());
+}
+
+void TestPLVStartup::connectModeNewDoesNotReplaceAnExistingFileUnasked()
+{
+    startupWithWindow();
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("existing.plp"));
+    const QString diary = dir.filePath(QStringLiteral("diary.vb2"));
+    QFile file(project);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    QFile(diary).open(QIODevice::WriteOnly);
+    const QString workingCopy = m_startup->mainWindow()->project()->filepathWorkingCopy();
+
+    PLVMessageBoxAnswerer answerer(QMessageBox::No);
+    QVERIFY(m_startup->openStartProject(
+        {"plenvo", "-connectmode", "101", "-file", project, "-velbrinfile", diary}));
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().title, QStringLiteral("Neues Projekt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    QCOMPARE(m_startup->mainWindow()->project()->filepathWorkingCopy(), workingCopy);
+}
+
+PLV_REGISTER_TEST(TestPLVStartup)
+#include "TestPLVStartup.moc"
