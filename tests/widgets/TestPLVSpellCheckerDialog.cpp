@@ -1,6 +1,5 @@
-#include "PLVGlobals.h"
-#include "PLVSpellChecker.h"
 #include "PLVSpellCheckerDialog.h"
+#include "PLVSpellingTestSupport.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 
@@ -94,7 +93,7 @@ private slots:
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
-    QScopedPointer<PLVSpellChecker> m_checker;
+    std::unique_ptr<PLVSpellChecker> m_checker;
     QString m_userDictionary;
 };
 
@@ -102,10 +101,8 @@ void TestPLVSpellCheckerDialog::init()
 {
     m_dir.reset(new QTemporaryDir);
     m_userDictionary = m_dir->filePath("plv_userDict_DE.txt");
-    m_checker.reset(new PLVSpellChecker(m_userDictionary));
-    QVERIFY(m_checker->loadDictionaries(QCoreApplication::applicationDirPath()
-                                        + "/../Dictionaries/tzm_DE"));
-    g_spellChecker = m_checker.data();
+    m_checker = plvInstallSpellChecker("tzm_DE", m_userDictionary);
+    QVERIFY(m_checker);
     PLVSpellCheckerDialog::resetStoredPosition();
 }
 
@@ -146,7 +143,7 @@ void TestPLVSpellCheckerDialog::checkWordReturnsTheChoice()
     QFETCH(bool, acceptedAfterwards);
     QFETCH(bool, stored);
 
-    PLVSpellCheckerDialog dialog(m_checker.data());
+    PLVSpellCheckerDialog dialog(m_checker.get());
     WordAnswerer answerer({step});
     QCOMPARE(dialog.checkWord("Mängl"), result);
     QCOMPARE(answerer.words, QStringList{"Mängl"});
@@ -161,7 +158,7 @@ void TestPLVSpellCheckerDialog::checkWordReturnsTheChoice()
 
 void TestPLVSpellCheckerDialog::emptyReplacementIsConfirmed()
 {
-    PLVSpellCheckerDialog dialog(m_checker.data());
+    PLVSpellCheckerDialog dialog(m_checker.get());
     PLVMessageBoxAnswerer boxes;
     bool stayedOpen = false;
     plvWhenModalShown([&](QWidget*) {
@@ -181,7 +178,7 @@ void TestPLVSpellCheckerDialog::emptyReplacementIsConfirmed()
 
 void TestPLVSpellCheckerDialog::positionIsKeptWithinTheRun()
 {
-    PLVSpellCheckerDialog dialog(m_checker.data());
+    PLVSpellCheckerDialog dialog(m_checker.get());
     plvWhenModalShown([&](QWidget*) {
         dialog.move(321, 123);
         QTest::mouseClick(dialog.findChild<QPushButton*>("pbIgnore"), Qt::LeftButton);

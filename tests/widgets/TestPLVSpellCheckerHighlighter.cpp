@@ -1,16 +1,10 @@
-#include "PLVGlobals.h"
-#include "PLVSpellChecker.h"
 #include "PLVSpellCheckerHighlighter.h"
-#include "PLVTestHelper.h"
+#include "PLVSpellingTestSupport.h"
 #include "PLVTestRegistry.h"
 
-#include <QCoreApplication>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
-#include <QTextLayout>
 
 class TestPLVSpellCheckerHighlighter : public QObject
 {
@@ -23,10 +17,9 @@ private slots:
     void nothingWhenSwitchedOffOrMissing();
 
 private:
-    static QStringList underlined(const QTextDocument& document);
     void useDictionary(const QString& name);
 
-    QScopedPointer<PLVSpellChecker> m_checker;
+    std::unique_ptr<PLVSpellChecker> m_checker;
 };
 
 void TestPLVSpellCheckerHighlighter::cleanup()
@@ -37,27 +30,8 @@ void TestPLVSpellCheckerHighlighter::cleanup()
 
 void TestPLVSpellCheckerHighlighter::useDictionary(const QString& name)
 {
-    m_checker.reset(new PLVSpellChecker(QString{}));
-    QVERIFY(m_checker->loadDictionaries(QCoreApplication::applicationDirPath()
-                                        + "/../Dictionaries/" + name));
-    g_spellChecker = m_checker.data();
-}
-
-// The wave-underlined texts of every block, as "<block>:<text>".
-QStringList TestPLVSpellCheckerHighlighter::underlined(const QTextDocument& document)
-{
-    QStringList result;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
-            if (range.format.underlineStyle() != QTextCharFormat::WaveUnderline)
-                continue;
-            if (range.format.underlineColor() != QColor(Qt::red))
-                return {"wrong colour"};
-            result << QString::number(block.blockNumber()) + ":"
-                          + block.text().mid(range.start, range.length);
-        }
-    }
-    return result;
+    m_checker = plvInstallSpellChecker(name, QString{});
+    QVERIFY(m_checker);
 }
 
 void TestPLVSpellCheckerHighlighter::underlinedRanges_data()
@@ -97,7 +71,7 @@ void TestPLVSpellCheckerHighlighter::underlinedRanges()
     QTextDocument& document = *field.document();
     PLVSpellCheckerHighlighter highlighter(&document);
     field.setPlainText(text);
-    QCOMPARE(underlined(document), expected);
+    QCOMPARE(plvUnderlinedWords(document), expected);
 }
 
 void TestPLVSpellCheckerHighlighter::nothingWhenSwitchedOffOrMissing()
@@ -107,26 +81,26 @@ void TestPLVSpellCheckerHighlighter::nothingWhenSwitchedOffOrMissing()
     QTextDocument& document = *field.document();
     PLVSpellCheckerHighlighter highlighter(&document);
     field.setPlainText("Ein Fehlr.");
-    QCOMPARE(underlined(document), QStringList{"0:Fehlr"});
+    QCOMPARE(plvUnderlinedWords(document), QStringList{"0:Fehlr"});
     QTextCursor typing(&document);
     typing.movePosition(QTextCursor::End);
     typing.insertText(" Fenstr");
-    QCOMPARE(underlined(document), (QStringList{"0:Fehlr", "0:Fenstr"}));
+    QCOMPARE(plvUnderlinedWords(document), (QStringList{"0:Fehlr", "0:Fenstr"}));
     typing.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 6);
     typing.insertText("Fenster");
-    QCOMPARE(underlined(document), QStringList{"0:Fehlr"});
+    QCOMPARE(plvUnderlinedWords(document), QStringList{"0:Fehlr"});
 
     g_spellChecker->setActive(false);
     highlighter.rehighlight();
-    QCOMPARE(underlined(document), QStringList{});
+    QCOMPARE(plvUnderlinedWords(document), QStringList{});
 
     g_spellChecker->setActive(true);
     highlighter.rehighlight();
-    QCOMPARE(underlined(document), QStringList{"0:Fehlr"});
+    QCOMPARE(plvUnderlinedWords(document), QStringList{"0:Fehlr"});
 
     g_spellChecker = nullptr;
     highlighter.rehighlight();
-    QCOMPARE(underlined(document), QStringList{});
+    QCOMPARE(plvUnderlinedWords(document), QStringList{});
 }
 
 PLV_REGISTER_TEST(TestPLVSpellCheckerHighlighter)
