@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -26,6 +27,18 @@ inline std::unique_ptr<PLVSpellChecker> plvInstallSpellChecker(const QString& di
     g_spellChecker = checker.get();
     return checker;
 }
+
+// The German spell checker with its user dictionary in a temporary folder, the program's one
+// while the fixture lives.
+struct PLVGermanSpellingFixture
+{
+    QTemporaryDir dir;
+    QString userDictionary = dir.filePath(QStringLiteral("plv_userDict_DE.txt"));
+    std::unique_ptr<PLVSpellChecker> checker =
+        plvInstallSpellChecker(QStringLiteral("tzm_DE"), userDictionary);
+
+    ~PLVGermanSpellingFixture() { g_spellChecker = nullptr; }
+};
 
 // The red wave-underlined texts of every block, as "<block number>:<text>".
 inline QStringList plvUnderlinedWords(const QTextDocument& document)

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -53,23 +52,18 @@ private:
     QStringList rightClick(PLVSpellCheckerCompleterTextEdit& field, const QString& word,
                            const QString& choice = QString());
 
-    QScopedPointer<QTemporaryDir> m_dir;
-    std::unique_ptr<PLVSpellChecker> m_checker;
-    QString m_userDictionary;
+    std::unique_ptr<PLVGermanSpellingFixture> m_spelling;
 };
 
 void TestPLVSpellCheckerCompleterTextEdit::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    m_userDictionary = m_dir->filePath("plv_userDict_DE.txt");
-    m_checker = plvInstallSpellChecker("tzm_DE", m_userDictionary);
-    QVERIFY(m_checker);
+    m_spelling = std::make_unique<PLVGermanSpellingFixture>();
+    QVERIFY(m_spelling->checker);
 }
 
 void TestPLVSpellCheckerCompleterTextEdit::cleanup()
 {
-    g_spellChecker = nullptr;
-    m_checker.reset();
+    m_spelling.reset();
 }
 
 QStringList TestPLVSpellCheckerCompleterTextEdit::rightClick(
@@ -137,14 +131,14 @@ void TestPLVSpellCheckerCompleterTextEdit::contextMenu()
     if (state == "selection")
         field.selectAll();
     else if (state == "off")
-        m_checker->setActive(false);
+        m_spelling->checker->setActive(false);
     else if (state == "none")
         g_spellChecker = nullptr;
 
     const QStringList entries = rightClick(field, word);
     if (corrections) {
         QStringList expected;
-        for (const QString& suggestion : m_checker->suggest(word))
+        for (const QString& suggestion : m_spelling->checker->suggest(word))
             expected << "*" + suggestion;
         if (!expected.isEmpty())
             expected << "-";
@@ -217,7 +211,7 @@ void TestPLVSpellCheckerCompleterTextEdit::addToDictionary()
     QCOMPARE(plvUnderlinedWords(*field.document()), QStringList{});
     QCOMPARE(field.textCursor().position(), 2);
     QCOMPARE(field.toPlainText(), QStringLiteral("Ein Plenvoxy, noch ein Plenvoxy."));
-    QFile file(m_userDictionary);
+    QFile file(m_spelling->userDictionary);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("Plenvoxy\n"));
 
@@ -255,10 +249,10 @@ void TestPLVSpellCheckerCompleterTextEdit::rehighlightAndSignals()
     QCOMPARE(plvUnderlinedWords(*field.document()), QStringList{"0:Fehlr"});
     QVERIFY(!field.modelIndex().isValid());
 
-    m_checker->setActive(false);
+    m_spelling->checker->setActive(false);
     field.slot_rehighlight();
     QCOMPARE(plvUnderlinedWords(*field.document()), QStringList{});
-    m_checker->setActive(true);
+    m_spelling->checker->setActive(true);
     field.slot_rehighlight();
     QCOMPARE(plvUnderlinedWords(*field.document()), QStringList{"0:Fehlr"});
 

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -92,24 +91,19 @@ private slots:
     void runWithoutSpellCheckerDoesNothing();
 
 private:
-    QScopedPointer<QTemporaryDir> m_dir;
-    std::unique_ptr<PLVSpellChecker> m_checker;
-    QString m_userDictionary;
+    std::unique_ptr<PLVGermanSpellingFixture> m_spelling;
 };
 
 void TestPLVSpellCheckerDialog::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    m_userDictionary = m_dir->filePath("plv_userDict_DE.txt");
-    m_checker = plvInstallSpellChecker("tzm_DE", m_userDictionary);
-    QVERIFY(m_checker);
+    m_spelling = std::make_unique<PLVGermanSpellingFixture>();
+    QVERIFY(m_spelling->checker);
     PLVSpellCheckerDialog::resetStoredPosition();
 }
 
 void TestPLVSpellCheckerDialog::cleanup()
 {
-    g_spellChecker = nullptr;
-    m_checker.reset();
+    m_spelling.reset();
 }
 
 void TestPLVSpellCheckerDialog::checkWordReturnsTheChoice_data()
@@ -143,22 +137,22 @@ void TestPLVSpellCheckerDialog::checkWordReturnsTheChoice()
     QFETCH(bool, acceptedAfterwards);
     QFETCH(bool, stored);
 
-    PLVSpellCheckerDialog dialog(m_checker.get());
+    PLVSpellCheckerDialog dialog(m_spelling->checker.get());
     WordAnswerer answerer({step});
     QCOMPARE(dialog.checkWord("Mängl"), result);
     QCOMPARE(answerer.words, QStringList{"Mängl"});
     QCOMPARE(answerer.offeredReplacements, QStringList{"Mängel"});
     QCOMPARE(dialog.findChild<QListWidget*>("listWidget")->count(), 1);
     QCOMPARE(dialog.replacementText(), QStringLiteral("Mängel"));
-    QCOMPARE(m_checker->spell("Mängl"), acceptedAfterwards);
-    QFile file(m_userDictionary);
+    QCOMPARE(m_spelling->checker->spell("Mängl"), acceptedAfterwards);
+    QFile file(m_spelling->userDictionary);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLocal8Bit(file.readAll()), stored ? QString("Mängl\n") : QString());
 }
 
 void TestPLVSpellCheckerDialog::emptyReplacementIsConfirmed()
 {
-    PLVSpellCheckerDialog dialog(m_checker.get());
+    PLVSpellCheckerDialog dialog(m_spelling->checker.get());
     PLVMessageBoxAnswerer boxes;
     bool stayedOpen = false;
     plvWhenModalShown([&](QWidget*) {
@@ -178,7 +172,7 @@ void TestPLVSpellCheckerDialog::emptyReplacementIsConfirmed()
 
 void TestPLVSpellCheckerDialog::positionIsKeptWithinTheRun()
 {
-    PLVSpellCheckerDialog dialog(m_checker.get());
+    PLVSpellCheckerDialog dialog(m_spelling->checker.get());
     plvWhenModalShown([&](QWidget*) {
         dialog.move(321, 123);
         QTest::mouseClick(dialog.findChild<QPushButton*>("pbIgnore"), Qt::LeftButton);
