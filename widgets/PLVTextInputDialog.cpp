@@ -27,6 +27,9 @@ void PLVTextInputDialog::configure(const QString& title, const QIcon& icon,
     ui.leText->setText(text);
     setMinimumSize(minimumWidth, minimumHeight);
     resize(minimumSizeHint());
+    // The size hint leaves out the lines of a wrapped heading; without this the heading is cut.
+    if (layout()->hasHeightForWidth())
+        resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
 
     if (!pattern.isEmpty()) {
         delete validator;

@@ -15,6 +15,7 @@ class TestPLVTextInputDialog : public QObject
 private slots:
     void formHasItsNamesAndNoTexts();
     void configureSetsTextsAndSize();
+    void longHeadingIsNotCut();
     void typedTextIsFiltered_data();
     void typedTextIsFiltered();
     void secondPatternReplacesFirst();
@@ -63,9 +64,22 @@ void TestPLVTextInputDialog::configureSetsTextsAndSize()
     QCOMPARE(dialog.findChild<QLabel*>("lblText")->text(), QStringLiteral("Status:"));
     QCOMPARE(dialog.text(), QStringLiteral("offen"));
     QCOMPARE(dialog.minimumSize(), QSize(300, 150));
-    QCOMPARE(dialog.size(), dialog.minimumSizeHint().expandedTo(QSize(300, 150)));
+    QCOMPARE(dialog.width(), dialog.minimumSizeHint().expandedTo(QSize(300, 150)).width());
     // The length argument sets no limit.
     QCOMPARE(lineEdit(dialog)->maxLength(), QLineEdit().maxLength());
+}
+
+void TestPLVTextInputDialog::longHeadingIsNotCut()
+{
+    PLVTextInputDialog dialog;
+    dialog.configure("Neuen Status anlegen", QIcon(),
+                     "Sie können hier einen neuen Status für dieses Projekt anlegen", "Status:",
+                     QString(), 128, 100, 100, QRegExp());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* header = dialog.findChild<QLabel*>("lblHeader");
+    QVERIFY(header->height() >= header->heightForWidth(header->width()));
+    QVERIFY(dialog.width() < 300);
 }
 
 void TestPLVTextInputDialog::typedTextIsFiltered_data()
