@@ -1,5 +1,7 @@
 #include "PLVMarkerRows.h"
 
+#include "PLVGlobals.h"
+#include "PLVMainWindow.h"
 #include "PLVSqlTableModel.h"
 
 const char* const PLVMarkerRows::FallbackStatusColor = "#859FAF";
@@ -46,6 +48,25 @@ void PLVMarkerRows::removeOfDefect(PLVSqlTableModel* model, int defectId)
         if (row >= 0)
             model->removeRow(row);
     }
+}
+
+void PLVMarkerRows::rescalePlan(PLVSqlTableModel* markerModel,
+                                PLVSqlTableModel* markerTextModel, int planInfoId,
+                                const QSize& oldSize, const QSize& newSize)
+{
+    // An unknown size must not divide or collapse the items: nothing is moved then.
+    const bool sizesKnown = oldSize.width() > 0 && oldSize.height() > 0 && newSize.width() > 0
+        && newSize.height() > 0;
+    if (sizesKnown) {
+        const double fx = double(newSize.width()) / oldSize.width();
+        const double fy = double(newSize.height()) / oldSize.height();
+        if (fx != 1.0 || fy != 1.0) {
+            rescale(markerModel, planInfoId, fx, fy);
+            rescale(markerTextModel, planInfoId, fx, fy);
+        }
+    }
+    if (g_mainWindow && g_mainWindow->currentDefectPlanInfoId() == planInfoId)
+        g_mainWindow->showPlanOfDefect(g_mainWindow->currentDefectRow());
 }
 
 void PLVMarkerRows::rescale(PLVSqlTableModel* model, int planInfoId, double fx, double fy)

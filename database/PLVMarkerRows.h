@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
 #include <QString>
 
 class PLVSqlTableModel;
@@ -9,7 +10,7 @@ class PLVSqlTableModel;
 // of a defect or a plan: the marker colour of a defect's status, finding and removing a
 // defect's rows, and moving a plan's rows when the plan picture changes size. Works on the
 // project's table models; a null model gives the neutral result. Nothing here submits a model
-// except rescale(). Static only; GUI thread only.
+// except rescalePlan(). Static only; GUI thread only.
 class PLVMarkerRows
 {
 public:
@@ -26,8 +27,17 @@ public:
     static QList<int> idsOfDefect(PLVSqlTableModel* model, int defectId);
     // Removes those rows from the model; they are gone from the table once it is submitted.
     static void removeOfDefect(PLVSqlTableModel* model, int defectId);
-    // Moves and resizes every row of the plan_info row planInfoId for a plan picture scaled by
-    // fx horizontally and fy vertically, keeping the point about which each item is scaled and
-    // rotated on its place on the drawing; the size follows the height only. Submits the model.
+    // Moves and resizes the markers and marker texts of the plan_info row planInfoId when its
+    // plan picture changes from oldSize to newSize, so that they keep their place on the
+    // drawing (see rescale), submits both models when anything scales, and lets the main window
+    // show the plan again when it shows this plan_info row. Sizes with a side of 0 or less
+    // change no row.
+    static void rescalePlan(PLVSqlTableModel* markerModel, PLVSqlTableModel* markerTextModel,
+                            int planInfoId, const QSize& oldSize, const QSize& newSize);
+
+private:
+    // Scales the rows of planInfoId by fx horizontally and fy vertically: the point about which
+    // an item is scaled and rotated (position plus transformation origin) keeps its place on
+    // the drawing, and the item's size follows the height only. Submits the model.
     static void rescale(PLVSqlTableModel* model, int planInfoId, double fx, double fy);
 };

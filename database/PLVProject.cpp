@@ -2,11 +2,15 @@
 
 #include "PLVCompanyImportDBDialog.h"
 #include "PLVCompleterSettings.h"
+#include "PLVConfig.h"
 #include "PLVDataProtectionNotice.h"
+#include "PLVExifReader.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
 #include "PLVMarkerRows.h"
+#include "PLVPdfConverter.h"
+#include "PLVPictureStore.h"
 #include "PLVRowFactory.h"
 #include "PLVSqlTableModel.h"
 
@@ -917,4 +921,135 @@ void PLVProject::removeMarkerTextsOfDefect(int defectId)
 void PLVProject::showDataProtectionNotice()
 {
     PLVDataProtectionNotice::show(g_mainWindow);
+}
+
+// Pictures
+
+namespace {
+PLVPictureStore images()
+{
+    return PLVPictureStore(PLVPictureStore::Images);
+}
+
+PLVPictureStore plans()
+{
+    return PLVPictureStore(PLVPictureStore::Plans);
+}
+}
+
+int PLVProject::createImageFromFile(const QString& path)
+{
+    return images().insertFile(path, PLVConfig::imageSize());
+}
+
+int PLVProject::updateImage(int imageId, const QPixmap& pixmap, bool scaleToSetting)
+{
+    const int limit = scaleToSetting ? PLVConfig::imageSize() : 0;
+    return images().updatePicture(imageId, pixmap.toImage(), limit) ? 0 : -1;
+}
+
+int PLVProject::imageIdsLargerThan(int maxSize, QList<int>* ids)
+{
+    return images().idsLargerThan(maxSize, ids);
+}
+
+int PLVProject::downscaleImages(int maxSize, const QList<int>& imageIds)
+{
+    return images().downscale(maxSize, imageIds);
+}
+
+bool PLVProject::deleteImage(int imageId)
+{
+    return images().remove(imageId);
+}
+
+QByteArray PLVProject::imageData(int imageId)
+{
+    return images().pictureData(imageId);
+}
+
+QPixmap PLVProject::image(int imageId)
+{
+    return images().pixmap(imageId);
+}
+
+QByteArray PLVProject::imageThumbnailData(int imageId)
+{
+    return images().thumbnailData(imageId);
+}
+
+QPixmap PLVProject::imageThumbnail(int imageId)
+{
+    return images().thumbnailPixmap(imageId);
+}
+
+int PLVProject::storePlanFromFile(const QString& path, int maxSize, bool update, int planId)
+{
+    const int limit = maxSize > 0 ? maxSize : PLVConfig::planSize();
+    return update ? plans().updateFromFile(planId, path, limit) : plans().insertFile(path, limit);
+}
+
+QByteArray PLVProject::planData(int planId)
+{
+    return plans().pictureData(planId);
+}
+
+QPixmap PLVProject::plan(int planId)
+{
+    return plans().pixmap(planId);
+}
+
+QByteArray PLVProject::planThumbnailData(int planId)
+{
+    return plans().thumbnailData(planId);
+}
+
+QPixmap PLVProject::planThumbnail(int planId)
+{
+    return plans().thumbnailPixmap(planId);
+}
+
+QSize PLVProject::planSize(int planId)
+{
+    return plans().storedSize(planId);
+}
+
+int PLVProject::planIdsLargerThan(int maxSize, QList<int>* ids)
+{
+    return plans().idsLargerThan(maxSize, ids);
+}
+
+int PLVProject::downscalePlans(int maxSize, const QList<int>& planIds)
+{
+    const auto moveMarkers = [this](int planId, const QSize& oldSize, const QSize& newSize) {
+        bool ok = false;
+        const int planInfoId = PLVPictureStore::planInfoIdOfPlan(planId, &ok);
+        if (ok && planInfoId >= 0)
+            rescaleMarkers(planInfoId, oldSize, newSize);
+    };
+    return plans().downscale(maxSize, planIds, moveMarkers);
+}
+
+bool PLVProject::deletePlan(int planId)
+{
+    return plans().remove(planId);
+}
+
+void PLVProject::rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize)
+{
+    PLVMarkerRows::rescalePlan(m_markerModel, m_markerTextModel, planInfoId, oldSize, newSize);
+}
+
+int PLVProject::importPdfPlan(const QString& pdfPath, int maxSize, bool scaleInConverter,
+                              bool update, int planId)
+{
+    const auto store = [=](const QString& page) {
+        return storePlanFromFile(page, maxSize, update, planId);
+    };
+    return PLVPdfConverter().convert(pdfPath, scaleInConverter, store);
+}
+
+QDateTime PLVProject::readExifDateTimeOriginal(const QString& filePath)
+{
+    return PLVExifReader::dateTimeOriginal(filePath);
 }

@@ -5,7 +5,9 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QPair>
+#include <QSize>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -154,6 +156,41 @@ public:
     // The notice about recording personal data, shown before a company is added (German user
     // interface only, until the user turns it off; see PLVDataProtectionNotice).
     static void showDataProtectionNotice();
+
+    // Photos and logos in table image, plans in table plan: JPEG of quality 100 with a 240
+    // pixel thumbnail, turned upright and shrunk by the picture rules (see PLVPicture,
+    // PLVPictureStore). Photos are limited by the setting "Foto/Imagesize", plans by maxSize or
+    // else "Plans/Plansize". None of these changes g_projectModified.
+    int createImageFromFile(const QString& path);
+    int updateImage(int imageId, const QPixmap& pixmap, bool scaleToSetting);
+    int imageIdsLargerThan(int maxSize, QList<int>* ids);
+    int downscaleImages(int maxSize, const QList<int>& imageIds);
+    bool deleteImage(int imageId);
+    QByteArray imageData(int imageId);
+    QPixmap image(int imageId);
+    QByteArray imageThumbnailData(int imageId);
+    QPixmap imageThumbnail(int imageId);
+    int storePlanFromFile(const QString& path, int maxSize, bool update, int planId);
+    QByteArray planData(int planId);
+    QPixmap plan(int planId);
+    QByteArray planThumbnailData(int planId);
+    QPixmap planThumbnail(int planId);
+    // The stored size of a plan picture (what marker rescaling must start from); invalid when
+    // there is none.
+    QSize planSize(int planId);
+    int planIdsLargerThan(int maxSize, QList<int>* ids);
+    // Also moves the markers and marker texts of each shrunk plan.
+    int downscalePlans(int maxSize, const QList<int>& planIds);
+    bool deletePlan(int planId);
+    // Markers and marker texts of a plan_info row follow its plan picture from oldSize to
+    // newSize (see PLVMarkerRows::rescalePlan).
+    void rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize);
+    // Stores the first page of a PDF as a plan through the outside converter (see
+    // PLVPdfConverter); the plan id, or -1 after a message. Callers pass scaleInConverter false.
+    int importPdfPlan(const QString& pdfPath, int maxSize, bool scaleInConverter, bool update,
+                      int planId);
+    // When the picture was taken (EXIF DateTimeOriginal); invalid when the file tells none.
+    static QDateTime readExifDateTimeOriginal(const QString& filePath);
 
 signals:
     void projectOpened();

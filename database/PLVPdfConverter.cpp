@@ -1,0 +1,171 @@
+#include "PLVPdfConverter.h"
+
+#include "PLVConfig.h"
+#include "PLVGlobals.h"
+#include "PLVHelper.h"
+#include "PLVMainWindow.h"
+#include "PLVProject.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+
+namespace {
+const int kStartTimeout = 5000;
+
+// The wait cursor of one run, restored exactly once on every way out.
+class WaitCursor
+{
+public:
+    WaitCursor() { PLVHelper::setWaitCursor(); }
+    ~WaitCursor() { restore(); }
+    void restore()
+    {
+        if (m_active)
+            PLVHelper::restoreCursor();
+        m_active = false;
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool m_active = true;
+};
+
+void showError(const QString& title, const QString& text)
+{
+    QMessageBox::critical(g_mainWindow, title, text, QMessageBox::Ok);
+}
+}
+
+PLVPdfConverter::PLVPdfConverter()
+    : m_program(defaultProgram()), m_finishTimeout(1000000), m_pollTries(60),
+      m_pollInterval(1000)
+{
+}
+
+QString PLVPdfConverter::defaultProgram()
+{
+#ifdef Q_OS_WIN
+    const QString name = QStringLiteral("/ptc/ptc.exe");
+#else
+    const QString name = QStringLiteral("/ptc/ptc");
+#endif
+    return QCoreApplication::applicationDirPath() + name;
+}
+
+void PLVPdfConverter::setPagePolling(int tries, int intervalMilliseconds)
+{
+    m_pollTries = tries;
+    m_pollInterval = intervalMilliseconds;
+}
+
+int PLVPdfConverter::convert(const QString& pdfPath, bool scaleInConverter,
+                             const StorePage& store)
+{
+    bool stored = false;
+    const int result = runOnce(pdfPath, scaleInConverter, store, &stored);
+    // A page too large to be stored at the converter's own resolution: once more, smaller.
+    if (result == -1 && stored && !scaleInConverter)
+        return convert(pdfPath, true, store);
+    return result;
+}
+
+int PLVPdfConverter::runOnce(const QString& pdfPath, bool scaleInConverter,
+                             const StorePage& store, bool* stored)
+{
+    *stored = false;
+    WaitCursor cursor;
+    const QString failedText =
+        tr("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\nDie PDF-Datei %1 wurde "
+           "nicht importiert.")
+            .arg(pdfPath);
+
+    const QString suffix = QFileInfo(pdfPath).suffix();
+    const QString copy = PLVProject::tempFileName(suffix);
+    if (!QFile::copy(pdfPath, copy)) {
+        cursor.restore();
+        showError(tr("Dateifehler"),
+                  tr("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.")
+                      .arg(pdfPath));
+        return -1;
+    }
+    // The pages are written as <base>-1.jpg, -01.jpg or -001.jpg, by the page count.
+    const QString base = suffix.isEmpty() ? copy : copy.left(copy.size() - suffix.size() - 1);
+
+    QStringList arguments{copy, base, QStringLiteral("-jpeg")};
+    if (scaleInConverter)
+        arguments << QStringLiteral("-scale-to") << QString::number(PLVConfig::planSize());
+    QProcess process;
+    process.setProgram(m_program);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start();
+
+    const auto endProcess = [&process]() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(kStartTimeout);
+        }
+    };
+    if (!process.waitForStarted(kStartTimeout)) {
+        endProcess();
+        QFile::remove(copy);
+        removePageFiles(base);
+        showError(tr("PDF-Fehler"),
+                  tr("Die PDF-Konvertierung konnte nicht gestartet werden.\nDie PDF-Datei %1 "
+                     "wurde nicht importiert.")
+                      .arg(pdfPath));
+        return -1;
+    }
+    if (!process.waitForFinished(m_finishTimeout)) {
+        endProcess();
+        QFile::remove(copy);
+        removePageFiles(base);
+        showError(tr("PDF-Fehler"), failedText);
+        return -1;
+    }
+
+    const QString firstPage = waitForFirstPage(base);
+    QFile::remove(copy);
+    if (firstPage.isEmpty() || !QFile::exists(firstPage)) {
+        removePageFiles(base);
+        showError(tr("PDF-Fehler"), failedText);
+        return -1;
+    }
+    *stored = true;
+    const int result = store(firstPage);
+    removePageFiles(base);
+    return result;
+}
+
+QString PLVPdfConverter::waitForFirstPage(const QString& base) const
+{
+    const QStringList names{base + QStringLiteral("-1.jpg"), base + QStringLiteral("-01.jpg"),
+                            base + QStringLiteral("-001.jpg")};
+    // The converter has ended, so its pages are normally there at the first look.
+    for (int attempt = 0; attempt < m_pollTries; ++attempt) {
+        if (attempt > 0)
+            PLVMainWindow::msleep(m_pollInterval);
+        for (const QString& name : names) {
+            if (QFile::exists(name))
+                return name;
+        }
+    }
+    return QString();
+}
+
+void PLVPdfConverter::removePageFiles(const QString& base)
+{
+    // The base is a fresh temporary name of this run, so whatever matches it is ours.
+    const QFileInfo info(base);
+    QDir folder = info.absoluteDir();
+    const QStringList pages = folder.entryList({info.fileName() + QStringLiteral("-*.jpg")},
+                                               QDir::Files);
+    for (const QString& page : pages)
+        folder.remove(page);
+}

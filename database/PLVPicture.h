@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// The picture rules shared by stored photos and plans: a picture file is turned upright by its
+// camera orientation and shrunk into a square of the size limit, its thumbnail fits 240 by 240
+// with the longer side exactly 240, and both are stored as JPEG of quality 100. Static only;
+// any thread.
+class PLVPicture
+{
+public:
+    PLVPicture() = delete;
+
+    static const int ThumbnailSide = 240;
+
+    // The file's picture upright (EXIF orientations 3, 6 and 8 turned; mirrored ones left as
+    // they are) and, with maxSize > 0, shrunk into a square of maxSize with its aspect ratio
+    // kept; a picture within the limit keeps its size. Null when the file cannot be read.
+    // Decodes once, and a large JPEG already at the reduced size.
+    static QImage readFile(const QString& path, int maxSize);
+    // Stored picture bytes decoded; with fitInto > 0 scaled to the largest size that fits into
+    // a square of fitInto, whatever its size. Null when the bytes cannot be decoded.
+    static QImage decode(const QByteArray& data, int fitInto = 0);
+
+    // The largest size of the aspect ratio of size that fits into a square of side.
+    static QSize fittedSize(const QSize& size, int side);
+    // The picture turned as the EXIF orientation asks (3, 6, 8); any other value: unchanged.
+    static QImage turnedUpright(const QImage& picture, int orientation);
+    // The picture scaled to fit 240 by 240 (small pictures are enlarged), smoothly.
+    static QImage thumbnail(const QImage& picture);
+    // JPEG of quality 100; empty when the picture cannot be written.
+    static QByteArray encode(const QImage& picture);
+};

@@ -1,0 +1,158 @@
+#include "PLVPicture.h"
+#include "PLVTestPictures.h"
+#include "PLVTestRegistry.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The picture rules: orientation, size limit, thumbnail and encoding.
+class TestPLVPicture : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cameraOrientationIsTurnedUpright_data();
+    void cameraOrientationIsTurnedUpright();
+    void sizeLimit_data();
+    void sizeLimit();
+    void unreadableFileGivesNullPicture();
+    void thumbnailLongerSideIs240_data();
+    void thumbnailLongerSideIs240();
+    void decodeFitsIntoTheSquare();
+    void encodingIsJpegOfQuality100();
+
+private:
+    QString writeJpeg(const QImage& picture, int orientation);
+    QTemporaryDir m_dir;
+};
+
+QString TestPLVPicture::writeJpeg(const QImage& picture, int orientation)
+{
+    static int counter = 0;
+    const QString path = m_dir.filePath(QStringLiteral("picture%1.jpg").arg(++counter));
+    return PLVTestPictures::writeFile(path, PLVTestPictures::jpeg(picture, orientation))
+        ? path
+        : QString();
+}
+
+void TestPLVPicture::cameraOrientationIsTurnedUpright_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QString>("colours");
+
+    // The turned orientations come out upright
+    QTest::newRow("1 upright") << 1 << "rgbw";
+    QTest::newRow("3 upside down") << 3 << "rgbw";
+    QTest::newRow("6 turned a quarter") << 6 << "rgbw";
+    QTest::newRow("8 turned three quarters") << 8 << "rgbw";
+    QTest::newRow("no EXIF") << 0 << "rgbw";
+    // Mirrored orientations are stored as they are
+    QTest::newRow("2 mirrored") << 2 << "grwb";
+}
+
+void TestPLVPicture::cameraOrientationIsTurnedUpright()
+{
+    QFETCH(int, orientation);
+    QFETCH(QString, colours);
+    const QSize upright(240, 160);
+    const QString path =
+        writeJpeg(PLVTestPictures::storedForOrientation(upright, orientation), orientation);
+
+    // Without and with shrinking (the shrinking happens while decoding, before the turn).
+    for (const int maxSize : {0, 120}) {
+        const QImage picture = PLVPicture::readFile(path, maxSize);
+        QCOMPARE(picture.size(), maxSize ? QSize(120, 80) : upright);
+        QCOMPARE(PLVTestPictures::quarterColours(picture), colours);
+    }
+}
+
+void TestPLVPicture::sizeLimit_data()
+{
+    QTest::addColumn<QSize>("fileSize");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("maxSize");
+    QTest::addColumn<QSize>("stored");
+
+    QTest::newRow("camera photo") << QSize(4000, 3000) << 1 << 1000 << QSize(1000, 750);
+    QTest::newRow("portrait") << QSize(600, 1800) << 1 << 1000 << QSize(333, 1000);
+    QTest::newRow("within the limit") << QSize(800, 600) << 1 << 1000 << QSize(800, 600);
+    QTest::newRow("exactly the limit") << QSize(1000, 400) << 1 << 1000 << QSize(1000, 400);
+    QTest::newRow("one above the limit") << QSize(1001, 10) << 1 << 1000 << QSize(1000, 9);
+    QTest::newRow("no limit") << QSize(1200, 900) << 1 << 0 << QSize(1200, 900);
+    // The limit applies to the upright picture
+    QTest::newRow("orientation 6") << QSize(4000, 3000) << 6 << 1000 << QSize(750, 1000);
+    QTest::newRow("orientation 8") << QSize(1600, 400) << 8 << 800 << QSize(200, 800);
+}
+
+void TestPLVPicture::sizeLimit()
+{
+    QFETCH(QSize, fileSize);
+    QFETCH(int, orientation);
+    QFETCH(int, maxSize);
+    QFETCH(QSize, stored);
+    const QString path = writeJpeg(PLVTestPictures::quarters(fileSize), orientation);
+    QCOMPARE(PLVPicture::readFile(path, maxSize).size(), stored);
+}
+
+void TestPLVPicture::unreadableFileGivesNullPicture()
+{
+    const QString path = m_dir.filePath(QStringLiteral("broken.jpg"));
+    QVERIFY(PLVTestPictures::writeFile(path, QByteArray("\xFF\xD8 no picture here")));
+    QVERIFY(PLVPicture::readFile(path, 1000).isNull());
+    QVERIFY(PLVPicture::readFile(m_dir.filePath(QStringLiteral("missing.jpg")), 0).isNull());
+    QVERIFY(PLVPicture::decode(QByteArray()).isNull());
+    QVERIFY(PLVPicture::thumbnail(QImage()).isNull());
+}
+
+void TestPLVPicture::thumbnailLongerSideIs240_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("thumbnail");
+    QTest::newRow("landscape") << QSize(1000, 750) << QSize(240, 180);
+    QTest::newRow("portrait") << QSize(750, 1000) << QSize(180, 240);
+    QTest::newRow("square") << QSize(500, 500) << QSize(240, 240);
+    // Small pictures are enlarged
+    QTest::newRow("small landscape") << QSize(100, 50) << QSize(240, 120);
+    QTest::newRow("small portrait") << QSize(30, 60) << QSize(120, 240);
+}
+
+void TestPLVPicture::thumbnailLongerSideIs240()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, thumbnail);
+    const QImage result = PLVPicture::thumbnail(PLVTestPictures::quarters(size));
+    QCOMPARE(result.size(), thumbnail);
+    QCOMPARE(PLVTestPictures::quarterColours(result), QStringLiteral("rgbw"));
+}
+
+void TestPLVPicture::decodeFitsIntoTheSquare()
+{
+    const QByteArray data = PLVPicture::encode(PLVTestPictures::quarters(QSize(800, 400)));
+    QCOMPARE(PLVPicture::decode(data).size(), QSize(800, 400));
+    QCOMPARE(PLVPicture::decode(data, 500).size(), QSize(500, 250));
+    // Fitted whatever the size: a smaller picture grows.
+    QCOMPARE(PLVPicture::decode(data, 1600).size(), QSize(1600, 800));
+    QCOMPARE(PLVTestPictures::quarterColours(PLVPicture::decode(data, 500)),
+             QStringLiteral("rgbw"));
+}
+
+void TestPLVPicture::encodingIsJpegOfQuality100()
+{
+    const QByteArray data = PLVPicture::encode(PLVTestPictures::quarters(QSize(64, 32)));
+    QVERIFY(data.startsWith("\xFF\xD8"));
+    // At quality 100 every entry of the quantization tables is 1.
+    int tables = 0;
+    for (int at = data.indexOf("\xFF\xDB"); at >= 0; at = data.indexOf("\xFF\xDB", at + 2)) {
+        const int length = (uchar(data.at(at + 2)) << 8) | uchar(data.at(at + 3));
+        for (int table = at + 4; table < at + 2 + length; table += 65) {
+            QCOMPARE(uchar(data.at(table)) >> 4, 0); // 8-bit entries
+            for (int i = 1; i <= 64; ++i)
+                QCOMPARE(int(uchar(data.at(table + i))), 1);
+            ++tables;
+        }
+    }
+    QVERIFY(tables >= 1);
+}
+
+PLV_REGISTER_TEST(TestPLVPicture)
+#include "TestPLVPicture.moc"

@@ -1,0 +1,168 @@
+#include "PLVTestPictures.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTransform>
+#include <QtEndian>
+
+namespace {
+void appendU16(QByteArray& out, quint16 value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 2);
+}
+
+void appendU32(QByteArray& out, quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+void appendEntry(QByteArray& out, quint16 tag, quint16 type, quint32 count, quint32 value)
+{
+    appendU16(out, tag);
+    appendU16(out, type);
+    appendU32(out, count);
+    appendU32(out, value);
+}
+
+// A little-endian TIFF structure: IFD 0 with the orientation and a pointer to the EXIF IFD,
+// which holds DateTimeOriginal.
+QByteArray exifBlock(int orientation, const QByteArray& dateTimeOriginal)
+{
+    const quint16 shortType = 3;
+    const quint16 longType = 4;
+    const quint16 asciiType = 2;
+    const int ifd0Entries = (orientation > 0 ? 1 : 0) + (dateTimeOriginal.isEmpty() ? 0 : 1);
+    const quint32 ifd0Offset = 8;
+    const quint32 exifIfdOffset = ifd0Offset + 2 + 12 * ifd0Entries + 4;
+    const quint32 dateOffset = exifIfdOffset + 2 + 12 + 4;
+
+    QByteArray tiff("II*\0", 4);
+    appendU32(tiff, ifd0Offset);
+    appendU16(tiff, quint16(ifd0Entries));
+    if (orientation > 0)
+        appendEntry(tiff, 0x0112, shortType, 1, quint32(orientation));
+    if (!dateTimeOriginal.isEmpty())
+        appendEntry(tiff, 0x8769, longType, 1, exifIfdOffset);
+    appendU32(tiff, 0);
+    if (!dateTimeOriginal.isEmpty()) {
+        QByteArray text = dateTimeOriginal;
+        text.append('\0');
+        appendU16(tiff, 1);
+        appendEntry(tiff, 0x9003, asciiType, quint32(text.size()), dateOffset);
+        appendU32(tiff, 0);
+        tiff.append(text);
+    }
+
+    QByteArray block("Exif\0\0", 6);
+    block.append(tiff);
+    QByteArray segment("\xFF\xE1", 2);
+    const quint16 length = quint16(block.size() + 2);
+    segment.append(char(length >> 8));
+    segment.append(char(length & 0xFF));
+    segment.append(block);
+    return segment;
+}
+}
+
+QImage PLVTestPictures::quarters(const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    const int w = size.width() / 2;
+    const int h = size.height() / 2;
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, w, h, Qt::red);
+    painter.fillRect(w, 0, size.width() - w, h, Qt::green);
+    painter.fillRect(0, h, w, size.height() - h, Qt::blue);
+    painter.fillRect(w, h, size.width() - w, size.height() - h, Qt::white);
+    return picture;
+}
+
+QImage PLVTestPictures::photoLike(const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(40, 90, 160));
+    gradient.setColorAt(0.5, QColor(200, 180, 120));
+    gradient.setColorAt(1, QColor(60, 120, 40));
+    painter.fillRect(picture.rect(), gradient);
+    painter.end();
+    // Fine noise, as a sensor gives it; it keeps the JPEG data as large as a photo's.
+    QRandomGenerator random(42);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int noise = int(random.bounded(24)) - 12;
+            const QRgb pixel = line[x];
+            line[x] = qRgb(qBound(0, qRed(pixel) + noise, 255),
+                           qBound(0, qGreen(pixel) + noise, 255),
+                           qBound(0, qBlue(pixel) + noise, 255));
+        }
+    }
+    return picture;
+}
+
+QString PLVTestPictures::quarterColours(const QImage& picture)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    const QPoint centres[] = {{w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4},
+                              {3 * w / 4, 3 * h / 4}};
+    QString result;
+    for (const QPoint& centre : centres) {
+        const QColor colour = picture.pixelColor(centre);
+        const int r = colour.red(), g = colour.green(), b = colour.blue();
+        if (r > 200 && g > 200 && b > 200)
+            result += QLatin1Char('w');
+        else if (r > g && r > b)
+            result += QLatin1Char('r');
+        else if (g > r && g > b)
+            result += QLatin1Char('g');
+        else
+            result += QLatin1Char('b');
+    }
+    return result;
+}
+
+QImage PLVTestPictures::storedForOrientation(const QSize& uprightSize, int orientation)
+{
+    const QImage upright = quarters(uprightSize);
+    // The inverse of the turn a viewer applies for the orientation.
+    switch (orientation) {
+    case 3: return upright.transformed(QTransform().rotate(180));
+    case 6: return upright.transformed(QTransform().rotate(270));
+    case 8: return upright.transformed(QTransform().rotate(90));
+    case 2: return upright.mirrored(true, false);
+    default: return upright;
+    }
+}
+
+QByteArray PLVTestPictures::jpeg(const QImage& picture, int orientation,
+                                 const QByteArray& dateTimeOriginal, int quality)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(quality);
+    if (!writer.write(picture))
+        return QByteArray();
+    if (orientation <= 0 && dateTimeOriginal.isEmpty())
+        return data;
+    // Right behind the start-of-image marker, as cameras write it.
+    data.insert(2, exifBlock(orientation, dateTimeOriginal));
+    return data;
+}
+
+bool PLVTestPictures::writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Picture files for tests and benchmarks: JPEG files with a hand-made EXIF block, and pictures
+// whose four quarters have four colours, so that a turn or a mirror can be seen.
+class PLVTestPictures
+{
+public:
+    PLVTestPictures() = delete;
+
+    // Red top left, green top right, blue bottom left, white bottom right.
+    static QImage quarters(const QSize& size);
+    // Gradients and noise, decoding and encoding like a camera photo.
+    static QImage photoLike(const QSize& size);
+    // The colour of the middle of each quarter, in the order above, as "r g b w" letters of
+    // the nearest of the four colours (for example "rgbw" for an upright picture).
+    static QString quarterColours(const QImage& picture);
+    // A quarters picture stored so that a viewer that applies the orientation shows it upright
+    // at uprightSize.
+    static QImage storedForOrientation(const QSize& uprightSize, int orientation);
+
+    // The picture as JPEG; with an orientation (1 to 8; 0 none) and a DateTimeOriginal text
+    // (empty: none) in an EXIF block in front of the JPEG data.
+    static QByteArray jpeg(const QImage& picture, int orientation = 0,
+                           const QByteArray& dateTimeOriginal = QByteArray(), int quality = 90);
+    static bool writeFile(const QString& path, const QByteArray& data);
+};
