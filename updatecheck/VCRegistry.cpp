@@ -11,7 +11,7 @@
 QString registryStandInFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Zorvane - Software/Registry/HKEY_CURRENT_USER.ini");
+           + QStringLiteral("/Zorvane - Software/registry/HKEY_CURRENT_USER.ini");
 }
 
 namespace {

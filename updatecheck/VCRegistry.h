@@ -11,7 +11,7 @@
 // Key and value names match without regard to case, as in the registry.
 
 // The stand-in file of HKEY_CURRENT_USER:
-// <GenericConfigLocation>/Zorvane - Software/Registry/HKEY_CURRENT_USER.ini
+// <GenericConfigLocation>/Zorvane - Software/registry/HKEY_CURRENT_USER.ini
 QString registryStandInFile();
 
 // The value name under subKey of HKEY_CURRENT_USER; false when the key or the value is missing
