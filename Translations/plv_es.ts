@@ -75,20 +75,20 @@ En ese caso, siga los pasos siguientes:
         <translation> 1. Abra el Panel de control.</translation>
     </message>
     <message>
-        <source> 2. Klicken Sie auf &quot;Benutzerkonten&quot;.</source>
-        <translation> 2. Haga clic en &quot;Cuentas de usuario&quot;.</translation>
+        <source> 2. Klicken Sie auf "Benutzerkonten".</source>
+        <translation> 2. Haga clic en "Cuentas de usuario".</translation>
     </message>
     <message>
-        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf &quot;Benutzerkonten&quot;.</source>
-        <translation> 3. Si utiliza la vista por categorías, vuelva a hacer clic en &quot;Cuentas de usuario&quot;.</translation>
+        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf "Benutzerkonten".</source>
+        <translation> 3. Si utiliza la vista por categorías, vuelva a hacer clic en "Cuentas de usuario".</translation>
     </message>
     <message>
-        <source> 4. Klicken Sie auf &quot;Eigene Umgebungsvariablen ändern&quot;.</source>
-        <translation> 4. Haga clic en &quot;Cambiar mis variables de entorno&quot;.</translation>
+        <source> 4. Klicken Sie auf "Eigene Umgebungsvariablen ändern".</source>
+        <translation> 4. Haga clic en "Cambiar mis variables de entorno".</translation>
     </message>
     <message>
-        <source> 5. Klicken Sie im Bereich &quot;Benutzervariablen&quot; auf &quot;Neu...&quot;.</source>
-        <translation> 5. En el apartado &quot;Variables de usuario&quot;, haga clic en &quot;Nueva...&quot;.</translation>
+        <source> 5. Klicken Sie im Bereich "Benutzervariablen" auf "Neu...".</source>
+        <translation> 5. En el apartado "Variables de usuario", haga clic en "Nueva...".</translation>
     </message>
     <message>
         <source> 6. Geben Sie als Name der Variablen QT_DEVICE_PIXEL_RATIO ein.</source>
@@ -99,12 +99,12 @@ En ese caso, siga los pasos siguientes:
         <translation> 7. Introduzca 2 como valor de la variable.</translation>
     </message>
     <message>
-        <source> 8. Klicken Sie auf &quot;OK&quot;.</source>
-        <translation> 8. Haga clic en &quot;Aceptar&quot;.</translation>
+        <source> 8. Klicken Sie auf "OK".</source>
+        <translation> 8. Haga clic en "Aceptar".</translation>
     </message>
     <message>
-        <source> 9. Klicken Sie auf &quot;OK&quot;.</source>
-        <translation> 9. Haga clic en &quot;Aceptar&quot;.</translation>
+        <source> 9. Klicken Sie auf "OK".</source>
+        <translation> 9. Haga clic en "Aceptar".</translation>
     </message>
     <message>
         <source>10. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -115,32 +115,32 @@ En ese caso, siga los pasos siguientes:
         <translation>1. Haga clic con el botón derecho en el icono de Plenvo del escritorio.</translation>
     </message>
     <message>
-        <source>2. Klicken Sie im Dropdown-Menü auf &quot;Eigenschaften&quot;.</source>
-        <translation>2. En el menú desplegable, haga clic en &quot;Propiedades&quot;.</translation>
+        <source>2. Klicken Sie im Dropdown-Menü auf "Eigenschaften".</source>
+        <translation>2. En el menú desplegable, haga clic en "Propiedades".</translation>
     </message>
     <message>
-        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab &quot;Kompatibilität&quot;.</source>
-        <translation>3. En el cuadro de diálogo de propiedades, haga clic en la pestaña &quot;Compatibilidad&quot;.</translation>
+        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab "Kompatibilität".</source>
+        <translation>3. En el cuadro de diálogo de propiedades, haga clic en la pestaña "Compatibilidad".</translation>
     </message>
     <message>
-        <source>4. Klicken Sie auf den Button &quot;Hohe DPI-Einstellungen ändern&quot;.</source>
-        <translation>4. Haga clic en el botón &quot;Cambiar configuración de PPP alta&quot;.</translation>
+        <source>4. Klicken Sie auf den Button "Hohe DPI-Einstellungen ändern".</source>
+        <translation>4. Haga clic en el botón "Cambiar configuración de PPP alta".</translation>
     </message>
     <message>
-        <source>5. Setzen Sie im Kästchen &quot;Verhalten bei hoher DPI-Skalierung überschreiben&quot; den Haken.</source>
-        <translation>5. Marque la casilla &quot;Invalidar el comportamiento de escalado de PPP alto&quot;.</translation>
+        <source>5. Setzen Sie im Kästchen "Verhalten bei hoher DPI-Skalierung überschreiben" den Haken.</source>
+        <translation>5. Marque la casilla "Invalidar el comportamiento de escalado de PPP alto".</translation>
     </message>
     <message>
-        <source>6. Stellen sie unter &quot;Skalierung durchgeführt von&quot; die Auswahl auf &quot;System&quot; ein.</source>
-        <translation>6. En &quot;Escalado realizado por&quot;, seleccione &quot;Sistema&quot;.</translation>
+        <source>6. Stellen sie unter "Skalierung durchgeführt von" die Auswahl auf "System" ein.</source>
+        <translation>6. En "Escalado realizado por", seleccione "Sistema".</translation>
     </message>
     <message>
-        <source>7. Klicken Sie auf &quot;OK&quot;.</source>
-        <translation>7. Haga clic en &quot;Aceptar&quot;.</translation>
+        <source>7. Klicken Sie auf "OK".</source>
+        <translation>7. Haga clic en "Aceptar".</translation>
     </message>
     <message>
-        <source>8. Klicken Sie im Eigenschaften-Dialog auf &quot;Übernehmen&quot;.</source>
-        <translation>8. En el cuadro de diálogo de propiedades, haga clic en &quot;Aplicar&quot;.</translation>
+        <source>8. Klicken Sie im Eigenschaften-Dialog auf "Übernehmen".</source>
+        <translation>8. En el cuadro de diálogo de propiedades, haga clic en "Aplicar".</translation>
     </message>
     <message>
         <source>9. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -232,6 +232,23 @@ ya existe.
         <source>Der Datenimport aus dem Velbrin ist in dieser Programmversion noch nicht verfügbar.</source>
         <translation>La importación de datos del Velbrin aún no está disponible en esta versión del programa.</translation>
     </message>
+    <message>
+        <source>Speicherfehler beim Anlegen des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den Softwarehersteller.</source>
+        <translation>Error de memoria al crear el módulo de corrección ortográfica. Póngase en contacto con el fabricante del software.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den Softwarehersteller.</source>
+        <translation>Error al inicializar el módulo de corrección ortográfica. Póngase en contacto con el fabricante del software.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompleterLineEdit</name>
+    <message>
+        <source>Diese Funktion erlaubt das automatische Einfügen der 
+Texte, die bisher in dieses Feld eingetragen wurden.</source>
+        <translation>Esta función permite insertar automáticamente los 
+textos que se han introducido antes en este campo.</translation>
+    </message>
 </context>
 <context>
     <name>PLVCompleterSettings</name>
@@ -286,6 +303,15 @@ ya existe.
     <message>
         <source>Niedrig</source>
         <translation>Baja</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompleterTextEdit</name>
+    <message>
+        <source>Diese Funktion erlaubt das automatische Einfügen der 
+Texte, die bisher in dieses Feld eingetragen wurden.</source>
+        <translation>Esta función permite insertar automáticamente los 
+textos que se han introducido antes en este campo.</translation>
     </message>
 </context>
 <context>
@@ -397,6 +423,18 @@ está protegido contra escritura.
     <message>
         <source>Plenvo-Projekt - %0</source>
         <translation>Proyecto Plenvo - %0</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung aus</source>
+        <translation>Desactivar corrección ortográfica</translation>
+    </message>
+    <message>
+        <source>Das Modul Rechtschreibprüfung ist nicht geladen!</source>
+        <translation>¡El módulo de corrección ortográfica no está cargado!</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Guardar archivo</translation>
     </message>
 </context>
 <context>
@@ -617,6 +655,29 @@ de un dispositivo móvil?</translation>
     </message>
 </context>
 <context>
+    <name>PLVPlainTextEditorClass</name>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>PLVProject</name>
     <message>
         <source>Datenbankfehler</source>
@@ -802,6 +863,78 @@ de un dispositivo móvil?</translation>
         <source>Die Nummer des neuen Eintrags konnte nicht vergeben werden.</source>
         <translation>No se ha podido asignar el número de la nueva entrada.</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>PLVSpellCheckerCompleterTextEdit</name>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Corrección ortográfica</translation>
+    </message>
+    <message>
+        <source>Die Rechtschreibprüfung ist beendet.</source>
+        <translation>La corrección ortográfica ha finalizado.</translation>
+    </message>
+    <message>
+        <source>Die Rechtschreibprüfung konnte keinen Fehler finden.</source>
+        <translation>La corrección ortográfica no ha encontrado ningún error.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVSpellCheckerDialog</name>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Corrección ortográfica</translation>
+    </message>
+    <message>
+        <source>Nicht im Wörterbuch:  </source>
+        <translation>No está en el diccionario:  </translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Ersetzen durch:</source>
+        <translation>Sustituir por:</translation>
+    </message>
+    <message>
+        <source>Vorschläge:</source>
+        <translation>Sugerencias:</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Alle ignorieren</source>
+        <translation>Omitir todas</translation>
+    </message>
+    <message>
+        <source>Zum Wörterbuch hinzufügen</source>
+        <translation>Añadir al diccionario</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Alle ändern</source>
+        <translation>Cambiar todas</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Ersatz eingegeben.
+Soll das Wort "%1" gelöscht werden?</source>
+        <translation>No se ha introducido ningún sustituto.
+¿Desea borrar la palabra "%1"?</translation>
+    </message>
 </context>
 <context>
     <name>PLVSqlTableModel</name>
@@ -848,6 +981,93 @@ de un dispositivo móvil?</translation>
     <message>
         <source>Benutzerstatus</source>
         <translation>Estado de usuario</translation>
+    </message>
+</context>
+<context>
+    <name>PLVTextEditor</name>
+    <message>
+        <source>Text eingeben</source>
+        <translation>Introducir texto</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Symbol erstellen</source>
+        <translation>Crear símbolo</translation>
+    </message>
+    <message>
+        <source>Standardeinstellungen Plantexte</source>
+        <translation>Configuración predeterminada de los textos del plano</translation>
+    </message>
+    <message>
+        <source>Legen Sie die Standardeinstellungen für die automatisch im Plan erzeugten Mängeltexte fest. Sie können einzelne Texte im Plan ändern, indem Sie im Planeditor einen Doppelklick auf den Text ausführen. Den Planeditor öffnen Sie, indem Sie den Mangel in der Tabelle auswählen und einen Doppelklick auf den Plan ausführen.
+</source>
+        <translation>Defina la configuración predeterminada de los textos de defectos que se crean automáticamente en el plano. Puede modificar textos concretos del plano haciendo doble clic en el texto en el editor de planos. Para abrir el editor de planos, seleccione el defecto en la tabla y haga doble clic en el plano.
+</translation>
+    </message>
+    <message>
+        <source>0001: Mangelbeschreibung</source>
+        <translation>0001: Descripción del defecto</translation>
+    </message>
+    <message>
+        <source>Textfarbe wählen</source>
+        <translation>Elegir color del texto</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Sie haben den kompletten Text gelöscht.
+Das Textelement im Plan wird dann ebenfalls gelöscht.
+Wenn Sie den Planeditor verlassen und für diesen Mangel erneut aufrufen, wird automatisch ein neues Textelement mit der Mangelbeschreibung erzeugt.
+
+Wollen Sie das Textelement im Plan wirklich löschen?</source>
+        <translation>Ha borrado todo el texto.
+El elemento de texto del plano también se borrará.
+Cuando salga del editor de planos y vuelva a abrirlo para este defecto, se creará automáticamente un nuevo elemento de texto con la descripción del defecto.
+
+¿Desea realmente borrar el elemento de texto del plano?</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
+        <translation>¿Desea realmente descartar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVTextInputDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
+(Evtl. fehlende Schreibrechte)
+Hinzufügen des Wortes nicht möglich!</source>
+        <translation>No se ha podido abrir el diccionario de usuario en %1.
+(Puede que falten permisos de escritura.)
+¡No es posible añadir la palabra!</translation>
+    </message>
+    <message>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden</source>
+        <translation>No se ha podido abrir el diccionario de usuario en %1</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
     </message>
 </context>
 </TS>

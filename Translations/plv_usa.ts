@@ -75,20 +75,20 @@ If it does, please carry out the following steps:
         <translation> 1. Open the Control Panel.</translation>
     </message>
     <message>
-        <source> 2. Klicken Sie auf &quot;Benutzerkonten&quot;.</source>
-        <translation> 2. Click &quot;User Accounts&quot;.</translation>
+        <source> 2. Klicken Sie auf "Benutzerkonten".</source>
+        <translation> 2. Click "User Accounts".</translation>
     </message>
     <message>
-        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf &quot;Benutzerkonten&quot;.</source>
-        <translation> 3. If you use the category view, click &quot;User Accounts&quot; again.</translation>
+        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf "Benutzerkonten".</source>
+        <translation> 3. If you use the category view, click "User Accounts" again.</translation>
     </message>
     <message>
-        <source> 4. Klicken Sie auf &quot;Eigene Umgebungsvariablen ändern&quot;.</source>
-        <translation> 4. Click &quot;Change my environment variables&quot;.</translation>
+        <source> 4. Klicken Sie auf "Eigene Umgebungsvariablen ändern".</source>
+        <translation> 4. Click "Change my environment variables".</translation>
     </message>
     <message>
-        <source> 5. Klicken Sie im Bereich &quot;Benutzervariablen&quot; auf &quot;Neu...&quot;.</source>
-        <translation> 5. Under &quot;User variables&quot;, click &quot;New...&quot;.</translation>
+        <source> 5. Klicken Sie im Bereich "Benutzervariablen" auf "Neu...".</source>
+        <translation> 5. Under "User variables", click "New...".</translation>
     </message>
     <message>
         <source> 6. Geben Sie als Name der Variablen QT_DEVICE_PIXEL_RATIO ein.</source>
@@ -99,12 +99,12 @@ If it does, please carry out the following steps:
         <translation> 7. Enter 2 as the variable value.</translation>
     </message>
     <message>
-        <source> 8. Klicken Sie auf &quot;OK&quot;.</source>
-        <translation> 8. Click &quot;OK&quot;.</translation>
+        <source> 8. Klicken Sie auf "OK".</source>
+        <translation> 8. Click "OK".</translation>
     </message>
     <message>
-        <source> 9. Klicken Sie auf &quot;OK&quot;.</source>
-        <translation> 9. Click &quot;OK&quot;.</translation>
+        <source> 9. Klicken Sie auf "OK".</source>
+        <translation> 9. Click "OK".</translation>
     </message>
     <message>
         <source>10. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -115,32 +115,32 @@ If it does, please carry out the following steps:
         <translation>1. Right-click the Plenvo desktop icon.</translation>
     </message>
     <message>
-        <source>2. Klicken Sie im Dropdown-Menü auf &quot;Eigenschaften&quot;.</source>
-        <translation>2. In the drop-down menu, click &quot;Properties&quot;.</translation>
+        <source>2. Klicken Sie im Dropdown-Menü auf "Eigenschaften".</source>
+        <translation>2. In the drop-down menu, click "Properties".</translation>
     </message>
     <message>
-        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab &quot;Kompatibilität&quot;.</source>
-        <translation>3. In the properties dialog, click the &quot;Compatibility&quot; tab.</translation>
+        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab "Kompatibilität".</source>
+        <translation>3. In the properties dialog, click the "Compatibility" tab.</translation>
     </message>
     <message>
-        <source>4. Klicken Sie auf den Button &quot;Hohe DPI-Einstellungen ändern&quot;.</source>
-        <translation>4. Click the &quot;Change high DPI settings&quot; button.</translation>
+        <source>4. Klicken Sie auf den Button "Hohe DPI-Einstellungen ändern".</source>
+        <translation>4. Click the "Change high DPI settings" button.</translation>
     </message>
     <message>
-        <source>5. Setzen Sie im Kästchen &quot;Verhalten bei hoher DPI-Skalierung überschreiben&quot; den Haken.</source>
-        <translation>5. Check the box &quot;Override high DPI scaling behavior&quot;.</translation>
+        <source>5. Setzen Sie im Kästchen "Verhalten bei hoher DPI-Skalierung überschreiben" den Haken.</source>
+        <translation>5. Check the box "Override high DPI scaling behavior".</translation>
     </message>
     <message>
-        <source>6. Stellen sie unter &quot;Skalierung durchgeführt von&quot; die Auswahl auf &quot;System&quot; ein.</source>
-        <translation>6. Under &quot;Scaling performed by&quot;, select &quot;System&quot;.</translation>
+        <source>6. Stellen sie unter "Skalierung durchgeführt von" die Auswahl auf "System" ein.</source>
+        <translation>6. Under "Scaling performed by", select "System".</translation>
     </message>
     <message>
-        <source>7. Klicken Sie auf &quot;OK&quot;.</source>
-        <translation>7. Click &quot;OK&quot;.</translation>
+        <source>7. Klicken Sie auf "OK".</source>
+        <translation>7. Click "OK".</translation>
     </message>
     <message>
-        <source>8. Klicken Sie im Eigenschaften-Dialog auf &quot;Übernehmen&quot;.</source>
-        <translation>8. In the properties dialog, click &quot;Apply&quot;.</translation>
+        <source>8. Klicken Sie im Eigenschaften-Dialog auf "Übernehmen".</source>
+        <translation>8. In the properties dialog, click "Apply".</translation>
     </message>
     <message>
         <source>9. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -232,6 +232,23 @@ Do you want to replace it with a new, empty project? The data in this file will 
         <source>Der Datenimport aus dem Velbrin ist in dieser Programmversion noch nicht verfügbar.</source>
         <translation>Importing data from the Velbrin is not yet available in this version of the program.</translation>
     </message>
+    <message>
+        <source>Speicherfehler beim Anlegen des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den Softwarehersteller.</source>
+        <translation>Memory error while creating the spell-check module. Please contact the software manufacturer.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den Softwarehersteller.</source>
+        <translation>Error while initializing the spell-check module. Please contact the software manufacturer.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompleterLineEdit</name>
+    <message>
+        <source>Diese Funktion erlaubt das automatische Einfügen der 
+Texte, die bisher in dieses Feld eingetragen wurden.</source>
+        <translation>This function inserts automatically the 
+texts that have been entered in this field before.</translation>
+    </message>
 </context>
 <context>
     <name>PLVCompleterSettings</name>
@@ -286,6 +303,15 @@ Do you want to replace it with a new, empty project? The data in this file will 
     <message>
         <source>Niedrig</source>
         <translation>Low</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompleterTextEdit</name>
+    <message>
+        <source>Diese Funktion erlaubt das automatische Einfügen der 
+Texte, die bisher in dieses Feld eingetragen wurden.</source>
+        <translation>This function inserts automatically the 
+texts that have been entered in this field before.</translation>
     </message>
 </context>
 <context>
@@ -397,6 +423,18 @@ Do you want to save the changes in a new file?</translation>
     <message>
         <source>Plenvo-Projekt - %0</source>
         <translation>Plenvo project - %0</translation>
+    </message>
+    <message>
+        <source>Rechtschreibprüfung aus</source>
+        <translation>Spell check off</translation>
+    </message>
+    <message>
+        <source>Das Modul Rechtschreibprüfung ist nicht geladen!</source>
+        <translation>The spell-check module is not loaded!</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
     </message>
 </context>
 <context>
@@ -617,6 +655,29 @@ from a mobile device?</translation>
     </message>
 </context>
 <context>
+    <name>PLVPlainTextEditorClass</name>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Edit text</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>PLVProject</name>
     <message>
         <source>Datenbankfehler</source>
@@ -802,6 +863,78 @@ from a mobile device?</translation>
         <source>Die Nummer des neuen Eintrags konnte nicht vergeben werden.</source>
         <translation>The number of the new entry could not be assigned.</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>PLVSpellCheckerCompleterTextEdit</name>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Spell check</translation>
+    </message>
+    <message>
+        <source>Die Rechtschreibprüfung ist beendet.</source>
+        <translation>The spell check is complete.</translation>
+    </message>
+    <message>
+        <source>Die Rechtschreibprüfung konnte keinen Fehler finden.</source>
+        <translation>The spell check found no errors.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVSpellCheckerDialog</name>
+    <message>
+        <source>Rechtschreibprüfung</source>
+        <translation>Spell check</translation>
+    </message>
+    <message>
+        <source>Nicht im Wörterbuch:  </source>
+        <translation>Not in dictionary:  </translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Ersetzen durch:</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>Vorschläge:</source>
+        <translation>Suggestions:</translation>
+    </message>
+    <message>
+        <source>Ignorieren</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Alle ignorieren</source>
+        <translation>Ignore all</translation>
+    </message>
+    <message>
+        <source>Zum Wörterbuch hinzufügen</source>
+        <translation>Add to dictionary</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Alle ändern</source>
+        <translation>Change all</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Ersatz eingegeben.
+Soll das Wort "%1" gelöscht werden?</source>
+        <translation>No replacement has been entered.
+Do you want to delete the word "%1"?</translation>
+    </message>
 </context>
 <context>
     <name>PLVSqlTableModel</name>
@@ -848,6 +981,93 @@ from a mobile device?</translation>
     <message>
         <source>Benutzerstatus</source>
         <translation>User status</translation>
+    </message>
+</context>
+<context>
+    <name>PLVTextEditor</name>
+    <message>
+        <source>Text eingeben</source>
+        <translation>Enter text</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Edit text</translation>
+    </message>
+    <message>
+        <source>Symbol erstellen</source>
+        <translation>Create symbol</translation>
+    </message>
+    <message>
+        <source>Standardeinstellungen Plantexte</source>
+        <translation>Default settings for plan texts</translation>
+    </message>
+    <message>
+        <source>Legen Sie die Standardeinstellungen für die automatisch im Plan erzeugten Mängeltexte fest. Sie können einzelne Texte im Plan ändern, indem Sie im Planeditor einen Doppelklick auf den Text ausführen. Den Planeditor öffnen Sie, indem Sie den Mangel in der Tabelle auswählen und einen Doppelklick auf den Plan ausführen.
+</source>
+        <translation>Set the defaults for the defect texts that are created automatically on the plan. You can change individual texts on the plan by double-clicking the text in the plan editor. To open the plan editor, select the defect in the table and double-click the plan.
+</translation>
+    </message>
+    <message>
+        <source>0001: Mangelbeschreibung</source>
+        <translation>0001: Defect description</translation>
+    </message>
+    <message>
+        <source>Textfarbe wählen</source>
+        <translation>Choose text color</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Sie haben den kompletten Text gelöscht.
+Das Textelement im Plan wird dann ebenfalls gelöscht.
+Wenn Sie den Planeditor verlassen und für diesen Mangel erneut aufrufen, wird automatisch ein neues Textelement mit der Mangelbeschreibung erzeugt.
+
+Wollen Sie das Textelement im Plan wirklich löschen?</source>
+        <translation>You have deleted the whole text.
+The text element on the plan will then be deleted as well.
+When you leave the plan editor and open it again for this defect, a new text element with the defect description is created automatically.
+
+Do you really want to delete the text element on the plan?</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Möchten Sie die Änderungen tatsächlich verwerfen?</source>
+        <translation>Do you really want to discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVTextInputDialogClass</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
+(Evtl. fehlende Schreibrechte)
+Hinzufügen des Wortes nicht möglich!</source>
+        <translation>The user dictionary in %1 could not be opened.
+(Write permission may be missing.)
+The word cannot be added!</translation>
+    </message>
+    <message>
+        <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden</source>
+        <translation>The user dictionary in %1 could not be opened</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
     </message>
 </context>
 </TS>

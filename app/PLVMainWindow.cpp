@@ -2,6 +2,7 @@
 
 #include "PLVFileDialogs.h"
 #include "PLVGlobals.h"
+#include "PLVGraphicsViewZoom.h"
 #include "PLVProject.h"
 #include "PLVRecentFiles.h"
 #include "PLVShellSettings.h"
@@ -103,6 +104,7 @@ void PLVMainWindow::setUpDefectTable()
 
 void PLVMainWindow::setUpPlanView()
 {
+    new PLVGraphicsViewZoom(ui.gvPlan);
     ui.gvPlan->setDragMode(QGraphicsView::NoDrag);
     ui.gvPlan->setBackgroundBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
     ui.gvPlan->setScene(&m_planScene);
@@ -596,6 +598,25 @@ void PLVMainWindow::on_actionFileSaveAs_triggered()
 
 void PLVMainWindow::on_actionCompactDB_triggered()
 {
+}
+
+bool PLVMainWindow::restartProgram()
+{
+    // The project is only reopened by name when it has a file; a cancelled or failed close
+    // keeps the program running.
+    if (saveProject(false, false) != ProjectDone)
+        return false;
+    const QString file = m_project->isValid() && !m_project->isNewProject()
+                             ? m_project->filepath()
+                             : QString();
+    if (!closeProject(false))
+        return false;
+    if (file.isEmpty())
+        PLVShellSettings::removeReopenFilename();
+    else
+        PLVShellSettings::setReopenFilename(file);
+    QCoreApplication::exit(RestartExitCode);
+    return true;
 }
 
 void PLVMainWindow::updateWindowTitle()

@@ -23,6 +23,8 @@ public:
 
     // Results of the project file functions.
     enum ProjectResult { ProjectDone = 0, ProjectCancelled = 1, ProjectFailed = 2 };
+    // Exit code of the event loop that makes the program start itself again.
+    enum { RestartExitCode = 1000 };
 
     explicit PLVMainWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~PLVMainWindow() override;
@@ -40,6 +42,10 @@ public:
     int openProject(const QString& path, bool noRecentEntry, bool skipSaveQuestion);
     int saveProject(bool saveAs, bool userRequested);
     void updateWindowTitle();
+    // Closes the project (asking to save) and ends the event loop with RestartExitCode, after
+    // which the program starts again and reopens the project; false when the close was
+    // cancelled or failed, and the program goes on.
+    bool restartProgram();
     QStringList recentFiles() const;
     void addRecentFile(const QString& path);
     void removeRecentFile(const QString& path);

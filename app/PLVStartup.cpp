@@ -7,6 +7,7 @@
 #include "PLVProject.h"
 #include "PLVShellSettings.h"
 #include "PLVSpellChecker.h"
+#include "WinRegKey.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -307,9 +308,19 @@ void PLVStartup::showHighDpiNotice()
         return;
     // Only Windows has the scaling settings the notice explains; elsewhere nothing is shown.
     int variant = 0;
-    if (QSysInfo::productType() == QLatin1String("windows"))
-        variant = highDpiNoticeVariant(QSysInfo::productVersion().section('.', 0, 0).toInt(),
-                                       QSysInfo::kernelVersion().section('.', 2, 2).toInt());
+    if (QSysInfo::productType() == QLatin1String("windows")) {
+        const int major = QSysInfo::productVersion().section('.', 0, 0).toInt();
+        int build = -1;
+        if (major == 10) {
+            WinRegKey key;
+            if (key.open(HKEY_LOCAL_MACHINE,
+                         QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion"))
+                == 0)
+                build = key.readString(QStringLiteral("CurrentBuild")).toInt();
+            key.close();
+        }
+        variant = highDpiNoticeVariant(major, build);
+    }
     if (PLVShellSettings::dontShowHighDpiMsg() || (variant != 1 && variant != 2))
         return;
     if (showNoticeWithCheckBox(m_mainWindow.get(), tr("Bildschirm-Skalierung"), QString(),
@@ -451,7 +462,7 @@ void PLVStartup::importIntoStartProject(const QString& velbrinFile)
 
 void PLVStartup::restartIfRequested(int loopResult)
 {
-    if (loopResult != RestartExitCode)
+    if (loopResult != PLVMainWindow::RestartExitCode)
         return;
     QStringList arguments = QCoreApplication::arguments();
     if (arguments.isEmpty()) {

@@ -20,8 +20,6 @@ class PLVStartup
 {
     Q_DECLARE_TR_FUNCTIONS(Main)
 public:
-    enum { RestartExitCode = 1000 };
-
     // What the command line asks for.
     struct CommandLine
     {

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -40,6 +41,8 @@ private slots:
     void spellCheckingWithoutDictionaryReportsIt();
     void defectSelectionIsRestoredAsTheCurrentRowOnly();
     void msleepReturnsAtOnceForZeroAndBelow();
+    void restartEndsTheLoopOnlyWhenTheProjectClosed_data();
+    void restartEndsTheLoopOnlyWhenTheProjectClosed();
 
 private:
     QStringList entries(const QList<QAction*>& actions) const;
@@ -446,6 +449,34 @@ void TestPLVMainWindow::msleepReturnsAtOnceForZeroAndBelow()
     QVERIFY(clock.elapsed() < 40);
     PLVMainWindow::msleep(60);
     QVERIFY(clock.elapsed() >= 55);
+}
+
+void TestPLVMainWindow::restartEndsTheLoopOnlyWhenTheProjectClosed_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("discard: restart") << int(QMessageBox::Discard) << 1000;
+    QTest::newRow("cancel: no restart") << int(QMessageBox::Cancel) << 7;
+}
+
+void TestPLVMainWindow::restartEndsTheLoopOnlyWhenTheProjectClosed()
+{
+    QFETCH(int, answer);
+    QFETCH(int, exitCode);
+
+    PLVShellSettings::setReopenFilename(QStringLiteral("/stale/name.plp"));
+    g_projectModified = true;
+    PLVMessageBoxAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer));
+    QTimer::singleShot(0, this, [this]() {
+        if (!m_window->restartProgram())
+            QCoreApplication::exit(7);
+    });
+    QCOMPARE(qApp->exec(), exitCode);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(m_window->project()->isValid(), exitCode != 1000);
+    // A project that never had a file is not reopened by name.
+    QCOMPARE(PLVShellSettings::hasReopenFilename(), exitCode != 1000);
 }
 
 PLV_REGISTER_TEST(TestPLVMainWindow)

@@ -313,7 +313,7 @@ void TestPLVStartup::restartStartsTheSameProgramWithTheSameArguments()
         ++starts;
         return true;
     });
-    QTimer::singleShot(0, qApp, []() { QCoreApplication::exit(PLVStartup::RestartExitCode); });
+    QTimer::singleShot(0, qApp, []() { QCoreApplication::exit(PLVMainWindow::RestartExitCode); });
     const int result = qApp->exec();
     QCOMPARE(result, 1000);
     m_startup->restartIfRequested(result);
