@@ -32,6 +32,41 @@ QIcon colorSwatch(const QColor& color)
     return QIcon(swatch);
 }
 
+QTextCharFormat weightFormat(bool bold)
+{
+    QTextCharFormat format;
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    return format;
+}
+
+QTextCharFormat italicFormat(bool italic)
+{
+    QTextCharFormat format;
+    format.setFontItalic(italic);
+    return format;
+}
+
+QTextCharFormat underlineFormat(bool underline)
+{
+    QTextCharFormat format;
+    format.setFontUnderline(underline);
+    return format;
+}
+
+QTextCharFormat familyFormat(const QString& family)
+{
+    QTextCharFormat format;
+    format.setFontFamily(family);
+    return format;
+}
+
+QTextCharFormat pointSizeFormat(double size)
+{
+    QTextCharFormat format;
+    format.setFontPointSize(size);
+    return format;
+}
+
 } // namespace
 
 PLVTextEditor::MarkerTextDefaults PLVTextEditor::markerTextDefaults()
@@ -200,33 +235,33 @@ void PLVTextEditor::setText(const QString& text)
 void PLVTextEditor::setBold(bool bold)
 {
     ui.pbTextBold->setChecked(bold);
-    applyBold(bold);
+    applyFormat(weightFormat(bold));
 }
 
 void PLVTextEditor::setItalic(bool italic)
 {
     ui.pbTextItalic->setChecked(italic);
-    applyItalic(italic);
+    applyFormat(italicFormat(italic));
 }
 
 void PLVTextEditor::setUnderline(bool underline)
 {
     ui.pbTextUnderline->setChecked(underline);
-    applyUnderline(underline);
+    applyFormat(underlineFormat(underline));
 }
 
 void PLVTextEditor::setFontFamily(const QString& family)
 {
     ui.cbxFont->setCurrentIndex(
         ui.cbxFont->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    applyFamily(family);
+    applyFormat(familyFormat(family));
 }
 
 void PLVTextEditor::setFontSize(int size)
 {
     selectFontSize(size);
     if (size > 0)
-        applyPointSize(size);
+        applyFormat(pointSizeFormat(size));
 }
 
 void PLVTextEditor::setTextColor(const QColor& color)
@@ -242,80 +277,49 @@ void PLVTextEditor::setScaleFactor(double factor)
     m_scaleFactor = factor;
 }
 
-void PLVTextEditor::applyBold(bool bold)
+// The edit's own font follows the format, so that new typing and mode 4's stored look agree
+// with the text.
+void PLVTextEditor::applyFormat(const QTextCharFormat& format)
 {
-    QTextCharFormat format;
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     mergeFormat(format);
     QFont font = ui.textEdit->font();
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    ui.textEdit->setFont(font);
-}
-
-void PLVTextEditor::applyItalic(bool italic)
-{
-    QTextCharFormat format;
-    format.setFontItalic(italic);
-    mergeFormat(format);
-    QFont font = ui.textEdit->font();
-    font.setItalic(italic);
-    ui.textEdit->setFont(font);
-}
-
-void PLVTextEditor::applyUnderline(bool underline)
-{
-    QTextCharFormat format;
-    format.setFontUnderline(underline);
-    mergeFormat(format);
-    QFont font = ui.textEdit->font();
-    font.setUnderline(underline);
-    ui.textEdit->setFont(font);
-}
-
-void PLVTextEditor::applyFamily(const QString& family)
-{
-    QTextCharFormat format;
-    format.setFontFamily(family);
-    mergeFormat(format);
-    QFont font = ui.textEdit->font();
-    font.setFamily(family);
-    ui.textEdit->setFont(font);
-}
-
-void PLVTextEditor::applyPointSize(double size)
-{
-    QTextCharFormat format;
-    format.setFontPointSize(size);
-    mergeFormat(format);
-    QFont font = ui.textEdit->font();
-    font.setPointSizeF(size);
+    if (format.hasProperty(QTextFormat::FontFamily))
+        font.setFamily(format.fontFamily());
+    if (format.hasProperty(QTextFormat::FontPointSize))
+        font.setPointSizeF(format.fontPointSize());
+    if (format.hasProperty(QTextFormat::FontWeight))
+        font.setWeight(format.fontWeight());
+    if (format.hasProperty(QTextFormat::FontItalic))
+        font.setItalic(format.fontItalic());
+    if (format.hasProperty(QTextFormat::TextUnderlineStyle))
+        font.setUnderline(format.fontUnderline());
     ui.textEdit->setFont(font);
 }
 
 void PLVTextEditor::slotTextBold(bool checked)
 {
-    applyBold(checked);
+    applyFormat(weightFormat(checked));
     m_modified = true;
     emit textBold(checked);
 }
 
 void PLVTextEditor::slotTextItalic(bool checked)
 {
-    applyItalic(checked);
+    applyFormat(italicFormat(checked));
     m_modified = true;
     emit textItalic(checked);
 }
 
 void PLVTextEditor::slotTextUnderline(bool checked)
 {
-    applyUnderline(checked);
+    applyFormat(underlineFormat(checked));
     m_modified = true;
     emit textUnderline(checked);
 }
 
 void PLVTextEditor::slotTextFontFamily(const QString& font)
 {
-    applyFamily(font);
+    applyFormat(familyFormat(font));
     m_modified = true;
     emit fontFamilyChanged(font);
 }
@@ -326,7 +330,7 @@ void PLVTextEditor::slotTextSize(const QString& textSize)
     const double size = textSize.toDouble();
     if (size <= 0)
         return;
-    applyPointSize(size);
+    applyFormat(pointSizeFormat(size));
     m_modified = true;
     emit fontSizeChanged(textSize.toInt());
 }

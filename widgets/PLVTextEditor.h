@@ -83,11 +83,7 @@ protected:
 
 private:
     void mergeFormat(const QTextCharFormat& format);
-    void applyBold(bool bold);
-    void applyItalic(bool italic);
-    void applyUnderline(bool underline);
-    void applyFamily(const QString& family);
-    void applyPointSize(double size);
+    void applyFormat(const QTextCharFormat& format);
     void applyColor(const QColor& color);
     void selectFontSize(int size);
     void loadMarkerTextDefaults();
