@@ -3,6 +3,7 @@
 #include "PLVFileDialogs.h"
 #include "PLVGlobals.h"
 #include "PLVGraphicsViewZoom.h"
+#include "PLVPlanGraphicsView.h"
 #include "PLVProject.h"
 #include "PLVRecentFiles.h"
 #include "PLVShellSettings.h"
@@ -108,7 +109,11 @@ void PLVMainWindow::setUpPlanView()
     ui.gvPlan->setDragMode(QGraphicsView::NoDrag);
     ui.gvPlan->setBackgroundBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
     ui.gvPlan->setScene(&m_planScene);
+    ui.gvPlan->setPlanScene(&m_planScene);
     ui.gvPlan->resetTransform();
+    ui.gvPlan->project = m_project;
+    ui.gvPlan->planInfoId = 0;
+    ui.gvPlan->defectId = 0;
 
     m_noPlanLabel = new QLabel(
         tr("Dieser Mangel ist in keinem Plan verortet.\nMit einem Doppelklick in dieses Fenster "
@@ -298,7 +303,10 @@ void PLVMainWindow::resizeEvent(QResizeEvent* event)
 {
     if (!m_currentPlan.isNull() && !ui.gvPlan->horizontalScrollBar()->isVisible()
         && !ui.gvPlan->verticalScrollBar()->isVisible())
+    {
         ui.gvPlan->fitInView(m_planScene.itemsBoundingRect(), Qt::KeepAspectRatio);
+        ui.gvPlan->zoom = 1.0;
+    }
     QMainWindow::resizeEvent(event);
     updateViewSizes();
 }
@@ -315,6 +323,7 @@ void PLVMainWindow::updatePlanViewWidth()
     ui.gvPlan->setMinimumWidth(width);
     ui.gvPlan->setMaximumWidth(width);
     ui.gvPlan->fitInView(m_planScene.sceneRect(), Qt::KeepAspectRatio);
+    ui.gvPlan->zoom = 1.0;
 }
 
 void PLVMainWindow::updateViewSizes()
@@ -370,22 +379,22 @@ void PLVMainWindow::clearPlanView()
     m_planScene.clear();
     m_currentPlan = QPixmap();
     m_currentPlanId = -1;
+    ui.gvPlan->setPlanPixmap(QPixmap());
 }
 
 void PLVMainWindow::setPlanViewEditable(bool editable)
 {
-    Q_UNUSED(editable)
+    ui.gvPlan->setEditable(editable);
 }
 
 void PLVMainWindow::updatePlanMarkerColors(int defectId)
 {
-    Q_UNUSED(defectId)
+    ui.gvPlan->updateMarkerStatusColors(defectId);
 }
 
 void PLVMainWindow::setPlanViewGestures(const QList<Qt::GestureType>& gestures)
 {
-    for (Qt::GestureType gesture : gestures)
-        ui.gvPlan->grabGesture(gesture);
+    ui.gvPlan->setGestures(gestures);
 }
 
 void PLVMainWindow::showPlanOfDefect(int row)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "PLVPlanGraphicsScene.h"
 #include "ui_PLVMainWindow.h"
 
-#include <QGraphicsScene>
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
@@ -114,7 +114,7 @@ private:
     QTableView* m_defectTable = nullptr;
     int m_defectTableFormat = DefectTableCompact;
     bool m_defectTableHelpShown = false;
-    QGraphicsScene m_planScene;
+    PLVPlanGraphicsScene m_planScene;
     QLabel* m_noPlanLabel = nullptr;
     QPixmap m_currentPlan;
     int m_currentPlanId = -1;
