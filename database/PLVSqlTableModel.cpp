@@ -2,10 +2,14 @@
 
 #include "PLVDateText.h"
 #include "PLVHelper.h"
+#include "PLVItemDelegate.h"
 #include "PLVProject.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QDateTime>
+#include <QIcon>
+#include <QPixmap>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTextDocumentFragment>
@@ -323,6 +327,13 @@ QVariant PLVSqlTableModel::data(const QModelIndex& index, int role) const
         return QSqlTableModel::data(index, role);
     const int column = index.column();
     switch (role) {
+    case Qt::DecorationRole:
+        if (tableName() == QLatin1String("defect")
+            && column == fieldIndex(QStringLiteral("image_cnt")))
+            return QIcon(QStringLiteral(":/PLVMainWindow/Resources/icon-camera.png"));
+        return QSqlTableModel::data(index, role);
+    case Qt::ToolTipRole:
+        return thumbnailToolTip(index);
     case Qt::TextAlignmentRole:
         if (columnType(column) == QVariant::Double)
             return QVariant(int(Qt::AlignRight));
@@ -356,6 +367,28 @@ QVariant PLVSqlTableModel::data(const QModelIndex& index, int role) const
     default:
         return QSqlTableModel::data(index, role);
     }
+}
+
+QVariant PLVSqlTableModel::thumbnailToolTip(const QModelIndex& index) const
+{
+    auto* project = qobject_cast<PLVProject*>(m_project);
+    const QString table = tableName();
+    QPixmap thumbnail;
+    const int row = index.row();
+    if (project && table == QLatin1String("photo_info"))
+        thumbnail = project->imageThumbnail(value(row, QStringLiteral("image_id")).toInt());
+    else if (project && table == QLatin1String("plan_info"))
+        thumbnail = project->planThumbnail(value(row, QStringLiteral("plan_id")).toInt());
+    else
+        return QSqlTableModel::data(index, Qt::ToolTipRole);
+    if (thumbnail.isNull())
+        return QString();
+    // Inline image data, so that the view shows the thumbnail as a rich-text tool tip.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    thumbnail.save(&buffer, "JPG");
+    return QByteArray("<img src=\"data:image/jpg;base64,") + jpeg.toBase64() + QByteArray("\"/>");
 }
 
 QString PLVSqlTableModel::displayText(const QModelIndex& index, int kind) const
@@ -420,4 +453,45 @@ QString PLVSqlTableModel::displayText(const QModelIndex& index, int kind) const
     default:
         return QString();
     }
+}
+
+PLVItemDelegate* PLVSqlTableModel::createItemDelegate(QAbstractItemView* view, int)
+{
+    Q_UNUSED(view)
+    auto* delegate = new PLVItemDelegate(this);
+    for (auto it = m_columnTypes.constBegin(); it != m_columnTypes.constEnd(); ++it) {
+        if (it.value() == QVariant::Bool)
+            delegate->setColumnEditorType(it.key(), PLVItemDelegate::HighlightedCell);
+        else if (it.value() == QVariant::Date)
+            delegate->setColumnEditorType(it.key(), PLVItemDelegate::DateEditor);
+    }
+
+    struct FieldEditor {
+        const char* table;
+        const char* field;
+        int type;
+    };
+    static const FieldEditor fieldEditors[] = {
+        {"plan_info", "plan_name", PLVItemDelegate::CompleterEditor},
+        {"plan_info", "plan_index", PLVItemDelegate::CompleterEditor},
+        {"plan_info", "date", PLVItemDelegate::DateEditor},
+        {"defect", "image_cnt", PLVItemDelegate::PhotoCountCell},
+        {"photo_info", "caption", PLVItemDelegate::VelbrinFieldEditor},
+        {"photo_info", "comment", PLVItemDelegate::CompleterEditor},
+        {"photo_info", "date", PLVItemDelegate::VelbrinDateEditor},
+        {"status", "status", PLVItemDelegate::LineEditor},
+        {"status", "type", PLVItemDelegate::HighlightedCell},
+    };
+    const QString table = tableName();
+    for (const FieldEditor& entry : fieldEditors) {
+        if (table == QLatin1String(entry.table))
+            delegate->setFieldEditorType(this, QLatin1String(entry.field), entry.type);
+    }
+    if (table == QLatin1String("company")) {
+        // The company text columns, "type" to "email".
+        for (int field = 1; field <= 11; ++field)
+            delegate->setFieldEditorType(this, PLVHelper::companyFieldName(field),
+                                         PLVItemDelegate::CompanyFieldEditor);
+    }
+    return delegate;
 }

@@ -10,6 +10,9 @@
 // cells are addressed by row and field name or by the row's id, and each column knows its value
 // type, how it is shown and how its background is painted. Owned by its project (QObject
 // parent); must not outlive the connection it was given. GUI thread only.
+class QAbstractItemView;
+class PLVItemDelegate;
+
 class PLVSqlTableModel : public QSqlTableModel
 {
     Q_OBJECT
@@ -71,6 +74,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     virtual bool removeRowsAndSubmit(int row, int count, const QModelIndex& parent, bool submit);
 
+    // A new item delegate with the editor type of each column of this table; owned by the
+    // model. The view is the one that will show the model.
+    PLVItemDelegate* createItemDelegate(QAbstractItemView* view, int);
+
     const int tableId;
 
 signals:
@@ -85,6 +92,7 @@ private:
     QVariant convertForRead(int column, const QVariant& value) const;
     QVariant convertForWrite(int column, const QVariant& value) const;
     QString displayText(const QModelIndex& index, int kind) const;
+    QVariant thumbnailToolTip(const QModelIndex& index) const;
 
     QObject* m_project;
     QMap<int, int> m_columnTypes;

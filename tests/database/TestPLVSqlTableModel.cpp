@@ -1,9 +1,14 @@
+#include "PLVItemDelegate.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTestRegistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
+#include <QIcon>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -30,6 +35,11 @@ private slots:
     void displayKinds();
     void backgroundsAndFlags();
     void modelPassesTheModelTester();
+    void cameraIconInThePhotoCountColumnOnly();
+    void thumbnailToolTips_data();
+    void thumbnailToolTips();
+    void delegateEditorTypes_data();
+    void delegateEditorTypes();
 
 private:
     int addDefect(const QHash<QString, QVariant>& values);
@@ -321,6 +331,123 @@ void TestPLVSqlTableModel::modelPassesTheModelTester()
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(m_project->defectModel()->submitChanges());
     addDefect({});
+}
+
+void TestPLVSqlTableModel::cameraIconInThePhotoCountColumnOnly()
+{
+    PLVSqlTableModel* defects = m_project->defectModel();
+    const int row = addDefect({{"image_cnt", 0}});
+    const int photoCount = defects->fieldIndex("image_cnt");
+    for (int column = 0; column < defects->columnCount(); ++column) {
+        const QVariant icon = defects->data(defects->cellIndex(row, column), Qt::DecorationRole);
+        QCOMPARE(icon.isValid(), column == photoCount);
+    }
+    const QVariant icon = defects->value(row, "image_cnt", Qt::DecorationRole);
+    QCOMPARE(icon.userType(), int(QMetaType::QIcon));
+    QVERIFY(!icon.value<QIcon>().pixmap(12, 12).isNull());
+
+    PLVSqlTableModel* statuses = m_project->statusModel();
+    for (int column = 0; column < statuses->columnCount(); ++column)
+        QVERIFY(!statuses->data(statuses->cellIndex(0, column), Qt::DecorationRole).isValid());
+}
+
+void TestPLVSqlTableModel::thumbnailToolTips_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("withPicture");
+    QTest::newRow("photo with picture") << "photo_info" << true;
+    QTest::newRow("photo whose picture is missing") << "photo_info" << false;
+    QTest::newRow("plan with picture") << "plan_info" << true;
+    QTest::newRow("plan whose picture is missing") << "plan_info" << false;
+}
+
+void TestPLVSqlTableModel::thumbnailToolTips()
+{
+    QFETCH(QString, table);
+    QFETCH(bool, withPicture);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bild.jpg");
+    QImage picture(480, 360, QImage::Format_RGB32);
+    picture.fill(QColor(200, 30, 30));
+    QVERIFY(picture.save(path, "JPG"));
+
+    PLVSqlTableModel* model = nullptr;
+    int row = -1;
+    if (table == QLatin1String("photo_info")) {
+        const int imageId = withPicture ? m_project->createImageFromFile(path) : 4711;
+        QVERIFY(imageId > 0);
+        model = m_project->photoInfoModel();
+        row = m_project->appendPhotoInfo(1, QDate(2024, 5, 1), "Riss", "", imageId, -1);
+    } else {
+        const int planId = withPicture ? m_project->storePlanFromFile(path, -1, false, 0) : 4711;
+        QVERIFY(planId > 0);
+        model = m_project->planInfoModel();
+        row = m_project->appendPlanInfo(planId, "EG", "a", QDate(2024, 5, 1));
+    }
+    QVERIFY(row >= 0);
+    const QVariant tip = model->value(row, "date", Qt::ToolTipRole);
+    if (!withPicture) {
+        QCOMPARE(tip.toString(), QString());
+        return;
+    }
+    // An HTML image tag with the thumbnail as inline JPEG data.
+    QCOMPARE(tip.userType(), int(QMetaType::QByteArray));
+    const QRegularExpression tag(
+        QStringLiteral("^<img src=\"data:image/jpg;base64,([A-Za-z0-9+/=]+)\"/>$"));
+    const QRegularExpressionMatch match = tag.match(tip.toString());
+    QVERIFY2(match.hasMatch(), qPrintable(tip.toString().left(80)));
+    QImage thumbnail;
+    QVERIFY(thumbnail.loadFromData(QByteArray::fromBase64(match.captured(1).toLatin1()), "JPG"));
+    QCOMPARE(thumbnail.size(), QSize(240, 180));
+
+    // Tables without pictures keep the plain tool tip.
+    QVERIFY(!m_project->statusModel()->value(0, "status", Qt::ToolTipRole).isValid());
+}
+
+void TestPLVSqlTableModel::delegateEditorTypes_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("type");
+
+    // From the column types: Bool and Date columns of every table.
+    QTest::newRow("defect reduction") << "defect" << "reduction" << 9;
+    QTest::newRow("defect correction_date") << "defect" << "correction_date" << 4;
+    QTest::newRow("defect creation_date") << "defect" << "creation_date" << 4;
+    QTest::newRow("defect photo count") << "defect" << "image_cnt" << 5;
+    QTest::newRow("defect description has none") << "defect" << "description" << 0;
+    // By table and field.
+    QTest::newRow("plan name") << "plan_info" << "plan_name" << 2;
+    QTest::newRow("plan index") << "plan_info" << "plan_index" << 2;
+    QTest::newRow("plan date") << "plan_info" << "date" << 4;
+    QTest::newRow("photo caption") << "photo_info" << "caption" << 8;
+    QTest::newRow("photo comment") << "photo_info" << "comment" << 2;
+    QTest::newRow("photo date replaces the date editor") << "photo_info" << "date" << 7;
+    QTest::newRow("status name") << "status" << "status" << 1;
+    QTest::newRow("status type") << "status" << "type" << 9;
+    QTest::newRow("status colour has none") << "status" << "color" << 0;
+    QTest::newRow("company type") << "company" << "type" << 6;
+    QTest::newRow("company name") << "company" << "company" << 6;
+    QTest::newRow("company e-mail") << "company" << "email" << 6;
+    QTest::newRow("company id has none") << "company" << "id" << 0;
+}
+
+void TestPLVSqlTableModel::delegateEditorTypes()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, field);
+    QFETCH(int, type);
+
+    const QHash<QString, PLVSqlTableModel*> models{{"defect", m_project->defectModel()},
+                                                   {"plan_info", m_project->planInfoModel()},
+                                                   {"photo_info", m_project->photoInfoModel()},
+                                                   {"status", m_project->statusModel()},
+                                                   {"company", m_project->companyModel()}};
+    PLVSqlTableModel* model = models.value(table);
+    PLVItemDelegate* delegate = model->createItemDelegate(nullptr, 0);
+    QCOMPARE(delegate->parent(), model);
+    QCOMPARE(delegate->editorType(model->fieldIndex(field)), type);
 }
 
 PLV_REGISTER_TEST(TestPLVSqlTableModel)
