@@ -1,9 +1,12 @@
 #include "PLVProject.h"
 
+#include "PLVBackupFiles.h"
 #include "PLVCompanyImportDBDialog.h"
 #include "PLVCompleterSettings.h"
 #include "PLVConfig.h"
 #include "PLVDataProtectionNotice.h"
+#include "PLVDatabaseCheck.h"
+#include "PLVDatabaseCompactor.h"
 #include "PLVExifReader.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
@@ -11,6 +14,8 @@
 #include "PLVMarkerRows.h"
 #include "PLVPdfConverter.h"
 #include "PLVPictureStore.h"
+#include "PLVProjectOpener.h"
+#include "PLVProjectSaver.h"
 #include "PLVRowFactory.h"
 #include "PLVSqlTableModel.h"
 
@@ -1052,4 +1057,42 @@ int PLVProject::importPdfPlan(const QString& pdfPath, int maxSize, bool scaleInC
 QDateTime PLVProject::readExifDateTimeOriginal(const QString& filePath)
 {
     return PLVExifReader::dateTimeOriginal(filePath);
+}
+
+const char* const PLVProject::FileVersion = "0.1";
+
+bool PLVProject::openProject(const QString& file, bool* showGenericError)
+{
+    return PLVProjectOpener(this).open(file, showGenericError);
+}
+
+void PLVProject::reopenWorkingCopy()
+{
+    PLVProjectOpener(this).reopenWorkingCopy();
+}
+
+int PLVProject::save(const QString& target)
+{
+    return PLVProjectSaver(this).save(target);
+}
+
+void PLVProject::compactDatabase(bool silent)
+{
+    PLVDatabaseCompactor(this).compact(silent);
+}
+
+QString PLVProject::checkDatabaseIntegrity(QSqlDatabase db)
+{
+    return PLVDatabaseCheck::integrity(db);
+}
+
+QString PLVProject::newestIntactBackup(const QString& file, int* count)
+{
+    return PLVBackupFiles::newestIntactBackup(file, count);
+}
+
+int PLVProject::restoreBackup(const QString& file, const QString& backup,
+                              QString* damagedFileNewName, QString* errorText)
+{
+    return PLVBackupFiles::restoreBackup(file, backup, damagedFileNewName, errorText);
 }

@@ -113,6 +113,21 @@ public:
     // (built-in list code, "<table display name>/<column title>") of every completed column.
     const QList<QPair<int, QString>>& completerKeys() const { return m_completerKeys; }
 
+    // Project files: opening through a working copy beside the file, the integrity check and
+    // the backups, saving and compaction. The work is done by PLVProjectOpener,
+    // PLVBackupFiles, PLVDatabaseCheck, PLVProjectSaver and PLVDatabaseCompactor.
+    static const char* const FileVersion;
+    bool openProject(const QString& file, bool* showGenericError);
+    void reopenWorkingCopy();
+    // 0 saved, 1 refused with a warning (project stays attached), 2 failed. An empty target
+    // saves in place.
+    int save(const QString& target = QString());
+    void compactDatabase(bool silent);
+    QString checkDatabaseIntegrity(QSqlDatabase db);
+    QString newestIntactBackup(const QString& file, int* count);
+    int restoreBackup(const QString& file, const QString& backup, QString* damagedFileNewName,
+                      QString* errorText);
+
     int standardMarkerType;
     QString standardMarkerColor;
     bool companyDataModified;
@@ -200,6 +215,9 @@ public slots:
     void sqlTableIdGenerator(int row, QSqlRecord& record);
 
 private:
+    friend class PLVProjectOpener;
+    friend class PLVProjectSaver;
+
     bool createSchema();
     void notifyMainWindowProjectLabel();
     void notifyMainWindowImportActions();

@@ -65,6 +65,12 @@ void PLVMessageBoxAnswerer::enqueue(QMessageBox::StandardButton answer)
     m_queue.append(answer);
 }
 
+void PLVMessageBoxAnswerer::enqueueButtonText(const QString& text)
+{
+    m_queue.append(QMessageBox::NoButton);
+    m_textQueue.append(text);
+}
+
 QString PLVMessageBoxAnswerer::summary() const
 {
     QStringList lines;
@@ -90,6 +96,13 @@ void PLVMessageBoxAnswerer::poll()
         QMessageBox::StandardButton answer =
             m_queue.isEmpty() ? m_defaultAnswer : m_queue.takeFirst();
         QAbstractButton* button = box->button(answer);
+        if (answer == QMessageBox::NoButton && !m_textQueue.isEmpty()) {
+            const QString text = m_textQueue.takeFirst();
+            for (QAbstractButton* candidate : box->buttons()) {
+                if (candidate->text() == text)
+                    button = candidate;
+            }
+        }
         if (!button) {
             // The wanted button is not offered: take the escape or the default button.
             button = box->escapeButton();
@@ -100,6 +113,7 @@ void PLVMessageBoxAnswerer::poll()
             answer = button ? box->standardButton(button) : QMessageBox::NoButton;
         }
         seen.pressed = answer;
+        seen.pressedText = button ? button->text() : QString();
         m_boxes.append(seen);
         if (m_tickCheckBox && box->checkBox())
             box->checkBox()->setChecked(true);

@@ -40,6 +40,7 @@ public:
         QString informativeText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButton pressed = QMessageBox::NoButton;
+        QString pressedText;
     };
 
     explicit PLVMessageBoxAnswerer(QMessageBox::StandardButton defaultAnswer = QMessageBox::Ok,
@@ -47,6 +48,8 @@ public:
     ~PLVMessageBoxAnswerer() override;
 
     void enqueue(QMessageBox::StandardButton answer);
+    // Queues a press of the button with this text (for boxes with buttons of their own).
+    void enqueueButtonText(const QString& text);
     void setDefaultAnswer(QMessageBox::StandardButton answer) { m_defaultAnswer = answer; }
     // Ticks the check box of a box that has one before pressing the button.
     void setTickCheckBox(bool tick) { m_tickCheckBox = tick; }
@@ -62,6 +65,8 @@ private:
 
     QTimer* m_timer;
     QList<QMessageBox::StandardButton> m_queue;
+    // Texts of queued presses by button text; each stands behind a NoButton in m_queue.
+    QList<QString> m_textQueue;
     QMessageBox::StandardButton m_defaultAnswer;
     bool m_tickCheckBox = false;
     QList<Box> m_boxes;

@@ -1,0 +1,109 @@
+#include "PLVBackupFiles.h"
+
+#include "PLVDatabaseCheck.h"
+#include "PLVFileOperations.h"
+#include "PLVProject.h"
+#include "PLVScopedConnection.h"
+#include "PLVWaitCursor.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+const char* const PLVBackupFiles::NumberOfBackupsKey = "File/NumberOfBackups";
+
+namespace {
+const int kSlotsToKeepByDefault = 5;
+const int kSlotsSearchedAtLeast = 8;
+}
+
+int PLVBackupFiles::numberOfBackupsToKeep()
+{
+    return QSettings().value(QLatin1String(NumberOfBackupsKey), kSlotsToKeepByDefault).toInt();
+}
+
+int PLVBackupFiles::numberOfBackupsToSearch()
+{
+    return qMax(QSettings().value(QLatin1String(NumberOfBackupsKey), kSlotsSearchedAtLeast)
+                    .toInt(),
+                kSlotsSearchedAtLeast);
+}
+
+QString PLVBackupFiles::slotName(const QString& file, int slot)
+{
+    if (slot == 0)
+        return QStringLiteral("%1.bak").arg(file);
+    if (slot < 10)
+        return QStringLiteral("%1.0%2.bak").arg(file).arg(slot);
+    return QStringLiteral("%1.%2.bak").arg(file).arg(slot);
+}
+
+QString PLVBackupFiles::damagedFileName(const QString& file)
+{
+    const QString suffix = QFileInfo(file).suffix();
+    const QString base = file.left(file.size() - suffix.size());
+    QString name = base + QStringLiteral("ERROR.") + suffix;
+    for (int i = 1; QFileInfo::exists(name); ++i) {
+        name = i < 10 ? QStringLiteral("%1ERROR.0%2.%3").arg(base).arg(i).arg(suffix)
+                      : QStringLiteral("%1ERROR.%2.%3").arg(base).arg(i).arg(suffix);
+    }
+    return name;
+}
+
+QString PLVBackupFiles::newestIntactBackup(const QString& file, int* count)
+{
+    *count = 0;
+    const int slotCount = numberOfBackupsToSearch();
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const QString backup = slotName(file, slot);
+        if (!QFileInfo::exists(backup))
+            continue;
+        ++*count;
+        PLVScopedConnection connection(QStringLiteral("BCKTEST"), backup,
+                                       PLVScopedConnection::ReadOnly);
+        if (connection.isOpen()
+            && PLVDatabaseCheck::integrity(connection.database()) == QLatin1String("ok"))
+            return backup;
+    }
+    return QString();
+}
+
+int PLVBackupFiles::restoreBackup(const QString& file, const QString& backup,
+                                  QString* damagedFileNewName, QString* errorText)
+{
+    errorText->clear();
+    damagedFileNewName->clear();
+    if (file.isEmpty())
+        return NoFileName;
+    if (!QFileInfo::exists(file))
+        return FileMissing;
+
+    PLVWaitCursor cursor;
+    const QString copyFailed =
+        PLVProject::tr("Fehler beim Kopieren der Backup-Datei %1.").arg(QFileInfo(backup).fileName());
+    // The copy is complete beside the file before the damaged file gives up its name.
+    if (!PLVFileOperations::copyToTemporary(backup, file)) {
+        *errorText = copyFailed;
+        return CopyFailed;
+    }
+    const QString temporary = PLVFileOperations::temporaryName(file);
+    const QString newName = damagedFileName(file);
+    *damagedFileNewName = newName;
+    bool stillAtFile = false;
+    if (!PLVFileOperations::addSecondName(file, newName, &stillAtFile)) {
+        QFile::remove(temporary);
+        *errorText = PLVProject::tr("Die Datei %1 konnte nicht in %2 umbenannt werden.")
+                         .arg(QFileInfo(file).fileName(), QFileInfo(newName).fileName());
+        return RenameFailed;
+    }
+    if (!PLVFileOperations::replaceFile(temporary, file)) {
+        QFile::remove(temporary);
+        // Put the damaged file back under its own name.
+        const bool back = stillAtFile ? QFile::remove(newName) : QFile::rename(newName, file);
+        if (back)
+            damagedFileNewName->clear();
+        *errorText = copyFailed;
+        return CopyFailed;
+    }
+    return Restored;
+}

@@ -1,0 +1,291 @@
+#include "PLVFileOperations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#endif
+
+namespace {
+const char* const kTemporarySuffix = ".plvtmp";
+const size_t kBufferSize = 1024 * 1024;
+
+bool fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+#ifdef Q_OS_UNIX
+QString errnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool writeAll(int fd, const char* data, ssize_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool copyData(int in, int out, QString* error)
+{
+    std::vector<char> buffer;
+    bool kernelCopy = true;
+    off_t done = 0;
+    forever {
+        ssize_t count = 0;
+#ifdef Q_OS_LINUX
+        if (kernelCopy) {
+            // The data stays in the kernel; file systems that cannot do this say so at once.
+            count = ::copy_file_range(in, nullptr, out, nullptr, 8 * kBufferSize, 0);
+            if (count < 0 && (errno == ENOSYS || errno == EXDEV || errno == EINVAL
+                              || errno == EOPNOTSUPP || errno == EPERM)) {
+                kernelCopy = false;
+                continue;
+            }
+        } else
+#endif
+        {
+            if (buffer.empty())
+                buffer.resize(kBufferSize);
+            count = ::read(in, buffer.data(), buffer.size());
+            if (count > 0 && !writeAll(out, buffer.data(), count))
+                return fail(error, errnoText());
+        }
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(error, errnoText());
+        }
+        if (count == 0)
+            return true;
+#ifdef Q_OS_LINUX
+        // Start writing this piece to disk now, so the final flush has little left to wait for.
+        ::sync_file_range(out, done, count, SYNC_FILE_RANGE_WRITE);
+#endif
+        done += count;
+    }
+}
+
+// A rename or a new name is only durable once the folder that holds it is flushed.
+void syncFolderOf(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+#endif
+}
+
+QString PLVFileOperations::temporaryName(const QString& target)
+{
+    return target + QLatin1String(kTemporarySuffix);
+}
+
+#ifdef Q_OS_UNIX
+bool PLVFileOperations::copyToTemporary(const QString& source, const QString& target,
+                                        QString* error)
+{
+    const QByteArray temp = QFile::encodeName(temporaryName(target));
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return fail(error, errnoText());
+    struct stat status;
+    if (::fstat(in, &status) != 0) {
+        const QString text = errnoText();
+        ::close(in);
+        return fail(error, text);
+    }
+    // A leftover of a killed copy goes first; O_EXCL then never follows a link planted there.
+    ::unlink(temp.constData());
+    const int out = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const QString text = errnoText();
+        ::close(in);
+        return fail(error, text);
+    }
+    QString text;
+    bool ok = copyData(in, out, &text);
+    if (ok && (::fchmod(out, status.st_mode & 07777) != 0 || ::fsync(out) != 0)) {
+        ok = false;
+        text = errnoText();
+    }
+    ::close(in);
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        text = errnoText();
+    }
+    if (!ok) {
+        ::unlink(temp.constData());
+        return fail(error, text);
+    }
+    return true;
+}
+
+bool PLVFileOperations::replaceFile(const QString& source, const QString& target,
+                                    QString* error)
+{
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData())
+        != 0)
+        return fail(error, errnoText());
+    syncFolderOf(target);
+    return true;
+}
+
+bool PLVFileOperations::addSecondName(const QString& path, const QString& secondName,
+                                      bool* stillAtPath)
+{
+    *stillAtPath = false;
+    if (QFileInfo::exists(secondName))
+        return false;
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(secondName);
+    if (::link(from.constData(), to.constData()) == 0) {
+        *stillAtPath = true;
+    } else if (::rename(from.constData(), to.constData()) != 0) {
+        return false;
+    }
+    syncFolderOf(secondName);
+    return true;
+}
+#else
+bool PLVFileOperations::copyToTemporary(const QString& source, const QString& target,
+                                        QString* error)
+{
+    const QString temp = temporaryName(target);
+    QFile::remove(temp);
+    QFile in(source);
+    QFile out(temp);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(error, in.errorString());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return fail(error, out.errorString());
+    std::vector<char> buffer(kBufferSize);
+    bool ok = true;
+    forever {
+        const qint64 count = in.read(buffer.data(), qint64(buffer.size()));
+        if (count <= 0) {
+            ok = count == 0;
+            break;
+        }
+        if (out.write(buffer.data(), count) != count) {
+            ok = false;
+            break;
+        }
+    }
+    ok = ok && out.flush();
+#ifdef Q_OS_WIN
+    ok = ok && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(out.handle())));
+#endif
+    const QString text = ok ? QString() : (in.error() ? in.errorString() : out.errorString());
+    out.close();
+    if (!ok) {
+        QFile::remove(temp);
+        return fail(error, text);
+    }
+    out.setPermissions(in.permissions());
+    return true;
+}
+
+bool PLVFileOperations::replaceFile(const QString& source, const QString& target,
+                                    QString* error)
+{
+#ifdef Q_OS_WIN
+    if (!MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(source).utf16()),
+                     reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(target).utf16()),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return fail(error, QStringLiteral("MoveFileEx: %1").arg(GetLastError()));
+    return true;
+#else
+    if (QFile::exists(target) && !QFile::remove(target))
+        return fail(error, QStringLiteral("remove failed"));
+    QFile file(source);
+    return file.rename(target) || fail(error, file.errorString());
+#endif
+}
+
+bool PLVFileOperations::addSecondName(const QString& path, const QString& secondName,
+                                      bool* stillAtPath)
+{
+    *stillAtPath = false;
+    if (QFileInfo::exists(secondName))
+        return false;
+#ifdef Q_OS_WIN
+    if (CreateHardLinkW(reinterpret_cast<const wchar_t*>(
+                            QDir::toNativeSeparators(secondName).utf16()),
+                        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
+                        nullptr)) {
+        *stillAtPath = true;
+        return true;
+    }
+#endif
+    return QFile::rename(path, secondName);
+}
+#endif
+
+bool PLVFileOperations::copyFile(const QString& source, const QString& target, QString* error)
+{
+    if (!copyToTemporary(source, target, error))
+        return false;
+    if (replaceFile(temporaryName(target), target, error))
+        return true;
+    QFile::remove(temporaryName(target));
+    return false;
+}
+
+bool PLVFileOperations::removeDatabaseFile(const QString& path)
+{
+    // The database goes first: a journal without its database is harmless, a database whose
+    // hot journal is gone is damaged.
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        return false;
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+    return true;
+}
+
+PLVFileOperations::Volume PLVFileOperations::volumeOf(const QString& path)
+{
+    Volume volume;
+    const QStorageInfo storage(QFileInfo(path).absoluteFilePath());
+    volume.valid = storage.isValid() && storage.isReady();
+    if (!volume.valid)
+        return volume;
+    volume.available = storage.bytesAvailable();
+    volume.name = storage.name();
+    if (volume.name.isEmpty())
+        volume.name = QDir::toNativeSeparators(storage.rootPath());
+    return volume;
+}
+
+bool PLVFileOperations::isFolderWritable(const QString& folder)
+{
+    return QFileInfo(folder).isWritable();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+// The file operations a project file relies on to survive a killed process or a power loss at
+// any moment: a copy is written completely beside its target, flushed to disk and only then
+// renamed into place, so a file name always holds either the old or the new complete file.
+// Platform calls (POSIX here, Win32 on Windows) stay inside this class. Static only.
+class PLVFileOperations
+{
+public:
+    PLVFileOperations() = delete;
+
+    // Name of the temporary file beside target that copies are written to. A leftover of a
+    // killed copy is overwritten by the next copy to the same target.
+    static QString temporaryName(const QString& target);
+
+    // Writes a complete copy of source to temporaryName(target), flushed to disk, with the
+    // permissions of source. target itself is not touched. On failure the temporary file is
+    // removed and *error (when given) says why.
+    static bool copyToTemporary(const QString& source, const QString& target,
+                                QString* error = nullptr);
+    // Renames source to target in one step, replacing an existing target.
+    static bool replaceFile(const QString& source, const QString& target,
+                            QString* error = nullptr);
+    // copyToTemporary followed by replaceFile: target is either unchanged or the full copy.
+    static bool copyFile(const QString& source, const QString& target, QString* error = nullptr);
+
+    // Gives the file path the additional name secondName (which must not exist). Where the file
+    // system has hard links, path keeps its name as well, so there is no moment without a file
+    // under path; elsewhere the file is renamed. *stillAtPath tells which happened.
+    static bool addSecondName(const QString& path, const QString& secondName, bool* stillAtPath);
+
+    // Deletes an SQLite database file and the journal files SQLite may have left beside it; a
+    // journal left behind would be played back into the next file of that name.
+    static bool removeDatabaseFile(const QString& path);
+
+    // The volume that holds path (a folder or a file).
+    struct Volume
+    {
+        bool valid = false;   // the volume could be examined (valid and ready)
+        qint64 available = -1;
+        QString name;         // the volume's label, or its mount path when it has none
+    };
+    static Volume volumeOf(const QString& path);
+
+    // Whether a file in folder could be replaced: the folder takes new files and renames.
+    static bool isFolderWritable(const QString& folder);
+};

@@ -1,0 +1,441 @@
+#include "PLVProjectOpener.h"
+
+#include "PLVAutomaticImport.h"
+#include "PLVBackupFiles.h"
+#include "PLVDatabaseCheck.h"
+#include "PLVFileOperations.h"
+#include "PLVGlobals.h"
+#include "PLVMainWindow.h"
+#include "PLVProject.h"
+#include "PLVScopedConnection.h"
+#include "PLVUserDataFile.h"
+#include "PLVWaitCursor.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+// Another instance holds its working copy for good; a short wait is enough to tell.
+const int kLeftoverBusyTimeoutMs = 250;
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool parseVersion(const QString& text, int* major, int* minor)
+{
+    bool majorOk = false;
+    bool minorOk = false;
+    *major = text.section(QLatin1Char('.'), 0, 0).toInt(&majorOk);
+    *minor = text.section(QLatin1Char('.'), 1, 1).toInt(&minorOk);
+    return majorOk && minorOk;
+}
+}
+
+PLVProjectOpener::PLVProjectOpener(PLVProject* project)
+    : m_project(project)
+{
+}
+
+bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
+{
+    *showGenericError = true;
+    if (m_project->m_valid)
+        return false;
+    if (!QFileInfo::exists(file)) {
+        QMessageBox::critical(g_mainWindow, PLVProject::tr("Dateifehler"),
+                              PLVProject::tr("Die Datei\n%1\nexistiert nicht.").arg(native(file)));
+        if (g_mainWindow)
+            g_mainWindow->removeRecentFile(file);
+        *showGenericError = false;
+        return false;
+    }
+
+    m_project->m_userDataFilepath = file + QStringLiteral(".udf");
+    PLVWaitCursor cursor;
+    const QString workingCopy = file + QStringLiteral(".workingcopy");
+    LeftoverVerdict leftover = Discard;
+    if (QFileInfo::exists(workingCopy)) {
+        leftover = judgeLeftover(workingCopy, cursor, showGenericError);
+        if (leftover == Refuse)
+            return false;
+    }
+
+    if (leftover == Keep) {
+        cursor.hide();
+        QMessageBox::information(
+            g_mainWindow, PLVProject::tr("Datei öffnen"),
+            PLVProject::tr("Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß "
+                           "abgeschlossen.\nDer letzte Bearbeitungsstand wird geöffnet. "
+                           "Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen."));
+        cursor.show();
+    } else {
+        bool tooNew = false;
+        bool damaged = false;
+        {
+            PLVScopedConnection test(QStringLiteral("VERSIONTEST"), file,
+                                     PLVScopedConnection::ReadOnly);
+            if (!test.isOpen()) {
+                cursor.hide();
+                QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"),
+                                     test.errorText());
+                return false;
+            }
+            QSqlQuery query(test.database());
+            query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+            query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = :fileversion"));
+            query.bindValue(QStringLiteral(":fileversion"), QStringLiteral("fileversion"));
+            if (query.exec() && query.next())
+                tooNew = isNewerFileVersion(query.value(0).toString());
+            query.finish();
+            if (!tooNew)
+                damaged = PLVDatabaseCheck::integrity(test.database()) != QLatin1String("ok");
+        }
+        if (damaged) {
+            cursor.hide();
+            switch (offerRestore(file)) {
+            case Restored:
+                return m_project->openProject(file, showGenericError);
+            case RestoreFailed:
+                return false;
+            case Cancelled:
+                *showGenericError = false;
+                return false;
+            case OpenDamaged:
+                cursor.show();
+                break;
+            }
+        }
+        if (tooNew) {
+            cursor.hide();
+            QMessageBox::critical(g_mainWindow, PLVProject::tr("Datei öffnen"),
+                                  PLVProject::tr("Die Datei kann nicht geöffnet werden, da sie "
+                                                 "mit einer neueren Programmversion erstellt "
+                                                 "wurde."));
+            *showGenericError = false;
+            return false;
+        }
+        if (!checkSpace(file, cursor))
+            return false;
+        // A journal left beside the name would be played back into the fresh copy. The copy
+        // takes the name only when it is complete, and never from another instance.
+        PLVFileOperations::removeDatabaseFile(workingCopy);
+        if (!PLVFileOperations::copyToTemporary(file, workingCopy)
+            || !QFile::rename(PLVFileOperations::temporaryName(workingCopy), workingCopy)) {
+            QFile::remove(PLVFileOperations::temporaryName(workingCopy));
+            cursor.hide();
+            QMessageBox::critical(g_mainWindow, PLVProject::tr("Dateifehler"),
+                                  PLVProject::tr("Die Working Copy Datei konnte nicht erstellt "
+                                                 "werden."));
+            return false;
+        }
+    }
+
+    // A copy of a read-only project file is read-only as well.
+    QFileInfo workingCopyInfo(workingCopy);
+    if (!workingCopyInfo.isWritable())
+        QFile::setPermissions(workingCopy, workingCopyInfo.permissions() | QFile::WriteOwner);
+    if (!QFileInfo(file).isWritable()
+        || !PLVFileOperations::isFolderWritable(QFileInfo(file).absolutePath())) {
+        cursor.hide();
+        QMessageBox::warning(
+            g_mainWindow, PLVProject::tr("Datei-Warnung"),
+            PLVProject::tr("Sie haben keine Schreibrechte für die Datei %1.\nWenn Sie die Datei "
+                           "speichern wollen, können Sie dies nur unter einem anderen Namen oder "
+                           "in einen anderen Ordner.\nWählen Sie hierzu im Menü 'Datei' den "
+                           "Menüpunkt 'Speichern unter'.")
+                .arg(native(file)));
+        cursor.show();
+    }
+
+    if (!attachAndProbe(workingCopy, cursor))
+        return false;
+    PLVUserDataFile::write(m_project->m_userDataFilepath, true);
+    if (!m_project->readTableSchemas().contains(QStringLiteral("plv"))) {
+        detachConnection(m_project);
+        cursor.hide();
+        QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"),
+                             PLVProject::tr("Tabelle PLV fehlt"));
+        return false;
+    }
+
+    m_project->initTableModels();
+    m_project->m_valid = true;
+    m_project->m_newProject = false;
+    m_project->m_saved = false;
+    m_project->m_filepath = file;
+    m_project->m_filepathWorkingCopy = workingCopy;
+    m_project->loadFileVersion();
+    g_projectModified = false;
+    cursor.hide();
+
+    emit m_project->projectOpened();
+    m_project->notifyMainWindowProjectLabel();
+    m_project->notifyMainWindowImportActions();
+
+    const int mode = m_project->readAutomaticImportMode();
+    if (mode == PLVProject::AutomaticImportNewRecords || mode == PLVProject::AutomaticImportUpdate)
+        PLVAutomaticImport::run(m_project, mode == PLVProject::AutomaticImportNewRecords);
+    return true;
+}
+
+PLVProjectOpener::LeftoverVerdict PLVProjectOpener::judgeLeftover(const QString& workingCopy,
+                                                                  PLVWaitCursor& cursor,
+                                                                  bool* showGenericError)
+{
+    bool inUse = false;
+    bool damaged = false;
+    {
+        PLVScopedConnection lock(QStringLiteral("VLBLOCK"), workingCopy,
+                                 PLVScopedConnection::ReadWrite, kLeftoverBusyTimeoutMs);
+        if (!lock.isOpen()) {
+            cursor.hide();
+            QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"), lock.errorText());
+            return Refuse;
+        }
+        QSqlError error;
+        const PLVDatabaseCheck::ProbeResult probe =
+            PLVDatabaseCheck::writeProbe(lock.database(), &error);
+        if (probe == PLVDatabaseCheck::ProbeLocked) {
+            inUse = true;
+        } else {
+            damaged = PLVDatabaseCheck::integrity(lock.database()) != QLatin1String("ok");
+            // An intact copy that cannot be written (read-only, disk full, I/O error) is
+            // reported as what it is: it is neither in use nor to be thrown away.
+            if (probe == PLVDatabaseCheck::ProbeFailed && !damaged) {
+                cursor.hide();
+                QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"), error.text());
+                return Refuse;
+            }
+        }
+    }
+
+    const QString userData = m_project->m_userDataFilepath;
+    if (inUse) {
+        QStringList lines;
+        QString text;
+        if (QFileInfo::exists(userData) && PLVUserDataFile::read(userData, 4, &lines)) {
+            while (lines.size() < 4)
+                lines << QString();
+            text = PLVProject::tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung "
+                                  "ist von\nUser: %1\nComputer: %2\nseit dem %3 %4 Uhr.")
+                       .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3));
+        } else {
+            text = PLVProject::tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung "
+                                  "ist.");
+        }
+        cursor.hide();
+        QMessageBox::critical(g_mainWindow, PLVProject::tr("Datenbank in Bearbeitung"), text);
+        *showGenericError = false;
+        return Refuse;
+    }
+
+    const bool hasUserData = QFileInfo::exists(userData);
+    if (!damaged && hasUserData && PLVUserDataFile::belongsToThisUser(userData))
+        return Keep;
+    if (!deleteLeftoverFile(workingCopy, true, cursor))
+        return Refuse;
+    if (hasUserData && !deleteLeftoverFile(userData, false, cursor))
+        return Refuse;
+    return Discard;
+}
+
+bool PLVProjectOpener::deleteLeftoverFile(const QString& path, bool isDatabase,
+                                          PLVWaitCursor& cursor)
+{
+    if (isDatabase ? PLVFileOperations::removeDatabaseFile(path) : QFile::remove(path))
+        return true;
+    m_project->m_userDataFilepath.clear();
+    cursor.hide();
+    QMessageBox::warning(g_mainWindow, PLVProject::tr("Dateifehler"),
+                         PLVProject::tr("Löschen der Datei\n%1\n fehlgeschlagen.")
+                             .arg(native(path)));
+    return false;
+}
+
+PLVProjectOpener::RestoreOutcome PLVProjectOpener::offerRestore(const QString& file)
+{
+    const QString damagedText =
+        PLVProject::tr("Die interne Struktur der Mängel-Datenbank ist beschädigt.\nWenn Sie mit "
+                       "dieser Datenbank weiterarbeiten, drohen Datenverluste!\n");
+    int count = 0;
+    const QString backup = PLVBackupFiles::newestIntactBackup(file, &count);
+
+    QMessageBox box(g_mainWindow);
+    box.setWindowTitle(PLVProject::tr("Beschädigte Datenbank-Datei"));
+    box.setIcon(QMessageBox::Critical);
+    if (backup.isEmpty()) {
+        box.setText(damagedText
+                    + (count == 0
+                           ? PLVProject::tr("Es existieren keine Backup-Dateien. Wenn sie über "
+                                            "Sicherungskopien dieser Datei verfügen, stellen Sie "
+                                            "diese wieder her.\n")
+                           : PLVProject::tr("Die Backup-Dateien sind ebenfalls beschädigt. Wenn "
+                                            "sie über Sicherungskopien dieser Datei verfügen, "
+                                            "stellen Sie diese wieder her.\n")));
+        QPushButton* cancel = box.addButton(PLVProject::tr("Abbrechen"), QMessageBox::AcceptRole);
+        box.addButton(PLVProject::tr("Beschädigte Datei öffnen"), QMessageBox::RejectRole);
+        box.exec();
+        return box.clickedButton() == cancel ? Cancelled : OpenDamaged;
+    }
+
+    const QString backupDate =
+        QLocale().toString(QFileInfo(backup).lastModified().date(), QLocale::ShortFormat);
+    box.setText(damagedText
+                + PLVProject::tr("Das neueste unbeschädigte Backup stammt vom %1.\nSoll dieses "
+                                 "Backup wiederhergestellt werden (empfohlen)?")
+                      .arg(backupDate));
+    QPushButton* restore =
+        box.addButton(PLVProject::tr("Backup wiederherstellen"), QMessageBox::AcceptRole);
+    box.addButton(PLVProject::tr("Beschädigte Datei öffnen"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() != restore)
+        return OpenDamaged;
+
+    QString newName;
+    QString errorText;
+    if (PLVBackupFiles::restoreBackup(file, backup, &newName, &errorText)
+        == PLVBackupFiles::Restored) {
+        QMessageBox::information(g_mainWindow, PLVProject::tr("Backup wiederherstellen"),
+                                 PLVProject::tr("Die Datei wurde erfolgreich wiederhergestellt "
+                                                "und wird jetzt geöffnet.\nDie beschädigte Datei "
+                                                "wurde umbenannt in %2.")
+                                     .arg(newName));
+        return Restored;
+    }
+    QMessageBox::information(g_mainWindow, PLVProject::tr("Backup wiederherstellen"),
+                             PLVProject::tr("Die Datei konnte nicht wiederhegestellt werden.\n")
+                                 + errorText);
+    return RestoreFailed;
+}
+
+PLVProjectOpener::SpaceVerdict PLVProjectOpener::spaceForOpening(qint64 available,
+                                                                 qint64 fileSize)
+{
+    if (available - fileSize < 0)
+        return NotEnoughSpace;
+    if (available < 3 * fileSize)
+        return LittleSpace;
+    return EnoughSpace;
+}
+
+bool PLVProjectOpener::checkSpace(const QString& file, PLVWaitCursor& cursor)
+{
+    const QFileInfo info(file);
+    const PLVFileOperations::Volume volume = PLVFileOperations::volumeOf(info.absolutePath());
+    if (!volume.valid || volume.available < 0)
+        return true;
+    switch (spaceForOpening(volume.available, info.size())) {
+    case NotEnoughSpace:
+        cursor.hide();
+        QMessageBox::critical(
+            g_mainWindow, PLVProject::tr("Speicherplatz nicht ausreichend"),
+            PLVProject::tr("Auf dem Laufwerk %1 steht nicht genügend Speicherplatz zur "
+                           "Verfügung, um das Projekt zu öffnen.\nGeben Sie mindestens %2 MB "
+                           "Speicherplatz frei und versuchen Sie es erneut.")
+                .arg(volume.name)
+                .arg(megabytesMissing(info.size() - volume.available)));
+        return false;
+    case LittleSpace:
+        cursor.hide();
+        QMessageBox::warning(g_mainWindow, PLVProject::tr("Speicherplatz"),
+                             PLVProject::tr("Sie sollten auf dem Laufwerk %1 Speicherplatz "
+                                            "freigeben, da es sonst zu Problemen beim Speichern "
+                                            "des Projekts kommen kann.")
+                                 .arg(volume.name));
+        cursor.show();
+        return true;
+    case EnoughSpace:
+        break;
+    }
+    return true;
+}
+
+bool PLVProjectOpener::attachAndProbe(const QString& workingCopy, PLVWaitCursor& cursor)
+{
+    QString error;
+    if (!attachConnection(workingCopy, &error)) {
+        cursor.hide();
+        QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"), error);
+        return false;
+    }
+    // With the probe's write the connection takes the exclusive lock on the working copy and
+    // keeps it while the project is open: that is how other instances see it is in use.
+    QSqlError probeError;
+    if (PLVDatabaseCheck::writeProbe(PLVProject::database(), &probeError)
+        != PLVDatabaseCheck::ProbeOk) {
+        detachConnection(m_project);
+        cursor.hide();
+        QMessageBox::warning(nullptr, PLVProject::tr("SQL Error"), probeError.text());
+        return false;
+    }
+    return true;
+}
+
+void PLVProjectOpener::reopenWorkingCopy()
+{
+    QString error;
+    if (!attachConnection(m_project->m_filepathWorkingCopy, &error)) {
+        QMessageBox::critical(g_mainWindow, PLVProject::tr("Datenbankfehler"), error);
+        return;
+    }
+    // newProject stays as it was: a new project whose first save failed is still new and
+    // must be saved under a name.
+    m_project->m_valid = true;
+    m_project->initTableModels();
+    emit m_project->projectOpened();
+}
+
+bool PLVProjectOpener::attachConnection(const QString& path, QString* error)
+{
+    QSqlDatabase& db = PLVProject::database();
+    db = QSqlDatabase();
+    if (QSqlDatabase::contains(PLVProject::ConnectionName))
+        QSqlDatabase::removeDatabase(PLVProject::ConnectionName);
+    // SQLite would make an empty database of a missing file.
+    if (!QFileInfo::exists(path)) {
+        *error = PLVProject::tr("Die Datei\n%1\nexistiert nicht.").arg(native(path));
+        return false;
+    }
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), PLVProject::ConnectionName);
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        *error = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(PLVProject::ConnectionName);
+        return false;
+    }
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+    return true;
+}
+
+void PLVProjectOpener::detachConnection(PLVProject* project)
+{
+    project->commitOpenTransaction();
+    QSqlDatabase& db = PLVProject::database();
+    db.close();
+    db = QSqlDatabase();
+    if (QSqlDatabase::contains(PLVProject::ConnectionName))
+        QSqlDatabase::removeDatabase(PLVProject::ConnectionName);
+}
+
+bool PLVProjectOpener::isNewerFileVersion(const QString& version)
+{
+    int major = 0;
+    int minor = 0;
+    int programMajor = 0;
+    int programMinor = 0;
+    if (version.isEmpty() || !parseVersion(version, &major, &minor)
+        || !parseVersion(QLatin1String(PLVProject::FileVersion), &programMajor, &programMinor))
+        return false;
+    return major > programMajor || (major == programMajor && minor > programMinor);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+class PLVProject;
+class PLVWaitCursor;
+
+// Opens a project file for its project: judges what a crash or another running instance left
+// beside the file, checks the file version, the integrity (offering the newest intact backup
+// for a damaged file) and the free space, makes the working copy, attaches the project
+// connection to it, writes the user data file and starts the automatic import. Also attaches
+// an existing working copy again after a failed save. Works on the project's own state.
+// GUI thread only.
+class PLVProjectOpener
+{
+public:
+    explicit PLVProjectOpener(PLVProject* project);
+
+    bool open(const QString& file, bool* showGenericError);
+    void reopenWorkingCopy();
+
+    // Opens the project connection on path in exclusive locking mode. On failure nothing stays
+    // registered and *error holds the driver's text.
+    static bool attachConnection(const QString& path, QString* error);
+    // Commits a transaction left open, then closes and removes the project connection.
+    static void detachConnection(PLVProject* project);
+
+    // Free-space rule for opening a file of fileSize bytes with available bytes free.
+    enum SpaceVerdict { EnoughSpace, LittleSpace, NotEnoughSpace };
+    static SpaceVerdict spaceForOpening(qint64 available, qint64 fileSize);
+    // Missing bytes as shown in messages: whole units of 1,000,000 bytes, rounded down.
+    static qint64 megabytesMissing(qint64 missingBytes) { return missingBytes / 1000000; }
+
+    // Whether a file version text ("major.minor") is newer than the program's.
+    static bool isNewerFileVersion(const QString& version);
+
+private:
+    enum LeftoverVerdict { Refuse, Discard, Keep };
+    enum RestoreOutcome { Restored, RestoreFailed, Cancelled, OpenDamaged };
+
+    LeftoverVerdict judgeLeftover(const QString& workingCopy, PLVWaitCursor& cursor,
+                                  bool* showGenericError);
+    bool deleteLeftoverFile(const QString& path, bool isDatabase, PLVWaitCursor& cursor);
+    RestoreOutcome offerRestore(const QString& file);
+    bool checkSpace(const QString& file, PLVWaitCursor& cursor);
+    bool attachAndProbe(const QString& workingCopy, PLVWaitCursor& cursor);
+
+    PLVProject* m_project;
+};

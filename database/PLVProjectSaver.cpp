@@ -1,0 +1,309 @@
+#include "PLVProjectSaver.h"
+
+#include "PLVBackupFiles.h"
+#include "PLVFileOperations.h"
+#include "PLVGlobals.h"
+#include "PLVMainWindow.h"
+#include "PLVProject.h"
+#include "PLVProjectOpener.h"
+#include "PLVUserDataFile.h"
+#include "PLVWaitCursor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+qint64 sizeIfExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.size() : 0;
+}
+
+void fileWarning(const char* text, const QString& path)
+{
+    QMessageBox::warning(g_mainWindow, PLVProject::tr("Dateifehler"),
+                         PLVProject::tr(text).arg(native(path)));
+}
+
+void fileError(const char* text)
+{
+    QMessageBox::critical(g_mainWindow, PLVProject::tr("Dateifehler"), PLVProject::tr(text));
+}
+
+const char* const kCopyFailed = QT_TRANSLATE_NOOP("PLVProject",
+                                                  "Kopieren der Datei\n%1\n fehlgeschlagen.");
+const char* const kBackupRenameFailed =
+    QT_TRANSLATE_NOOP("PLVProject", "Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.");
+const char* const kBackupDeleteFailed =
+    QT_TRANSLATE_NOOP("PLVProject", "Löschen der Backup-Datei\n%1\n fehlgeschlagen.");
+const char* const kWorkingCopyCopyFailed =
+    QT_TRANSLATE_NOOP("PLVProject", "Fehler beim Kopieren der Working Copy Datei.");
+}
+
+PLVProjectSaver::PLVProjectSaver(PLVProject* project)
+    : m_project(project)
+{
+}
+
+int PLVProjectSaver::save(const QString& target)
+{
+    if (!m_project->m_valid)
+        return Failed;
+    if (g_mainWindow)
+        g_mainWindow->saveDefectSelection();
+    m_project->setFileVersion(QLatin1String(PLVProject::FileVersion));
+
+    const bool inPlace = target.isEmpty() || isSameFile(target);
+    // Refusals come before the views are detached: the project stays as it is.
+    if (inPlace ? refuseReadOnly(m_project->m_filepath) : refuseOpenTarget(target))
+        return Refused;
+
+    emit m_project->projectClosed();
+    m_project->m_valid = false;
+    m_project->deleteTableModels();
+    // The working copy is copied as a closed, consistent file.
+    PLVProjectOpener::detachConnection(m_project);
+
+    PLVWaitCursor cursor;
+    if (!(inPlace ? saveInPlace(cursor) : saveAs(target, cursor)))
+        return fail(cursor);
+    cursor.hide();
+
+    QString error;
+    if (!PLVProjectOpener::attachConnection(m_project->m_filepathWorkingCopy, &error)) {
+        QMessageBox::critical(g_mainWindow, PLVProject::tr("Datenbankfehler"), error);
+        return Failed;
+    }
+    if (m_project->m_userDataFilepath.isEmpty()) {
+        m_project->m_userDataFilepath = m_project->m_filepath + QStringLiteral(".udf");
+        PLVUserDataFile::write(m_project->m_userDataFilepath, false);
+    }
+    m_project->m_valid = true;
+    m_project->m_newProject = false;
+    m_project->m_saved = true;
+    m_project->initTableModels();
+    emit m_project->projectOpened();
+    if (g_mainWindow)
+        g_mainWindow->restoreDefectSelection();
+    g_projectModified = false;
+    return Saved;
+}
+
+bool PLVProjectSaver::isSameFile(const QString& target) const
+{
+    const QString& file = m_project->m_filepath;
+    if (file.isEmpty())
+        return false;
+    const QFileInfo a(target);
+    const QFileInfo b(file);
+    if (a.exists() && b.exists())
+        return a.canonicalFilePath() == b.canonicalFilePath();
+    return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+}
+
+bool PLVProjectSaver::refuseReadOnly(const QString& file)
+{
+    // Saving writes beside the file and renames: the folder must take that as well.
+    const QFileInfo info(file);
+    if (file.isEmpty() || !info.exists()
+        || (info.isWritable() && PLVFileOperations::isFolderWritable(info.absolutePath())))
+        return false;
+    QMessageBox::warning(
+        g_mainWindow, PLVProject::tr("Speicher-Fehler"),
+        PLVProject::tr("Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte "
+                       "besitzen.\nWählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',\num "
+                       "die Datei unter einem anderen Namen oder in einen anderen Ordner zu "
+                       "speichern.\n")
+            .arg(native(file)));
+    return true;
+}
+
+bool PLVProjectSaver::refuseOpenTarget(const QString& target)
+{
+    // A working copy beside the target belongs to an instance that has it open, or holds
+    // unsaved work of a crashed one: overwriting the file would undercut either.
+    if (!QFileInfo::exists(target + QStringLiteral(".workingcopy")))
+        return false;
+    QMessageBox::critical(g_mainWindow, PLVProject::tr("Dateifehler"),
+                          PLVProject::tr("Die Datei\n%1\nkann nicht überschrieben werden, da sie "
+                                         "in Bearbeitung ist oder ihre letzte Bearbeitung nicht "
+                                         "ordnungsgemäß abgeschlossen wurde.\nWählen Sie einen "
+                                         "anderen Dateinamen.")
+                              .arg(native(target)));
+    return true;
+}
+
+bool PLVProjectSaver::saveInPlace(PLVWaitCursor& cursor)
+{
+    const QString file = m_project->m_filepath;
+    const QString workingCopy = m_project->m_filepathWorkingCopy;
+    if (file.isEmpty()) {
+        QMessageBox::critical(g_mainWindow, PLVProject::tr("interner Fehler"),
+                              PLVProject::tr("Dateiname fehlt."));
+        return false;
+    }
+
+    const int slotCount = PLVBackupFiles::numberOfBackupsToKeep();
+    qint64 freed = 0;
+    if (slotCount >= 1)
+        freed = sizeIfExists(PLVBackupFiles::slotName(file, m_project->m_saved ? 0 : slotCount - 1));
+    const PLVFileOperations::Volume volume =
+        PLVFileOperations::volumeOf(QFileInfo(file).absolutePath());
+    if (volume.valid && volume.available >= 0
+        && !checkSpace(volume.name,
+                       missingForSaveInPlace(volume.available, freed,
+                                             QFileInfo(workingCopy).size()),
+                       cursor))
+        return false;
+
+    if (slotCount >= 1)
+        rotateBackups(slotCount);
+    // The new file is complete beside the project file before anything takes its name.
+    if (!PLVFileOperations::copyToTemporary(workingCopy, file)) {
+        fileWarning(kCopyFailed, workingCopy);
+        undoRotation();
+        return false;
+    }
+    const QString temporary = PLVFileOperations::temporaryName(file);
+    const QString newest = PLVBackupFiles::slotName(file, 0);
+    bool stillAtFile = true;
+    bool keptAsBackup = false;
+    if (slotCount >= 1 && QFileInfo::exists(file)) {
+        keptAsBackup = PLVFileOperations::addSecondName(file, newest, &stillAtFile);
+        if (!keptAsBackup)
+            fileWarning(kBackupRenameFailed, newest);
+    }
+    if (!PLVFileOperations::replaceFile(temporary, file)) {
+        QFile::remove(temporary);
+        fileWarning(kCopyFailed, workingCopy);
+        // Back to the state before the save: the previous file under its name.
+        bool restored = true;
+        if (keptAsBackup)
+            restored = stillAtFile ? QFile::remove(newest) : QFile::rename(newest, file);
+        if (restored)
+            undoRotation();
+        return false;
+    }
+    return true;
+}
+
+void PLVProjectSaver::rotateBackups(int slotCount)
+{
+    const QString file = m_project->m_filepath;
+    m_rotated.clear();
+    // A later save of the same opening only replaces the newest backup, so each opening adds
+    // at most one older state.
+    const QString oldest = PLVBackupFiles::slotName(file, m_project->m_saved ? 0 : slotCount - 1);
+    if (QFileInfo::exists(oldest) && !QFile::remove(oldest))
+        fileWarning(kBackupDeleteFailed, oldest);
+    if (m_project->m_saved)
+        return;
+    for (int slot = slotCount - 1; slot >= 1; --slot) {
+        const QString from = PLVBackupFiles::slotName(file, slot - 1);
+        const QString to = PLVBackupFiles::slotName(file, slot);
+        if (!QFileInfo::exists(from))
+            continue;
+        if (QFile::rename(from, to))
+            m_rotated.append(qMakePair(from, to));
+        else
+            fileWarning(kBackupRenameFailed, from);
+    }
+}
+
+void PLVProjectSaver::undoRotation()
+{
+    for (int i = m_rotated.size() - 1; i >= 0; --i)
+        QFile::rename(m_rotated.at(i).second, m_rotated.at(i).first);
+    m_rotated.clear();
+}
+
+bool PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)
+{
+    const QString workingCopy = m_project->m_filepathWorkingCopy;
+    const PLVFileOperations::Volume volume =
+        PLVFileOperations::volumeOf(QFileInfo(target).absolutePath());
+    if (volume.valid && volume.available >= 0
+        && !checkSpace(volume.name,
+                       missingForSaveAs(volume.available, sizeIfExists(target),
+                                        QFileInfo(workingCopy).size()),
+                       cursor))
+        return false;
+
+    // An existing target is replaced in one step, never deleted first.
+    if (!PLVFileOperations::copyFile(workingCopy, target)) {
+        fileError(kWorkingCopyCopyFailed);
+        return false;
+    }
+    const QString newWorkingCopy = target + QStringLiteral(".workingcopy");
+    PLVFileOperations::removeDatabaseFile(newWorkingCopy);
+    if (!QFile::rename(workingCopy, newWorkingCopy)) {
+        fileError(kWorkingCopyCopyFailed);
+        return false;
+    }
+    m_project->m_filepathWorkingCopy = newWorkingCopy;
+
+    const QString userData = m_project->m_userDataFilepath;
+    if (!userData.isEmpty()) {
+        const QString newUserData = target + QStringLiteral(".udf");
+        QFile::remove(newUserData);
+        if (!QFile::rename(userData, newUserData)) {
+            fileError(QT_TRANSLATE_NOOP("PLVProject",
+                                        "Fehler beim Kopieren der User Data Datei."));
+            // The project keeps its old name; only where its working copy cannot go back
+            // does it follow the working copy to the new one.
+            if (QFile::rename(newWorkingCopy, workingCopy))
+                m_project->m_filepathWorkingCopy = workingCopy;
+            else
+                m_project->m_filepath = target;
+            return false;
+        }
+        m_project->m_userDataFilepath = newUserData;
+    }
+    m_project->m_filepath = target;
+    return true;
+}
+
+bool PLVProjectSaver::checkSpace(const QString& volumeName, qint64 missing,
+                                 PLVWaitCursor& cursor)
+{
+    if (missing <= 0)
+        return true;
+    cursor.hide();
+    QMessageBox::critical(
+        g_mainWindow, PLVProject::tr("Speicherplatz nicht ausreichend"),
+        PLVProject::tr("Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur "
+                       "Verfügung, um das Projekt zu speichern.\nGeben Sie mindestens %2 MB "
+                       "Speicherplatz frei und versuchen Sie es erneut.")
+            .arg(volumeName)
+            .arg(PLVProjectOpener::megabytesMissing(missing)));
+    return false;
+}
+
+int PLVProjectSaver::fail(PLVWaitCursor& cursor)
+{
+    m_project->reopenWorkingCopy();
+    cursor.hide();
+    return Failed;
+}
+
+qint64 PLVProjectSaver::missingForSaveInPlace(qint64 available, qint64 freedBytes,
+                                              qint64 workingCopySize)
+{
+    return workingCopySize - (available + freedBytes);
+}
+
+qint64 PLVProjectSaver::missingForSaveAs(qint64 available, qint64 existingTargetSize,
+                                         qint64 workingCopySize)
+{
+    // The copy is written before an existing target gives way; moving the working copy to
+    // another volume needs its size once more.
+    return qMax(workingCopySize - available,
+                2 * workingCopySize - (available + existingTargetSize));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+class PLVProject;
+
+// Project files on disk for the tests of opening, saving and backups, and the helper program
+// that plays a second running instance of the program.
+class PLVProjectFileFixture
+{
+public:
+    PLVProjectFileFixture() = delete;
+
+    // Creates a project with the given number of defects (and, with blobBytes, one stored
+    // picture of that size) and saves it as path. Nothing of it stays open.
+    static bool makeProject(const QString& path, int defects, int blobBytes = 0);
+    // Adds defects to the open project through its defect model.
+    static bool addDefects(PLVProject* project, int count);
+    // Runs statements on a project file through a connection of its own.
+    static bool execute(const QString& path, const QStringList& statements);
+    // Defect count of a project file, read without writing; -1 when the file is not an intact
+    // project (quick check, tables plv and meta).
+    static int defectCount(const QString& path);
+    // Overwrites the first bytes of the defect table's root page: the quick check then fails.
+    static bool damage(const QString& path);
+    static QByteArray contents(const QString& path);
+
+    // The helper program beside the test executable and its environment (settings home and
+    // the user and computer names it writes into the user data file).
+    static QString helperProgram();
+    static QProcessEnvironment helperEnvironment(const QString& home, const QString& user,
+                                                 const QString& computer);
+    // Program and arguments that run the helper as an unprivileged user when this process
+    // runs as root (read-only files are no obstacle to root). Empty, with *reason set, when
+    // that is impossible here.
+    static QStringList unprivilegedHelper(QString* reason);
+    // Makes path (a folder) usable by the unprivileged user.
+    static void openUpFolder(const QString& path);
+};

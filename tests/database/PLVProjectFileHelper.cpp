@@ -1,0 +1,132 @@
+// A second instance of the program for the tests of project files: opens a project and holds
+// it, saves it in a loop until it is killed, or goes through the read-only cases. Prints what
+// happens, one line at a time, flushed at once:
+//   box <title> <text>      a message box it saw (tab-separated, line breaks as \n)
+//   opened <defects>        the project is open
+//   saving <defects> / saved <defects> / compacting <defects> / compacted <defects>
+//   open|save <result>, modified <0|1>
+
+#include "PLVGlobals.h"
+#include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTestHelper.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+void say(const QString& line)
+{
+    std::fputs(line.toLocal8Bit().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void reportBoxes(PLVMessageBoxAnswerer& answerer)
+{
+    for (const PLVMessageBoxAnswerer::Box& box : answerer.boxes()) {
+        QString text = box.text;
+        say(QStringLiteral("box\t%1\t%2").arg(box.title, text.replace(QLatin1Char('\n'),
+                                                                      QLatin1String("\\n"))));
+    }
+    answerer.clear();
+}
+
+int defectCount(PLVProject& project)
+{
+    project.defectModel()->fetchAll();
+    return project.defectModel()->rowCount();
+}
+
+bool addDefect(PLVProject& project)
+{
+    PLVSqlTableModel* defects = project.defectModel();
+    if (defects->appendRecord({{QStringLiteral("description"), QStringLiteral("Riss")}}) < 0)
+        return false;
+    g_projectModified = true;
+    return defects->submitChanges();
+}
+
+int saveLoop(PLVProject& project)
+{
+    for (int round = 0;; ++round) {
+        if (!addDefect(project)) {
+            say(QStringLiteral("error adding a defect"));
+            return 3;
+        }
+        const int count = defectCount(project);
+        if (round % 3 == 2) {
+            say(QStringLiteral("compacting %1").arg(count));
+            project.compactDatabase(true);
+            say(QStringLiteral("compacted %1").arg(count));
+        } else {
+            say(QStringLiteral("saving %1").arg(count));
+            const int result = project.save();
+            say(QStringLiteral("saved %1 %2").arg(count).arg(result));
+            if (result != 0)
+                return 3;
+        }
+    }
+}
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Zorvane - Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zorvane Plenvo"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    const QStringList args = app.arguments();
+    const QString command = args.value(1);
+    const QString file = args.value(2);
+    if (command == QLatin1String("version"))
+        return 0;
+    if (file.isEmpty()) {
+        std::fputs("usage: plv_projectfile_helper hold|saveloop|readonly <project file>\n",
+                   stderr);
+        return 1;
+    }
+
+    PLVMessageBoxAnswerer answerer;
+    PLVProject project;
+    bool showGenericError = true;
+    const bool opened = project.openProject(file, &showGenericError);
+    reportBoxes(answerer);
+    say(QStringLiteral("open %1").arg(opened ? 1 : 0));
+    if (!opened)
+        return 2;
+    say(QStringLiteral("opened %1").arg(defectCount(project)));
+
+    if (command == QLatin1String("saveloop"))
+        return saveLoop(project);
+
+    if (command == QLatin1String("readonly")) {
+        say(QStringLiteral("writable %1").arg(
+            QFileInfo(project.filepathWorkingCopy()).isWritable() ? 1 : 0));
+        addDefect(project);
+        say(QStringLiteral("save %1").arg(project.save()));
+        reportBoxes(answerer);
+        project.compactDatabase(false);
+        reportBoxes(answerer);
+        say(QStringLiteral("modified %1").arg(g_projectModified ? 1 : 0));
+        project.closeProject();
+        return 0;
+    }
+
+    // hold: keep the project open until the test closes our input (or kills us).
+    QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&]() {
+        char buffer[64];
+        if (std::fgets(buffer, sizeof buffer, stdin) == nullptr)
+            app.quit();
+    });
+    app.exec();
+    project.closeProject();
+    return 0;
+}
