@@ -1,0 +1,302 @@
+#include "PLVConfig.h"
+#include "PLVPdfConverter.h"
+#include "PLVProject.h"
+#include "PLVTestHelper.h"
+#include "PLVTestPictures.h"
+#include "PLVTestRegistry.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+// PDF plans through the outside converter: the real one beside the program (poppler's
+// pdftoppm) and small stand-in converters that name their pages in the known ways.
+class TestPLVPdfConverter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void onePagePdfBecomesAStoredPlan();
+    void firstPageIsFoundAndEveryPageRemoved_data();
+    void firstPageIsFoundAndEveryPageRemoved();
+    void pagesNamedOtherwiseFail();
+    void missingConverterFails();
+    void converterOverTimeIsEndedAndCleanedUp();
+    void pageThatCannotBeStoredIsConvertedAgainSmaller();
+    void capitalSuffixIsKeptForTheCopy();
+    void pdfThatCannotBeCopiedFails();
+
+private:
+    // A stand-in converter that logs its arguments and copies a JPEG to `pages` page files,
+    // numbered with `width` digits (0: "p" and the number); `tail` runs afterwards.
+    QString makeConverter(int pages, int width, const QString& tail = QString());
+    QStringList loggedRuns() const;
+    QString writePdf(const QString& name, int pages);
+    // Files in the temporary folder now.
+    QStringList tempFiles() const;
+
+    QTemporaryDir* m_dir = nullptr;
+    QString m_tempPath;
+    QString m_log;
+};
+
+void TestPLVPdfConverter::init()
+{
+    QSettings().clear();
+    m_dir = new QTemporaryDir;
+    // A temporary folder of this test alone, so that leftovers can be seen.
+    m_tempPath = m_dir->filePath("tmp");
+    QDir().mkpath(m_tempPath);
+    qputenv("TMPDIR", QFile::encodeName(m_tempPath));
+    m_log = m_dir->filePath("runs.log");
+}
+
+void TestPLVPdfConverter::cleanup()
+{
+    qunsetenv("TMPDIR");
+    delete m_dir;
+    QSettings().clear();
+}
+
+QString TestPLVPdfConverter::makeConverter(int pages, int width, const QString& tail)
+{
+    const QString source = m_dir->filePath("page.jpg");
+    PLVTestPictures::writeFile(source,
+                               PLVTestPictures::jpeg(PLVTestPictures::quarters(QSize(300, 200))));
+    const QString number = width > 0
+        ? QStringLiteral("$(printf '%0") + QString::number(width) + QStringLiteral("d' \"$i\")")
+        : QStringLiteral("p$i");
+    const QString script = QStringLiteral("#!/bin/sh\n"
+                                          "printf '%s|' \"$@\" >> '%1'\n"
+                                          "echo >> '%1'\n"
+                                          "i=1\n"
+                                          "while [ \"$i\" -le %2 ]; do\n"
+                                          "  cp '%3' \"$2-%4.jpg\"\n"
+                                          "  i=$((i + 1))\n"
+                                          "done\n"
+                                          "%5\n")
+                               .arg(m_log)
+                               .arg(pages)
+                               .arg(source, number, tail);
+    const QString path = m_dir->filePath("converter.sh");
+    PLVTestPictures::writeFile(path, script.toUtf8());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QStringList TestPLVPdfConverter::loggedRuns() const
+{
+    QFile file(m_log);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringList();
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString TestPLVPdfConverter::writePdf(const QString& name, int pages)
+{
+    const QString path = m_dir->filePath(name);
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+    QPainter painter(&writer);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        // A wall outline with a thick black border, like a floor plan.
+        painter.setPen(QPen(Qt::black, 40));
+        painter.drawRect(200, 200, 1800, 2800);
+        painter.drawLine(200, 1500, 2000, 1500);
+    }
+    painter.end();
+    return path;
+}
+
+QStringList TestPLVPdfConverter::tempFiles() const
+{
+    return QDir(m_tempPath).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+void TestPLVPdfConverter::onePagePdfBecomesAStoredPlan()
+{
+    QVERIFY2(QFileInfo::exists(PLVPdfConverter::defaultProgram()),
+             "the build places ptc/ptc beside the program");
+    PLVProject project;
+    QVERIFY(project.createProject());
+    const QStringList before = tempFiles();
+    const QString pdf = writePdf("Grundriss EG.pdf", 1);
+
+    PLVMessageBoxAnswerer answerer;
+    const int id = project.importPdfPlan(pdf, -1, false, false, 0);
+    QVERIFY2(id > 0, qPrintable(answerer.summary()));
+    QCOMPARE(answerer.count(), 0);
+    // A4 at the converter's 150 dots per inch.
+    const QSize size = project.planSize(id);
+    QVERIFY2(qAbs(size.width() - 1240) <= 2 && qAbs(size.height() - 1754) <= 2,
+             qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+    const QImage plan = project.plan(id).toImage();
+    QCOMPARE(plan.size(), size);
+    // The border line at 200/300 inch is black, the room inside white.
+    QVERIFY(qGray(plan.pixel(100, size.height() / 4)) < 80);
+    QVERIFY(qGray(plan.pixel(size.width() / 2, size.height() / 4)) > 200);
+    QCOMPARE(project.planThumbnail(id).height(), 240);
+    QCOMPARE(tempFiles(), before);
+
+    // A new version over the same row, limited by the caller.
+    QCOMPARE(project.importPdfPlan(pdf, 1000, false, true, id), id);
+    QCOMPARE(project.planSize(id).height(), 1000);
+    QCOMPARE(tempFiles(), before);
+    project.closeProject();
+}
+
+void TestPLVPdfConverter::firstPageIsFoundAndEveryPageRemoved_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("firstPage");
+    QTest::newRow("3 pages, one digit") << 3 << 1 << "-1.jpg";
+    QTest::newRow("12 pages, two digits") << 12 << 2 << "-01.jpg";
+    QTest::newRow("150 pages, three digits") << 150 << 3 << "-001.jpg";
+}
+
+void TestPLVPdfConverter::firstPageIsFoundAndEveryPageRemoved()
+{
+    QFETCH(int, pages);
+    QFETCH(int, width);
+    QFETCH(QString, firstPage);
+    PLVPdfConverter converter;
+    converter.setProgram(makeConverter(pages, width));
+    const QString pdf = writePdf("plan.pdf", 1);
+
+    PLVMessageBoxAnswerer answerer;
+    QString stored;
+    int pageFiles = 0;
+    const int result = converter.convert(pdf, false, [&](const QString& page) {
+        stored = page;
+        pageFiles = QDir(m_tempPath).entryList({"*.jpg"}, QDir::Files).size();
+        return 42;
+    });
+    QVERIFY2(answerer.count() == 0, qPrintable(answerer.summary()));
+    QCOMPARE(result, 42);
+    QVERIFY2(stored.endsWith(firstPage), qPrintable(stored));
+    QVERIFY(QFileInfo(stored).fileName().startsWith("plv_temp."));
+    QCOMPARE(pageFiles, pages);
+    QCOMPARE(tempFiles(), QStringList());
+    QCOMPARE(loggedRuns().size(), 1);
+}
+
+void TestPLVPdfConverter::pagesNamedOtherwiseFail()
+{
+    PLVPdfConverter converter;
+    converter.setProgram(makeConverter(2, 0));
+    converter.setPagePolling(3, 10);
+    PLVMessageBoxAnswerer answerer;
+    bool called = false;
+    const QString pdf = writePdf("plan.pdf", 1);
+    QCOMPARE(converter.convert(pdf, false, [&](const QString&) { called = true; return 1; }), -1);
+    QVERIFY(!called);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().title, QStringLiteral("PDF-Fehler"));
+    QCOMPARE(answerer.boxes().first().text,
+             QStringLiteral("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\n"
+                            "Die PDF-Datei %1 wurde nicht importiert.")
+                 .arg(pdf));
+    // No second run after a failed conversion.
+    QCOMPARE(loggedRuns().size(), 1);
+    QCOMPARE(tempFiles(), QStringList());
+}
+
+void TestPLVPdfConverter::missingConverterFails()
+{
+    PLVPdfConverter converter;
+    converter.setProgram(m_dir->filePath("ptc/ptc"));
+    PLVMessageBoxAnswerer answerer;
+    const QString pdf = writePdf("plan.pdf", 1);
+    QCOMPARE(converter.convert(pdf, false, [](const QString&) { return 1; }), -1);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().title, QStringLiteral("PDF-Fehler"));
+    QCOMPARE(answerer.boxes().first().text,
+             QStringLiteral("Die PDF-Konvertierung konnte nicht gestartet werden.\n"
+                            "Die PDF-Datei %1 wurde nicht importiert.")
+                 .arg(pdf));
+    QCOMPARE(tempFiles(), QStringList());
+}
+
+void TestPLVPdfConverter::converterOverTimeIsEndedAndCleanedUp()
+{
+    PLVPdfConverter converter;
+    converter.setProgram(makeConverter(2, 1, "exec sleep 30"));
+    converter.setFinishTimeout(300);
+    PLVMessageBoxAnswerer answerer;
+    QElapsedTimer clock;
+    clock.start();
+    const QString pdf = writePdf("plan.pdf", 1);
+    QCOMPARE(converter.convert(pdf, false, [](const QString&) { return 1; }), -1);
+    QVERIFY(clock.elapsed() < 10000);
+    QCOMPARE(answerer.count(), 1);
+    QVERIFY(answerer.boxes().first().text.startsWith("Bei der PDF-Konvertierung"));
+    // The pages it wrote before it was ended are gone too.
+    QCOMPARE(tempFiles(), QStringList());
+}
+
+void TestPLVPdfConverter::pageThatCannotBeStoredIsConvertedAgainSmaller()
+{
+    PLVConfig::setPlanSize(3000);
+    PLVPdfConverter converter;
+    converter.setProgram(makeConverter(1, 1));
+    PLVMessageBoxAnswerer answerer;
+    const QString pdf = writePdf("plan.pdf", 1);
+    int calls = 0;
+    QCOMPARE(converter.convert(pdf, false, [&](const QString&) { return ++calls == 1 ? -1 : 9; }),
+             9);
+    const QStringList runs = loggedRuns();
+    QCOMPARE(runs.size(), 2);
+    QVERIFY2(runs.at(0).endsWith("|-jpeg|"), qPrintable(runs.at(0)));
+    QVERIFY2(runs.at(1).endsWith("|-jpeg|-scale-to|3000|"), qPrintable(runs.at(1)));
+    QCOMPARE(answerer.count(), 0);
+    QCOMPARE(tempFiles(), QStringList());
+
+    // Failing at the smaller size too: -1 without a message, and no third run.
+    QCOMPARE(converter.convert(pdf, false, [](const QString&) { return -1; }), -1);
+    QCOMPARE(loggedRuns().size(), 4);
+    QCOMPARE(answerer.count(), 0);
+}
+
+void TestPLVPdfConverter::capitalSuffixIsKeptForTheCopy()
+{
+    PLVPdfConverter converter;
+    converter.setProgram(makeConverter(1, 1));
+    PLVMessageBoxAnswerer answerer;
+    const QString pdf = writePdf("PLAN.PDF", 1);
+    QCOMPARE(converter.convert(pdf, false, [](const QString&) { return 3; }), 3);
+    const QStringList arguments =
+        loggedRuns().value(0).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QCOMPARE(arguments.size(), 3);
+    QVERIFY2(arguments.at(0).endsWith(".PDF"), qPrintable(arguments.at(0)));
+    QCOMPARE(arguments.at(1) + ".PDF", arguments.at(0));
+    QCOMPARE(QFileInfo(arguments.at(0)).absolutePath(), QFileInfo(m_tempPath).absoluteFilePath());
+}
+
+void TestPLVPdfConverter::pdfThatCannotBeCopiedFails()
+{
+    PLVPdfConverter converter;
+    converter.setProgram(makeConverter(1, 1));
+    PLVMessageBoxAnswerer answerer;
+    const QString pdf = m_dir->filePath("fehlt.pdf");
+    QCOMPARE(converter.convert(pdf, false, [](const QString&) { return 1; }), -1);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().title, QStringLiteral("Dateifehler"));
+    QCOMPARE(answerer.boxes().first().text,
+             QStringLiteral("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.")
+                 .arg(pdf));
+    QCOMPARE(loggedRuns(), QStringList());
+}
+
+PLV_REGISTER_TEST(TestPLVPdfConverter)
+#include "TestPLVPdfConverter.moc"
