@@ -1,5 +1,8 @@
 #include "PLVTextEditor.h"
 
+#include "PLVGlobals.h"
+#include "PLVTooltips.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -174,6 +177,20 @@ PLVTextEditor::PLVTextEditor(QColor color, int mode, QWidget* parent)
         ui.lblHelpText->hide();
         ui.pbRestoreDefaults->hide();
     }
+    applyTooltips();
+}
+
+void PLVTextEditor::applyTooltips()
+{
+    const QList<QPair<QWidget*, int>> controls = {
+        {ui.cbxFont, 133},      {ui.cbxSize, 134},         {ui.pbTextBold, 135},
+        {ui.pbTextItalic, 136}, {ui.pbTextUnderline, 137}, {ui.pbTextColor, 138},
+        {ui.textEdit, 139},     {ui.pbRestoreDefaults, 140}, {ui.pbOk, 141},
+        {ui.pbCancel, 142},
+    };
+    for (const auto& control : controls)
+        control.first->setToolTip(g_tooltipsActive ? PLVTooltips::instance()->text(control.second)
+                                                   : QString());
 }
 
 void PLVTextEditor::loadMarkerTextDefaults()

@@ -87,6 +87,7 @@ private:
     void applyColor(const QColor& color);
     void selectFontSize(int size);
     void loadMarkerTextDefaults();
+    void applyTooltips();
     bool applyFinalFormat();
 
     Ui::PLVPlainTextEditorClass ui;

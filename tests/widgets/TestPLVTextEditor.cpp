@@ -1,7 +1,9 @@
 #include "PLVFonts.h"
+#include "PLVGlobals.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 #include "PLVTextEditor.h"
+#include "PLVTooltips.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -42,6 +44,8 @@ private slots:
     void sizeOutsideTheListIsStillApplied();
     void userChoicesAreSignalled();
     void colorButtonChangesTheColor();
+    void helpTextsFollowTheSwitch_data();
+    void helpTextsFollowTheSwitch();
 
 private:
     struct Editor
@@ -463,6 +467,31 @@ void TestPLVTextEditor::colorButtonChangesTheColor()
     // The colour alone is a change: OK accepts.
     QTest::mouseClick(e.ok, Qt::LeftButton);
     QCOMPARE(e.dialog->result(), int(QDialog::Accepted));
+}
+
+void TestPLVTextEditor::helpTextsFollowTheSwitch_data()
+{
+    QTest::addColumn<bool>("active");
+    QTest::newRow("help texts on") << true;
+    QTest::newRow("help texts off") << false;
+}
+
+void TestPLVTextEditor::helpTextsFollowTheSwitch()
+{
+    QFETCH(bool, active);
+    const bool before = g_tooltipsActive;
+    g_tooltipsActive = active;
+    Editor e = makeEditor(QColor(), PLVTextEditor::MarkerTextDefaultsMode);
+    g_tooltipsActive = before;
+    const QStringList names = {"cbxFont",         "cbxSize",     "pbTextBold", "pbTextItalic",
+                               "pbTextUnderline", "pbTextColor", "textEdit",   "pbRestoreDefaults",
+                               "pbOk",            "pbCancel"};
+    for (int i = 0; i < names.size(); ++i) {
+        const QString tip = e.dialog->findChild<QWidget*>(names.at(i))->toolTip();
+        QCOMPARE(tip, active ? PLVTooltips::instance()->text(133 + i) : QString());
+        if (active)
+            QVERIFY2(!tip.isEmpty(), qPrintable(names.at(i)));
+    }
 }
 
 PLV_REGISTER_TEST(TestPLVTextEditor)
