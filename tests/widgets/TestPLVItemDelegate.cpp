@@ -7,6 +7,7 @@
 #include "PLVProject.h"
 #include "PLVSpellCheckerCompleterTextEdit.h"
 #include "PLVSqlTableModel.h"
+#include "PLVTableTestSupport.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 
@@ -19,7 +20,6 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QStandardItemModel>
-#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -57,50 +57,34 @@ private:
     QImage cellImage(const QModelIndex& index);
     int addCompany(const QString& name);
 
-    QScopedPointer<PLVMainWindow> m_mainWindow;
+    PLVTableFixture m_fixture;
     PLVProject* m_project = nullptr;
-    QScopedPointer<QWidget> m_window;
-    QTableView* m_view = nullptr;
+    PLVTableView* m_view = nullptr;
     QLineEdit* m_other = nullptr;
     PLVSqlTableModel* m_projectModel = nullptr;
 };
 
 void TestPLVItemDelegate::init()
 {
-    QSettings().clear();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    m_mainWindow.reset(new PLVMainWindow);
-    g_mainWindow = m_mainWindow.data();
-    m_project = m_mainWindow->project();
-    QVERIFY(m_project->createProject());
-    g_projectModified = false;
-
-    m_window.reset(new QWidget);
-    auto* layout = new QVBoxLayout(m_window.data());
-    m_view = new QTableView(m_window.data());
-    m_other = new QLineEdit(m_window.data());
-    layout->addWidget(m_view);
-    layout->addWidget(m_other);
-    m_window->resize(900, 400);
-    m_window->show();
-    QApplication::setActiveWindow(m_window.data());
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    QVERIFY(m_fixture.setUp());
+    m_project = m_fixture.project;
+    m_view = m_fixture.view;
+    m_other = m_fixture.other;
+    // As the lists of the dialogs: no editor opens just by moving the current cell.
+    m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
 }
 
 void TestPLVItemDelegate::cleanup()
 {
-    m_window.reset();
-    m_project->closeProject();
-    g_mainWindow = nullptr;
-    m_mainWindow.reset();
-    g_projectModified = false;
+    m_fixture.tearDown();
 }
 
 void TestPLVItemDelegate::show(QAbstractItemModel* model, PLVSqlTableModel* projectModel)
 {
     m_projectModel = projectModel;
+    // The view installs the model's delegate itself.
     m_view->setModel(model);
-    m_view->setItemDelegate(projectModel->createItemDelegate(m_view, 0));
+    QVERIFY(qobject_cast<PLVItemDelegate*>(m_view->itemDelegate()));
     for (int column = 0; column < model->columnCount(); ++column)
         m_view->setColumnWidth(column, 80);
 }

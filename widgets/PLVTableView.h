@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QModelIndex>
+#include <QPointer>
+#include <QTableView>
+
+class QLabel;
+class QToolButton;
+class PLVItemDelegate;
+class PLVSqlTableModel;
+
+// The one table widget of the program (the defect list and the lists of statuses, companies,
+// photos and plans) over a project table model, directly or behind a proxy: add, delete and
+// copy buttons at the top of the vertical scroll bar with the delete rules of each table, a
+// hint on empty tables, column widths by rules and remembered per table, the model's item
+// delegate, and the selection kept over a submission. Adding and copying are left to the owner
+// (signals). GUI thread only.
+class PLVTableView : public QTableView
+{
+    Q_OBJECT
+public:
+    enum ColumnWidthMode { FixedWidth = 0, MinimumWidth = 1, PercentWidth = 2 };
+
+    explicit PLVTableView(QWidget* parent = nullptr);
+    ~PLVTableView() override;
+
+    void setModel(QAbstractItemModel* model) override;
+    // The model itself or the source of a proxy model when it is a project table model.
+    PLVSqlTableModel* projectTableModel() const;
+
+    void setAddButtonVisible(bool visible);
+    void setDeleteButtonVisible(bool visible);
+    void setCopyButtonVisible(bool visible);
+
+    void hideAllColumns();
+    void setFieldHidden(QString field, bool hide);
+    void setColumnWidthMode(const QString& field, int mode, int value);
+    void fitColumns();
+
+    // The widths list: one width per model column, 0 for a hidden one.
+    void storeColumnWidths();
+    QList<int> columnWidths() const { return m_columnWidths; }
+    void setColumnWidths(QList<int> widths);
+    void applyColumnWidths();
+    void restoreColumnWidths();
+    void saveColumnWidths();
+    QString columnWidthsKey() const;
+
+    // Makes the row current and selected without opening an editor; takes the keyboard focus.
+    void setRowFocus(int row);
+    // False until the view has been painted once.
+    bool paintedOnce() const { return firstPaintDone; }
+
+    // When set, the next paint fits the columns by their modes and clears it.
+    bool fitColumnsPending = false;
+
+    static const char* const DefectLongWidthsKey;
+    static const char* const DefectShortWidthsKey;
+    static const char* const ColumnWidthsKeyPattern;
+
+signals:
+    void mouseClickOnStatusColorField(QModelIndex index);
+    void signalAddButtonClicked();
+    void signalDeleteButtonClicked();
+    void signalCopyButtonClicked();
+
+public slots:
+    void slotAddButtonClicked();
+    void slotDeleteButtonClicked();
+    void slotCopyButtonClicked();
+    void slotHideMsgLabel();
+    void slotSetItemFocus(int row, int col);
+    void slotStoreSelection();
+    void slotResetSelection();
+    bool eventFilter(QObject* obj, QEvent* event) override;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    QToolButton* createButton(const char* name, const QString& icon, int helpId);
+    void focusRow(int row);
+    void updateHint();
+    void removeProjectRow(PLVSqlTableModel* projectModel, int row);
+
+    QToolButton* addButton;
+    QToolButton* deleteButton;
+    QToolButton* copyButton;
+    QLabel* hintLabel;
+    QList<int> storedSelectedRows;
+    // A plain index: only its row and column are read again, after the submission has reset
+    // the model (a persistent index would not survive that).
+    QModelIndex storedCurrentIndex;
+    bool focusing = false;
+    bool firstPaintDone = false;
+    QList<int> m_columnWidths;
+    QMap<int, QPair<int, int>> columnWidthModes;
+    // The delegate made for this view; it belongs to its model, but only this view uses it.
+    QPointer<PLVItemDelegate> m_delegate;
+    QPointer<PLVSqlTableModel> m_connectedModel;
+};
