@@ -59,7 +59,10 @@ PLVDatabaseCheck::ProbeResult PLVDatabaseCheck::writeProbe(QSqlDatabase db, QSql
     *error = QSqlError();
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE TRANSACTION")))
         return failed();
-    if (!query.exec(QStringLiteral("INSERT INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');")))
+    // OR REPLACE: a probe row that an interrupted earlier probe left behind must not make the
+    // file look unwritable for good.
+    if (!query.exec(QStringLiteral(
+            "INSERT OR REPLACE INTO meta (KEY, VALUE) VALUES('dummy', 'dummy');")))
         return failed();
     if (!query.exec(QStringLiteral("DELETE FROM meta WHERE KEY='dummy';")))
         return failed();

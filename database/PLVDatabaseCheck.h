@@ -22,6 +22,7 @@ public:
         ProbeFailed   // any other failure: read-only file, full disk, I/O error, ...
     };
     // Writes a row into meta and deletes it again, in one transaction, so that a crash leaves
-    // nothing behind. *error receives the failed statement's error.
+    // nothing behind. *error receives the failed statement's error. In exclusive locking mode
+    // the connection keeps the lock it takes here.
     static ProbeResult writeProbe(QSqlDatabase db, QSqlError* error);
 };

@@ -1,0 +1,647 @@
+#include "PLVAutomaticImport.h"
+#include "PLVBackupFiles.h"
+#include "PLVGlobals.h"
+#include "PLVProject.h"
+#include "PLVProjectFileFixture.h"
+#include "PLVProjectOpener.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTestHelper.h"
+#include "PLVTestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using Fixture = PLVProjectFileFixture;
+
+class TestPLVProjectOpener : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void openingWorksOnAWorkingCopy();
+    void missingFileIsReported();
+    void openingWhileOpenIsRefused();
+    void fileVersions_data();
+    void fileVersions();
+    void leftovers_data();
+    void leftovers();
+    void projectInUseByAnotherInstance();
+    void leftoverThatCannotBeWrittenIsNoForeignLock();
+    void readOnlyLeftoverIsNoForeignLock();
+    void damagedFile_data();
+    void damagedFile();
+    void failedOpenReleasesTheConnection_data();
+    void failedOpenReleasesTheConnection();
+    void probeRowOfAnInterruptedOpeningIsNoObstacle();
+    void spaceRules_data();
+    void spaceRules();
+    void automaticImport_data();
+    void automaticImport();
+
+private:
+    void setIdentity(const QString& user, const QString& computer);
+    int openDefectCount();
+    void writeUserData(const QStringList& lines);
+
+    QTemporaryDir m_masters;
+    QString m_master2;   // intact project files with 2, 3 and 5 defects
+    QString m_master3;
+    QString m_master5;
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_file;      // a copy of m_master3 in a fresh folder per test
+    QString m_workingCopy;
+    QString m_userData;
+    PLVProject* m_project = nullptr;
+    QByteArray m_savedUserName;
+    QByteArray m_savedComputerName;
+};
+
+void TestPLVProjectOpener::initTestCase()
+{
+    m_savedUserName = qgetenv("USERNAME");
+    m_savedComputerName = qgetenv("COMPUTERNAME");
+    m_master2 = m_masters.filePath(QStringLiteral("zwei.plp"));
+    m_master3 = m_masters.filePath(QStringLiteral("drei.plp"));
+    m_master5 = m_masters.filePath(QStringLiteral("fuenf.plp"));
+    QVERIFY(Fixture::makeProject(m_master2, 2));
+    QVERIFY(Fixture::makeProject(m_master3, 3));
+    QVERIFY(Fixture::makeProject(m_master5, 5));
+}
+
+void TestPLVProjectOpener::cleanupTestCase()
+{
+    qputenv("USERNAME", m_savedUserName);
+    qputenv("COMPUTERNAME", m_savedComputerName);
+}
+
+void TestPLVProjectOpener::init()
+{
+    QSettings().remove(QLatin1String(PLVBackupFiles::NumberOfBackupsKey));
+    setIdentity(QStringLiteral("Bauleiter"), QStringLiteral("BUERO1"));
+    m_dir.reset(new QTemporaryDir);
+    m_file = m_dir->filePath(QStringLiteral("Haus.plp"));
+    m_workingCopy = m_file + QStringLiteral(".workingcopy");
+    m_userData = m_file + QStringLiteral(".udf");
+    QVERIFY(QFile::copy(m_master3, m_file));
+    m_project = new PLVProject;
+    g_projectModified = true;
+}
+
+void TestPLVProjectOpener::cleanup()
+{
+    if (m_project->isValid())
+        m_project->closeProject();
+    delete m_project;
+    m_project = nullptr;
+    PLVAutomaticImport::setRunner(nullptr);
+}
+
+void TestPLVProjectOpener::setIdentity(const QString& user, const QString& computer)
+{
+    qputenv("USERNAME", user.toLocal8Bit());
+    qputenv("COMPUTERNAME", computer.toLocal8Bit());
+}
+
+int TestPLVProjectOpener::openDefectCount()
+{
+    PLVSqlTableModel* defects = m_project->defectModel();
+    if (!defects)
+        return -1;
+    defects->fetchAll();
+    return defects->rowCount();
+}
+
+void TestPLVProjectOpener::writeUserData(const QStringList& lines)
+{
+    QFile file(m_userData);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    QTextStream out(&file);
+    for (const QString& line : lines)
+        out << line << '\n';
+}
+
+void TestPLVProjectOpener::openingWorksOnAWorkingCopy()
+{
+    const QByteArray before = Fixture::contents(m_file);
+    QSignalSpy opened(m_project, &PLVProject::projectOpened);
+    PLVMessageBoxAnswerer answerer;
+    bool showGenericError = false;
+    QVERIFY(m_project->openProject(m_file, &showGenericError));
+    QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
+    QCOMPARE(opened.count(), 1);
+    QVERIFY(showGenericError);
+    QVERIFY(m_project->isValid());
+    QVERIFY(!m_project->isNewProject());
+    QVERIFY(!m_project->isSaved());
+    QVERIFY(!g_projectModified);
+    QCOMPARE(m_project->filepath(), m_file);
+    QCOMPARE(m_project->filepathWorkingCopy(), m_workingCopy);
+    QCOMPARE(m_project->userDataFilepath(), m_userData);
+    QCOMPARE(m_project->fileVersion(), QStringLiteral("0.1"));
+    QCOMPARE(openDefectCount(), 3);
+
+    QFile userData(m_userData);
+    QVERIFY(userData.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromLocal8Bit(userData.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 6);   // five lines, each ended by a line break
+    QCOMPARE(lines.at(0), QStringLiteral("Bauleiter"));
+    QCOMPARE(lines.at(1), QStringLiteral("BUERO1"));
+    QCOMPARE(lines.at(2), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    QVERIFY(QTime::fromString(lines.at(3), QStringLiteral("hh:mm")).isValid());
+    QCOMPARE(lines.at(4), QString::number(QCoreApplication::applicationPid()));
+
+    QVERIFY(PLVProjectFileFixture::addDefects(m_project, 1));
+    QVERIFY(m_project->closeProject());
+    QVERIFY(!QFileInfo::exists(m_workingCopy));
+    QVERIFY(!QFileInfo::exists(m_userData));
+    QCOMPARE(Fixture::contents(m_file), before);
+}
+
+void TestPLVProjectOpener::missingFileIsReported()
+{
+    const QString missing = m_dir->filePath(QStringLiteral("weg.plp"));
+    PLVMessageBoxAnswerer answerer;
+    bool showGenericError = true;
+    QVERIFY(!m_project->openProject(missing, &showGenericError));
+    QVERIFY(!showGenericError);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Dateifehler"));
+    QCOMPARE(answerer.boxes().at(0).text,
+             QStringLiteral("Die Datei\n%1\nexistiert nicht.").arg(QDir::toNativeSeparators(missing)));
+    QVERIFY(!QFileInfo::exists(missing + QStringLiteral(".workingcopy")));
+}
+
+void TestPLVProjectOpener::openingWhileOpenIsRefused()
+{
+    bool showGenericError = false;
+    QVERIFY(m_project->openProject(m_file, &showGenericError));
+    PLVMessageBoxAnswerer answerer;
+    const QString other = m_dir->filePath(QStringLiteral("Anderes.plp"));
+    QVERIFY(QFile::copy(m_master2, other));
+    showGenericError = false;
+    QVERIFY(!m_project->openProject(other, &showGenericError));
+    QVERIFY(showGenericError);
+    QCOMPARE(answerer.count(), 0);
+    QCOMPARE(m_project->filepath(), m_file);
+    QVERIFY(!QFileInfo::exists(other + QStringLiteral(".workingcopy")));
+}
+
+void TestPLVProjectOpener::fileVersions_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<bool>("refused");
+
+    const QString set = QStringLiteral("UPDATE meta SET value = '%1' WHERE key = 'fileversion'");
+    QTest::newRow("0.2 is newer") << set.arg("0.2") << false << true;
+    QTest::newRow("1.0 is newer") << set.arg("1.0") << false << true;
+    QTest::newRow("newer and damaged: no damage question first") << set.arg("0.2") << true << true;
+    QTest::newRow("0.1 is ours") << set.arg("0.1") << false << false;
+    QTest::newRow("0.0 is older") << set.arg("0.0") << false << false;
+    QTest::newRow("abc does not parse") << set.arg("abc") << false << false;
+    QTest::newRow("1 has no minor") << set.arg("1") << false << false;
+    QTest::newRow("empty") << set.arg("") << false << false;
+    QTest::newRow("missing key") << QStringLiteral("DELETE FROM meta WHERE key = 'fileversion'")
+                                 << false << false;
+}
+
+void TestPLVProjectOpener::fileVersions()
+{
+    QFETCH(QString, statement);
+    QFETCH(bool, damaged);
+    QFETCH(bool, refused);
+    QVERIFY(Fixture::execute(m_file, {statement}));
+    if (damaged)
+        QVERIFY(Fixture::damage(m_file));
+
+    PLVMessageBoxAnswerer answerer;
+    bool showGenericError = true;
+    QCOMPARE(m_project->openProject(m_file, &showGenericError), !refused);
+    if (refused) {
+        QVERIFY(!showGenericError);
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Datei öffnen"));
+        QCOMPARE(answerer.boxes().at(0).text,
+                 QStringLiteral("Die Datei kann nicht geöffnet werden, da sie mit einer neueren "
+                                "Programmversion erstellt wurde."));
+        QCOMPARE(answerer.boxes().at(0).icon, QMessageBox::Critical);
+        QVERIFY(!QFileInfo::exists(m_workingCopy));
+    } else {
+        QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
+    }
+}
+
+void TestPLVProjectOpener::leftovers_data()
+{
+    QTest::addColumn<QString>("copyState");      // intact, damaged, empty
+    QTest::addColumn<QStringList>("userData");   // lines; null list: no user data file
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("computer");
+    QTest::addColumn<bool>("kept");
+
+    const QStringList ours{"Bauleiter", "BUERO1", "01.02.2024", "08:15", "4711"};
+    QTest::newRow("same user and computer: last editing state")
+        << "intact" << ours << "Bauleiter" << "BUERO1" << true;
+    QTest::newRow("another user: discarded")
+        << "intact" << ours << "Polier" << "BUERO1" << false;
+    QTest::newRow("another computer: discarded")
+        << "intact" << ours << "Bauleiter" << "LAPTOP" << false;
+    QTest::newRow("names compared exactly")
+        << "intact" << ours << "bauleiter" << "BUERO1" << false;
+    QTest::newRow("one line only: kept")
+        << "intact" << QStringList{"Polier"} << "Bauleiter" << "BUERO1" << true;
+    QTest::newRow("user name unknown here: kept")
+        << "intact" << QStringList{"Polier", "LAPTOP"} << "" << "BUERO1" << true;
+    QTest::newRow("no user data file: discarded")
+        << "intact" << QStringList() << "Bauleiter" << "BUERO1" << false;
+    QTest::newRow("damaged working copy: discarded")
+        << "damaged" << ours << "Bauleiter" << "BUERO1" << false;
+    QTest::newRow("empty working copy: discarded")
+        << "empty" << ours << "Bauleiter" << "BUERO1" << false;
+}
+
+void TestPLVProjectOpener::leftovers()
+{
+    QFETCH(QString, copyState);
+    QFETCH(QStringList, userData);
+    QFETCH(QString, user);
+    QFETCH(QString, computer);
+    QFETCH(bool, kept);
+
+    // A crash left the working copy with two unsaved defects more than the project file.
+    if (copyState == QLatin1String("empty")) {
+        QFile empty(m_workingCopy);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QFile::copy(m_master5, m_workingCopy));
+        if (copyState == QLatin1String("damaged"))
+            QVERIFY(Fixture::damage(m_workingCopy));
+    }
+    if (!userData.isEmpty())
+        writeUserData(userData);
+    setIdentity(user, computer);
+    qputenv("USER", "");
+
+    PLVMessageBoxAnswerer answerer;
+    bool showGenericError = true;
+    QVERIFY2(m_project->openProject(m_file, &showGenericError), qPrintable(answerer.summary()));
+    if (kept) {
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Datei öffnen"));
+        QCOMPARE(answerer.boxes().at(0).text,
+                 QStringLiteral("Die letzte Bearbeitung der Mängel-Datei wurde nicht "
+                                "ordnungsgemäß abgeschlossen.\nDer letzte Bearbeitungsstand wird "
+                                "geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand "
+                                "behalten wollen."));
+        QCOMPARE(openDefectCount(), 5);
+    } else {
+        QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
+        QCOMPARE(openDefectCount(), 3);
+    }
+    QStringList lines;
+    QFile file(m_userData);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n')).value(4),
+             QString::number(QCoreApplication::applicationPid()));
+}
+
+void TestPLVProjectOpener::projectInUseByAnotherInstance()
+{
+    QProcess holder;
+    const QString home = m_dir->filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+    holder.setProcessEnvironment(
+        Fixture::helperEnvironment(home, QStringLiteral("Polier"), QStringLiteral("BAUSTELLE")));
+    holder.start(Fixture::helperProgram(), {QStringLiteral("hold"), m_file});
+    QByteArray output;
+    while (!output.contains("opened") && holder.waitForReadyRead(30000))
+        output += holder.readAllStandardOutput();
+    QVERIFY2(output.contains("opened 3"), output.constData());
+
+    QFile userData(m_userData);
+    QVERIFY(userData.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromLocal8Bit(userData.readAll()).split(QLatin1Char('\n'));
+    userData.close();
+
+    PLVMessageBoxAnswerer answerer;
+    bool showGenericError = true;
+    QVERIFY(!m_project->openProject(m_file, &showGenericError));
+    QVERIFY(!showGenericError);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Datenbank in Bearbeitung"));
+    QCOMPARE(answerer.boxes().at(0).text,
+             QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist "
+                            "von\nUser: Polier\nComputer: BAUSTELLE\nseit dem %1 %2 Uhr.")
+                 .arg(lines.value(2), lines.value(3)));
+    QVERIFY(!QSqlDatabase::contains(PLVProject::ConnectionName));
+
+    // Without its user data file the message cannot name anybody.
+    QVERIFY(QFile::remove(m_userData));
+    answerer.clear();
+    QVERIFY(!m_project->openProject(m_file, &showGenericError));
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().at(0).text,
+             QStringLiteral("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist."));
+    QVERIFY(QFileInfo::exists(m_workingCopy));
+
+    // The other instance crashes: its working copy is free now and, without a user data
+    // file, discarded; the project opens from its file.
+    holder.kill();
+    QVERIFY(holder.waitForFinished(30000));
+    answerer.clear();
+    QVERIFY(m_project->openProject(m_file, &showGenericError));
+    QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
+    QCOMPARE(openDefectCount(), 3);
+}
+
+void TestPLVProjectOpener::leftoverThatCannotBeWrittenIsNoForeignLock()
+{
+    // Writes fail with an I/O error (file size limit): the leftover is neither in use by
+    // somebody else nor damaged, so it is reported as what it is and kept.
+    QVERIFY(QFile::copy(m_master5, m_workingCopy));
+    writeUserData({"Bauleiter", "BUERO1", "01.02.2024", "08:15", "4711"});
+
+    PLVMessageBoxAnswerer answerer;
+    bool showGenericError = false;
+    rlimit old;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit tiny = old;
+    tiny.rlim_cur = 1;
+    std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool opened = m_project->openProject(m_file, &showGenericError);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, SIG_DFL);
+
+    QVERIFY(!opened);
+    QVERIFY(showGenericError);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Datenbankfehler"));
+    QVERIFY2(answerer.boxes().at(0).text.contains(QLatin1String("I/O")),
+             qPrintable(answerer.summary()));
+    QCOMPARE(Fixture::defectCount(m_workingCopy), 5);
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("VLBLOCK")));
+}
+
+void TestPLVProjectOpener::readOnlyLeftoverIsNoForeignLock()
+{
+    QString reason;
+    const QStringList helper = Fixture::unprivilegedHelper(&reason);
+    if (helper.isEmpty())
+        QSKIP(qPrintable(reason));
+    Fixture::openUpFolder(m_dir->path());
+    QVERIFY(QFile::copy(m_master5, m_workingCopy));
+    QVERIFY(QFile::setPermissions(m_workingCopy, QFile::ReadOwner | QFile::ReadGroup
+                                                     | QFile::ReadOther));
+    if (QFileInfo(m_workingCopy).isWritable() && helper.size() == 1)
+        QSKIP("this user can write read-only files");
+    const QString home = m_dir->filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+    Fixture::openUpFolder(home);
+
+    QProcess process;
+    process.setProcessEnvironment(
+        Fixture::helperEnvironment(home, QStringLiteral("Polier"), QStringLiteral("BAUSTELLE")));
+    process.start(helper.first(), helper.mid(1) << QStringLiteral("hold") << m_file);
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(output.contains(QLatin1String("open 0")), qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("box\tDatenbankfehler\tattempt to write a readonly "
+                                           "database")),
+             qPrintable(output));
+    QVERIFY2(!output.contains(QLatin1String("Bearbeitung")), qPrintable(output));
+    QVERIFY(QFileInfo::exists(m_workingCopy));
+}
+
+void TestPLVProjectOpener::damagedFile_data()
+{
+    QTest::addColumn<QStringList>("backups");   // per slot: intact, damaged, empty
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("showGenericError");
+    QTest::addColumn<int>("defects");           // -1: not looked at
+
+    const QString restore = QStringLiteral("Backup wiederherstellen");
+    const QString openDamaged = QStringLiteral("Beschädigte Datei öffnen");
+    const QString cancel = QStringLiteral("Abbrechen");
+    const QString offer = QStringLiteral("Das neueste unbeschädigte Backup stammt vom ");
+    const QString none = QStringLiteral("Es existieren keine Backup-Dateien.");
+    const QString allDamaged = QStringLiteral("Die Backup-Dateien sind ebenfalls beschädigt.");
+    QTest::newRow("restore the newest intact backup")
+        << QStringList{"damaged", "intact"} << restore << offer << true << true << 2;
+    QTest::newRow("open the damaged file anyway")
+        << QStringList{"intact"} << openDamaged << offer << true << true << -1;
+    QTest::newRow("no backups: cancel")
+        << QStringList() << cancel << none << false << false << -1;
+    QTest::newRow("no backups: open anyway")
+        << QStringList() << openDamaged << none << true << true << -1;
+    QTest::newRow("backups damaged too: cancel")
+        << QStringList{"damaged", "empty"} << cancel << allDamaged << false << false << -1;
+}
+
+void TestPLVProjectOpener::damagedFile()
+{
+    QFETCH(QStringList, backups);
+    QFETCH(QString, answer);
+    QFETCH(QString, question);
+    QFETCH(bool, opened);
+    QFETCH(bool, showGenericError);
+    QFETCH(int, defects);
+
+    for (int slot = 0; slot < backups.size(); ++slot) {
+        const QString name = PLVBackupFiles::slotName(m_file, slot);
+        if (backups.at(slot) == QLatin1String("empty")) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QFile::copy(m_master2, name));
+            if (backups.at(slot) == QLatin1String("damaged"))
+                QVERIFY(Fixture::damage(name));
+        }
+    }
+    QVERIFY(Fixture::damage(m_file));
+    const QByteArray damaged = Fixture::contents(m_file);
+
+    PLVMessageBoxAnswerer answerer;
+    answerer.enqueueButtonText(answer);
+    bool flag = !showGenericError;
+    QCOMPARE(m_project->openProject(m_file, &flag), opened);
+    QCOMPARE(flag, showGenericError);
+    QVERIFY(answerer.count() >= 1);
+    const PLVMessageBoxAnswerer::Box& box = answerer.boxes().at(0);
+    QCOMPARE(box.title, QStringLiteral("Beschädigte Datenbank-Datei"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QVERIFY2(box.text.startsWith(QStringLiteral(
+                 "Die interne Struktur der Mängel-Datenbank ist beschädigt.\nWenn Sie mit dieser "
+                 "Datenbank weiterarbeiten, drohen Datenverluste!\n")),
+             qPrintable(box.text));
+    QVERIFY2(box.text.contains(question), qPrintable(box.text));
+    QCOMPARE(box.pressedText, answer);
+
+    const QString errorName = m_dir->filePath(QStringLiteral("Haus.ERROR.plp"));
+    if (answer == QLatin1String("Backup wiederherstellen")) {
+        QCOMPARE(answerer.count(), 2);
+        QCOMPARE(answerer.boxes().at(1).title, QStringLiteral("Backup wiederherstellen"));
+        QCOMPARE(answerer.boxes().at(1).text,
+                 QStringLiteral("Die Datei wurde erfolgreich wiederhergestellt und wird jetzt "
+                                "geöffnet.\nDie beschädigte Datei wurde umbenannt in %1.")
+                     .arg(errorName));
+        QCOMPARE(Fixture::contents(errorName), damaged);
+        QCOMPARE(Fixture::contents(PLVBackupFiles::slotName(m_file, 1)),
+                 Fixture::contents(m_master2));
+    } else {
+        QCOMPARE(answerer.count(), 1);
+        QVERIFY(!QFileInfo::exists(errorName));
+        QCOMPARE(Fixture::contents(m_file), damaged);
+    }
+    if (defects >= 0)
+        QCOMPARE(openDefectCount(), defects);
+    QCOMPARE(QFileInfo::exists(m_workingCopy), opened);
+}
+
+void TestPLVProjectOpener::failedOpenReleasesTheConnection_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("write probe fails")
+        << QStringList{"CREATE TRIGGER refuse BEFORE INSERT ON meta BEGIN "
+                       "SELECT RAISE(ABORT, 'keine neuen Zeilen'); END"}
+        << "SQL Error" << "keine neuen Zeilen";
+    QTest::newRow("no table plv")
+        << QStringList{"DROP TABLE plv"} << "Datenbankfehler" << "Tabelle PLV fehlt";
+}
+
+void TestPLVProjectOpener::failedOpenReleasesTheConnection()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QVERIFY(Fixture::execute(m_file, statements));
+
+    PLVMessageBoxAnswerer answerer;
+    answerer.enqueueButtonText(QStringLiteral("Beschädigte Datei öffnen"));
+    bool showGenericError = false;
+    QVERIFY(!m_project->openProject(m_file, &showGenericError));
+    QVERIFY(showGenericError);
+    QCOMPARE(answerer.boxes().last().title, title);
+    QVERIFY2(answerer.boxes().last().text.contains(text), qPrintable(answerer.summary()));
+    QVERIFY(!m_project->isValid());
+    QVERIFY(!QSqlDatabase::contains(PLVProject::ConnectionName));
+
+    // A second attempt meets the same fault, not a lock this program still holds.
+    answerer.clear();
+    answerer.enqueueButtonText(QStringLiteral("Beschädigte Datei öffnen"));
+    QVERIFY(!m_project->openProject(m_file, &showGenericError));
+    QVERIFY2(answerer.boxes().last().text.contains(text), qPrintable(answerer.summary()));
+    QVERIFY2(!answerer.summary().contains(QLatin1String("in Bearbeitung")),
+             qPrintable(answerer.summary()));
+
+    const QString other = m_dir->filePath(QStringLiteral("Anderes.plp"));
+    QVERIFY(QFile::copy(m_master2, other));
+    QVERIFY(m_project->openProject(other, &showGenericError));
+    QCOMPARE(openDefectCount(), 2);
+}
+
+void TestPLVProjectOpener::probeRowOfAnInterruptedOpeningIsNoObstacle()
+{
+    QVERIFY(Fixture::execute(m_file, {QStringLiteral("INSERT INTO meta (key, value) VALUES "
+                                                     "('dummy', 'dummy')")}));
+    PLVMessageBoxAnswerer answerer;
+    bool showGenericError = false;
+    QVERIFY2(m_project->openProject(m_file, &showGenericError), qPrintable(answerer.summary()));
+    QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
+}
+
+void TestPLVProjectOpener::spaceRules_data()
+{
+    QTest::addColumn<qint64>("available");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<qint64>("megabytes");
+
+    QTest::newRow("plenty") << qint64(10000000) << qint64(1000000)
+                            << int(PLVProjectOpener::EnoughSpace) << qint64(0);
+    QTest::newRow("three times the file") << qint64(3000000) << qint64(1000000)
+                                          << int(PLVProjectOpener::EnoughSpace) << qint64(0);
+    QTest::newRow("below three times: warning") << qint64(2999999) << qint64(1000000)
+                                                << int(PLVProjectOpener::LittleSpace) << qint64(0);
+    QTest::newRow("exactly the file") << qint64(1000000) << qint64(1000000)
+                                      << int(PLVProjectOpener::LittleSpace) << qint64(0);
+    QTest::newRow("one byte short shows 0 MB") << qint64(999999) << qint64(1000000)
+                                               << int(PLVProjectOpener::NotEnoughSpace)
+                                               << qint64(0);
+    QTest::newRow("2.5 MB short shows 2 MB") << qint64(1000000) << qint64(3500000)
+                                             << int(PLVProjectOpener::NotEnoughSpace)
+                                             << qint64(2);
+}
+
+void TestPLVProjectOpener::spaceRules()
+{
+    QFETCH(qint64, available);
+    QFETCH(qint64, size);
+    QFETCH(int, verdict);
+    QFETCH(qint64, megabytes);
+    QCOMPARE(int(PLVProjectOpener::spaceForOpening(available, size)), verdict);
+    if (verdict == PLVProjectOpener::NotEnoughSpace)
+        QCOMPARE(PLVProjectOpener::megabytesMissing(size - available), megabytes);
+}
+
+void TestPLVProjectOpener::automaticImport_data()
+{
+    QTest::addColumn<QString>("mode");   // null: no meta key
+    QTest::addColumn<int>("expected");   // -1 no import, 1 new records only, 0 everything
+
+    QTest::newRow("mode 1: new records") << "1" << 1;
+    QTest::newRow("mode 2: changes and new records") << "2" << 0;
+    QTest::newRow("mode 0: off") << "0" << -1;
+    QTest::newRow("no mode") << QString() << -1;
+}
+
+void TestPLVProjectOpener::automaticImport()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, expected);
+    if (!mode.isNull())
+        QVERIFY(Fixture::execute(m_file, {QStringLiteral("INSERT INTO meta (key, value) VALUES "
+                                                         "('automaticImportMode', '%1')")
+                                              .arg(mode)}));
+    QSignalSpy opened(m_project, &PLVProject::projectOpened);
+    int calls = 0;
+    int onlyNew = -1;
+    int openedBefore = -1;
+    PLVAutomaticImport::setRunner([&](PLVProject* project, bool newOnly) {
+        QCOMPARE(project, m_project);
+        ++calls;
+        onlyNew = newOnly ? 1 : 0;
+        openedBefore = opened.count();
+    });
+    bool showGenericError = false;
+    QVERIFY(m_project->openProject(m_file, &showGenericError));
+    QCOMPARE(calls, expected < 0 ? 0 : 1);
+    QCOMPARE(onlyNew, expected);
+    if (expected >= 0)
+        QCOMPARE(openedBefore, 1);
+}
+
+PLV_REGISTER_TEST(TestPLVProjectOpener)
+#include "TestPLVProjectOpener.moc"
