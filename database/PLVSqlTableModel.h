@@ -6,13 +6,13 @@
 #include <QSqlTableModel>
 #include <QVariant>
 
+class QAbstractItemView;
+class PLVItemDelegate;
+
 // The table model through which the program reads and writes the rows of a project table:
 // cells are addressed by row and field name or by the row's id, and each column knows its value
 // type, how it is shown and how its background is painted. Owned by its project (QObject
 // parent); must not outlive the connection it was given. GUI thread only.
-class QAbstractItemView;
-class PLVItemDelegate;
-
 class PLVSqlTableModel : public QSqlTableModel
 {
     Q_OBJECT

@@ -114,8 +114,13 @@ void PLVTableView::setModel(QAbstractItemModel* model)
     columnWidthModes.clear();
     storedSelectedRows.clear();
     storedCurrentIndex = QModelIndex();
-    if (m_connectedModel)
-        m_connectedModel->disconnect(this);
+    // Only these two: the item view's own connections to the model must stay.
+    if (m_connectedModel) {
+        disconnect(m_connectedModel, &PLVSqlTableModel::beforeSubmit, this,
+                   &PLVTableView::slotStoreSelection);
+        disconnect(m_connectedModel, &PLVSqlTableModel::afterSubmit, this,
+                   &PLVTableView::slotResetSelection);
+    }
     m_connectedModel = projectModel;
     if (projectModel) {
         connect(projectModel, &PLVSqlTableModel::beforeSubmit, this,

@@ -516,7 +516,7 @@ void TestPLVTableView::fitColumnsByModes()
     m_view->fitColumns();
     QCOMPARE(m_view->columnWidth(statuses->fieldIndex("type")), before);
 
-    // A new model forgets the modes.
+    // Setting the model again forgets the modes.
     m_view->setModel(statuses);
     m_view->setColumnWidth(statuses->fieldIndex("status"), 33);
     m_view->fitColumns();
