@@ -7,6 +7,7 @@
 #include "PLVProject.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -14,6 +15,8 @@
 
 namespace {
 const int kStartTimeout = 5000;
+// How often the converter's progress is looked at while it runs.
+const int kWaitSlice = 10;
 
 // The wait cursor of one run, restored exactly once on every way out.
 class WaitCursor
@@ -106,41 +109,62 @@ int PLVPdfConverter::runOnce(const QString& pdfPath, bool scaleInConverter,
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start();
 
-    const auto endProcess = [&process]() {
+    const auto endConverter = [&process]() {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
             process.waitForFinished(kStartTimeout);
         }
     };
-    if (!process.waitForStarted(kStartTimeout)) {
-        endProcess();
+    const auto fail = [&](const QString& text) {
+        endConverter();
         QFile::remove(copy);
         removePageFiles(base);
-        showError(tr("PDF-Fehler"),
-                  tr("Die PDF-Konvertierung konnte nicht gestartet werden.\nDie PDF-Datei %1 "
-                     "wurde nicht importiert.")
-                      .arg(pdfPath));
+        showError(tr("PDF-Fehler"), text);
         return -1;
-    }
-    if (!process.waitForFinished(m_finishTimeout)) {
-        endProcess();
-        QFile::remove(copy);
-        removePageFiles(base);
-        showError(tr("PDF-Fehler"), failedText);
-        return -1;
+    };
+    if (!process.waitForStarted(kStartTimeout))
+        return fail(tr("Die PDF-Konvertierung konnte nicht gestartet werden.\nDie PDF-Datei %1 "
+                       "wurde nicht importiert.")
+                        .arg(pdfPath));
+
+    // Only the first page is stored, and it is complete once the converter writes the second
+    // one: the converter is ended then instead of rendering every further page for nothing.
+    QString firstPage;
+    QElapsedTimer clock;
+    clock.start();
+    forever {
+        if (process.waitForFinished(kWaitSlice) || process.state() == QProcess::NotRunning)
+            break;
+        firstPage = completedFirstPage(base);
+        if (!firstPage.isEmpty()) {
+            endConverter();
+            break;
+        }
+        if (clock.elapsed() >= m_finishTimeout)
+            return fail(failedText);
     }
 
-    const QString firstPage = waitForFirstPage(base);
+    if (firstPage.isEmpty())
+        firstPage = waitForFirstPage(base);
+    if (firstPage.isEmpty() || !QFile::exists(firstPage))
+        return fail(failedText);
     QFile::remove(copy);
-    if (firstPage.isEmpty() || !QFile::exists(firstPage)) {
-        removePageFiles(base);
-        showError(tr("PDF-Fehler"), failedText);
-        return -1;
-    }
     *stored = true;
     const int result = store(firstPage);
     removePageFiles(base);
     return result;
+}
+
+QString PLVPdfConverter::completedFirstPage(const QString& base)
+{
+    for (const char* number : {"1", "01", "001"}) {
+        const QString first = base + QLatin1Char('-') + QLatin1String(number) + ".jpg";
+        QString second = first;
+        second[second.size() - 5] = QLatin1Char('2');
+        if (QFile::exists(second) && QFile::exists(first))
+            return first;
+    }
+    return QString();
 }
 
 QString PLVPdfConverter::waitForFirstPage(const QString& base) const

@@ -9,8 +9,9 @@
 // program folder ("ptc/ptc", on Windows "ptc/ptc.exe"; on Linux a link to poppler's pdftoppm)
 // and hands that file to a store function. The converter is started with an argument list
 // (never through a shell) on a copy of the PDF in the temporary folder and waited for with a
-// time limit; the copy and every page file it made are removed on every way out. Messages go
-// to critical boxes over the main window. GUI thread only; blocks it while converting.
+// time limit, until its first page is complete; the copy and every page file it made are
+// removed on every way out. Messages go to critical boxes over the main window. GUI thread
+// only; blocks it while converting.
 class PLVPdfConverter
 {
     Q_DECLARE_TR_FUNCTIONS(PLVPdfConverter)
@@ -36,6 +37,8 @@ private:
     // One run; *stored tells whether a first page reached the store function.
     int runOnce(const QString& pdfPath, bool scaleInConverter, const StorePage& store,
                 bool* stored);
+    // The first page file once the second one exists (so the first is complete); else empty.
+    static QString completedFirstPage(const QString& base);
     QString waitForFirstPage(const QString& base) const;
     static void removePageFiles(const QString& base);
 

@@ -28,14 +28,17 @@ private slots:
     void pagesNamedOtherwiseFail();
     void missingConverterFails();
     void converterOverTimeIsEndedAndCleanedUp();
+    void converterIsEndedOnceTheFirstPageIsComplete();
     void pageThatCannotBeStoredIsConvertedAgainSmaller();
     void capitalSuffixIsKeptForTheCopy();
     void pdfThatCannotBeCopiedFails();
 
 private:
     // A stand-in converter that logs its arguments and copies a JPEG to `pages` page files,
-    // numbered with `width` digits (0: "p" and the number); `tail` runs afterwards.
-    QString makeConverter(int pages, int width, const QString& tail = QString());
+    // numbered with `width` digits (0: "p" and the number), the last page first when
+    // lastFirst is set; `tail` runs afterwards.
+    QString makeConverter(int pages, int width, const QString& tail = QString(),
+                          bool lastFirst = false);
     QStringList loggedRuns() const;
     QString writePdf(const QString& name, int pages);
     // Files in the temporary folder now.
@@ -64,7 +67,8 @@ void TestPLVPdfConverter::cleanup()
     QSettings().clear();
 }
 
-QString TestPLVPdfConverter::makeConverter(int pages, int width, const QString& tail)
+QString TestPLVPdfConverter::makeConverter(int pages, int width, const QString& tail,
+                                           bool lastFirst)
 {
     const QString source = m_dir->filePath("page.jpg");
     PLVTestPictures::writeFile(source,
@@ -72,18 +76,17 @@ QString TestPLVPdfConverter::makeConverter(int pages, int width, const QString& 
     const QString number = width > 0
         ? QStringLiteral("$(printf '%0") + QString::number(width) + QStringLiteral("d' \"$i\")")
         : QStringLiteral("p$i");
+    const QString loop = lastFirst ? QStringLiteral("i=%1\nwhile [ \"$i\" -ge 1 ]; do\n")
+                                   : QStringLiteral("i=1\nwhile [ \"$i\" -le %1 ]; do\n");
+    const QString step = lastFirst ? QStringLiteral("  i=$((i - 1))\n")
+                                   : QStringLiteral("  i=$((i + 1))\n");
     const QString script = QStringLiteral("#!/bin/sh\n"
                                           "printf '%s|' \"$@\" >> '%1'\n"
-                                          "echo >> '%1'\n"
-                                          "i=1\n"
-                                          "while [ \"$i\" -le %2 ]; do\n"
-                                          "  cp '%3' \"$2-%4.jpg\"\n"
-                                          "  i=$((i + 1))\n"
-                                          "done\n"
-                                          "%5\n")
+                                          "echo >> '%1'\n")
                                .arg(m_log)
-                               .arg(pages)
-                               .arg(source, number, tail);
+        + loop.arg(pages)
+        + QStringLiteral("  cp '%1' \"$2-%2.jpg\"\n").arg(source, number) + step
+        + QStringLiteral("done\n") + tail + QLatin1Char('\n');
     const QString path = m_dir->filePath("converter.sh");
     PLVTestPictures::writeFile(path, script.toUtf8());
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -170,8 +173,9 @@ void TestPLVPdfConverter::firstPageIsFoundAndEveryPageRemoved()
     QFETCH(int, pages);
     QFETCH(int, width);
     QFETCH(QString, firstPage);
+    // Written last page first, so that every page is there when the first one is found.
     PLVPdfConverter converter;
-    converter.setProgram(makeConverter(pages, width));
+    converter.setProgram(makeConverter(pages, width, QString(), true));
     const QString pdf = writePdf("plan.pdf", 1);
 
     PLVMessageBoxAnswerer answerer;
@@ -231,7 +235,7 @@ void TestPLVPdfConverter::missingConverterFails()
 void TestPLVPdfConverter::converterOverTimeIsEndedAndCleanedUp()
 {
     PLVPdfConverter converter;
-    converter.setProgram(makeConverter(2, 1, "exec sleep 30"));
+    converter.setProgram(makeConverter(1, 1, "exec sleep 30"));
     converter.setFinishTimeout(300);
     PLVMessageBoxAnswerer answerer;
     QElapsedTimer clock;
@@ -242,6 +246,26 @@ void TestPLVPdfConverter::converterOverTimeIsEndedAndCleanedUp()
     QCOMPARE(answerer.count(), 1);
     QVERIFY(answerer.boxes().first().text.startsWith("Bei der PDF-Konvertierung"));
     // The pages it wrote before it was ended are gone too.
+    QCOMPARE(tempFiles(), QStringList());
+}
+
+void TestPLVPdfConverter::converterIsEndedOnceTheFirstPageIsComplete()
+{
+    // Writes three pages, then would go on for half a minute.
+    PLVPdfConverter converter;
+    converter.setProgram(makeConverter(3, 2, "exec sleep 30"));
+    PLVMessageBoxAnswerer answerer;
+    QElapsedTimer clock;
+    clock.start();
+    QString stored;
+    const QString pdf = writePdf("plan.pdf", 1);
+    QCOMPARE(converter.convert(pdf, false, [&](const QString& page) {
+        stored = page;
+        return QFile::exists(page) ? 5 : -1;
+    }), 5);
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY2(stored.endsWith("-01.jpg"), qPrintable(stored));
+    QCOMPARE(answerer.count(), 0);
     QCOMPARE(tempFiles(), QStringList());
 }
 
