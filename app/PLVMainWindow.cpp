@@ -9,6 +9,7 @@
 #include "PLVShellSettings.h"
 #include "PLVSpellChecker.h"
 #include "PLVSqlTableModel.h"
+#include "PLVTooltips.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -26,11 +27,9 @@ namespace {
 const char* const kHelpIdProperty = "plvHelpId";
 const QString kIconPath = QStringLiteral(":/PLVMainWindow/Resources/");
 
-// Help text by number; empty while the help texts are not part of the program.
 QString helpText(int id)
 {
-    Q_UNUSED(id)
-    return QString();
+    return PLVTooltips::instance()->text(id);
 }
 
 QString projectFileFilter()

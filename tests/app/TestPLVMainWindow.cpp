@@ -5,6 +5,7 @@
 #include "PLVSqlTableModel.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
+#include "PLVTooltips.h"
 
 #include <QCloseEvent>
 #include <QSettings>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <memory>
 
@@ -38,6 +40,9 @@ private slots:
     void recentFilesAreAbsoluteNewestFirstWithoutDuplicates();
     void recentFileMenuSurvivesARebuildFromItsOwnAction();
     void tooltipHelpSwitchTogglesTextIconAndSetting();
+    void viewHelpShowsOncePerMouseEntry_data();
+    void viewHelpShowsOncePerMouseEntry();
+    void toolBarHelpFollowsTheSwitch();
     void spellCheckingWithoutDictionaryReportsIt();
     void defectSelectionIsRestoredAsTheCurrentRowOnly();
     void msleepReturnsAtOnceForZeroAndBelow();
@@ -397,6 +402,74 @@ void TestPLVMainWindow::tooltipHelpSwitchTogglesTextIconAndSetting()
     PLVMainWindow other;
     QVERIFY(!g_tooltipsActive);
     QCOMPARE(other.form().actionTooltipHelp->text(), QStringLiteral("Hilfetexte einschalten"));
+}
+
+void TestPLVMainWindow::viewHelpShowsOncePerMouseEntry_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("helpId");
+
+    QTest::newRow("defect table") << "tvDefects" << 38;
+    QTest::newRow("plan view") << "gvPlan" << 39;
+}
+
+void TestPLVMainWindow::viewHelpShowsOncePerMouseEntry()
+{
+    QFETCH(QString, view);
+    QFETCH(int, helpId);
+
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* widget = m_window->findChild<QAbstractScrollArea*>(view);
+    QVERIFY(widget);
+    const QString help = PLVTooltips::instance()->text(helpId);
+    QVERIFY(!help.isEmpty());
+    auto requestTip = [widget]() {
+        const QPoint pos(10, 10);
+        QHelpEvent event(QEvent::ToolTip, pos, widget->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(widget->viewport(), &event);
+    };
+    auto enter = [widget]() {
+        QEvent event(QEvent::Enter);
+        QApplication::sendEvent(widget, &event);
+    };
+
+    enter();
+    requestTip();
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), help);
+    requestTip();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    enter();
+    requestTip();
+    QTRY_VERIFY(QToolTip::isVisible());
+
+    // With help texts off nothing shows.
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    m_window->form().actionTooltipHelp->trigger();
+    enter();
+    requestTip();
+    QTest::qWait(50);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+void TestPLVMainWindow::toolBarHelpFollowsTheSwitch()
+{
+    const Ui::PLVMainWindowClass& ui = m_window->form();
+    auto button = [&ui](QAction* action) {
+        return qobject_cast<QToolButton*>(ui.mainToolBar->widgetForAction(action));
+    };
+    QCOMPARE(button(ui.actionCreateFile)->toolTip(), PLVTooltips::instance()->text(0));
+    QCOMPARE(ui.tvDefects->toolTip(), PLVTooltips::instance()->text(38));
+    QCOMPARE(button(ui.actionTooltipHelp)->toolTip(), PLVTooltips::instance()->text(34));
+
+    ui.actionTooltipHelp->trigger();
+    QVERIFY(button(ui.actionCreateFile)->toolTip().isEmpty());
+    QVERIFY(ui.tvDefects->toolTip().isEmpty());
+    // The switch itself always says how to turn help texts back on.
+    QCOMPARE(button(ui.actionTooltipHelp)->toolTip(), PLVTooltips::instance()->text(33));
+    QVERIFY(!PLVTooltips::instance()->text(33).isEmpty());
 }
 
 void TestPLVMainWindow::spellCheckingWithoutDictionaryReportsIt()
