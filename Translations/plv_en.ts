@@ -315,6 +315,23 @@ texts that have been entered in this field before.</translation>
     </message>
 </context>
 <context>
+    <name>PLVDateEdit</name>
+    <message>
+        <source>Datum auswählen</source>
+        <translation>Choose date</translation>
+    </message>
+    <message>
+        <source>Format-Fehler</source>
+        <translation>Format error</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Datum ist nicht korrekt.
+Bitte verwenden Sie das Format %1!</source>
+        <translation>The date entered is not correct.
+Please use the format %1!</translation>
+    </message>
+</context>
+<context>
     <name>PLVMainWindow</name>
     <message>
         <source>Plenvo Projekt (*.plp)</source>
@@ -435,6 +452,68 @@ Do you want to save the changes in a new file?</translation>
     <message>
         <source>Datei speichern</source>
         <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while opening the selected project!</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the project!</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Clean up database</translation>
+    </message>
+    <message>
+        <source> Verringern der Datenbankgröße durch Bereinigung der Datenbank</source>
+        <translation> Reducing the database size by cleaning up the database</translation>
+    </message>
+    <message>
+        <source>Bestimmte Datenbankvorgänge, wie z.B. das Löschen von Daten, führen zur Fragmentierung der Datenbank-Datei.</source>
+        <translation>Certain database operations, such as deleting data, fragment the database file.</translation>
+    </message>
+    <message>
+        <source>Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.</source>
+        <translation>Cleaning up the database arranges the table data contiguously and reorganises the structure of the database file.</translation>
+    </message>
+    <message>
+        <source>Dieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. erheblichen Reduzierung der Dateigröße führen.</source>
+        <translation>This operation can reduce the file size considerably, especially after photos have been deleted.</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde noch nicht gespeichert.
+Sie müssen das Projekt vor der Bereinigung der Datenbank speichern.</source>
+        <translation>The project has not been saved yet.
+You must save the project before the database is cleaned up.</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde geändert.
+Vor dem Bereinigen der Datenbank werden die Änderungen gespeichert.
+</source>
+        <translation>The project has been changed.
+The changes will be saved before the database is cleaned up.
+</translation>
+    </message>
+    <message>
+        <source>Speichern und Bereinigen der Datenbank</source>
+        <translation>Save and clean up the database</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!
+Die Datenbank konnte nicht bereinigt werden.
+</source>
+        <translation>An error occurred while saving the project!
+The database could not be cleaned up.
+</translation>
     </message>
 </context>
 <context>
@@ -655,6 +734,40 @@ from a mobile device?</translation>
     </message>
 </context>
 <context>
+    <name>PLVMarkerTextItem</name>
+    <message>
+        <source>Mangel </source>
+        <translation>Defect </translation>
+    </message>
+</context>
+<context>
+    <name>PLVPdfConverter</name>
+    <message>
+        <source>Bei der PDF-Konvertierung ist ein Fehler aufgetreten.
+Die PDF-Datei %1 wurde nicht importiert.</source>
+        <translation>An error occurred during the PDF conversion.
+The PDF file %1 has not been imported.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.</source>
+        <translation>The PDF file %1 could not be copied to the temporary folder.</translation>
+    </message>
+    <message>
+        <source>PDF-Fehler</source>
+        <translation>PDF error</translation>
+    </message>
+    <message>
+        <source>Die PDF-Konvertierung konnte nicht gestartet werden.
+Die PDF-Datei %1 wurde nicht importiert.</source>
+        <translation>The PDF conversion could not be started.
+The PDF file %1 has not been imported.</translation>
+    </message>
+</context>
+<context>
     <name>PLVPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -675,6 +788,17 @@ from a mobile device?</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPlanGraphicsView</name>
+    <message>
+        <source>Marker/Texte löschen</source>
+        <translation>Delete markers/texts</translation>
+    </message>
+    <message>
+        <source>Sollen die selektierten Elemente wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete the selected elements?</translation>
     </message>
 </context>
 <context>
@@ -867,6 +991,266 @@ from a mobile device?</translation>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
+    <message>
+        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
+        <translation>Error while copying the backup file %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
+        <translation>The file %1 could not be renamed to %2.</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Clean up database</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wird jetzt bereinigt.
+Dieser Vorgang kann für größere Datenbanken mehrere Minuten dauern.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>The database is now being cleaned up.
+For larger databases this can take several minutes.
+
+Do not interrupt this process and do not switch off the computer.
+</translation>
+    </message>
+    <message>
+        <source>SQL Error</source>
+        <translation>SQL error</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.</source>
+        <translation>The database could not be cleaned up because of an SQL error.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!
+Die Datenbank konnte nicht bereinigt werden.
+</source>
+        <translation>An error occurred while saving the project!
+The database could not be cleaned up.
+</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde bereinigt, konnte aber nicht gespeichert werden.
+Speichern Sie das Projekt unter einem anderen Namen, um die bereinigte Datenbank zu behalten.</source>
+        <translation>The database has been cleaned up but could not be saved.
+Save the project under another name to keep the cleaned-up database.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+Die Dateigröße wurde von %1 auf %2 reduziert.</source>
+        <translation>The database has been cleaned up successfully.
+The file size has been reduced from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+</source>
+        <translation>The database has been cleaned up successfully.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert nicht.</source>
+        <translation>The file
+%1
+does not exist.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß abgeschlossen.
+Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
+        <translation>The last editing of the defect file was not finished properly.
+The last state of editing is opened. Save the file if you want to keep this state.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
+        <translation>The file cannot be opened because it was created with a newer version of the program.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <translation>The working copy file could not be created.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>File warning</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für die Datei %1.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+        <translation>You do not have write permission for the file %1.
+If you want to save the file, you can only do so under another name or in another folder.
+To do so, choose 'Save as' in the 'File' menu.</translation>
+    </message>
+    <message>
+        <source>Tabelle PLV fehlt</source>
+        <translation>Table PLV is missing</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2
+seit dem %3 %4 Uhr.</source>
+        <translation>The file could not be opened because it is being edited by
+User: %1
+Computer: %2
+since %3 %4.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.</source>
+        <translation>The file could not be opened because it is being edited.</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Database in use</translation>
+    </message>
+    <message>
+        <source>Die interne Struktur der Mängel-Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+</source>
+        <translation>The internal structure of the defect database is damaged.
+If you go on working with this database, data may be lost!
+</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datenbank-Datei</source>
+        <translation>Damaged database file</translation>
+    </message>
+    <message>
+        <source>Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+</source>
+        <translation>There are no backup files. If you have copies of this file, restore them.
+</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+</source>
+        <translation>The backup files are damaged too. If you have copies of this file, restore them.
+</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datei öffnen</source>
+        <translation>Open damaged file</translation>
+    </message>
+    <message>
+        <source>Das neueste unbeschädigte Backup stammt vom %1.
+Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
+        <translation>The newest undamaged backup is from %1.
+Do you want to restore this backup (recommended)?</translation>
+    </message>
+    <message>
+        <source>Backup wiederherstellen</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
+Die beschädigte Datei wurde umbenannt in %2.</source>
+        <translation>The file has been restored successfully and is now opened.
+The damaged file has been renamed to %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht wiederhegestellt werden.
+</source>
+        <translation>The file could not be restored.
+</translation>
+    </message>
+    <message>
+        <source>Speicherplatz nicht ausreichend</source>
+        <translation>Not enough disk space</translation>
+    </message>
+    <message>
+        <source>Auf dem Laufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das Projekt zu öffnen.
+Geben Sie mindestens %2 MB Speicherplatz frei und versuchen Sie es erneut.</source>
+        <translation>There is not enough space on drive %1 to open the project.
+Free at least %2 MB and try again.</translation>
+    </message>
+    <message>
+        <source>Speicherplatz</source>
+        <translation>Disk space</translation>
+    </message>
+    <message>
+        <source>Sie sollten auf dem Laufwerk %1 Speicherplatz freigeben, da es sonst zu Problemen beim Speichern des Projekts kommen kann.</source>
+        <translation>You should free space on drive %1; otherwise problems may occur when the project is saved.</translation>
+    </message>
+    <message>
+        <source>Kopieren der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Copying the file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Renaming the backup file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>Deleting the backup file
+%1
+ failed.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <translation>Error while copying the working copy file.</translation>
+    </message>
+    <message>
+        <source>Speicher-Fehler</source>
+        <translation>Save error</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>You cannot save the file %1 because you do not have write permission.
+Choose 'Save as' in the 'File' menu
+to save the file under another name or in another folder.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht überschrieben werden, da sie in Bearbeitung ist oder ihre letzte Bearbeitung nicht ordnungsgemäß abgeschlossen wurde.
+Wählen Sie einen anderen Dateinamen.</source>
+        <translation>The file
+%1
+cannot be overwritten because it is being edited or its last editing was not finished properly.
+Choose another file name.</translation>
+    </message>
+    <message>
+        <source>Dateiname fehlt.</source>
+        <translation>File name missing.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der User Data Datei.</source>
+        <translation>Error while copying the user data file.</translation>
+    </message>
+    <message>
+        <source>Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das Projekt zu speichern.
+Geben Sie mindestens %2 MB Speicherplatz frei und versuchen Sie es erneut.</source>
+        <translation>There is not enough space on the target drive %1 to save the project.
+Free at least %2 MB and try again.</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
 </context>
 <context>
     <name>PLVSpellCheckerCompleterTextEdit</name>
@@ -881,6 +1265,14 @@ from a mobile device?</translation>
     <message>
         <source>Die Rechtschreibprüfung konnte keinen Fehler finden.</source>
         <translation>The spell check found no errors.</translation>
+    </message>
+    <message>
+        <source>Zum Wörterbuch hinzufügen</source>
+        <translation>Add to dictionary</translation>
+    </message>
+    <message>
+        <source>Rechtschreibung prüfen</source>
+        <translation>Check spelling</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1460,928 @@ The word cannot be added!</translation>
     <message>
         <source>Dateifehler</source>
         <translation>File error</translation>
+    </message>
+    <message>
+        <source>Erstellt eine neue Datei.</source>
+        <translation>Creates a new file.</translation>
+    </message>
+    <message>
+        <source>Öffnet eine vorhandene Datei.</source>
+        <translation>Opens an existing file.</translation>
+    </message>
+    <message>
+        <source>Öffnet eine schon einmal geöffnete Datei.</source>
+        <translation>Opens a file that has been opened before.</translation>
+    </message>
+    <message>
+        <source>Speichert die aktuelle Datei.</source>
+        <translation>Saves the current file.</translation>
+    </message>
+    <message>
+        <source>Speichert die aktuelle Datei unter einem neuen Namen.</source>
+        <translation>Saves the current file under a new name.</translation>
+    </message>
+    <message>
+        <source>Bereinigt die Datenbank um Speicherplatz zu sparen.
+Bitte verwenden Sie diese Funktion nach dem Löschen von Fotos.</source>
+        <translation>Cleans up the database to save disk space.
+Please use this function after deleting photos.</translation>
+    </message>
+    <message>
+        <source>Importiert Mängel mit allen dazugehörigen Daten aus einem Zorvane Velbrin.</source>
+        <translation>Imports defects with all their data from a Zorvane Velbrin.</translation>
+    </message>
+    <message>
+        <source>Aktualisiert die aus einem Zorvane Velbrin importierten Mängel und Firmen
+und übernimmt neu hinzugekommene Einträge.</source>
+        <translation>Updates the defects and companies imported from a Zorvane Velbrin
+and takes over entries that have been added since.</translation>
+    </message>
+    <message>
+        <source>Schaltet den automatischen Import neuer Mängel und Firmen beim Öffnen des Projekts ein oder aus.</source>
+        <translation>Turns the automatic import of new defects and companies on opening the project on or off.</translation>
+    </message>
+    <message>
+        <source>Schaltet den automatischen Import und die Aktualisierung vorhandener Mängel und Firmen
+beim Öffnen des Projekts ein oder aus.</source>
+        <translation>Turns the automatic import and update of existing defects and companies
+on opening the project on or off.</translation>
+    </message>
+    <message>
+        <source>Importiert Mängel und Firmen aus der Zorvane App.</source>
+        <translation>Imports defects and companies from the Zorvane app.</translation>
+    </message>
+    <message>
+        <source>Erklärt, wie Mängel und Firmen aus einem Zorvane Velbrin übernommen werden.</source>
+        <translation>Explains how defects and companies are taken over from a Zorvane Velbrin.</translation>
+    </message>
+    <message>
+        <source>Erklärt, wie Mängel und Firmen von einem Mobilgerät übernommen werden.</source>
+        <translation>Explains how defects and companies are taken over from a mobile device.</translation>
+    </message>
+    <message>
+        <source>Importiert Firmen aus einer anderen Plenvo-Datei.</source>
+        <translation>Imports companies from another Plenvo file.</translation>
+    </message>
+    <message>
+        <source>Importiert Firmen aus einem Zorvane Velbrin.</source>
+        <translation>Imports companies from a Zorvane Velbrin.</translation>
+    </message>
+    <message>
+        <source>Importiert Firmen aus einer externen Adress-Datei.</source>
+        <translation>Imports companies from an external address file.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängelliste in kompakter Form.</source>
+        <translation>Prints the defect list in compact form.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängelliste in detaillierter Form.</source>
+        <translation>Prints the defect list in detailed form.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Druckvorschau der Mängelliste an.</source>
+        <translation>Shows the print preview of the defect list.</translation>
+    </message>
+    <message>
+        <source>Fügt einen neuen Mangel in die Mängelliste ein und startet den Editor zum Bearbeiten.</source>
+        <translation>Adds a new defect to the defect list and opens the editor to edit it.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Planverwaltung, mit der Pläne hinzugefügt,
+entfernt oder ausgetauscht werden können.</source>
+        <translation>Opens the plan management, in which plans can be added,
+removed or replaced.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Statusverwaltung, in der Status geändert und hinzugefügt werden können.</source>
+        <translation>Opens the status management, in which statuses can be changed and added.</translation>
+    </message>
+    <message>
+        <source>Bearbeitet die Projektdaten wie Projektname, Projektnummer, Kopf- und Fußzeile.</source>
+        <translation>Edits the project data such as project name, project number, header and footer.</translation>
+    </message>
+    <message>
+        <source>Bearbeitet die Firmenliste mit allen Gewerken und Baufirmen des Projekts.</source>
+        <translation>Edits the company list with all trades and construction companies of the project.</translation>
+    </message>
+    <message>
+        <source>Fügt Logos für den Ausdruck hinzu oder bearbeitet sie.</source>
+        <translation>Adds logos for the printout or edits them.</translation>
+    </message>
+    <message>
+        <source>Legt Form und Farbe der Marker fest, die neu in einen Plan gesetzt werden.</source>
+        <translation>Sets the shape and colour of the markers newly placed on a plan.</translation>
+    </message>
+    <message>
+        <source>Legt Schrift, Größe und Farbe der Mängeltexte im Plan fest.</source>
+        <translation>Sets the font, size and colour of the defect texts on the plan.</translation>
+    </message>
+    <message>
+        <source>Legt fest, wie Firmendaten in Listen und im Ausdruck angezeigt werden.</source>
+        <translation>Sets how company data are shown in lists and in the printout.</translation>
+    </message>
+    <message>
+        <source>Wählt die Sprache der Benutzeroberfläche.
+Die Änderung wird nach einem Neustart wirksam.</source>
+        <translation>Chooses the language of the user interface.
+The change takes effect after a restart.</translation>
+    </message>
+    <message>
+        <source>Bearbeitet die gespeicherten Textvorschläge der Eingabefelder.</source>
+        <translation>Edits the stored text suggestions of the input fields.</translation>
+    </message>
+    <message>
+        <source>Legt die Größe fest, in der Pläne im Projekt gespeichert werden.</source>
+        <translation>Sets the size in which plans are stored in the project.</translation>
+    </message>
+    <message>
+        <source>Legt die Größe fest, in der Fotos im Projekt gespeichert werden.</source>
+        <translation>Sets the size in which photos are stored in the project.</translation>
+    </message>
+    <message>
+        <source>Schaltet die Rechtschreibprüfung ein oder aus.</source>
+        <translation>Turns the spell check on or off.</translation>
+    </message>
+    <message>
+        <source>Schaltet die Hilfetexte ein.</source>
+        <translation>Turns the help texts on.</translation>
+    </message>
+    <message>
+        <source>Schaltet die Hilfetexte aus.</source>
+        <translation>Turns the help texts off.</translation>
+    </message>
+    <message>
+        <source>Zeigt Informationen über Plenvo an.</source>
+        <translation>Shows information about Plenvo.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Hilfe zu Plenvo.</source>
+        <translation>Opens the Plenvo help.</translation>
+    </message>
+    <message>
+        <source>Prüft, ob Updates für Plenvo verfügbar sind.</source>
+        <translation>Checks whether updates are available for Plenvo.</translation>
+    </message>
+    <message>
+        <source>Zeigt alle Mängel des Projekts an.
+Mit einem Doppelklick auf einen Mangel können Sie diesen bearbeiten.</source>
+        <translation>Shows all defects of the project.
+Double-click a defect to edit it.</translation>
+    </message>
+    <message>
+        <source>Zeigt den Plan des ausgewählten Mangels mit den Markern an.</source>
+        <translation>Shows the plan of the selected defect with its markers.</translation>
+    </message>
+    <message>
+        <source>Blendet weitere Spalten der Mängelliste ein oder aus.</source>
+        <translation>Shows or hides further columns of the defect list.</translation>
+    </message>
+    <message>
+        <source>Passt den Plan an die Fenstergröße an.</source>
+        <translation>Fits the plan to the window size.</translation>
+    </message>
+    <message>
+        <source>Bewegen Sie das Mausrad, um den Plan zu zoomen.</source>
+        <translation>Turn the mouse wheel to zoom the plan.</translation>
+    </message>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Add entry</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
+    </message>
+    <message>
+        <source>Eintrag kopieren</source>
+        <translation>Copy entry</translation>
+    </message>
+    <message>
+        <source>Beschreibung des Mangels.</source>
+        <translation>Description of the defect.</translation>
+    </message>
+    <message>
+        <source>Firma, die für den Mangel verantwortlich ist.</source>
+        <translation>Company responsible for the defect.</translation>
+    </message>
+    <message>
+        <source>Rechtliche Einordnung des Mangels. Unterschiedliche Rechtsfolgen je nach Typ.</source>
+        <translation>Legal classification of the defect. The legal consequences differ by type.</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier bitte die Initialen der Person ein, die den Mangel erstmals erfasst hat (2 Buchstaben).</source>
+        <translation>Please enter the initials of the person who first recorded the defect (2 letters).</translation>
+    </message>
+    <message>
+        <source>Datum, an dem der Mangel erstmals erfasst wurde.</source>
+        <translation>Date on which the defect was first recorded.</translation>
+    </message>
+    <message>
+        <source>Jeder Mangel erhält bei Erstellung
+eine unveränderliche Nummer.</source>
+        <translation>Every defect is given a fixed number
+when it is created.</translation>
+    </message>
+    <message>
+        <source>Eindeutige Bezeichnung des Raumes oder Ortes,
+wo der Mangel lokalisiert ist.</source>
+        <translation>Unique name of the room or place
+where the defect is located.</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nummer, falls ein Raumbuch zum Projekt vorhanden ist.</source>
+        <translation>Room schedule number, if the project has a room schedule.</translation>
+    </message>
+    <message>
+        <source>Auswahl des Planes, in dem der Mangel lokalisiert werden soll.</source>
+        <translation>Choice of the plan on which the defect is to be located.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Planverwaltung mit der Pläne hinzugefügt,
+entfernt oder ausgetauscht werden können.</source>
+        <translation>Opens the plan management, in which plans can be added,
+removed or replaced.</translation>
+    </message>
+    <message>
+        <source>Öffnet den zugeordneten Plan und ermöglicht das Lokalisieren
+des Mangels mittels Marker, sowie optische Anpassungen desselben.</source>
+        <translation>Opens the assigned plan to locate the defect
+with a marker and to adjust the marker's look.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Anzahl der dem Mangel zugeordneten Fotos an.</source>
+        <translation>Shows the number of photos assigned to the defect.</translation>
+    </message>
+    <message>
+        <source>Öffnet einen Auswahldialog, mit dem Fotos zum Mangel hinzugefügt und bearbeitet werden können.</source>
+        <translation>Opens a dialog in which photos can be added to the defect and edited.</translation>
+    </message>
+    <message>
+        <source>Klare und verständliche Anweisung, wie der Mangel zu beheben ist.</source>
+        <translation>Clear and understandable instruction on how to rectify the defect.</translation>
+    </message>
+    <message>
+        <source>Wichtigkeit oder Dringlichkeit der Mängelbeseitigung.
+Es können eigene Begriffe ergänzt werden.</source>
+        <translation>Importance or urgency of the rectification.
+You can add your own terms.</translation>
+    </message>
+    <message>
+        <source>Aktueller Zustand der Mängelbeseitigung.
+Dieser wird über die Farbe des Markers angezeigt.
+Individuelle Status können über Neu... angelegt werden.</source>
+        <translation>Current state of the rectification.
+It is shown by the colour of the marker.
+Your own statuses can be created with New...</translation>
+    </message>
+    <message>
+        <source>Minderungen, wenn Mängel nicht oder nicht
+vollständig beseitigt werden können oder müssen.</source>
+        <translation>Reductions when defects cannot or need not
+be rectified, or not completely.</translation>
+    </message>
+    <message>
+        <source>Frist zur Beseitigung des Mangels.</source>
+        <translation>Deadline for rectifying the defect.</translation>
+    </message>
+    <message>
+        <source>1. Nachfrist, falls die erste Frist erfolglos verstrichen ist.</source>
+        <translation>1st extended deadline, if the first deadline has passed without success.</translation>
+    </message>
+    <message>
+        <source>2. Nachfrist, falls die erste Nachfrist erfolglos verstrichen ist.</source>
+        <translation>2nd extended deadline, if the first extended deadline has passed without success.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Daten zum Plan eingeben.</source>
+        <translation>Enter the plan's data.</translation>
+    </message>
+    <message>
+        <source>Gewerk / Baufirma anlegen.</source>
+        <translation>Create a trade / construction company.</translation>
+    </message>
+    <message>
+        <source>Zeigt alle Pläne des Projekts tabellarisch an.
+Anklicken eines Eintrags zur Anzeige des Plans.</source>
+        <translation>Lists all plans of the project in a table.
+Click an entry to show its plan.</translation>
+    </message>
+    <message>
+        <source>Vorschau des ausgewählten Plans.</source>
+        <translation>Preview of the selected plan.</translation>
+    </message>
+    <message>
+        <source>Fügt dem Projekt Pläne aus PDF- oder Bilddateien hinzu.</source>
+        <translation>Adds plans from PDF or image files to the project.</translation>
+    </message>
+    <message>
+        <source>Entfernt den ausgewählten Plan aus dem Projekt.
+Eventuell zugeordnete Mängel verlieren ihre Zuordnung.</source>
+        <translation>Removes the selected plan from the project.
+Defects assigned to it lose their assignment.</translation>
+    </message>
+    <message>
+        <source>Ersetzt den ausgewählten Plan durch eine neue Planversion.</source>
+        <translation>Replaces the selected plan with a new plan version.</translation>
+    </message>
+    <message>
+        <source>Ordnet den ausgewählten Plan dem Mangel zu.</source>
+        <translation>Assigns the selected plan to the defect.</translation>
+    </message>
+    <message>
+        <source>Schließt die Planverwaltung.</source>
+        <translation>Closes the plan management.</translation>
+    </message>
+    <message>
+        <source>Zeigt den Plan und Marker zur Mängellokalisierung an.</source>
+        <translation>Shows the plan and the markers that locate the defects.</translation>
+    </message>
+    <message>
+        <source>Farbe des Markers ändern</source>
+        <translation>Change the marker colour</translation>
+    </message>
+    <message>
+        <source>Marker nach rechts drehen</source>
+        <translation>Rotate the marker to the right</translation>
+    </message>
+    <message>
+        <source>Marker nach links drehen</source>
+        <translation>Rotate the marker to the left</translation>
+    </message>
+    <message>
+        <source>Marker vergrößern</source>
+        <translation>Enlarge the marker</translation>
+    </message>
+    <message>
+        <source>Marker verkleinern</source>
+        <translation>Reduce the marker</translation>
+    </message>
+    <message>
+        <source>Form des Markers wechseln</source>
+        <translation>Change the marker shape</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier die Form des Markers.</source>
+        <translation>Choose the shape of the marker here.</translation>
+    </message>
+    <message>
+        <source>Zeigt alle hinzugefügten Fotos tabellarisch an.
+Anklicken eines Eintrags zur Anzeige des Fotos.</source>
+        <translation>Lists all added photos in a table.
+Click an entry to show its photo.</translation>
+    </message>
+    <message>
+        <source>Vorschau des ausgewählten Fotos.</source>
+        <translation>Preview of the selected photo.</translation>
+    </message>
+    <message>
+        <source>Fügt dem Mangel Fotos hinzu.</source>
+        <translation>Adds photos to the defect.</translation>
+    </message>
+    <message>
+        <source>Entfernt die ausgewählten Fotos vom Mangel.</source>
+        <translation>Removes the selected photos from the defect.</translation>
+    </message>
+    <message>
+        <source>Öffnet das ausgewählte Foto im Fotoeditor,
+um darin zu zeichnen und zu schreiben.</source>
+        <translation>Opens the selected photo in the photo editor
+to draw and write on it.</translation>
+    </message>
+    <message>
+        <source>Schließt die Fotoliste.</source>
+        <translation>Closes the photo list.</translation>
+    </message>
+    <message>
+        <source>Zeigt das Foto an, welches zur Bearbeitung ausgewählt wurde.</source>
+        <translation>Shows the photo chosen for editing.</translation>
+    </message>
+    <message>
+        <source>Hintergrund nach links drehen</source>
+        <translation>Rotate the background to the left</translation>
+    </message>
+    <message>
+        <source>Hintergrund nach rechts drehen</source>
+        <translation>Rotate the background to the right</translation>
+    </message>
+    <message>
+        <source>Freihand zeichnen</source>
+        <translation>Draw freehand</translation>
+    </message>
+    <message>
+        <source>Linie einfügen</source>
+        <translation>Insert line</translation>
+    </message>
+    <message>
+        <source>Linienzug einfügen</source>
+        <translation>Insert polyline</translation>
+    </message>
+    <message>
+        <source>Text einfügen</source>
+        <translation>Insert text</translation>
+    </message>
+    <message>
+        <source>Kreis einfügen</source>
+        <translation>Insert circle</translation>
+    </message>
+    <message>
+        <source>Ellipse einfügen</source>
+        <translation>Insert ellipse</translation>
+    </message>
+    <message>
+        <source>Quadrat einfügen</source>
+        <translation>Insert square</translation>
+    </message>
+    <message>
+        <source>Rechteck einfügen</source>
+        <translation>Insert rectangle</translation>
+    </message>
+    <message>
+        <source>Pfeil einfügen</source>
+        <translation>Insert arrow</translation>
+    </message>
+    <message>
+        <source>Doppelpfeil einfügen</source>
+        <translation>Insert double arrow</translation>
+    </message>
+    <message>
+        <source>Dreieck einfügen</source>
+        <translation>Insert triangle</translation>
+    </message>
+    <message>
+        <source>Symbol einfügen</source>
+        <translation>Insert symbol</translation>
+    </message>
+    <message>
+        <source>Zahlensymbol einfügen</source>
+        <translation>Insert number symbol</translation>
+    </message>
+    <message>
+        <source>Weiteres Symbol einfügen</source>
+        <translation>Insert another symbol</translation>
+    </message>
+    <message>
+        <source>Farbe ändern</source>
+        <translation>Change colour</translation>
+    </message>
+    <message>
+        <source>Linienstärke ändern</source>
+        <translation>Change line width</translation>
+    </message>
+    <message>
+        <source>Gewählte Objekte nach rechts drehen</source>
+        <translation>Rotate the selected objects to the right</translation>
+    </message>
+    <message>
+        <source>Gewählte Objekte nach links drehen</source>
+        <translation>Rotate the selected objects to the left</translation>
+    </message>
+    <message>
+        <source>Gewählte Objekte vergrößern</source>
+        <translation>Enlarge the selected objects</translation>
+    </message>
+    <message>
+        <source>Gewählte Objekte verkleinern</source>
+        <translation>Reduce the selected objects</translation>
+    </message>
+    <message>
+        <source>Schrift wählen</source>
+        <translation>Choose font</translation>
+    </message>
+    <message>
+        <source>Schriftgröße wählen</source>
+        <translation>Choose font size</translation>
+    </message>
+    <message>
+        <source>Fett</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Unterstrichen</source>
+        <translation>Underlined</translation>
+    </message>
+    <message>
+        <source>Schriftfarbe wählen</source>
+        <translation>Choose font colour</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier den Text ein.</source>
+        <translation>Enter the text here.</translation>
+    </message>
+    <message>
+        <source>Setzt Schrift, Größe und Farbe auf die Voreinstellungen zurück.</source>
+        <translation>Resets the font, size and colour to the defaults.</translation>
+    </message>
+    <message>
+        <source>Projektname</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Projektnummer</source>
+        <translation>Project number</translation>
+    </message>
+    <message>
+        <source>Kopfzeile links</source>
+        <translation>Header left</translation>
+    </message>
+    <message>
+        <source>Kopfzeile Mitte</source>
+        <translation>Header centre</translation>
+    </message>
+    <message>
+        <source>Kopfzeile rechts</source>
+        <translation>Header right</translation>
+    </message>
+    <message>
+        <source>Fußzeile links</source>
+        <translation>Footer left</translation>
+    </message>
+    <message>
+        <source>Fußzeile Mitte</source>
+        <translation>Footer centre</translation>
+    </message>
+    <message>
+        <source>Fußzeile rechts</source>
+        <translation>Footer right</translation>
+    </message>
+    <message>
+        <source>In dieser Tabelle können die Firmen geändert und weitere hinzugefügt werden.
+Ein Eintrag kann durch Anklicken bearbeitet werden.</source>
+        <translation>In this table the companies can be changed and more can be added.
+Click an entry to edit it.</translation>
+    </message>
+    <message>
+        <source>Erster Teil der Firmenanzeige.</source>
+        <translation>First part of the company display.</translation>
+    </message>
+    <message>
+        <source>Zweiter Teil der Firmenanzeige.</source>
+        <translation>Second part of the company display.</translation>
+    </message>
+    <message>
+        <source>Dritter Teil der Firmenanzeige.</source>
+        <translation>Third part of the company display.</translation>
+    </message>
+    <message>
+        <source>Setzt den zweiten Teil der Firmenanzeige in Klammern.</source>
+        <translation>Puts the second part of the company display in brackets.</translation>
+    </message>
+    <message>
+        <source>Setzt den dritten Teil der Firmenanzeige in Klammern.</source>
+        <translation>Puts the third part of the company display in brackets.</translation>
+    </message>
+    <message>
+        <source>Zeigt eine Beispielfirma im gewählten Ausgabeformat.</source>
+        <translation>Shows a sample company in the chosen output format.</translation>
+    </message>
+    <message>
+        <source>Setzt das Ausgabeformat auf die Werkseinstellungen zurück.</source>
+        <translation>Resets the output format to the factory settings.</translation>
+    </message>
+    <message>
+        <source>Importiert Firmen aus einer externen Adress-Datei,
+einer anderen Plenvo-Datei oder einem Zorvane Velbrin.</source>
+        <translation>Imports companies from an external address file,
+another Plenvo file or a Zorvane Velbrin.</translation>
+    </message>
+    <message>
+        <source>In dieser Tabelle können die Status geändert und weitere hinzugefügt werden. Ein Klick auf das Sternchen rechts oben
+erzeugt einen neuen Eintrag. Dieser kann durch Anklicken bearbeitet werden.</source>
+        <translation>In this table the statuses can be changed and more can be added. A click on the asterisk at the top right
+creates a new entry, which you can edit by clicking it.</translation>
+    </message>
+    <message>
+        <source>Setzt die Standardstatus auf die Werkseinstellung zurück.</source>
+        <translation>Resets the standard statuses to the factory settings.</translation>
+    </message>
+    <message>
+        <source>Es werden alle Benutzerstatus gelöscht. Verknüpfungen zu Mängeln gehen verloren.</source>
+        <translation>All user statuses are deleted. Links to defects are lost.</translation>
+    </message>
+    <message>
+        <source>Schließt die Statusverwaltung.</source>
+        <translation>Closes the status management.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel innerhalb des Datumsbereichs.</source>
+        <translation>Prints only defects within the date range.</translation>
+    </message>
+    <message>
+        <source>Druckt Mängel ab diesem Datum.</source>
+        <translation>Prints defects from this date on.</translation>
+    </message>
+    <message>
+        <source>Druckt Mängel bis zu diesem Datum.</source>
+        <translation>Prints defects up to this date.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, deren Beseitigungsfrist früher oder gleich dem gewählten Datum ist.</source>
+        <translation>Prints only defects whose rectification deadline is on or before the chosen date.</translation>
+    </message>
+    <message>
+        <source>Datum für den Filter nach Beseitigungsfrist (früher oder gleich).</source>
+        <translation>Date for the filter by rectification deadline (on or before).</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, die den ausgewählten Firmen zugeordnet wurden.</source>
+        <translation>Prints only defects assigned to the selected companies.</translation>
+    </message>
+    <message>
+        <source>Druckt auch Mängel, die keiner Firma zugeordnet wurden.</source>
+        <translation>Also prints defects that are not assigned to any company.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, die einer bestimmten rechtlichen Einordnung zugewiesen wurden.</source>
+        <translation>Prints only defects with a particular legal classification.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, die den ausgewählten Räumen zugeordnet wurden.</source>
+        <translation>Prints only defects assigned to the selected rooms.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, die den ausgewählten Raumbuch-Nummern zugeordnet wurden.</source>
+        <translation>Prints only defects assigned to the selected room schedule numbers.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, denen die ausgewählten Prioritäten zugeordnet wurde.</source>
+        <translation>Prints only defects that have the selected priorities.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, denen der ausgewählte Status zugeordnet wurde.</source>
+        <translation>Prints only defects that have the selected status.</translation>
+    </message>
+    <message>
+        <source>Druckt Mängel gefiltert nach Minderung.</source>
+        <translation>Prints defects filtered by reduction.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, bei denen eine Minderung zum Tragen kommt.</source>
+        <translation>Prints only defects to which a reduction applies.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, bei denen keine Minderung zum Tragen kommt.</source>
+        <translation>Prints only defects to which no reduction applies.</translation>
+    </message>
+    <message>
+        <source>Die Liste ermöglicht die Auswahl der im jeweiligen Filter vorhandenen Elemente.</source>
+        <translation>The list lets you choose the elements available in the filter.</translation>
+    </message>
+    <message>
+        <source>Wählt alle Elemente aus.</source>
+        <translation>Selects all elements.</translation>
+    </message>
+    <message>
+        <source>Wählt alle Elemente ab.</source>
+        <translation>Deselects all elements.</translation>
+    </message>
+    <message>
+        <source>Dreht die aktuelle Auswahl um.</source>
+        <translation>Inverts the current selection.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängel in der Reihenfolge sortiert nach dem Datum ihrer Erfassung.</source>
+        <translation>Prints the defects sorted by the date they were recorded.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängel in der Reihenfolge sortiert nach der Frist zur Mängelbeseitigung.</source>
+        <translation>Prints the defects sorted by the rectification deadline.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängel in der Reihenfolge sortiert nach Firmenname.</source>
+        <translation>Prints the defects sorted by company name.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängel in der Reihenfolge sortiert nach Nummer.</source>
+        <translation>Prints the defects sorted by number.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängel in der festgelegten Reihenfolge aufsteigend.</source>
+        <translation>Prints the defects in the chosen order, ascending.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängel in der festgelegten Reihenfolge absteigend.</source>
+        <translation>Prints the defects in the chosen order, descending.</translation>
+    </message>
+    <message>
+        <source>Fotos werden unter jedem Mangel direkt in der Mängelliste ausgedruckt.</source>
+        <translation>Photos are printed below each defect, directly in the defect list.</translation>
+    </message>
+    <message>
+        <source>Fotos werden hinter der Mängelliste als Anhang ausgedruckt.</source>
+        <translation>Photos are printed after the defect list as an annex.</translation>
+    </message>
+    <message>
+        <source>Pläne werden hinter der Mängelliste als Anhang ausgedruckt.</source>
+        <translation>Plans are printed after the defect list as an annex.</translation>
+    </message>
+    <message>
+        <source>Setzt alle Filter auf die Standadwerte zurück.</source>
+        <translation>Resets all filters to their default values.</translation>
+    </message>
+    <message>
+        <source>Druckvorschau für den Standarddrucker anzeigen</source>
+        <translation>Show the print preview for the default printer</translation>
+    </message>
+    <message>
+        <source>PDF speichern</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Speichert Änderungen der Filtereinstellungen und schließt das Fenster.</source>
+        <translation>Saves changes to the filter settings and closes the window.</translation>
+    </message>
+    <message>
+        <source>Vorschau des Logos.</source>
+        <translation>Preview of the logo.</translation>
+    </message>
+    <message>
+        <source>Fügt ein neues Logo aus einer Bilddatei ein.</source>
+        <translation>Inserts a new logo from an image file.</translation>
+    </message>
+    <message>
+        <source>Entfernt das aktuelle Logo.</source>
+        <translation>Removes the current logo.</translation>
+    </message>
+    <message>
+        <source>Druckt das Logo linksbündig.</source>
+        <translation>Prints the logo left-aligned.</translation>
+    </message>
+    <message>
+        <source>Druckt das Logo zentriert.</source>
+        <translation>Prints the logo centred.</translation>
+    </message>
+    <message>
+        <source>Druckt das Logo rechtsbündig.</source>
+        <translation>Prints the logo right-aligned.</translation>
+    </message>
+    <message>
+        <source>Verändert die Größe des Logos im Ausdruck</source>
+        <translation>Changes the size of the logo in the printout</translation>
+    </message>
+    <message>
+        <source>Druckt die Logos unterhalb der Kopfzeile.</source>
+        <translation>Prints the logos below the header.</translation>
+    </message>
+    <message>
+        <source>Wählt alle Elemente in der Liste aus und setzt sie damit aktiv.</source>
+        <translation>Selects all elements in the list and so makes them active.</translation>
+    </message>
+    <message>
+        <source>Wählt alle Elemente in der Liste ab und setzt sie damit inaktiv.</source>
+        <translation>Deselects all elements in the list and so makes them inactive.</translation>
+    </message>
+    <message>
+        <source>Zeigt alle Felder mit gespeicherten Textvorschlägen an.
+Anklicken eines Eintrags zur Anzeige seiner Texte.</source>
+        <translation>Lists all fields with stored text suggestions.
+Click an entry to show its texts.</translation>
+    </message>
+    <message>
+        <source>Fügt dem ausgewählten Feld einen neuen Text hinzu.</source>
+        <translation>Adds a new text to the selected field.</translation>
+    </message>
+    <message>
+        <source>Löscht den ausgewählten Text.</source>
+        <translation>Deletes the selected text.</translation>
+    </message>
+    <message>
+        <source>Löscht alle Texte des ausgewählten Feldes.</source>
+        <translation>Deletes all texts of the selected field.</translation>
+    </message>
+    <message>
+        <source>Setzt alle Textvorschläge auf den Auslieferungszustand zurück.</source>
+        <translation>Resets all text suggestions to their delivered state.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Texte des ausgewählten Feldes an.
+Doppelklick zum Bearbeiten, Ziehen mit der Maus ändert die Reihenfolge.</source>
+        <translation>Shows the texts of the selected field.
+Double-click to edit; drag with the mouse to change the order.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier das Trennzeichen, das in der Adressdatei zum Trennen der Felder verwendet wird</source>
+        <translation>Choose the separator that the address file uses between its fields</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier das Trennzeichen ein, wenn es keines der genannten ist.</source>
+        <translation>Enter the separator here if it is none of those listed.</translation>
+    </message>
+    <message>
+        <source>Die Felder der Adressdatei sind durch Kommas getrennt.</source>
+        <translation>The fields of the address file are separated by commas.</translation>
+    </message>
+    <message>
+        <source>Die Felder der Adressdatei sind durch ein anderes Zeichen getrennt.</source>
+        <translation>The fields of the address file are separated by another character.</translation>
+    </message>
+    <message>
+        <source>Die Felder der Adressdatei sind durch Semikolons getrennt.</source>
+        <translation>The fields of the address file are separated by semicolons.</translation>
+    </message>
+    <message>
+        <source>Die Felder der Adressdatei sind durch Tabstopps getrennt.</source>
+        <translation>The fields of the address file are separated by tabs.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier, auf welchem System die Adressdatei erstellt wurde.</source>
+        <translation>Choose the system on which the address file was created.</translation>
+    </message>
+    <message>
+        <source>Vorschau der Adressdatei mit dem gewählten Trennzeichen.</source>
+        <translation>Preview of the address file with the chosen separator.</translation>
+    </message>
+    <message>
+        <source>Bricht den Import ab.</source>
+        <translation>Cancels the import.</translation>
+    </message>
+    <message>
+        <source>Weiter zur Zuordnung der Felder.</source>
+        <translation>On to assigning the fields.</translation>
+    </message>
+    <message>
+        <source>Wählt alle Firmen in der Liste aus.</source>
+        <translation>Selects all companies in the list.</translation>
+    </message>
+    <message>
+        <source>Hebt die Auswahl aller Firmen auf.</source>
+        <translation>Deselects all companies.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier die Firmen aus, die importiert werden sollen.</source>
+        <translation>Select the companies to be imported here.</translation>
+    </message>
+    <message>
+        <source>Importiert die ausgewählten Firmen in die Firmenliste.</source>
+        <translation>Imports the selected companies into the company list.</translation>
+    </message>
+    <message>
+        <source>Zeigt die erste Adresse der Adressdatei an.</source>
+        <translation>Shows the first address of the address file.</translation>
+    </message>
+    <message>
+        <source>Zeigt die nächste Adresse an.</source>
+        <translation>Shows the next address.</translation>
+    </message>
+    <message>
+        <source>Zeigt die vorherige Adresse an.</source>
+        <translation>Shows the previous address.</translation>
+    </message>
+    <message>
+        <source>Ordnen Sie die einzelnen Felder der Adressen den Feldern der Firmenliste zu.
+Bereits zugeordnete Felder sind in der Auswahlliste blau markiert.
+</source>
+        <translation>Assign the fields of the addresses to the fields of the company list.
+Fields already assigned are marked blue in the selection list.
+</translation>
+    </message>
+    <message>
+        <source>Importiert die Adressen in die Firmenliste.</source>
+        <translation>Imports the addresses into the company list.</translation>
+    </message>
+    <message>
+        <source>Importieren Sie Firmendaten aus einer externen Adress-Datei.
+Sie können eine Adress-Datei z.B. erstellen, indem Sie die Kontakte
+aus Ihrem Email-Programm (Outlook, Thunderbird,...) exportieren.</source>
+        <translation>Import company data from an external address file.
+You can create an address file, for example, by exporting the contacts
+from your e-mail program (Outlook, Thunderbird, ...).</translation>
+    </message>
+    <message>
+        <source>Importieren Sie Firmendaten aus einem Zorvane Velbrin.</source>
+        <translation>Import company data from a Zorvane Velbrin.</translation>
+    </message>
+    <message>
+        <source>Importieren Sie Firmendaten aus einer anderen Plenvo-Datei.</source>
+        <translation>Import company data from another Plenvo file.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Druckvorschau für die kompakte Mängelliste.</source>
+        <translation>Opens the print preview of the compact defect list.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Druckvorschau für die detaillierte Mängelliste.</source>
+        <translation>Opens the print preview of the detailed defect list.</translation>
+    </message>
+    <message>
+        <source>Vorschau aktualisieren</source>
+        <translation>Refresh preview</translation>
     </message>
 </context>
 </TS>

@@ -315,6 +315,23 @@ textos que se han introducido antes en este campo.</translation>
     </message>
 </context>
 <context>
+    <name>PLVDateEdit</name>
+    <message>
+        <source>Datum auswählen</source>
+        <translation>Elegir fecha</translation>
+    </message>
+    <message>
+        <source>Format-Fehler</source>
+        <translation>Error de formato</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Datum ist nicht korrekt.
+Bitte verwenden Sie das Format %1!</source>
+        <translation>La fecha introducida no es correcta.
+¡Utilice el formato %1!</translation>
+    </message>
+</context>
+<context>
     <name>PLVMainWindow</name>
     <message>
         <source>Plenvo Projekt (*.plp)</source>
@@ -435,6 +452,68 @@ está protegido contra escritura.
     <message>
         <source>Datei speichern</source>
         <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Projekt öffnen</source>
+        <translation>Abrir proyecto</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al abrir el proyecto seleccionado!</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al guardar el proyecto!</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Depurar base de datos</translation>
+    </message>
+    <message>
+        <source> Verringern der Datenbankgröße durch Bereinigung der Datenbank</source>
+        <translation> Reducción del tamaño de la base de datos mediante su depuración</translation>
+    </message>
+    <message>
+        <source>Bestimmte Datenbankvorgänge, wie z.B. das Löschen von Daten, führen zur Fragmentierung der Datenbank-Datei.</source>
+        <translation>Determinadas operaciones de la base de datos, como p. ej. borrar datos, fragmentan el archivo de la base de datos.</translation>
+    </message>
+    <message>
+        <source>Durch das Bereinigen der Datenbank werden die Tabellendaten zusammenhängend angeordnet und die Datenbankdatei-Struktur wird neu organisiert.</source>
+        <translation>Al depurar la base de datos, los datos de las tablas se disponen de forma contigua y se reorganiza la estructura del archivo de la base de datos.</translation>
+    </message>
+    <message>
+        <source>Dieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu einer z.T. erheblichen Reduzierung der Dateigröße führen.</source>
+        <translation>Este proceso puede reducir considerablemente el tamaño del archivo, sobre todo después de borrar fotos.</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>Proyecto nuevo</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde noch nicht gespeichert.
+Sie müssen das Projekt vor der Bereinigung der Datenbank speichern.</source>
+        <translation>El proyecto aún no se ha guardado.
+Debe guardar el proyecto antes de depurar la base de datos.</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde geändert.
+Vor dem Bereinigen der Datenbank werden die Änderungen gespeichert.
+</source>
+        <translation>El proyecto se ha modificado.
+Los cambios se guardarán antes de depurar la base de datos.
+</translation>
+    </message>
+    <message>
+        <source>Speichern und Bereinigen der Datenbank</source>
+        <translation>Guardar y depurar la base de datos</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!
+Die Datenbank konnte nicht bereinigt werden.
+</source>
+        <translation>¡Se ha producido un error al guardar el proyecto!
+No se ha podido depurar la base de datos.
+</translation>
     </message>
 </context>
 <context>
@@ -655,6 +734,40 @@ de un dispositivo móvil?</translation>
     </message>
 </context>
 <context>
+    <name>PLVMarkerTextItem</name>
+    <message>
+        <source>Mangel </source>
+        <translation>Defecto </translation>
+    </message>
+</context>
+<context>
+    <name>PLVPdfConverter</name>
+    <message>
+        <source>Bei der PDF-Konvertierung ist ein Fehler aufgetreten.
+Die PDF-Datei %1 wurde nicht importiert.</source>
+        <translation>Se ha producido un error en la conversión del PDF.
+El archivo PDF %1 no se ha importado.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.</source>
+        <translation>No se ha podido copiar el archivo PDF %1 a la carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>PDF-Fehler</source>
+        <translation>Error de PDF</translation>
+    </message>
+    <message>
+        <source>Die PDF-Konvertierung konnte nicht gestartet werden.
+Die PDF-Datei %1 wurde nicht importiert.</source>
+        <translation>No se ha podido iniciar la conversión del PDF.
+El archivo PDF %1 no se ha importado.</translation>
+    </message>
+</context>
+<context>
     <name>PLVPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -675,6 +788,17 @@ de un dispositivo móvil?</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPlanGraphicsView</name>
+    <message>
+        <source>Marker/Texte löschen</source>
+        <translation>Borrar marcadores/textos</translation>
+    </message>
+    <message>
+        <source>Sollen die selektierten Elemente wirklich gelöscht werden?</source>
+        <translation>¿Desea realmente borrar los elementos seleccionados?</translation>
     </message>
 </context>
 <context>
@@ -867,6 +991,266 @@ de un dispositivo móvil?</translation>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
+    <message>
+        <source>Fehler beim Kopieren der Backup-Datei %1.</source>
+        <translation>Error al copiar el archivo de copia de seguridad %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht in %2 umbenannt werden.</source>
+        <translation>No se ha podido cambiar el nombre del archivo %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Datenbank bereinigen</source>
+        <translation>Depurar base de datos</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wird jetzt bereinigt.
+Dieser Vorgang kann für größere Datenbanken mehrere Minuten dauern.
+
+Unterbrechen Sie diesen Vorgang nicht und schalten Sie den Computer nicht aus.
+</source>
+        <translation>Ahora se está depurando la base de datos.
+En bases de datos grandes, este proceso puede tardar varios minutos.
+
+No interrumpa este proceso ni apague el ordenador.
+</translation>
+    </message>
+    <message>
+        <source>SQL Error</source>
+        <translation>Error de SQL</translation>
+    </message>
+    <message>
+        <source>Aufgrund eines SQL-Fehlers konnte die Datenbank nicht bereinigt werden.</source>
+        <translation>No se ha podido depurar la base de datos debido a un error de SQL.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!
+Die Datenbank konnte nicht bereinigt werden.
+</source>
+        <translation>¡Se ha producido un error al guardar el proyecto!
+No se ha podido depurar la base de datos.
+</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde bereinigt, konnte aber nicht gespeichert werden.
+Speichern Sie das Projekt unter einem anderen Namen, um die bereinigte Datenbank zu behalten.</source>
+        <translation>La base de datos se ha depurado, pero no se ha podido guardar.
+Guarde el proyecto con otro nombre para conservar la base de datos depurada.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+Die Dateigröße wurde von %1 auf %2 reduziert.</source>
+        <translation>La base de datos se ha depurado correctamente.
+El tamaño del archivo se ha reducido de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank wurde erfolgreich bereinigt.
+</source>
+        <translation>La base de datos se ha depurado correctamente.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert nicht.</source>
+        <translation>El archivo
+%1
+no existe.</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß abgeschlossen.
+Der letzte Bearbeitungsstand wird geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand behalten wollen.</source>
+        <translation>La última edición del archivo de defectos no se cerró correctamente.
+Se abre el último estado de edición. Guarde el archivo si desea conservarlo.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht geöffnet werden, da sie mit einer neueren Programmversion erstellt wurde.</source>
+        <translation>No se puede abrir el archivo porque se creó con una versión más reciente del programa.</translation>
+    </message>
+    <message>
+        <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
+        <translation>No se ha podido crear el archivo de copia de trabajo.</translation>
+    </message>
+    <message>
+        <source>Datei-Warnung</source>
+        <translation>Advertencia de archivo</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Schreibrechte für die Datei %1.
+Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
+Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+        <translation>No tiene permisos de escritura para el archivo %1.
+Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
+Para ello, elija 'Guardar como' en el menú 'Archivo'.</translation>
+    </message>
+    <message>
+        <source>Tabelle PLV fehlt</source>
+        <translation>Falta la tabla PLV</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2
+seit dem %3 %4 Uhr.</source>
+        <translation>No se ha podido abrir el archivo porque lo está editando
+Usuario: %1
+Ordenador: %2
+desde el %3 a las %4.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.</source>
+        <translation>No se ha podido abrir el archivo porque se está editando.</translation>
+    </message>
+    <message>
+        <source>Datenbank in Bearbeitung</source>
+        <translation>Base de datos en uso</translation>
+    </message>
+    <message>
+        <source>Die interne Struktur der Mängel-Datenbank ist beschädigt.
+Wenn Sie mit dieser Datenbank weiterarbeiten, drohen Datenverluste!
+</source>
+        <translation>La estructura interna de la base de datos de defectos está dañada.
+¡Si sigue trabajando con esta base de datos, puede perder datos!
+</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datenbank-Datei</source>
+        <translation>Archivo de base de datos dañado</translation>
+    </message>
+    <message>
+        <source>Es existieren keine Backup-Dateien. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+</source>
+        <translation>No existen archivos de copia de seguridad. Si dispone de copias de este archivo, restáurelas.
+</translation>
+    </message>
+    <message>
+        <source>Die Backup-Dateien sind ebenfalls beschädigt. Wenn sie über Sicherungskopien dieser Datei verfügen, stellen Sie diese wieder her.
+</source>
+        <translation>Los archivos de copia de seguridad también están dañados. Si dispone de copias de este archivo, restáurelas.
+</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datei öffnen</source>
+        <translation>Abrir archivo dañado</translation>
+    </message>
+    <message>
+        <source>Das neueste unbeschädigte Backup stammt vom %1.
+Soll dieses Backup wiederhergestellt werden (empfohlen)?</source>
+        <translation>La copia de seguridad intacta más reciente es del %1.
+¿Desea restaurar esta copia de seguridad (recomendado)?</translation>
+    </message>
+    <message>
+        <source>Backup wiederherstellen</source>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde erfolgreich wiederhergestellt und wird jetzt geöffnet.
+Die beschädigte Datei wurde umbenannt in %2.</source>
+        <translation>El archivo se ha restaurado correctamente y se abre ahora.
+El archivo dañado ha pasado a llamarse %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht wiederhegestellt werden.
+</source>
+        <translation>No se ha podido restaurar el archivo.
+</translation>
+    </message>
+    <message>
+        <source>Speicherplatz nicht ausreichend</source>
+        <translation>Espacio de almacenamiento insuficiente</translation>
+    </message>
+    <message>
+        <source>Auf dem Laufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das Projekt zu öffnen.
+Geben Sie mindestens %2 MB Speicherplatz frei und versuchen Sie es erneut.</source>
+        <translation>No hay espacio suficiente en la unidad %1 para abrir el proyecto.
+Libere al menos %2 MB e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Speicherplatz</source>
+        <translation>Espacio de almacenamiento</translation>
+    </message>
+    <message>
+        <source>Sie sollten auf dem Laufwerk %1 Speicherplatz freigeben, da es sonst zu Problemen beim Speichern des Projekts kommen kann.</source>
+        <translation>Debería liberar espacio en la unidad %1; de lo contrario, pueden surgir problemas al guardar el proyecto.</translation>
+    </message>
+    <message>
+        <source>Kopieren der Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>No se ha podido copiar el archivo
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Umbenennen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>No se ha podido cambiar el nombre del archivo de copia de seguridad
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Löschen der Backup-Datei
+%1
+ fehlgeschlagen.</source>
+        <translation>No se ha podido borrar el archivo de copia de seguridad
+%1
+.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der Working Copy Datei.</source>
+        <translation>Error al copiar el archivo de copia de trabajo.</translation>
+    </message>
+    <message>
+        <source>Speicher-Fehler</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message>
+        <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
+Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
+</source>
+        <translation>No puede guardar el archivo %1 porque no tiene permisos de escritura.
+Elija 'Guardar como' en el menú 'Archivo'
+para guardar el archivo con otro nombre o en otra carpeta.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+kann nicht überschrieben werden, da sie in Bearbeitung ist oder ihre letzte Bearbeitung nicht ordnungsgemäß abgeschlossen wurde.
+Wählen Sie einen anderen Dateinamen.</source>
+        <translation>El archivo
+%1
+no se puede sobrescribir porque se está editando o su última edición no se cerró correctamente.
+Elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Dateiname fehlt.</source>
+        <translation>Falta el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Kopieren der User Data Datei.</source>
+        <translation>Error al copiar el archivo de datos de usuario.</translation>
+    </message>
+    <message>
+        <source>Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das Projekt zu speichern.
+Geben Sie mindestens %2 MB Speicherplatz frei und versuchen Sie es erneut.</source>
+        <translation>No hay espacio suficiente en la unidad de destino %1 para guardar el proyecto.
+Libere al menos %2 MB e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>desconocido</translation>
+    </message>
 </context>
 <context>
     <name>PLVSpellCheckerCompleterTextEdit</name>
@@ -881,6 +1265,14 @@ de un dispositivo móvil?</translation>
     <message>
         <source>Die Rechtschreibprüfung konnte keinen Fehler finden.</source>
         <translation>La corrección ortográfica no ha encontrado ningún error.</translation>
+    </message>
+    <message>
+        <source>Zum Wörterbuch hinzufügen</source>
+        <translation>Añadir al diccionario</translation>
+    </message>
+    <message>
+        <source>Rechtschreibung prüfen</source>
+        <translation>Revisar la ortografía</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1460,928 @@ Hinzufügen des Wortes nicht möglich!</source>
     <message>
         <source>Dateifehler</source>
         <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Erstellt eine neue Datei.</source>
+        <translation>Crea un archivo nuevo.</translation>
+    </message>
+    <message>
+        <source>Öffnet eine vorhandene Datei.</source>
+        <translation>Abre un archivo existente.</translation>
+    </message>
+    <message>
+        <source>Öffnet eine schon einmal geöffnete Datei.</source>
+        <translation>Abre un archivo que ya se ha abierto antes.</translation>
+    </message>
+    <message>
+        <source>Speichert die aktuelle Datei.</source>
+        <translation>Guarda el archivo actual.</translation>
+    </message>
+    <message>
+        <source>Speichert die aktuelle Datei unter einem neuen Namen.</source>
+        <translation>Guarda el archivo actual con un nombre nuevo.</translation>
+    </message>
+    <message>
+        <source>Bereinigt die Datenbank um Speicherplatz zu sparen.
+Bitte verwenden Sie diese Funktion nach dem Löschen von Fotos.</source>
+        <translation>Depura la base de datos para ahorrar espacio de almacenamiento.
+Utilice esta función después de borrar fotos.</translation>
+    </message>
+    <message>
+        <source>Importiert Mängel mit allen dazugehörigen Daten aus einem Zorvane Velbrin.</source>
+        <translation>Importa defectos con todos sus datos de un Zorvane Velbrin.</translation>
+    </message>
+    <message>
+        <source>Aktualisiert die aus einem Zorvane Velbrin importierten Mängel und Firmen
+und übernimmt neu hinzugekommene Einträge.</source>
+        <translation>Actualiza los defectos y empresas importados de un Zorvane Velbrin
+y añade las entradas nuevas.</translation>
+    </message>
+    <message>
+        <source>Schaltet den automatischen Import neuer Mängel und Firmen beim Öffnen des Projekts ein oder aus.</source>
+        <translation>Activa o desactiva la importación automática de defectos y empresas nuevos al abrir el proyecto.</translation>
+    </message>
+    <message>
+        <source>Schaltet den automatischen Import und die Aktualisierung vorhandener Mängel und Firmen
+beim Öffnen des Projekts ein oder aus.</source>
+        <translation>Activa o desactiva la importación y actualización automáticas de defectos y empresas existentes
+al abrir el proyecto.</translation>
+    </message>
+    <message>
+        <source>Importiert Mängel und Firmen aus der Zorvane App.</source>
+        <translation>Importa defectos y empresas de la app de Zorvane.</translation>
+    </message>
+    <message>
+        <source>Erklärt, wie Mängel und Firmen aus einem Zorvane Velbrin übernommen werden.</source>
+        <translation>Explica cómo se importan defectos y empresas de un Zorvane Velbrin.</translation>
+    </message>
+    <message>
+        <source>Erklärt, wie Mängel und Firmen von einem Mobilgerät übernommen werden.</source>
+        <translation>Explica cómo se importan defectos y empresas de un dispositivo móvil.</translation>
+    </message>
+    <message>
+        <source>Importiert Firmen aus einer anderen Plenvo-Datei.</source>
+        <translation>Importa empresas de otro archivo Plenvo.</translation>
+    </message>
+    <message>
+        <source>Importiert Firmen aus einem Zorvane Velbrin.</source>
+        <translation>Importa empresas de un Zorvane Velbrin.</translation>
+    </message>
+    <message>
+        <source>Importiert Firmen aus einer externen Adress-Datei.</source>
+        <translation>Importa empresas de un archivo de direcciones externo.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängelliste in kompakter Form.</source>
+        <translation>Imprime la lista de defectos en formato compacto.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängelliste in detaillierter Form.</source>
+        <translation>Imprime la lista de defectos en formato detallado.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Druckvorschau der Mängelliste an.</source>
+        <translation>Muestra la vista previa de impresión de la lista de defectos.</translation>
+    </message>
+    <message>
+        <source>Fügt einen neuen Mangel in die Mängelliste ein und startet den Editor zum Bearbeiten.</source>
+        <translation>Añade un defecto nuevo a la lista de defectos y abre el editor para editarlo.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Planverwaltung, mit der Pläne hinzugefügt,
+entfernt oder ausgetauscht werden können.</source>
+        <translation>Abre la gestión de planos, con la que se pueden añadir,
+quitar o sustituir planos.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Statusverwaltung, in der Status geändert und hinzugefügt werden können.</source>
+        <translation>Abre la gestión de estados, en la que se pueden modificar y añadir estados.</translation>
+    </message>
+    <message>
+        <source>Bearbeitet die Projektdaten wie Projektname, Projektnummer, Kopf- und Fußzeile.</source>
+        <translation>Edita los datos del proyecto como el nombre, el número, el encabezado y el pie de página.</translation>
+    </message>
+    <message>
+        <source>Bearbeitet die Firmenliste mit allen Gewerken und Baufirmen des Projekts.</source>
+        <translation>Edita la lista de empresas con todos los gremios y constructoras del proyecto.</translation>
+    </message>
+    <message>
+        <source>Fügt Logos für den Ausdruck hinzu oder bearbeitet sie.</source>
+        <translation>Añade logotipos para la impresión o los edita.</translation>
+    </message>
+    <message>
+        <source>Legt Form und Farbe der Marker fest, die neu in einen Plan gesetzt werden.</source>
+        <translation>Define la forma y el color de los marcadores que se colocan de nuevo en un plano.</translation>
+    </message>
+    <message>
+        <source>Legt Schrift, Größe und Farbe der Mängeltexte im Plan fest.</source>
+        <translation>Define la fuente, el tamaño y el color de los textos de defectos en el plano.</translation>
+    </message>
+    <message>
+        <source>Legt fest, wie Firmendaten in Listen und im Ausdruck angezeigt werden.</source>
+        <translation>Define cómo se muestran los datos de empresa en las listas y en la impresión.</translation>
+    </message>
+    <message>
+        <source>Wählt die Sprache der Benutzeroberfläche.
+Die Änderung wird nach einem Neustart wirksam.</source>
+        <translation>Elige el idioma de la interfaz de usuario.
+El cambio se aplica tras reiniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Bearbeitet die gespeicherten Textvorschläge der Eingabefelder.</source>
+        <translation>Edita las sugerencias de texto guardadas de los campos de entrada.</translation>
+    </message>
+    <message>
+        <source>Legt die Größe fest, in der Pläne im Projekt gespeichert werden.</source>
+        <translation>Define el tamaño con el que se guardan los planos en el proyecto.</translation>
+    </message>
+    <message>
+        <source>Legt die Größe fest, in der Fotos im Projekt gespeichert werden.</source>
+        <translation>Define el tamaño con el que se guardan las fotos en el proyecto.</translation>
+    </message>
+    <message>
+        <source>Schaltet die Rechtschreibprüfung ein oder aus.</source>
+        <translation>Activa o desactiva la corrección ortográfica.</translation>
+    </message>
+    <message>
+        <source>Schaltet die Hilfetexte ein.</source>
+        <translation>Activa los textos de ayuda.</translation>
+    </message>
+    <message>
+        <source>Schaltet die Hilfetexte aus.</source>
+        <translation>Desactiva los textos de ayuda.</translation>
+    </message>
+    <message>
+        <source>Zeigt Informationen über Plenvo an.</source>
+        <translation>Muestra información sobre Plenvo.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Hilfe zu Plenvo.</source>
+        <translation>Abre la ayuda de Plenvo.</translation>
+    </message>
+    <message>
+        <source>Prüft, ob Updates für Plenvo verfügbar sind.</source>
+        <translation>Comprueba si hay actualizaciones disponibles para Plenvo.</translation>
+    </message>
+    <message>
+        <source>Zeigt alle Mängel des Projekts an.
+Mit einem Doppelklick auf einen Mangel können Sie diesen bearbeiten.</source>
+        <translation>Muestra todos los defectos del proyecto.
+Con un doble clic en un defecto puede editarlo.</translation>
+    </message>
+    <message>
+        <source>Zeigt den Plan des ausgewählten Mangels mit den Markern an.</source>
+        <translation>Muestra el plano del defecto seleccionado con los marcadores.</translation>
+    </message>
+    <message>
+        <source>Blendet weitere Spalten der Mängelliste ein oder aus.</source>
+        <translation>Muestra u oculta más columnas de la lista de defectos.</translation>
+    </message>
+    <message>
+        <source>Passt den Plan an die Fenstergröße an.</source>
+        <translation>Ajusta el plano al tamaño de la ventana.</translation>
+    </message>
+    <message>
+        <source>Bewegen Sie das Mausrad, um den Plan zu zoomen.</source>
+        <translation>Gire la rueda del ratón para ampliar o reducir el plano.</translation>
+    </message>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Añadir entrada</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Quitar entrada</translation>
+    </message>
+    <message>
+        <source>Eintrag kopieren</source>
+        <translation>Copiar entrada</translation>
+    </message>
+    <message>
+        <source>Beschreibung des Mangels.</source>
+        <translation>Descripción del defecto.</translation>
+    </message>
+    <message>
+        <source>Firma, die für den Mangel verantwortlich ist.</source>
+        <translation>Empresa responsable del defecto.</translation>
+    </message>
+    <message>
+        <source>Rechtliche Einordnung des Mangels. Unterschiedliche Rechtsfolgen je nach Typ.</source>
+        <translation>Clasificación jurídica del defecto. Las consecuencias jurídicas varían según el tipo.</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier bitte die Initialen der Person ein, die den Mangel erstmals erfasst hat (2 Buchstaben).</source>
+        <translation>Introduzca las iniciales de la persona que registró el defecto por primera vez (2 letras).</translation>
+    </message>
+    <message>
+        <source>Datum, an dem der Mangel erstmals erfasst wurde.</source>
+        <translation>Fecha en la que se registró el defecto por primera vez.</translation>
+    </message>
+    <message>
+        <source>Jeder Mangel erhält bei Erstellung
+eine unveränderliche Nummer.</source>
+        <translation>Cada defecto recibe al crearse
+un número que no cambia.</translation>
+    </message>
+    <message>
+        <source>Eindeutige Bezeichnung des Raumes oder Ortes,
+wo der Mangel lokalisiert ist.</source>
+        <translation>Denominación inequívoca de la sala o del lugar
+donde se encuentra el defecto.</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nummer, falls ein Raumbuch zum Projekt vorhanden ist.</source>
+        <translation>Número del libro de salas, si el proyecto tiene uno.</translation>
+    </message>
+    <message>
+        <source>Auswahl des Planes, in dem der Mangel lokalisiert werden soll.</source>
+        <translation>Selección del plano en el que se debe situar el defecto.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Planverwaltung mit der Pläne hinzugefügt,
+entfernt oder ausgetauscht werden können.</source>
+        <translation>Abre la gestión de planos, con la que se pueden añadir,
+quitar o sustituir planos.</translation>
+    </message>
+    <message>
+        <source>Öffnet den zugeordneten Plan und ermöglicht das Lokalisieren
+des Mangels mittels Marker, sowie optische Anpassungen desselben.</source>
+        <translation>Abre el plano asignado y permite situar el defecto
+mediante un marcador, así como ajustar su aspecto.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Anzahl der dem Mangel zugeordneten Fotos an.</source>
+        <translation>Muestra el número de fotos asignadas al defecto.</translation>
+    </message>
+    <message>
+        <source>Öffnet einen Auswahldialog, mit dem Fotos zum Mangel hinzugefügt und bearbeitet werden können.</source>
+        <translation>Abre un cuadro de diálogo con el que se pueden añadir y editar fotos del defecto.</translation>
+    </message>
+    <message>
+        <source>Klare und verständliche Anweisung, wie der Mangel zu beheben ist.</source>
+        <translation>Instrucción clara y comprensible de cómo subsanar el defecto.</translation>
+    </message>
+    <message>
+        <source>Wichtigkeit oder Dringlichkeit der Mängelbeseitigung.
+Es können eigene Begriffe ergänzt werden.</source>
+        <translation>Importancia o urgencia de la subsanación.
+Se pueden añadir términos propios.</translation>
+    </message>
+    <message>
+        <source>Aktueller Zustand der Mängelbeseitigung.
+Dieser wird über die Farbe des Markers angezeigt.
+Individuelle Status können über Neu... angelegt werden.</source>
+        <translation>Estado actual de la subsanación.
+Se indica mediante el color del marcador.
+Se pueden crear estados propios con Nuevo...</translation>
+    </message>
+    <message>
+        <source>Minderungen, wenn Mängel nicht oder nicht
+vollständig beseitigt werden können oder müssen.</source>
+        <translation>Reducciones cuando los defectos no pueden o no deben
+subsanarse, o no por completo.</translation>
+    </message>
+    <message>
+        <source>Frist zur Beseitigung des Mangels.</source>
+        <translation>Plazo para subsanar el defecto.</translation>
+    </message>
+    <message>
+        <source>1. Nachfrist, falls die erste Frist erfolglos verstrichen ist.</source>
+        <translation>1.er plazo adicional, si el primer plazo ha vencido sin resultado.</translation>
+    </message>
+    <message>
+        <source>2. Nachfrist, falls die erste Nachfrist erfolglos verstrichen ist.</source>
+        <translation>2.º plazo adicional, si el primer plazo adicional ha vencido sin resultado.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Daten zum Plan eingeben.</source>
+        <translation>Introducir los datos del plano.</translation>
+    </message>
+    <message>
+        <source>Gewerk / Baufirma anlegen.</source>
+        <translation>Crear un gremio / una constructora.</translation>
+    </message>
+    <message>
+        <source>Zeigt alle Pläne des Projekts tabellarisch an.
+Anklicken eines Eintrags zur Anzeige des Plans.</source>
+        <translation>Muestra todos los planos del proyecto en una tabla.
+Haga clic en una entrada para ver el plano.</translation>
+    </message>
+    <message>
+        <source>Vorschau des ausgewählten Plans.</source>
+        <translation>Vista previa del plano seleccionado.</translation>
+    </message>
+    <message>
+        <source>Fügt dem Projekt Pläne aus PDF- oder Bilddateien hinzu.</source>
+        <translation>Añade al proyecto planos de archivos PDF o de imagen.</translation>
+    </message>
+    <message>
+        <source>Entfernt den ausgewählten Plan aus dem Projekt.
+Eventuell zugeordnete Mängel verlieren ihre Zuordnung.</source>
+        <translation>Quita el plano seleccionado del proyecto.
+Los defectos asignados a él pierden su asignación.</translation>
+    </message>
+    <message>
+        <source>Ersetzt den ausgewählten Plan durch eine neue Planversion.</source>
+        <translation>Sustituye el plano seleccionado por una nueva versión.</translation>
+    </message>
+    <message>
+        <source>Ordnet den ausgewählten Plan dem Mangel zu.</source>
+        <translation>Asigna el plano seleccionado al defecto.</translation>
+    </message>
+    <message>
+        <source>Schließt die Planverwaltung.</source>
+        <translation>Cierra la gestión de planos.</translation>
+    </message>
+    <message>
+        <source>Zeigt den Plan und Marker zur Mängellokalisierung an.</source>
+        <translation>Muestra el plano y los marcadores que sitúan los defectos.</translation>
+    </message>
+    <message>
+        <source>Farbe des Markers ändern</source>
+        <translation>Cambiar el color del marcador</translation>
+    </message>
+    <message>
+        <source>Marker nach rechts drehen</source>
+        <translation>Girar el marcador a la derecha</translation>
+    </message>
+    <message>
+        <source>Marker nach links drehen</source>
+        <translation>Girar el marcador a la izquierda</translation>
+    </message>
+    <message>
+        <source>Marker vergrößern</source>
+        <translation>Ampliar el marcador</translation>
+    </message>
+    <message>
+        <source>Marker verkleinern</source>
+        <translation>Reducir el marcador</translation>
+    </message>
+    <message>
+        <source>Form des Markers wechseln</source>
+        <translation>Cambiar la forma del marcador</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier die Form des Markers.</source>
+        <translation>Elija aquí la forma del marcador.</translation>
+    </message>
+    <message>
+        <source>Zeigt alle hinzugefügten Fotos tabellarisch an.
+Anklicken eines Eintrags zur Anzeige des Fotos.</source>
+        <translation>Muestra todas las fotos añadidas en una tabla.
+Haga clic en una entrada para ver la foto.</translation>
+    </message>
+    <message>
+        <source>Vorschau des ausgewählten Fotos.</source>
+        <translation>Vista previa de la foto seleccionada.</translation>
+    </message>
+    <message>
+        <source>Fügt dem Mangel Fotos hinzu.</source>
+        <translation>Añade fotos al defecto.</translation>
+    </message>
+    <message>
+        <source>Entfernt die ausgewählten Fotos vom Mangel.</source>
+        <translation>Quita las fotos seleccionadas del defecto.</translation>
+    </message>
+    <message>
+        <source>Öffnet das ausgewählte Foto im Fotoeditor,
+um darin zu zeichnen und zu schreiben.</source>
+        <translation>Abre la foto seleccionada en el editor de fotos
+para dibujar y escribir en ella.</translation>
+    </message>
+    <message>
+        <source>Schließt die Fotoliste.</source>
+        <translation>Cierra la lista de fotos.</translation>
+    </message>
+    <message>
+        <source>Zeigt das Foto an, welches zur Bearbeitung ausgewählt wurde.</source>
+        <translation>Muestra la foto seleccionada para editarla.</translation>
+    </message>
+    <message>
+        <source>Hintergrund nach links drehen</source>
+        <translation>Girar el fondo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Hintergrund nach rechts drehen</source>
+        <translation>Girar el fondo a la derecha</translation>
+    </message>
+    <message>
+        <source>Freihand zeichnen</source>
+        <translation>Dibujar a mano alzada</translation>
+    </message>
+    <message>
+        <source>Linie einfügen</source>
+        <translation>Insertar línea</translation>
+    </message>
+    <message>
+        <source>Linienzug einfügen</source>
+        <translation>Insertar polilínea</translation>
+    </message>
+    <message>
+        <source>Text einfügen</source>
+        <translation>Insertar texto</translation>
+    </message>
+    <message>
+        <source>Kreis einfügen</source>
+        <translation>Insertar círculo</translation>
+    </message>
+    <message>
+        <source>Ellipse einfügen</source>
+        <translation>Insertar elipse</translation>
+    </message>
+    <message>
+        <source>Quadrat einfügen</source>
+        <translation>Insertar cuadrado</translation>
+    </message>
+    <message>
+        <source>Rechteck einfügen</source>
+        <translation>Insertar rectángulo</translation>
+    </message>
+    <message>
+        <source>Pfeil einfügen</source>
+        <translation>Insertar flecha</translation>
+    </message>
+    <message>
+        <source>Doppelpfeil einfügen</source>
+        <translation>Insertar flecha doble</translation>
+    </message>
+    <message>
+        <source>Dreieck einfügen</source>
+        <translation>Insertar triángulo</translation>
+    </message>
+    <message>
+        <source>Symbol einfügen</source>
+        <translation>Insertar símbolo</translation>
+    </message>
+    <message>
+        <source>Zahlensymbol einfügen</source>
+        <translation>Insertar símbolo numérico</translation>
+    </message>
+    <message>
+        <source>Weiteres Symbol einfügen</source>
+        <translation>Insertar otro símbolo</translation>
+    </message>
+    <message>
+        <source>Farbe ändern</source>
+        <translation>Cambiar color</translation>
+    </message>
+    <message>
+        <source>Linienstärke ändern</source>
+        <translation>Cambiar grosor de línea</translation>
+    </message>
+    <message>
+        <source>Gewählte Objekte nach rechts drehen</source>
+        <translation>Girar los objetos seleccionados a la derecha</translation>
+    </message>
+    <message>
+        <source>Gewählte Objekte nach links drehen</source>
+        <translation>Girar los objetos seleccionados a la izquierda</translation>
+    </message>
+    <message>
+        <source>Gewählte Objekte vergrößern</source>
+        <translation>Ampliar los objetos seleccionados</translation>
+    </message>
+    <message>
+        <source>Gewählte Objekte verkleinern</source>
+        <translation>Reducir los objetos seleccionados</translation>
+    </message>
+    <message>
+        <source>Schrift wählen</source>
+        <translation>Elegir fuente</translation>
+    </message>
+    <message>
+        <source>Schriftgröße wählen</source>
+        <translation>Elegir tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Fett</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Unterstrichen</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Schriftfarbe wählen</source>
+        <translation>Elegir color de fuente</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier den Text ein.</source>
+        <translation>Introduzca aquí el texto.</translation>
+    </message>
+    <message>
+        <source>Setzt Schrift, Größe und Farbe auf die Voreinstellungen zurück.</source>
+        <translation>Restablece la fuente, el tamaño y el color a los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>Projektname</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>Projektnummer</source>
+        <translation>Número del proyecto</translation>
+    </message>
+    <message>
+        <source>Kopfzeile links</source>
+        <translation>Encabezado izquierda</translation>
+    </message>
+    <message>
+        <source>Kopfzeile Mitte</source>
+        <translation>Encabezado centro</translation>
+    </message>
+    <message>
+        <source>Kopfzeile rechts</source>
+        <translation>Encabezado derecha</translation>
+    </message>
+    <message>
+        <source>Fußzeile links</source>
+        <translation>Pie de página izquierda</translation>
+    </message>
+    <message>
+        <source>Fußzeile Mitte</source>
+        <translation>Pie de página centro</translation>
+    </message>
+    <message>
+        <source>Fußzeile rechts</source>
+        <translation>Pie de página derecha</translation>
+    </message>
+    <message>
+        <source>In dieser Tabelle können die Firmen geändert und weitere hinzugefügt werden.
+Ein Eintrag kann durch Anklicken bearbeitet werden.</source>
+        <translation>En esta tabla se pueden modificar las empresas y añadir otras.
+Haga clic en una entrada para editarla.</translation>
+    </message>
+    <message>
+        <source>Erster Teil der Firmenanzeige.</source>
+        <translation>Primera parte de la presentación de la empresa.</translation>
+    </message>
+    <message>
+        <source>Zweiter Teil der Firmenanzeige.</source>
+        <translation>Segunda parte de la presentación de la empresa.</translation>
+    </message>
+    <message>
+        <source>Dritter Teil der Firmenanzeige.</source>
+        <translation>Tercera parte de la presentación de la empresa.</translation>
+    </message>
+    <message>
+        <source>Setzt den zweiten Teil der Firmenanzeige in Klammern.</source>
+        <translation>Pone entre paréntesis la segunda parte de la presentación de la empresa.</translation>
+    </message>
+    <message>
+        <source>Setzt den dritten Teil der Firmenanzeige in Klammern.</source>
+        <translation>Pone entre paréntesis la tercera parte de la presentación de la empresa.</translation>
+    </message>
+    <message>
+        <source>Zeigt eine Beispielfirma im gewählten Ausgabeformat.</source>
+        <translation>Muestra una empresa de ejemplo en el formato de salida elegido.</translation>
+    </message>
+    <message>
+        <source>Setzt das Ausgabeformat auf die Werkseinstellungen zurück.</source>
+        <translation>Restablece el formato de salida a la configuración de fábrica.</translation>
+    </message>
+    <message>
+        <source>Importiert Firmen aus einer externen Adress-Datei,
+einer anderen Plenvo-Datei oder einem Zorvane Velbrin.</source>
+        <translation>Importa empresas de un archivo de direcciones externo,
+de otro archivo Plenvo o de un Zorvane Velbrin.</translation>
+    </message>
+    <message>
+        <source>In dieser Tabelle können die Status geändert und weitere hinzugefügt werden. Ein Klick auf das Sternchen rechts oben
+erzeugt einen neuen Eintrag. Dieser kann durch Anklicken bearbeitet werden.</source>
+        <translation>En esta tabla se pueden modificar los estados y añadir otros. Un clic en el asterisco de arriba a la derecha
+crea una entrada nueva, que puede editar haciendo clic en ella.</translation>
+    </message>
+    <message>
+        <source>Setzt die Standardstatus auf die Werkseinstellung zurück.</source>
+        <translation>Restablece los estados estándar a la configuración de fábrica.</translation>
+    </message>
+    <message>
+        <source>Es werden alle Benutzerstatus gelöscht. Verknüpfungen zu Mängeln gehen verloren.</source>
+        <translation>Se borran todos los estados de usuario. Los vínculos con los defectos se pierden.</translation>
+    </message>
+    <message>
+        <source>Schließt die Statusverwaltung.</source>
+        <translation>Cierra la gestión de estados.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel innerhalb des Datumsbereichs.</source>
+        <translation>Imprime solo los defectos dentro del intervalo de fechas.</translation>
+    </message>
+    <message>
+        <source>Druckt Mängel ab diesem Datum.</source>
+        <translation>Imprime los defectos a partir de esta fecha.</translation>
+    </message>
+    <message>
+        <source>Druckt Mängel bis zu diesem Datum.</source>
+        <translation>Imprime los defectos hasta esta fecha.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, deren Beseitigungsfrist früher oder gleich dem gewählten Datum ist.</source>
+        <translation>Imprime solo los defectos cuyo plazo de subsanación es anterior o igual a la fecha elegida.</translation>
+    </message>
+    <message>
+        <source>Datum für den Filter nach Beseitigungsfrist (früher oder gleich).</source>
+        <translation>Fecha para el filtro por plazo de subsanación (anterior o igual).</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, die den ausgewählten Firmen zugeordnet wurden.</source>
+        <translation>Imprime solo los defectos asignados a las empresas seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Druckt auch Mängel, die keiner Firma zugeordnet wurden.</source>
+        <translation>Imprime también los defectos que no están asignados a ninguna empresa.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, die einer bestimmten rechtlichen Einordnung zugewiesen wurden.</source>
+        <translation>Imprime solo los defectos con una clasificación jurídica determinada.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, die den ausgewählten Räumen zugeordnet wurden.</source>
+        <translation>Imprime solo los defectos asignados a las salas seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, die den ausgewählten Raumbuch-Nummern zugeordnet wurden.</source>
+        <translation>Imprime solo los defectos asignados a los números del libro de salas seleccionados.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, denen die ausgewählten Prioritäten zugeordnet wurde.</source>
+        <translation>Imprime solo los defectos que tienen las prioridades seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, denen der ausgewählte Status zugeordnet wurde.</source>
+        <translation>Imprime solo los defectos que tienen el estado seleccionado.</translation>
+    </message>
+    <message>
+        <source>Druckt Mängel gefiltert nach Minderung.</source>
+        <translation>Imprime los defectos filtrados por reducción.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, bei denen eine Minderung zum Tragen kommt.</source>
+        <translation>Imprime solo los defectos a los que se aplica una reducción.</translation>
+    </message>
+    <message>
+        <source>Druckt nur Mängel, bei denen keine Minderung zum Tragen kommt.</source>
+        <translation>Imprime solo los defectos a los que no se aplica ninguna reducción.</translation>
+    </message>
+    <message>
+        <source>Die Liste ermöglicht die Auswahl der im jeweiligen Filter vorhandenen Elemente.</source>
+        <translation>La lista permite seleccionar los elementos disponibles en cada filtro.</translation>
+    </message>
+    <message>
+        <source>Wählt alle Elemente aus.</source>
+        <translation>Selecciona todos los elementos.</translation>
+    </message>
+    <message>
+        <source>Wählt alle Elemente ab.</source>
+        <translation>Deselecciona todos los elementos.</translation>
+    </message>
+    <message>
+        <source>Dreht die aktuelle Auswahl um.</source>
+        <translation>Invierte la selección actual.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängel in der Reihenfolge sortiert nach dem Datum ihrer Erfassung.</source>
+        <translation>Imprime los defectos ordenados por la fecha de registro.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängel in der Reihenfolge sortiert nach der Frist zur Mängelbeseitigung.</source>
+        <translation>Imprime los defectos ordenados por el plazo de subsanación.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängel in der Reihenfolge sortiert nach Firmenname.</source>
+        <translation>Imprime los defectos ordenados por el nombre de la empresa.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängel in der Reihenfolge sortiert nach Nummer.</source>
+        <translation>Imprime los defectos ordenados por número.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängel in der festgelegten Reihenfolge aufsteigend.</source>
+        <translation>Imprime los defectos en el orden elegido, de forma ascendente.</translation>
+    </message>
+    <message>
+        <source>Druckt die Mängel in der festgelegten Reihenfolge absteigend.</source>
+        <translation>Imprime los defectos en el orden elegido, de forma descendente.</translation>
+    </message>
+    <message>
+        <source>Fotos werden unter jedem Mangel direkt in der Mängelliste ausgedruckt.</source>
+        <translation>Las fotos se imprimen debajo de cada defecto, directamente en la lista de defectos.</translation>
+    </message>
+    <message>
+        <source>Fotos werden hinter der Mängelliste als Anhang ausgedruckt.</source>
+        <translation>Las fotos se imprimen como anexo detrás de la lista de defectos.</translation>
+    </message>
+    <message>
+        <source>Pläne werden hinter der Mängelliste als Anhang ausgedruckt.</source>
+        <translation>Los planos se imprimen como anexo detrás de la lista de defectos.</translation>
+    </message>
+    <message>
+        <source>Setzt alle Filter auf die Standadwerte zurück.</source>
+        <translation>Restablece todos los filtros a sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>Druckvorschau für den Standarddrucker anzeigen</source>
+        <translation>Mostrar la vista previa para la impresora predeterminada</translation>
+    </message>
+    <message>
+        <source>PDF speichern</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Speichert Änderungen der Filtereinstellungen und schließt das Fenster.</source>
+        <translation>Guarda los cambios de la configuración del filtro y cierra la ventana.</translation>
+    </message>
+    <message>
+        <source>Vorschau des Logos.</source>
+        <translation>Vista previa del logotipo.</translation>
+    </message>
+    <message>
+        <source>Fügt ein neues Logo aus einer Bilddatei ein.</source>
+        <translation>Inserta un logotipo nuevo de un archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>Entfernt das aktuelle Logo.</source>
+        <translation>Quita el logotipo actual.</translation>
+    </message>
+    <message>
+        <source>Druckt das Logo linksbündig.</source>
+        <translation>Imprime el logotipo alineado a la izquierda.</translation>
+    </message>
+    <message>
+        <source>Druckt das Logo zentriert.</source>
+        <translation>Imprime el logotipo centrado.</translation>
+    </message>
+    <message>
+        <source>Druckt das Logo rechtsbündig.</source>
+        <translation>Imprime el logotipo alineado a la derecha.</translation>
+    </message>
+    <message>
+        <source>Verändert die Größe des Logos im Ausdruck</source>
+        <translation>Cambia el tamaño del logotipo en la impresión</translation>
+    </message>
+    <message>
+        <source>Druckt die Logos unterhalb der Kopfzeile.</source>
+        <translation>Imprime los logotipos debajo del encabezado.</translation>
+    </message>
+    <message>
+        <source>Wählt alle Elemente in der Liste aus und setzt sie damit aktiv.</source>
+        <translation>Selecciona todos los elementos de la lista y los activa.</translation>
+    </message>
+    <message>
+        <source>Wählt alle Elemente in der Liste ab und setzt sie damit inaktiv.</source>
+        <translation>Deselecciona todos los elementos de la lista y los desactiva.</translation>
+    </message>
+    <message>
+        <source>Zeigt alle Felder mit gespeicherten Textvorschlägen an.
+Anklicken eines Eintrags zur Anzeige seiner Texte.</source>
+        <translation>Muestra todos los campos con sugerencias de texto guardadas.
+Haga clic en una entrada para ver sus textos.</translation>
+    </message>
+    <message>
+        <source>Fügt dem ausgewählten Feld einen neuen Text hinzu.</source>
+        <translation>Añade un texto nuevo al campo seleccionado.</translation>
+    </message>
+    <message>
+        <source>Löscht den ausgewählten Text.</source>
+        <translation>Borra el texto seleccionado.</translation>
+    </message>
+    <message>
+        <source>Löscht alle Texte des ausgewählten Feldes.</source>
+        <translation>Borra todos los textos del campo seleccionado.</translation>
+    </message>
+    <message>
+        <source>Setzt alle Textvorschläge auf den Auslieferungszustand zurück.</source>
+        <translation>Restablece todas las sugerencias de texto a su estado de entrega.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Texte des ausgewählten Feldes an.
+Doppelklick zum Bearbeiten, Ziehen mit der Maus ändert die Reihenfolge.</source>
+        <translation>Muestra los textos del campo seleccionado.
+Doble clic para editar; arrastre con el ratón para cambiar el orden.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier das Trennzeichen, das in der Adressdatei zum Trennen der Felder verwendet wird</source>
+        <translation>Elija aquí el separador que el archivo de direcciones utiliza entre los campos</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier das Trennzeichen ein, wenn es keines der genannten ist.</source>
+        <translation>Introduzca aquí el separador si no es ninguno de los indicados.</translation>
+    </message>
+    <message>
+        <source>Die Felder der Adressdatei sind durch Kommas getrennt.</source>
+        <translation>Los campos del archivo de direcciones están separados por comas.</translation>
+    </message>
+    <message>
+        <source>Die Felder der Adressdatei sind durch ein anderes Zeichen getrennt.</source>
+        <translation>Los campos del archivo de direcciones están separados por otro carácter.</translation>
+    </message>
+    <message>
+        <source>Die Felder der Adressdatei sind durch Semikolons getrennt.</source>
+        <translation>Los campos del archivo de direcciones están separados por punto y coma.</translation>
+    </message>
+    <message>
+        <source>Die Felder der Adressdatei sind durch Tabstopps getrennt.</source>
+        <translation>Los campos del archivo de direcciones están separados por tabuladores.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier, auf welchem System die Adressdatei erstellt wurde.</source>
+        <translation>Elija aquí en qué sistema se creó el archivo de direcciones.</translation>
+    </message>
+    <message>
+        <source>Vorschau der Adressdatei mit dem gewählten Trennzeichen.</source>
+        <translation>Vista previa del archivo de direcciones con el separador elegido.</translation>
+    </message>
+    <message>
+        <source>Bricht den Import ab.</source>
+        <translation>Cancela la importación.</translation>
+    </message>
+    <message>
+        <source>Weiter zur Zuordnung der Felder.</source>
+        <translation>Continuar con la asignación de los campos.</translation>
+    </message>
+    <message>
+        <source>Wählt alle Firmen in der Liste aus.</source>
+        <translation>Selecciona todas las empresas de la lista.</translation>
+    </message>
+    <message>
+        <source>Hebt die Auswahl aller Firmen auf.</source>
+        <translation>Deselecciona todas las empresas.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier die Firmen aus, die importiert werden sollen.</source>
+        <translation>Seleccione aquí las empresas que se deben importar.</translation>
+    </message>
+    <message>
+        <source>Importiert die ausgewählten Firmen in die Firmenliste.</source>
+        <translation>Importa las empresas seleccionadas a la lista de empresas.</translation>
+    </message>
+    <message>
+        <source>Zeigt die erste Adresse der Adressdatei an.</source>
+        <translation>Muestra la primera dirección del archivo de direcciones.</translation>
+    </message>
+    <message>
+        <source>Zeigt die nächste Adresse an.</source>
+        <translation>Muestra la dirección siguiente.</translation>
+    </message>
+    <message>
+        <source>Zeigt die vorherige Adresse an.</source>
+        <translation>Muestra la dirección anterior.</translation>
+    </message>
+    <message>
+        <source>Ordnen Sie die einzelnen Felder der Adressen den Feldern der Firmenliste zu.
+Bereits zugeordnete Felder sind in der Auswahlliste blau markiert.
+</source>
+        <translation>Asigne los campos de las direcciones a los campos de la lista de empresas.
+Los campos ya asignados aparecen en azul en la lista de selección.
+</translation>
+    </message>
+    <message>
+        <source>Importiert die Adressen in die Firmenliste.</source>
+        <translation>Importa las direcciones a la lista de empresas.</translation>
+    </message>
+    <message>
+        <source>Importieren Sie Firmendaten aus einer externen Adress-Datei.
+Sie können eine Adress-Datei z.B. erstellen, indem Sie die Kontakte
+aus Ihrem Email-Programm (Outlook, Thunderbird,...) exportieren.</source>
+        <translation>Importe datos de empresas de un archivo de direcciones externo.
+Puede crear un archivo de direcciones, por ejemplo, exportando los contactos
+de su programa de correo (Outlook, Thunderbird, ...).</translation>
+    </message>
+    <message>
+        <source>Importieren Sie Firmendaten aus einem Zorvane Velbrin.</source>
+        <translation>Importe datos de empresas de un Zorvane Velbrin.</translation>
+    </message>
+    <message>
+        <source>Importieren Sie Firmendaten aus einer anderen Plenvo-Datei.</source>
+        <translation>Importe datos de empresas de otro archivo Plenvo.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Druckvorschau für die kompakte Mängelliste.</source>
+        <translation>Abre la vista previa de impresión de la lista de defectos compacta.</translation>
+    </message>
+    <message>
+        <source>Öffnet die Druckvorschau für die detaillierte Mängelliste.</source>
+        <translation>Abre la vista previa de impresión de la lista de defectos detallada.</translation>
+    </message>
+    <message>
+        <source>Vorschau aktualisieren</source>
+        <translation>Actualizar vista previa</translation>
     </message>
 </context>
 </TS>

@@ -130,7 +130,6 @@ void PLVMainWindow::setUpPlanView()
 void PLVMainWindow::disableCommandsNotAvailableYet()
 {
     const QList<QAction*> actions = {
-        ui.actionOpenFile, ui.actionSaveFile, ui.actionFileSaveAs, ui.actionCompactDB,
         ui.actionEditPlanTable, ui.actionSettingsPlanSize,
         ui.actionSettingsImageSize, ui.actionEditStatusTable, ui.actionSettingsCompleter,
         ui.actionSettingsLanguage, ui.actionEditProjectData, ui.actionEditCompanyTable,
@@ -496,10 +495,31 @@ bool PLVMainWindow::closeProject(bool askToSave)
 
 int PLVMainWindow::openProject(const QString& path, bool noRecentEntry, bool skipSaveQuestion)
 {
-    Q_UNUSED(path)
-    Q_UNUSED(noRecentEntry)
-    Q_UNUSED(skipSaveQuestion)
-    return ProjectFailed;
+    if (!skipSaveQuestion) {
+        const int result = saveProject(false, false);
+        if (result != ProjectDone)
+            return result;
+    }
+    QString file = path;
+    if (file.isNull())
+        file = selectOpenFileName(this, tr("Projekt öffnen"), QString(), projectFileFilter(),
+                                  nullptr, QFileDialog::Options(), FileDialogPurpose::DBOpen);
+    if (file.isEmpty())
+        return ProjectCancelled;
+    if (m_project->isValid() && !closeProject(false))
+        return ProjectFailed;
+
+    bool showGenericError = true;
+    if (!m_project->openProject(file, &showGenericError)) {
+        if (showGenericError)
+            QMessageBox::critical(
+                this, tr("Fehler"),
+                tr("Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!"));
+        return ProjectFailed;
+    }
+    if (!noRecentEntry)
+        addRecentFile(m_project->filepath());
+    return ProjectDone;
 }
 
 void PLVMainWindow::on_actionOpenFile_triggered()
@@ -591,7 +611,23 @@ int PLVMainWindow::saveProject(bool saveAs, bool userRequested)
         if (target.isEmpty())
             return ProjectCancelled;
     }
-    return ProjectFailed;
+    return saveProjectFile(target);
+}
+
+// Saves to target (empty: the project's own file) and reports a failure.
+int PLVMainWindow::saveProjectFile(const QString& target)
+{
+    const int result = m_project->save(target);
+    if (result == ProjectCancelled)
+        return ProjectCancelled;
+    if (result != ProjectDone) {
+        QMessageBox::critical(this, tr("Fehler"),
+                              tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!"));
+        return ProjectFailed;
+    }
+    addRecentFile(m_project->filepath());
+    g_projectModified = false;
+    return ProjectDone;
 }
 
 void PLVMainWindow::on_actionSaveFile_triggered()
@@ -606,6 +642,65 @@ void PLVMainWindow::on_actionFileSaveAs_triggered()
 
 void PLVMainWindow::on_actionCompactDB_triggered()
 {
+    const QIcon icon(kIconPath + QStringLiteral("icon-datei-datenbank.ico"));
+    const QString title = tr("Datenbank bereinigen");
+    QMessageBox intro(QMessageBox::Information, title,
+                      tr(" Verringern der Datenbankgröße durch Bereinigung der Datenbank")
+                          + QStringLiteral("\n\n")
+                          + tr("Bestimmte Datenbankvorgänge, wie z.B. das Löschen von Daten, "
+                               "führen zur Fragmentierung der Datenbank-Datei.")
+                          + QStringLiteral("\n")
+                          + tr("Durch das Bereinigen der Datenbank werden die Tabellendaten "
+                               "zusammenhängend angeordnet und die Datenbankdatei-Struktur wird "
+                               "neu organisiert.")
+                          + QStringLiteral("\n")
+                          + tr("Dieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu "
+                               "einer z.T. erheblichen Reduzierung der Dateigröße führen.")
+                          + QStringLiteral("\n"),
+                      QMessageBox::NoButton, this);
+    intro.setWindowIcon(icon);
+    QPushButton* compact = intro.addButton(title, QMessageBox::AcceptRole);
+    intro.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    intro.exec();
+    if (intro.clickedButton() != compact)
+        return;
+
+    if (m_project->isNewProject()) {
+        if (QMessageBox::question(this, tr("Neues Projekt"),
+                                  tr("Das Projekt wurde noch nicht gespeichert.\nSie müssen das "
+                                     "Projekt vor der Bereinigung der Datenbank speichern."),
+                                  QMessageBox::Save | QMessageBox::Cancel)
+            != QMessageBox::Save)
+            return;
+        const QString target = askSaveFileName();
+        if (target.isEmpty() || saveProjectFile(target) != ProjectDone)
+            return;
+    }
+
+    if (g_projectModified) {
+        QMessageBox ask(QMessageBox::Question, title,
+                        tr("Das Projekt wurde geändert.\nVor dem Bereinigen der Datenbank werden "
+                           "die Änderungen gespeichert.\n"),
+                        QMessageBox::NoButton, this);
+        ask.setWindowIcon(icon);
+        QPushButton* save =
+            ask.addButton(tr("Speichern und Bereinigen der Datenbank"), QMessageBox::AcceptRole);
+        ask.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+        ask.exec();
+        if (ask.clickedButton() != save)
+            return;
+        const int result = m_project->save(QString());
+        if (result == ProjectFailed)
+            QMessageBox::critical(this, title,
+                                  tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\n"
+                                     "Die Datenbank konnte nicht bereinigt werden.\n"));
+        if (result != ProjectDone) {
+            QCoreApplication::processEvents();
+            return;
+        }
+        g_projectModified = false;
+    }
+    m_project->compactDatabase(false);
 }
 
 bool PLVMainWindow::restartProgram()

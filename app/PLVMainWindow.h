@@ -104,6 +104,7 @@ private:
     void setupDefectTableColumns();
     void setDefaultColumnWidths();
     QString askSaveFileName();
+    int saveProjectFile(const QString& target);
     int askToSaveChanges(bool readOnly, const QString& file);
     bool askSaveAsForReadOnlyFile(const QString& file);
 

@@ -438,6 +438,8 @@ bool PLVStartup::openStartProject(const QStringList& arguments)
                    != QMessageBox::Yes)
             return true;
         window->createProject();
+        window->project()->save(commandLine.projectFile);
+        window->addRecentFile(commandLine.projectFile);
         importIntoStartProject(commandLine.velbrinFile);
     } else if (commandLine.mode == 102) {
         if (window->openProject(commandLine.projectFile, false, true)

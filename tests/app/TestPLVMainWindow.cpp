@@ -8,6 +8,8 @@
 #include "PLVTooltips.h"
 
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,7 +40,6 @@ private slots:
     void closingTheWindowAsksAndKeepsItOpenOnCancel();
     void closingTheWindowStoresGeometryAndState();
     void recentFilesAreAbsoluteNewestFirstWithoutDuplicates();
-    void recentFileMenuSurvivesARebuildFromItsOwnAction();
     void tooltipHelpSwitchTogglesTextIconAndSetting();
     void viewHelpShowsOncePerMouseEntry_data();
     void viewHelpShowsOncePerMouseEntry();
@@ -47,10 +48,23 @@ private slots:
     void defectSelectionIsRestoredAsTheCurrentRowOnly();
     void msleepReturnsAtOnceForZeroAndBelow();
     void restartEndsTheLoopOnlyWhenTheProjectClosed_data();
+    void saveOfANewProjectAsksForAFileAndNamesTheWindow();
+    void saveOfANewProjectCancelledKeepsItUnsaved();
+    void openCancelledKeepsTheProject();
+    void openedProjectLeadsTheRecentListAndTitle();
+    void vanishedRecentFileIsDroppedAndANewProjectTakesItsPlace();
+    void openingFromTheRecentMenuKeepsItsOrder();
+    void saveKeepsTheCurrentDefectAsTheOnlySelectedRow();
+    void writeProtectedProjectOffersSaveAs();
+    void compactingAnUnsavedProjectNeedsASave();
+    void compactingSavesChangesFirst();
     void restartEndsTheLoopOnlyWhenTheProjectClosed();
 
 private:
     QStringList entries(const QList<QAction*>& actions) const;
+    // Answers the next file dialog with path, or cancels it when path is empty.
+    void answerFileDialog(const QString& path);
+    QString saveNewProjectAs(const QString& path);
     void addDefects(int count);
 
     std::unique_ptr<PLVMainWindow> m_window;
@@ -88,6 +102,34 @@ QStringList TestPLVMainWindow::entries(const QList<QAction*>& actions) const
             names << action->objectName();
     }
     return names;
+}
+
+void TestPLVMainWindow::answerFileDialog(const QString& path)
+{
+    plvWhenModalShown([this, path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            // A question before the dialog; the message box answerer takes it.
+            answerFileDialog(path);
+            return;
+        }
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(QFileInfo(path).fileName());
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+QString TestPLVMainWindow::saveNewProjectAs(const QString& path)
+{
+    answerFileDialog(path);
+    const int result = m_window->saveProject(false, true);
+    return result == PLVMainWindow::ProjectDone ? m_window->project()->filepath()
+                                                : QString::number(result);
 }
 
 void TestPLVMainWindow::addDefects(int count)
@@ -366,21 +408,6 @@ void TestPLVMainWindow::recentFilesAreAbsoluteNewestFirstWithoutDuplicates()
     QCOMPARE(other.form().menuFileRecent->actions().size(), 1);
 }
 
-void TestPLVMainWindow::recentFileMenuSurvivesARebuildFromItsOwnAction()
-{
-    QTemporaryDir dir;
-    const QString missing = dir.filePath(QStringLiteral("gone.plp"));
-    m_window->addRecentFile(missing);
-    QPointer<QAction> action = m_window->form().menuFileRecent->actions().first();
-    // The slot of the action rebuilds the menu while it runs.
-    connect(action.data(), &QAction::triggered, m_window.get(),
-            [this, missing]() { m_window->removeRecentFile(missing); });
-    action->trigger();
-    QVERIFY(action);
-    QVERIFY(m_window->form().menuFileRecent->actions().isEmpty());
-    QTRY_VERIFY(!action);
-}
-
 void TestPLVMainWindow::tooltipHelpSwitchTogglesTextIconAndSetting()
 {
     QAction* help = m_window->form().actionTooltipHelp;
@@ -550,6 +577,164 @@ void TestPLVMainWindow::restartEndsTheLoopOnlyWhenTheProjectClosed()
     QCOMPARE(m_window->project()->isValid(), exitCode != 1000);
     // A project that never had a file is not reopened by name.
     QCOMPARE(PLVShellSettings::hasReopenFilename(), exitCode != 1000);
+}
+
+void TestPLVMainWindow::saveOfANewProjectAsksForAFileAndNamesTheWindow()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Rathaus.plp"));
+    g_projectModified = true;
+    answerFileDialog(file);
+    m_window->form().actionSaveFile->trigger();
+
+    QVERIFY(QFileInfo::exists(file));
+    QVERIFY(!m_window->project()->isNewProject());
+    QCOMPARE(m_window->project()->filepath(), file);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Plenvo-Projekt - Rathaus.plp"));
+    QCOMPARE(m_window->recentFiles().value(0), file);
+    QVERIFY(!g_projectModified);
+
+    // Saving again asks nothing and needs no changes.
+    PLVMessageBoxAnswerer answerer;
+    QCOMPARE(m_window->saveProject(false, true), int(PLVMainWindow::ProjectDone));
+    QCOMPARE(answerer.count(), 0);
+}
+
+void TestPLVMainWindow::saveOfANewProjectCancelledKeepsItUnsaved()
+{
+    QCOMPARE(saveNewProjectAs(QString()), QStringLiteral("1"));
+    QVERIFY(m_window->project()->isNewProject());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Neues Plenvo-Projekt"));
+    QVERIFY(m_window->recentFiles().isEmpty());
+}
+
+void TestPLVMainWindow::openCancelledKeepsTheProject()
+{
+    const QString workingCopy = m_window->project()->filepathWorkingCopy();
+    answerFileDialog(QString());
+    m_window->form().actionOpenFile->trigger();
+    QVERIFY(m_window->project()->isValid());
+    QCOMPARE(m_window->project()->filepathWorkingCopy(), workingCopy);
+}
+
+void TestPLVMainWindow::openedProjectLeadsTheRecentListAndTitle()
+{
+    QTemporaryDir dir;
+    const QString a = saveNewProjectAs(dir.filePath(QStringLiteral("a.plp")));
+    QVERIFY(m_window->createProject());
+    const QString b = saveNewProjectAs(dir.filePath(QStringLiteral("b.plp")));
+    QCOMPARE(m_window->recentFiles(), (QStringList{b, a}));
+
+    answerFileDialog(a);
+    m_window->form().actionOpenFile->trigger();
+    QCOMPARE(m_window->project()->filepath(), a);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Plenvo-Projekt - a.plp"));
+    QCOMPARE(m_window->recentFiles(), (QStringList{a, b}));
+    QVERIFY(QFileInfo::exists(a + QStringLiteral(".workingcopy")));
+    QVERIFY(!QFileInfo::exists(b + QStringLiteral(".workingcopy")));
+}
+
+void TestPLVMainWindow::vanishedRecentFileIsDroppedAndANewProjectTakesItsPlace()
+{
+    QTemporaryDir dir;
+    const QString a = saveNewProjectAs(dir.filePath(QStringLiteral("a.plp")));
+    const QString gone = dir.filePath(QStringLiteral("gone.plp"));
+    m_window->addRecentFile(gone);
+
+    PLVMessageBoxAnswerer answerer;
+    QPointer<QAction> action = m_window->form().menuFileRecent->actions().first();
+    QCOMPARE(action->data().toString(), gone);
+    action->trigger();
+
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().title, QStringLiteral("Dateifehler"));
+    QCOMPARE(m_window->recentFiles(), QStringList{a});
+    QVERIFY(m_window->project()->isNewProject());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Neues Plenvo-Projekt"));
+    // The action that ran is gone once control is back in the event loop.
+    QTRY_VERIFY(!action);
+}
+
+void TestPLVMainWindow::openingFromTheRecentMenuKeepsItsOrder()
+{
+    QTemporaryDir dir;
+    const QString a = saveNewProjectAs(dir.filePath(QStringLiteral("a.plp")));
+    QVERIFY(m_window->createProject());
+    const QString b = saveNewProjectAs(dir.filePath(QStringLiteral("b.plp")));
+
+    m_window->form().menuFileRecent->actions().at(1)->trigger();
+    QCOMPARE(m_window->project()->filepath(), a);
+    QCOMPARE(m_window->recentFiles(), (QStringList{b, a}));
+    // Saving moves it to the front.
+    m_window->form().actionSaveFile->trigger();
+    QCOMPARE(m_window->recentFiles(), (QStringList{a, b}));
+}
+
+void TestPLVMainWindow::saveKeepsTheCurrentDefectAsTheOnlySelectedRow()
+{
+    QTemporaryDir dir;
+    saveNewProjectAs(dir.filePath(QStringLiteral("s.plp")));
+    addDefects(4);
+    QTableView* table = m_window->form().tvDefects;
+    const auto rows = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+    table->selectionModel()->select(table->model()->index(1, 0), rows);
+    table->selectionModel()->select(table->model()->index(2, 0), rows);
+    table->selectionModel()->setCurrentIndex(table->model()->index(2, 0),
+                                             QItemSelectionModel::NoUpdate);
+
+    m_window->form().actionSaveFile->trigger();
+    QCOMPARE(table->model(), m_window->project()->defectModel());
+    QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(table->selectionModel()->selectedRows().first().row(), 2);
+    QCOMPARE(m_window->currentDefectRow(), 2);
+}
+
+void TestPLVMainWindow::writeProtectedProjectOffersSaveAs()
+{
+    QTemporaryDir dir;
+    const QString file = saveNewProjectAs(dir.filePath(QStringLiteral("ro.plp")));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser));
+    if (QFileInfo(file).isWritable())
+        QSKIP("The file stays writable for this user (root).");
+
+    PLVMessageBoxAnswerer answerer;
+    answerer.enqueueButtonText(QStringLiteral("Abbrechen"));
+    QCOMPARE(m_window->saveProject(false, true), int(PLVMainWindow::ProjectCancelled));
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().title, QStringLiteral("Projekt speichern"));
+}
+
+void TestPLVMainWindow::compactingAnUnsavedProjectNeedsASave()
+{
+    PLVMessageBoxAnswerer answerer;
+    answerer.enqueueButtonText(QStringLiteral("Datenbank bereinigen"));
+    answerer.enqueue(QMessageBox::Save);
+    answerFileDialog(QString());
+    m_window->form().actionCompactDB->trigger();
+
+    QCOMPARE(answerer.count(), 2);
+    QCOMPARE(answerer.boxes().at(1).title, QStringLiteral("Neues Projekt"));
+    QVERIFY(m_window->project()->isNewProject());
+}
+
+void TestPLVMainWindow::compactingSavesChangesFirst()
+{
+    QTemporaryDir dir;
+    const QString file = saveNewProjectAs(dir.filePath(QStringLiteral("c.plp")));
+    addDefects(3);
+    g_projectModified = true;
+    const QDateTime before = QFileInfo(file).lastModified();
+
+    PLVMessageBoxAnswerer answerer;
+    answerer.enqueueButtonText(QStringLiteral("Datenbank bereinigen"));
+    answerer.enqueueButtonText(QStringLiteral("Speichern und Bereinigen der Datenbank"));
+    m_window->form().actionCompactDB->trigger();
+
+    QVERIFY2(answerer.summary().contains(QStringLiteral("erfolgreich bereinigt")),
+             qPrintable(answerer.summary()));
+    QVERIFY(!g_projectModified);
+    QVERIFY(QFileInfo(file).lastModified() >= before);
+    QCOMPARE(m_window->project()->defectModel()->rowCount(), 3);
 }
 
 PLV_REGISTER_TEST(TestPLVMainWindow)

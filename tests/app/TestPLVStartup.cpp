@@ -7,6 +7,7 @@
 #include "PLVTestRegistry.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,8 @@ private slots:
     void emptyReopenNameKeepsTheNewProjectAndIsRemoved();
     void wrongConnectModeArgumentsAreReportedInOneBox();
     void connectModeNewDoesNotReplaceAnExistingFileUnasked();
+    void reopenAfterRestartOpensTheProjectInsteadOfTheCommandLine();
+    void realProgramOpensTheProjectNamedOnItsCommandLine();
 
 private:
     PLVStartup* startupWithWindow();
@@ -384,6 +387,72 @@ void TestPLVStartup::connectModeNewDoesNotReplaceAnExistingFileUnasked()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep me"));
     QCOMPARE(m_startup->mainWindow()->project()->filepathWorkingCopy(), workingCopy);
+}
+
+void TestPLVStartup::reopenAfterRestartOpensTheProjectInsteadOfTheCommandLine()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("reopen.plp"));
+    {
+        PLVProject project;
+        QVERIFY(project.createProject());
+        QCOMPARE(project.save(file), 0);
+        QVERIFY(project.closeProject());
+    }
+    startupWithWindow();
+    PLVShellSettings::setReopenFilename(file);
+    QVERIFY(m_startup->openStartProject({"plenvo", dir.filePath(QStringLiteral("other.plp"))}));
+    QCOMPARE(m_startup->mainWindow()->project()->filepath(), file);
+    QVERIFY(!PLVShellSettings::hasReopenFilename());
+}
+
+// Starts the built program as a user would, with a project on its command line, in a program
+// folder of its own (so that no update checker is started beside it).
+void TestPLVStartup::realProgramOpensTheProjectNamedOnItsCommandLine()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Baustelle.plp"));
+    {
+        PLVProject project;
+        QVERIFY(project.createProject());
+        QCOMPARE(project.save(file), 0);
+        QVERIFY(project.closeProject());
+    }
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("bin")));
+    const QString program = dir.filePath(QStringLiteral("bin/plenvo"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/plenvo"),
+                        program));
+    QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/../Translations"),
+                        dir.filePath(QStringLiteral("Translations"))));
+    QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/../Dictionaries"),
+                        dir.filePath(QStringLiteral("Dictionaries"))));
+
+    PLVShellSettings::setLanguage(QLocale::German);
+    PLVShellSettings::setCountry(QLocale::Germany);
+    QSettings().sync();
+
+    QProcess plenvo;
+    plenvo.setProcessChannelMode(QProcess::ForwardedChannels);
+    plenvo.start(program, {file});
+    QVERIFY(plenvo.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file + QStringLiteral(".workingcopy")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file + QStringLiteral(".udf")), 30000);
+    // The recent-file list is written once the project is open.
+    auto recentFiles = []() {
+        QSettings settings;
+        settings.sync();
+        return settings.value(QStringLiteral("MainWindow/RecentFileList")).toStringList();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(recentFiles(), QStringList{file}, 30000);
+    QCOMPARE(plenvo.state(), QProcess::Running);
+    plenvo.terminate();
+    if (!plenvo.waitForFinished(10000)) {
+        plenvo.kill();
+        plenvo.waitForFinished(5000);
+    }
+    QSettings settings;
+    settings.sync();
+    QCOMPARE(settings.value(QStringLiteral("SpellCheckerDialogX")).toInt(), 200);
 }
 
 PLV_REGISTER_TEST(TestPLVStartup)
