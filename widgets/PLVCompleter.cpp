@@ -1,5 +1,6 @@
 #include "PLVCompleter.h"
 
+#include "PLVCompleterDialog.h"
 #include "PLVCompleterLineEdit.h"
 #include "PLVCompleterSettings.h"
 #include "PLVCompleterTextEdit.h"
@@ -187,6 +188,25 @@ bool PLVCompleter::endsWord(const QString& keyText)
     return !keyText.isEmpty() && WordEndCharacters.contains(keyText.right(1));
 }
 
+bool PLVCompleter::isShortcut(const QKeyEvent* event)
+{
+    return (event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_E;
+}
+
+bool PLVCompleter::hidesPopupAfter(const QKeyEvent* event, const QString& prefix) const
+{
+    if (!isShortcut(event)) {
+        const bool ctrlOrShift = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+        // Alt, Meta and the keypad modifier that the keys of the numeric keypad carry.
+        const bool otherModifier = event->modifiers() != Qt::NoModifier && !ctrlOrShift;
+        if (otherModifier || event->text().isEmpty() || prefix.isEmpty()
+            || endsWord(event->text())) {
+            return true;
+        }
+    }
+    return completionCount() == 1 && currentCompletion() == prefix;
+}
+
 QToolButton* PLVCompleter::createButton(QWidget* field, const QString& toolTip)
 {
     auto* button = new QToolButton(field);
@@ -237,11 +257,20 @@ void PLVCompleter::showEmptyListHint(const char* context)
     box.setCheckBox(dontShow);
     QPushButton* editButton = box.addButton(
         QCoreApplication::translate(context, "Autotexte bearbeiten"), QMessageBox::AcceptRole);
-    box.addButton(QCoreApplication::translate(context, "Schließen"), QMessageBox::RejectRole);
+    QPushButton* closeButton =
+        box.addButton(QCoreApplication::translate(context, "Schließen"), QMessageBox::RejectRole);
+    box.setEscapeButton(closeButton);
     box.exec();
 
     if (dontShow->isChecked())
         QSettings().setValue(QLatin1String(DontShowHintKey), true);
     if (box.clickedButton() != editButton)
         return;
+
+    // The editor reads the store when it is built; the open fields' pending deletions are
+    // stored only afterwards, so the editor shows the lists as they were stored before.
+    PLVCompleterDialog editor(g_mainWindow);
+    saveAllOpen();
+    if (editor.exec() == QDialog::Accepted)
+        reloadAllOpen();
 }

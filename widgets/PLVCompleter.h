@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QKeyEvent;
 class QStringListModel;
 class QToolButton;
 class QWidget;
@@ -48,6 +49,12 @@ public:
     // True when the last character of a key's text ends a word (punctuation and the like);
     // such a key closes the pop-up.
     static bool endsWord(const QString& keyText);
+    // Control+E opens the pop-up on demand.
+    static bool isShortcut(const QKeyEvent* event);
+    // Whether the pop-up must close after a key the field has handled, the field's text giving
+    // the prefix: a modifier other than Control and Shift, a key without text, an empty
+    // prefix, a word end, or a prefix that is already the only completion.
+    bool hidesPopupAfter(const QKeyEvent* event, const QString& prefix) const;
     // The suggestion button of a completing field: hidden, arrow cursor, small icon.
     static QToolButton* createButton(QWidget* field, const QString& toolTip);
 

@@ -90,9 +90,7 @@ void PLVCompleterLineEdit::keyPressEvent(QKeyEvent* event)
         }
     }
 
-    const bool isShortcut =
-        (event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_E;
-    if (!isShortcut)
+    if (!PLVCompleter::isShortcut(event))
         QLineEdit::keyPressEvent(event);
 
     const bool ctrlOrShift = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
@@ -102,15 +100,7 @@ void PLVCompleterLineEdit::keyPressEvent(QKeyEvent* event)
         return;
 
     const QString prefix = text();
-    // Alt, Meta and the keypad modifier of the numeric keypad's keys.
-    const bool hasOtherModifier = event->modifiers() != Qt::NoModifier && !ctrlOrShift;
-    if (!isShortcut
-        && (hasOtherModifier || event->text().isEmpty() || prefix.isEmpty()
-            || PLVCompleter::endsWord(event->text()))) {
-        completer->popup()->hide();
-        return;
-    }
-    if (completer->completionCount() == 1 && completer->currentCompletion() == prefix) {
+    if (completer->hidesPopupAfter(event, prefix)) {
         completer->popup()->hide();
         return;
     }

@@ -118,25 +118,11 @@ void PLVCompleterTextEdit::keyPressEvent(QKeyEvent* event)
         }
     }
 
-    const bool isShortcut =
-        (event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_E;
-    if (!isShortcut)
+    if (!PLVCompleter::isShortcut(event))
         QTextEdit::keyPressEvent(event);
 
-    const bool ctrlOrShift = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
     const QString prefix = toPlainText().trimmed();
-    const bool hasOtherModifier = event->modifiers() != Qt::NoModifier && !ctrlOrShift;
-    if (!isShortcut
-        && (hasOtherModifier || event->text().isEmpty() || prefix.isEmpty()
-            || PLVCompleter::endsWord(event->text()))) {
-        completer->popup()->hide();
-        return;
-    }
-    if (completer->completionCount() == 1 && completer->currentCompletion() == prefix) {
-        completer->popup()->hide();
-        return;
-    }
-    if (prefix.length() >= MaxPrefixLength) {
+    if (completer->hidesPopupAfter(event, prefix) || prefix.length() >= MaxPrefixLength) {
         completer->popup()->hide();
         return;
     }
