@@ -1,6 +1,7 @@
 #include "PLVMainWindow.h"
 
 #include "PLVFileDialogs.h"
+#include "PLVHelper.h"
 #include "PLVGlobals.h"
 #include "PLVGraphicsViewZoom.h"
 #include "PLVPlanGraphicsView.h"
@@ -9,6 +10,7 @@
 #include "PLVShellSettings.h"
 #include "PLVSpellChecker.h"
 #include "PLVSqlTableModel.h"
+#include "PLVTableView.h"
 #include "PLVTooltips.h"
 
 #include <QCloseEvent>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSqlRecord>
 #include <QThread>
 #include <QToolButton>
@@ -100,6 +103,9 @@ void PLVMainWindow::setUpDefectTable()
 {
     m_defectTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_defectTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_defectTable->setCopyButtonVisible(false);
+    // Adding defects comes with the defect editor; the delete button works on its own.
+    m_defectTable->setAddButtonVisible(false);
 }
 
 void PLVMainWindow::setUpPlanView()
@@ -153,7 +159,10 @@ void PLVMainWindow::init()
     updatePlanViewWidth();
     m_noPlanLabel->setFixedSize(ui.gvPlan->width() - 4, ui.gvPlan->height() - 4);
     setupDefectTableColumns();
-    setDefaultColumnWidths();
+    if (QSettings().contains(m_defectTable->columnWidthsKey()))
+        m_defectTable->restoreColumnWidths();
+    else
+        setDefaultColumnWidths();
 }
 
 // ---- Help texts ----
@@ -332,8 +341,52 @@ void PLVMainWindow::updateViewSizes()
     m_noPlanLabel->setFixedSize(qMax(0, width - 4), qMax(0, ui.gvPlan->height() - 4));
 }
 
+QList<int> PLVMainWindow::scaledColumnWidths(const QList<int>& widths, int available)
+{
+    int total = 0;
+    for (int width : widths)
+        total += width;
+    if (total == 0)
+        return widths;
+    const double factor = static_cast<double>(available) / total;
+    QList<int> scaled;
+    int last = -1;
+    for (int i = 0; i < widths.size(); ++i) {
+        scaled.append(widths.at(i) == 0 ? 0 : static_cast<int>(widths.at(i) * factor + 0.5));
+        if (widths.at(i) != 0)
+            last = i;
+    }
+    if (last >= 0)
+        scaled[last] = 1;
+    return scaled;
+}
+
 void PLVMainWindow::scaleDefectColumnWidths()
 {
+    const QString key = m_defectTable->columnWidthsKey();
+    if (key.isEmpty())
+        return;
+    const QSettings settings;
+    if (!settings.contains(key)) {
+        m_defectTable->applyColumnWidths();
+        return;
+    }
+    const QList<int> widths = PLVHelper::toIntList(settings.value(key).toStringList());
+    int rowHeader = 0;
+    if (PLVSqlTableModel* model = m_project->defectModel()) {
+        model->fetchAll();
+        if (model->rowCount() > 0)
+            rowHeader = m_defectTable->verticalHeader()->width();
+    }
+    const int available = width() - 26 - m_defectTable->verticalScrollBar()->width()
+                          - ui.gvPlan->width() - rowHeader;
+    int total = 0;
+    for (int width : widths)
+        total += width;
+    if (total == 0)
+        return;
+    m_defectTable->setColumnWidths(scaledColumnWidths(widths, available));
+    m_defectTable->applyColumnWidths();
 }
 
 // ---- Defect table and plan view (filled by the table and plan view code) ----
@@ -350,15 +403,50 @@ void PLVMainWindow::setupDefectTableColumns()
                                   "plan_info_id", "image_cnt", "correction_instruction",
                                   "priority", "correction_date", "deadline_1", "deadline_2",
                                   "status_id"};
-    const QStringList& shown = m_defectTableFormat == DefectTableDetailed ? detailed : compact;
-    for (int column = 0; column < model->columnCount(); ++column) {
-        const QString field = model->record().fieldName(column);
-        m_defectTable->setColumnHidden(column, !shown.contains(field));
-    }
+    m_defectTable->hideAllColumns();
+    for (const QString& field : m_defectTableFormat == DefectTableDetailed ? detailed : compact)
+        m_defectTable->setFieldHidden(field, false);
 }
 
 void PLVMainWindow::setDefaultColumnWidths()
 {
+    using Mode = PLVTableView::ColumnWidthMode;
+    struct Width
+    {
+        const char* field;
+        Mode compactMode;
+        int compact;
+        int detailed;
+    };
+    // Detailed widths are fixed pixels; -1: no width in the compact format.
+    const Width widths[] = {
+        {"number", PLVTableView::FixedWidth, 40, 40},
+        {"description", PLVTableView::PercentWidth, 65, 120},
+        {"company_id", PLVTableView::PercentWidth, 35, 100},
+        {"type", PLVTableView::FixedWidth, -1, 60},
+        {"user_id", PLVTableView::FixedWidth, -1, 75},
+        {"creation_date", PLVTableView::FixedWidth, -1, 75},
+        {"roomname", PLVTableView::FixedWidth, 50, 50},
+        {"roombook_number", PLVTableView::FixedWidth, -1, 90},
+        {"plan_info_id", PLVTableView::FixedWidth, -1, 70},
+        {"image_cnt", PLVTableView::FixedWidth, -1, 40},
+        {"correction_instruction", PLVTableView::FixedWidth, -1, 140},
+        {"priority", PLVTableView::FixedWidth, 75, 80},
+        {"correction_date", PLVTableView::FixedWidth, 70, 80},
+        {"deadline_1", PLVTableView::FixedWidth, -1, 80},
+        {"deadline_2", PLVTableView::FixedWidth, -1, 80},
+        {"status_id", PLVTableView::FixedWidth, 80, 100},
+        {"reduction", PLVTableView::FixedWidth, -1, 80}};
+    const bool detailed = m_defectTableFormat == DefectTableDetailed;
+    for (const Width& width : widths) {
+        if (detailed)
+            m_defectTable->setColumnWidthMode(width.field, PLVTableView::FixedWidth,
+                                              width.detailed);
+        else if (width.compact >= 0)
+            m_defectTable->setColumnWidthMode(width.field, static_cast<Mode>(width.compactMode),
+                                              width.compact);
+    }
+    m_defectTable->fitColumnsPending = true;
 }
 
 void PLVMainWindow::defectRowChanged(const QModelIndex& prevIndex, const QModelIndex& actIndex)
@@ -776,6 +864,7 @@ void PLVMainWindow::closeEvent(QCloseEvent* event)
     }
     PLVShellSettings::setMainWindowGeometry(saveGeometry());
     PLVShellSettings::setMainWindowState(saveState(0));
+    m_defectTable->saveColumnWidths();
     QMainWindow::closeEvent(event);
 }
 
@@ -785,16 +874,25 @@ void PLVMainWindow::slotProjectOpened()
     m_defectTable->setModel(model);
     setupDefectTableColumns();
     m_defectTable->setSortingEnabled(true);
+    if (QSettings().contains(m_defectTable->columnWidthsKey())) {
+        if (m_defectTableFormat == DefectTableCompact && m_defectTable->paintedOnce()) {
+            scaleDefectColumnWidths();
+        } else {
+            m_defectTable->restoreColumnWidths();
+            if (m_defectTableFormat == DefectTableCompact)
+                scaleDefectColumnWidths();
+        }
+    } else {
+        setDefaultColumnWidths();
+    }
     if (m_defectTable->selectionModel())
         connect(m_defectTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                &PLVMainWindow::defectRowChanged);
+                &PLVMainWindow::defectRowChanged, Qt::UniqueConnection);
     clearPlanView();
     if (model) {
         model->fetchAll();
-        if (model->rowCount() > 0) {
-            m_defectTable->setCurrentIndex(model->index(0, 1));
-            m_defectTable->selectRow(0);
-        }
+        if (model->rowCount() > 0)
+            m_defectTable->slotSetItemFocus(0, 1);
     }
     updateWindowTitle();
     g_projectModified = false;
@@ -802,6 +900,7 @@ void PLVMainWindow::slotProjectOpened()
 
 void PLVMainWindow::slotProjectClosed()
 {
+    m_defectTable->saveColumnWidths();
     updateWindowTitle();
     g_projectModified = false;
 }

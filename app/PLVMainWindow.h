@@ -11,6 +11,7 @@
 class QLabel;
 class PLVProject;
 class PLVRecentFiles;
+class PLVTableView;
 
 // The program's main window: the defect table beside the plan of the selected defect, menus,
 // tool bar and the project file commands. Owns the one PLVProject (a child object) for the whole
@@ -67,6 +68,9 @@ public:
     void setPlanViewGestures(const QList<Qt::GestureType>& gestures);
     void updatePlanViewWidth();
     void scaleDefectColumnWidths();
+    // Widths scaled so that the non-zero ones fill available pixels; the last one becomes 1
+    // (the last section stretches), hidden columns keep 0.
+    static QList<int> scaledColumnWidths(const QList<int>& widths, int available);
 
     static bool settingsTooltipHelpActive();
     void setTooltips();
@@ -112,7 +116,7 @@ private:
     PLVProject* m_project = nullptr;
     int m_sortRememberedDefectId = -1;
     PLVRecentFiles* m_recentFiles = nullptr;
-    QTableView* m_defectTable = nullptr;
+    PLVTableView* m_defectTable = nullptr;
     int m_defectTableFormat = DefectTableCompact;
     bool m_defectTableHelpShown = false;
     PLVPlanGraphicsScene m_planScene;

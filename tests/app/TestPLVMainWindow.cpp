@@ -3,6 +3,7 @@
 #include "PLVProject.h"
 #include "PLVShellSettings.h"
 #include "PLVSqlTableModel.h"
+#include "PLVTableView.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 #include "PLVTooltips.h"
@@ -47,6 +48,9 @@ private slots:
     void spellCheckingWithoutDictionaryReportsIt();
     void defectSelectionIsRestoredAsTheCurrentRowOnly();
     void msleepReturnsAtOnceForZeroAndBelow();
+    void compactColumnWidthsFillTheTable_data();
+    void compactColumnWidthsFillTheTable();
+    void planViewTakesHalfOrAFifthOfTheWindow();
     void restartEndsTheLoopOnlyWhenTheProjectClosed_data();
     void saveOfANewProjectAsksForAFileAndNamesTheWindow();
     void saveOfANewProjectCancelledKeepsItUnsaved();
@@ -549,6 +553,38 @@ void TestPLVMainWindow::msleepReturnsAtOnceForZeroAndBelow()
     QVERIFY(clock.elapsed() < 40);
     PLVMainWindow::msleep(60);
     QVERIFY(clock.elapsed() >= 55);
+}
+
+void TestPLVMainWindow::compactColumnWidthsFillTheTable_data()
+{
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<int>("available");
+    QTest::addColumn<QList<int>>("scaled");
+
+    QTest::newRow("hidden column stays 0, last becomes 1")
+        << QList<int>{100, 0, 100} << 200 << QList<int>{100, 0, 1};
+    QTest::newRow("scaled and rounded") << QList<int>{10, 10, 10} << 35 << QList<int>{12, 12, 1};
+    QTest::newRow("trailing hidden columns")
+        << QList<int>{40, 60, 0, 0} << 50 << QList<int>{20, 1, 0, 0};
+    QTest::newRow("all hidden") << QList<int>{0, 0} << 300 << QList<int>{0, 0};
+}
+
+void TestPLVMainWindow::compactColumnWidthsFillTheTable()
+{
+    QFETCH(QList<int>, widths);
+    QFETCH(int, available);
+    QFETCH(QList<int>, scaled);
+    QCOMPARE(PLVMainWindow::scaledColumnWidths(widths, available), scaled);
+}
+
+void TestPLVMainWindow::planViewTakesHalfOrAFifthOfTheWindow()
+{
+    m_window->resize(1024, 600);
+    m_window->updatePlanViewWidth();
+    QCOMPARE(m_window->form().gvPlan->maximumWidth(), 500);
+    QCOMPARE(m_window->form().gvPlan->minimumWidth(), 500);
+    // The defect table is the program's table view, without the copy button.
+    QVERIFY(qobject_cast<PLVTableView*>(m_window->form().tvDefects));
 }
 
 void TestPLVMainWindow::restartEndsTheLoopOnlyWhenTheProjectClosed_data()
