@@ -238,27 +238,24 @@ void PLVCompleter::reloadAllOpen()
     }
 }
 
-void PLVCompleter::showEmptyListHint(const char* context)
+void PLVCompleter::showEmptyListHint()
 {
     if (QSettings().value(QLatin1String(DontShowHintKey), false).toBool())
         return;
 
     QMessageBox box(g_mainWindow);
-    box.setWindowTitle(QCoreApplication::translate(context, "Autotexte"));
+    box.setWindowTitle(tr("Autotexte"));
     box.setIcon(QMessageBox::Information);
-    box.setText(QCoreApplication::translate(context,
-        "Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in dieses Feld "
-        "eingetragen wurden.\nFür dieses Feld stehen noch keine gespeicherten Eingaben zur "
-        "Verfügung. Sobald einmal Text eingegeben wurde, wird dieser für künftige Berichte in "
-        "diesem Feld zur Auswahl angeboten.\n\nSie können Ihre Textblöcke auch löschen, ändern, "
-        "oder manuell neue Texte hinzufügen.\n"));
-    auto* dontShow =
-        new QCheckBox(QCoreApplication::translate(context, "Diese Meldung nicht mehr anzeigen"));
+    box.setText(tr("Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in "
+                   "dieses Feld eingetragen wurden.\nFür dieses Feld stehen noch keine "
+                   "gespeicherten Eingaben zur Verfügung. Sobald einmal Text eingegeben wurde, "
+                   "wird dieser für künftige Berichte in diesem Feld zur Auswahl angeboten.\n\n"
+                   "Sie können Ihre Textblöcke auch löschen, ändern, oder manuell neue Texte "
+                   "hinzufügen.\n"));
+    auto* dontShow = new QCheckBox(tr("Diese Meldung nicht mehr anzeigen"));
     box.setCheckBox(dontShow);
-    QPushButton* editButton = box.addButton(
-        QCoreApplication::translate(context, "Autotexte bearbeiten"), QMessageBox::AcceptRole);
-    QPushButton* closeButton =
-        box.addButton(QCoreApplication::translate(context, "Schließen"), QMessageBox::RejectRole);
+    QPushButton* editButton = box.addButton(tr("Autotexte bearbeiten"), QMessageBox::AcceptRole);
+    QPushButton* closeButton = box.addButton(tr("Schließen"), QMessageBox::RejectRole);
     box.setEscapeButton(closeButton);
     box.exec();
 

@@ -62,9 +62,9 @@ public:
     // editor reads the store, and reloading them after it wrote it.
     static void saveAllOpen();
     static void reloadAllOpen();
-    // The hint for a field whose list is empty, texts translated in the given context; opens
-    // the list editor when the user asks for it and reloads the open fields after its OK.
-    static void showEmptyListHint(const char* context);
+    // The hint for a field whose list is empty; opens the list editor when the user asks for
+    // it and reloads the open fields after its OK.
+    static void showEmptyListHint();
     static const char* const DontShowHintKey;
 
     bool eventFilter(QObject* watched, QEvent* event) override;

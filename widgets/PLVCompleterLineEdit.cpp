@@ -65,7 +65,7 @@ void PLVCompleterLineEdit::on_toolButtonCompleter_clicked(bool)
         return;
     }
     m_hintBoxOpen = true;
-    PLVCompleter::showEmptyListHint("PLVCompleterLineEdit");
+    PLVCompleter::showEmptyListHint();
     m_hintBoxOpen = false;
 }
 

@@ -87,7 +87,7 @@ void PLVCompleterTextEdit::on_toolButtonCompleter_clicked(bool)
     if (!m_completer || !m_completer->isEnabled())
         return;
     if (m_completer->values().isEmpty()) {
-        PLVCompleter::showEmptyListHint("PLVCompleterTextEdit");
+        PLVCompleter::showEmptyListHint();
         return;
     }
     const QString prefix = textUnderCursor();

@@ -226,7 +226,13 @@ void TestPLVCompleterLineEdit::emptyListShowsHintUntilSwitchedOff()
     QTest::mouseClick(m_edit->completerButton(), Qt::LeftButton);
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(answerer.boxes().first().title, QStringLiteral("Autotexte"));
-    QVERIFY(answerer.boxes().first().text.startsWith("Diese Funktion erlaubt"));
+    QCOMPARE(answerer.boxes().first().text,
+             QStringLiteral("Diese Funktion erlaubt das automatische Einfügen der Texte, die "
+                            "bisher in dieses Feld eingetragen wurden.\nFür dieses Feld stehen "
+                            "noch keine gespeicherten Eingaben zur Verfügung. Sobald einmal Text "
+                            "eingegeben wurde, wird dieser für künftige Berichte in diesem Feld "
+                            "zur Auswahl angeboten.\n\nSie können Ihre Textblöcke auch löschen, "
+                            "ändern, oder manuell neue Texte hinzufügen.\n"));
     QVERIFY(openWhileShown);
     QVERIFY(!m_edit->isHintBoxOpen());
     QVERIFY(!popup()->isVisible());
