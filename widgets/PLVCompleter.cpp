@@ -188,6 +188,23 @@ bool PLVCompleter::endsWord(const QString& keyText)
     return !keyText.isEmpty() && WordEndCharacters.contains(keyText.right(1));
 }
 
+bool PLVCompleter::leavesKeyToPopup(const QKeyEvent* event, bool withEscape) const
+{
+    if (!popup()->isVisible())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return withEscape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool PLVCompleter::isShortcut(const QKeyEvent* event)
 {
     return (event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_E;

@@ -49,6 +49,9 @@ public:
     // True when the last character of a key's text ends a word (punctuation and the like);
     // such a key closes the pop-up.
     static bool endsWord(const QString& keyText);
+    // Keys that the visible pop-up handles itself (picking or closing); the field ignores them.
+    // Escape is among them only when the field leaves it to the pop-up.
+    bool leavesKeyToPopup(const QKeyEvent* event, bool withEscape) const;
     // Control+E opens the pop-up on demand.
     static bool isShortcut(const QKeyEvent* event);
     // Whether the pop-up must close after a key the field has handled, the field's text giving

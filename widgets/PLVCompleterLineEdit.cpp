@@ -76,18 +76,9 @@ void PLVCompleterLineEdit::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (completer->popup()->isVisible()) {
-        switch (event->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            event->ignore();
-            return;
-        default:
-            break;
-        }
+    if (completer->leavesKeyToPopup(event, true)) {
+        event->ignore();
+        return;
     }
 
     if (!PLVCompleter::isShortcut(event))

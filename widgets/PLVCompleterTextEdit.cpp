@@ -105,17 +105,9 @@ void PLVCompleterTextEdit::keyPressEvent(QKeyEvent* event)
         QTextEdit::keyPressEvent(event);
         return;
     }
-    if (completer->popup()->isVisible()) {
-        switch (event->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            event->ignore();
-            return;
-        default:
-            break;
-        }
+    if (completer->leavesKeyToPopup(event, false)) {
+        event->ignore();
+        return;
     }
 
     if (!PLVCompleter::isShortcut(event))
