@@ -3,6 +3,7 @@
 #include "PLVGlobals.h"
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
+#include "PLVSqlTableModel.h"
 #include "PLVWaitCursor.h"
 
 #include <QCoreApplication>
@@ -62,8 +63,13 @@ void PLVDatabaseCompactor::compact(bool silent)
 
     const QString workingCopy = m_project->filepathWorkingCopy();
     const QString before = sizeText(fileSize(workingCopy));
-    // VACUUM cannot run inside a transaction.
+    // VACUUM cannot run inside a transaction, nor while a statement still reads: every model
+    // that has not read its table to the end yet does so now.
     m_project->commitOpenTransaction();
+    const QList<PLVSqlTableModel*> models =
+        m_project->findChildren<PLVSqlTableModel*>(QString(), Qt::FindDirectChildrenOnly);
+    for (PLVSqlTableModel* model : models)
+        model->fetchAll();
     QSqlQuery vacuum(PLVProject::database());
     if (!vacuum.exec(QStringLiteral("VACUUM"))) {
         hideNotice();

@@ -1,0 +1,516 @@
+#include "PLVBackupFiles.h"
+#include "PLVDatabaseCompactor.h"
+#include "PLVFileOperations.h"
+#include "PLVGlobals.h"
+#include "PLVProject.h"
+#include "PLVProjectFileFixture.h"
+#include "PLVProjectSaver.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTestHelper.h"
+#include "PLVTestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Fixture = PLVProjectFileFixture;
+
+class TestPLVProjectSaver : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void backupRotation_data();
+    void backupRotation();
+    void saveDetachesAndAttachesAgain();
+    void firstSaveOfANewProject();
+    void saveAsReplacesAnExistingFile();
+    void saveAsOntoTheOpenFileIsASaveInPlace();
+    void saveAsOntoAFileOpenElsewhereIsRefused();
+    void failedSaveAsKeepsTheProjectWhereItWas();
+    void failedCopyLeavesTheProjectFileAndBackups_data();
+    void failedCopyLeavesTheProjectFileAndBackups();
+    void spaceRules_data();
+    void spaceRules();
+    void readOnlyProjectFile();
+    void sizeTexts_data();
+    void sizeTexts();
+    void compactionShrinksAndSaves();
+
+private:
+    void open();
+    // "slot:tag" for every backup slot 0 to 15 that exists; tag is "F<n>" for the project file
+    // as it was before save n, "s<k>" for the file pre-seeded into slot k.
+    QStringList slotState();
+
+    QTemporaryDir m_masters;
+    QString m_master;   // an intact project with 3 defects
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_file;
+    PLVProject* m_project = nullptr;
+    QList<QByteArray> m_states;   // the project file before each save
+};
+
+void TestPLVProjectSaver::initTestCase()
+{
+    m_master = m_masters.filePath(QStringLiteral("drei.plp"));
+    QVERIFY(Fixture::makeProject(m_master, 3));
+}
+
+void TestPLVProjectSaver::init()
+{
+    QSettings().remove(QLatin1String(PLVBackupFiles::NumberOfBackupsKey));
+    m_dir.reset(new QTemporaryDir);
+    m_file = m_dir->filePath(QStringLiteral("Haus.plp"));
+    QVERIFY(QFile::copy(m_master, m_file));
+    m_project = new PLVProject;
+    m_states.clear();
+}
+
+void TestPLVProjectSaver::cleanup()
+{
+    if (m_project->isValid())
+        m_project->closeProject();
+    delete m_project;
+    m_project = nullptr;
+}
+
+void TestPLVProjectSaver::open()
+{
+    bool showGenericError = false;
+    QVERIFY(m_project->openProject(m_file, &showGenericError));
+}
+
+QStringList TestPLVProjectSaver::slotState()
+{
+    QStringList state;
+    for (int slot = 0; slot < 16; ++slot) {
+        const QByteArray data = Fixture::contents(PLVBackupFiles::slotName(m_file, slot));
+        if (!QFileInfo::exists(PLVBackupFiles::slotName(m_file, slot)))
+            continue;
+        QString tag = QStringLiteral("?");
+        if (data.startsWith("slot "))
+            tag = QStringLiteral("s") + QString::fromLatin1(data.mid(5));
+        for (int i = 0; i < m_states.size(); ++i) {
+            if (data == m_states.at(i))
+                tag = QStringLiteral("F%1").arg(i);
+        }
+        state << QStringLiteral("%1:%2").arg(slot).arg(tag);
+    }
+    return state;
+}
+
+void TestPLVProjectSaver::backupRotation_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<QList<int>>("seeded");
+    QTest::addColumn<QStringList>("afterFirst");
+    QTest::addColumn<QStringList>("afterSecond");
+
+    QTest::newRow("unset: five slots, oldest dropped")
+        << QVariant() << QList<int>{0, 1, 2, 3, 4}
+        << QStringList{"0:F0", "1:s0", "2:s1", "3:s2", "4:s3"}
+        << QStringList{"0:F1", "1:s0", "2:s1", "3:s2", "4:s3"};
+    QTest::newRow("twelve: slot 9 moves to .10.bak")
+        << QVariant(12) << QList<int>{0, 9, 10, 11}
+        << QStringList{"0:F0", "1:s0", "10:s9", "11:s10"}
+        << QStringList{"0:F1", "1:s0", "10:s9", "11:s10"};
+    QTest::newRow("a missing slot moves one slot on")
+        << QVariant() << QList<int>{0, 1, 3}
+        << QStringList{"0:F0", "1:s0", "2:s1", "4:s3"}
+        << QStringList{"0:F1", "1:s0", "2:s1", "4:s3"};
+    QTest::newRow("no backups yet") << QVariant() << QList<int>{} << QStringList{"0:F0"}
+                                    << QStringList{"0:F1"};
+    QTest::newRow("one: only the newest replaced")
+        << QVariant(1) << QList<int>{0, 1} << QStringList{"0:F0", "1:s1"}
+        << QStringList{"0:F1", "1:s1"};
+    QTest::newRow("zero: no backups, old ones untouched")
+        << QVariant(0) << QList<int>{0} << QStringList{"0:s0"} << QStringList{"0:s0"};
+}
+
+void TestPLVProjectSaver::backupRotation()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(QList<int>, seeded);
+    QFETCH(QStringList, afterFirst);
+    QFETCH(QStringList, afterSecond);
+    if (setting.isValid())
+        QSettings().setValue(QLatin1String(PLVBackupFiles::NumberOfBackupsKey), setting);
+    for (int slot : seeded) {
+        QFile file(PLVBackupFiles::slotName(m_file, slot));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("slot " + QByteArray::number(slot));
+    }
+    open();
+
+    for (int save = 0; save < 2; ++save) {
+        QVERIFY(Fixture::addDefects(m_project, 1));
+        m_states << Fixture::contents(m_file);
+        PLVMessageBoxAnswerer answerer;
+        QCOMPARE(m_project->save(), 0);
+        QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
+        QCOMPARE(slotState(), save == 0 ? afterFirst : afterSecond);
+        QCOMPARE(Fixture::defectCount(m_file), 4 + save);
+    }
+    QVERIFY(!QFileInfo::exists(PLVFileOperations::temporaryName(m_file)));
+}
+
+void TestPLVProjectSaver::saveDetachesAndAttachesAgain()
+{
+    open();
+    QVERIFY(Fixture::addDefects(m_project, 2));
+    g_projectModified = true;
+    PLVSqlTableModel* before = m_project->defectModel();
+    QSignalSpy closed(m_project, &PLVProject::projectClosed);
+    QSignalSpy opened(m_project, &PLVProject::projectOpened);
+    QObject::connect(m_project, &PLVProject::projectClosed, this, [this]() {
+        QVERIFY(m_project->defectModel());   // views let go while the models still exist
+    });
+
+    QCOMPARE(m_project->save(), 0);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(opened.count(), 1);
+    QVERIFY(m_project->isValid());
+    QVERIFY(m_project->isSaved());
+    QVERIFY(!m_project->isNewProject());
+    QVERIFY(!g_projectModified);
+    QVERIFY(m_project->defectModel() != before);
+    QCOMPARE(Fixture::contents(m_file), Fixture::contents(m_project->filepathWorkingCopy()));
+    QCOMPARE(Fixture::defectCount(m_file), 5);
+
+    // Still held: editing and a second save go on through the new models.
+    QVERIFY(Fixture::addDefects(m_project, 1));
+    QCOMPARE(m_project->save(), 0);
+    QCOMPARE(Fixture::defectCount(m_file), 6);
+}
+
+void TestPLVProjectSaver::firstSaveOfANewProject()
+{
+    QVERIFY(m_project->createProject());
+    QVERIFY(Fixture::addDefects(m_project, 2));
+    const QString temporary = m_project->filepathWorkingCopy();
+    const QString target = m_dir->filePath(QStringLiteral("Neu.plp"));
+
+    QCOMPARE(m_project->save(target), 0);
+    QCOMPARE(m_project->filepath(), target);
+    QCOMPARE(m_project->filepathWorkingCopy(), target + QStringLiteral(".workingcopy"));
+    QCOMPARE(m_project->userDataFilepath(), target + QStringLiteral(".udf"));
+    QVERIFY(!m_project->isNewProject());
+    QVERIFY(m_project->isSaved());
+    QVERIFY(!QFileInfo::exists(temporary));
+    QVERIFY(!QFileInfo::exists(PLVBackupFiles::slotName(target, 0)));
+    QCOMPARE(Fixture::defectCount(target), 2);
+
+    QFile userData(target + QStringLiteral(".udf"));
+    QVERIFY(userData.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(QString::fromLocal8Bit(userData.readAll()).count(QLatin1Char('\n')), 4);
+
+    // The next save is one in place and keeps the first state as backup.
+    QVERIFY(Fixture::addDefects(m_project, 1));
+    QCOMPARE(m_project->save(), 0);
+    QCOMPARE(Fixture::defectCount(PLVBackupFiles::slotName(target, 0)), 2);
+    QCOMPARE(Fixture::defectCount(target), 3);
+}
+
+void TestPLVProjectSaver::saveAsReplacesAnExistingFile()
+{
+    open();
+    const QString target = m_dir->filePath(QStringLiteral("Kopie.plp"));
+    QFile existing(target);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("was here before");
+    existing.close();
+    QVERIFY(Fixture::addDefects(m_project, 1));
+    const QByteArray original = Fixture::contents(m_file);
+
+    QCOMPARE(m_project->save(target), 0);
+    QCOMPARE(Fixture::defectCount(target), 4);
+    QVERIFY(!QFileInfo::exists(PLVBackupFiles::slotName(target, 0)));
+    // The old project file is left as it was, without working copy or user data file.
+    QCOMPARE(Fixture::contents(m_file), original);
+    QVERIFY(!QFileInfo::exists(m_file + QStringLiteral(".workingcopy")));
+    QVERIFY(!QFileInfo::exists(m_file + QStringLiteral(".udf")));
+    QVERIFY(QFileInfo::exists(target + QStringLiteral(".udf")));
+}
+
+void TestPLVProjectSaver::saveAsOntoTheOpenFileIsASaveInPlace()
+{
+    open();
+    QVERIFY(Fixture::addDefects(m_project, 1));
+    const QByteArray before = Fixture::contents(m_file);
+    const QString sameFile = m_dir->path() + QStringLiteral("/./Haus.plp");
+    PLVMessageBoxAnswerer answerer;
+    QCOMPARE(m_project->save(sameFile), 0);
+    QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
+    QCOMPARE(m_project->filepath(), m_file);
+    QCOMPARE(Fixture::contents(PLVBackupFiles::slotName(m_file, 0)), before);
+    QCOMPARE(Fixture::defectCount(m_file), 4);
+}
+
+void TestPLVProjectSaver::saveAsOntoAFileOpenElsewhereIsRefused()
+{
+    open();
+    const QString target = m_dir->filePath(QStringLiteral("Offen.plp"));
+    QVERIFY(QFile::copy(m_master, target));
+    QVERIFY(QFile::copy(m_master, target + QStringLiteral(".workingcopy")));
+    const QByteArray before = Fixture::contents(target);
+    QSignalSpy closed(m_project, &PLVProject::projectClosed);
+
+    PLVMessageBoxAnswerer answerer;
+    QCOMPARE(m_project->save(target), 1);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Dateifehler"));
+    QVERIFY(answerer.boxes().at(0).text.contains(QDir::toNativeSeparators(target)));
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(m_project->isValid());
+    QCOMPARE(m_project->filepath(), m_file);
+    QCOMPARE(Fixture::contents(target), before);
+}
+
+void TestPLVProjectSaver::failedSaveAsKeepsTheProjectWhereItWas()
+{
+    open();
+    g_projectModified = true;
+    const QString workingCopy = m_project->filepathWorkingCopy();
+    const QString target = m_dir->filePath(QStringLiteral("fehlt/Neu.plp"));
+    QSignalSpy opened(m_project, &PLVProject::projectOpened);
+
+    PLVMessageBoxAnswerer answerer;
+    QCOMPARE(m_project->save(target), 2);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().at(0).text,
+             QStringLiteral("Fehler beim Kopieren der Working Copy Datei."));
+    QCOMPARE(m_project->filepath(), m_file);
+    QCOMPARE(m_project->filepathWorkingCopy(), workingCopy);
+    QVERIFY(m_project->isValid());
+    QVERIFY(!m_project->isSaved());
+    QVERIFY(g_projectModified);
+    QCOMPARE(opened.count(), 1);
+    QVERIFY(m_project->defectModel());
+
+    // A new project whose first save fails stays new: the next save asks for a name again.
+    QVERIFY(m_project->closeProject());
+    QVERIFY(m_project->createProject());
+    answerer.clear();
+    QCOMPARE(m_project->save(target), 2);
+    QVERIFY(m_project->isValid());
+    QVERIFY(m_project->isNewProject());
+    QVERIFY(m_project->filepath().isEmpty());
+}
+
+void TestPLVProjectSaver::failedCopyLeavesTheProjectFileAndBackups_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::newRow("with backups") << QVariant();
+    QTest::newRow("without backups") << QVariant(0);
+}
+
+void TestPLVProjectSaver::failedCopyLeavesTheProjectFileAndBackups()
+{
+    QFETCH(QVariant, setting);
+    if (setting.isValid())
+        QSettings().setValue(QLatin1String(PLVBackupFiles::NumberOfBackupsKey), setting);
+    for (int slot : {0, 1}) {
+        QFile file(PLVBackupFiles::slotName(m_file, slot));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("slot " + QByteArray::number(slot));
+    }
+    open();
+    QVERIFY(Fixture::addDefects(m_project, 1));
+    g_projectModified = true;
+    const QByteArray before = Fixture::contents(m_file);
+    const QStringList slotsBefore = slotState();
+    // Nothing can be written beside the project file.
+    QVERIFY(QDir().mkdir(PLVFileOperations::temporaryName(m_file)));
+
+    PLVMessageBoxAnswerer answerer;
+    QCOMPARE(m_project->save(), 2);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Dateifehler"));
+    QCOMPARE(answerer.boxes().at(0).text,
+             QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.")
+                 .arg(QDir::toNativeSeparators(m_project->filepathWorkingCopy())));
+    QCOMPARE(Fixture::contents(m_file), before);
+    QCOMPARE(slotState(), slotsBefore);
+    QVERIFY(m_project->isValid());
+    QVERIFY(g_projectModified);
+    QCOMPARE(Fixture::defectCount(m_project->filepathWorkingCopy()), 4);
+
+    // Once the obstacle is gone, the first save of this opening still rotates.
+    QVERIFY(QDir().rmdir(PLVFileOperations::temporaryName(m_file)));
+    QCOMPARE(m_project->save(), 0);
+    QCOMPARE(Fixture::defectCount(m_file), 4);
+    if (!setting.isValid()) {
+        QCOMPARE(Fixture::contents(PLVBackupFiles::slotName(m_file, 0)), before);
+        QCOMPARE(Fixture::contents(PLVBackupFiles::slotName(m_file, 1)), QByteArray("slot 0"));
+    }
+}
+
+void TestPLVProjectSaver::spaceRules_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<qint64>("available");
+    QTest::addColumn<qint64>("freed");
+    QTest::addColumn<qint64>("workingCopy");
+    QTest::addColumn<qint64>("missing");
+
+    QTest::newRow("in place, enough") << false << qint64(5000000) << qint64(0)
+                                      << qint64(5000000) << qint64(0);
+    QTest::newRow("in place, the dropped backup makes room") << false << qint64(1000000)
+                                                              << qint64(4000000)
+                                                              << qint64(5000000) << qint64(0);
+    QTest::newRow("in place, short") << false << qint64(1000000) << qint64(1500000)
+                                     << qint64(5000000) << qint64(2500000);
+    QTest::newRow("new name, room for copy and move") << true << qint64(10000000) << qint64(0)
+                                                      << qint64(5000000) << qint64(0);
+    QTest::newRow("new name, room for one copy only") << true << qint64(6000000) << qint64(0)
+                                                      << qint64(5000000) << qint64(4000000);
+    QTest::newRow("new name, replaced file makes room for the move")
+        << true << qint64(6000000) << qint64(4000000) << qint64(5000000) << qint64(0);
+    QTest::newRow("new name, replaced file is removed only after the copy")
+        << true << qint64(1000000) << qint64(9000000) << qint64(5000000) << qint64(4000000);
+}
+
+void TestPLVProjectSaver::spaceRules()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(qint64, available);
+    QFETCH(qint64, freed);
+    QFETCH(qint64, workingCopy);
+    QFETCH(qint64, missing);
+    const qint64 result = saveAs
+        ? PLVProjectSaver::missingForSaveAs(available, freed, workingCopy)
+        : PLVProjectSaver::missingForSaveInPlace(available, freed, workingCopy);
+    QCOMPARE(qMax(result, qint64(0)), missing);
+}
+
+void TestPLVProjectSaver::readOnlyProjectFile()
+{
+    QString reason;
+    const QStringList helper = Fixture::unprivilegedHelper(&reason);
+    if (helper.isEmpty())
+        QSKIP(qPrintable(reason));
+    Fixture::openUpFolder(m_dir->path());
+    QVERIFY(QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup
+                                              | QFile::ReadOther));
+    if (QFileInfo(m_file).isWritable() && helper.size() == 1)
+        QSKIP("this user can write read-only files");
+    const QByteArray before = Fixture::contents(m_file);
+    const QString home = m_dir->filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+    Fixture::openUpFolder(home);
+
+    QProcess process;
+    process.setProcessEnvironment(
+        Fixture::helperEnvironment(home, QStringLiteral("Polier"), QStringLiteral("BAUSTELLE")));
+    process.start(helper.first(), helper.mid(1) << QStringLiteral("readonly") << m_file);
+    QVERIFY(process.waitForFinished(120000));
+    const QStringList lines =
+        QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QString native = QDir::toNativeSeparators(m_file);
+    const QStringList expected{
+        QStringLiteral("box\tDatei-Warnung\tSie haben keine Schreibrechte für die Datei %1.\\n"
+                       "Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem "
+                       "anderen Namen oder in einen anderen Ordner.\\nWählen Sie hierzu im Menü "
+                       "'Datei' den Menüpunkt 'Speichern unter'.")
+            .arg(native),
+        QStringLiteral("open 1"), QStringLiteral("opened 3"),
+        // The working copy of a read-only file can be edited.
+        QStringLiteral("writable 1"),
+        QStringLiteral("save 1"),
+        QStringLiteral("box\tSpeicher-Fehler\tSie können die Datei %1 nicht speichern, da sie "
+                       "keine Schreibrechte besitzen.\\nWählen Sie im Menü 'Datei' den Menüpunkt "
+                       "'Speichern unter',\\num die Datei unter einem anderen Namen oder in einen "
+                       "anderen Ordner zu speichern.\\n")
+            .arg(native),
+        // Compacting cannot save either: it says so and the changes stay unsaved.
+        QStringLiteral("box\tSpeicher-Fehler\tSie können die Datei %1 nicht speichern, da sie "
+                       "keine Schreibrechte besitzen.\\nWählen Sie im Menü 'Datei' den Menüpunkt "
+                       "'Speichern unter',\\num die Datei unter einem anderen Namen oder in einen "
+                       "anderen Ordner zu speichern.\\n")
+            .arg(native),
+        QStringLiteral("box\tDatenbank bereinigen\tDie Datenbank wurde bereinigt, konnte aber "
+                       "nicht gespeichert werden.\\nSpeichern Sie das Projekt unter einem anderen "
+                       "Namen, um die bereinigte Datenbank zu behalten."),
+        QStringLiteral("modified 1"), QString()};
+    // The compaction notice shows as a box of its own; it is not part of what is compared.
+    QStringList seen;
+    for (const QString& line : lines) {
+        if (!line.startsWith(QLatin1String("box\tDatenbank bereinigen\tDie Datenbank wird")))
+            seen << line;
+    }
+    QCOMPARE(seen, expected);
+    QCOMPARE(Fixture::contents(m_file), before);
+    QVERIFY(!QFileInfo::exists(PLVBackupFiles::slotName(m_file, 0)));
+}
+
+void TestPLVProjectSaver::sizeTexts_data()
+{
+    QTest::addColumn<qint64>("before");
+    QTest::addColumn<qint64>("after");
+    QTest::addColumn<QString>("beforeText");
+    QTest::addColumn<QString>("afterText");
+    QTest::addColumn<bool>("shrinking");
+
+    QTest::newRow("KB to KB") << qint64(500000) << qint64(200000) << "488 KB" << "195 KB"
+                              << true;
+    QTest::newRow("same MB") << qint64(3000000) << qint64(2500000) << "2 MB" << "2 MB" << false;
+    QTest::newRow("MB to KB") << qint64(1100000) << qint64(900000) << "1 MB" << "878 KB" << true;
+    QTest::newRow("KB to MB") << qint64(900000) << qint64(1100000) << "878 KB" << "1 MB" << false;
+    QTest::newRow("MB to fewer MB") << qint64(9000000) << qint64(3000000) << "8 MB" << "2 MB"
+                                    << true;
+}
+
+void TestPLVProjectSaver::sizeTexts()
+{
+    QFETCH(qint64, before);
+    QFETCH(qint64, after);
+    QFETCH(QString, beforeText);
+    QFETCH(QString, afterText);
+    QFETCH(bool, shrinking);
+    QCOMPARE(PLVDatabaseCompactor::sizeText(before), beforeText);
+    QCOMPARE(PLVDatabaseCompactor::sizeText(after), afterText);
+    QCOMPARE(PLVDatabaseCompactor::showsShrinking(beforeText, afterText), shrinking);
+}
+
+void TestPLVProjectSaver::compactionShrinksAndSaves()
+{
+    QVERIFY(Fixture::makeProject(m_file + QStringLiteral(".big"), 300, 3000000));
+    QVERIFY(QFile::remove(m_file));
+    QVERIFY(QFile::rename(m_file + QStringLiteral(".big"), m_file));
+    // More rows than a model reads at once: its statement is still active when VACUUM runs.
+    open();
+    QVERIFY(m_project->defectModel()->canFetchMore());
+    QSqlQuery(PLVProject::database()).exec(QStringLiteral("DELETE FROM image"));
+    g_projectModified = true;
+    const QString before =
+        PLVDatabaseCompactor::sizeText(QFileInfo(m_project->filepathWorkingCopy()).size());
+    QSignalSpy opened(m_project, &PLVProject::projectOpened);
+
+    PLVMessageBoxAnswerer answerer;
+    m_project->compactDatabase(false);
+    const PLVMessageBoxAnswerer::Box& report = answerer.boxes().last();
+    QCOMPARE(report.title, QStringLiteral("Datenbank bereinigen"));
+    QCOMPARE(report.icon, QMessageBox::Information);
+    const QString after = PLVDatabaseCompactor::sizeText(QFileInfo(m_file).size());
+    QCOMPARE(report.text, QStringLiteral("Die Datenbank wurde erfolgreich bereinigt.\nDie "
+                                         "Dateigröße wurde von %1 auf %2 reduziert.")
+                              .arg(before, after));
+    QCOMPARE(before, QStringLiteral("3 MB"));
+    QVERIFY(QFileInfo(m_file).size() < 500000);
+    QVERIFY(!g_projectModified);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(Fixture::defectCount(m_file), 300);
+}
+
+PLV_REGISTER_TEST(TestPLVProjectSaver)
+#include "TestPLVProjectSaver.moc"
