@@ -242,12 +242,91 @@ ya existe.
     </message>
 </context>
 <context>
+    <name>PLVCompleterDialog</name>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>¿Desea descartar los cambios?</translation>
+    </message>
+    <message>
+        <source>&lt;Neuer Eintrag&gt;</source>
+        <translation>&lt;Nueva entrada&gt;</translation>
+    </message>
+    <message>
+        <source>Alle Completer zurücksetzen</source>
+        <translation>Restablecer todas las listas de sugerencias</translation>
+    </message>
+    <message>
+        <source>Alle Completer werden auf den Auslieferungszustand zurückgesetzt.
+Alle eingegebenen Textvorschläge werden dabei gelöscht!</source>
+        <translation>Todas las listas de sugerencias se restablecen a su estado de entrega.
+¡Se borrarán todas las sugerencias de texto introducidas!</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompleterDialogClass</name>
+    <message>
+        <source>Autovervollständigen bearbeiten</source>
+        <translation>Editar autocompletado</translation>
+    </message>
+    <message>
+        <source>Textvorschläge aktivieren:</source>
+        <translation>Activar sugerencias de texto:</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Añadir entrada</translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation>Borrar entrada</translation>
+    </message>
+    <message>
+        <source>Alles löschen</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>PLVCompleterLineEdit</name>
     <message>
         <source>Diese Funktion erlaubt das automatische Einfügen der 
 Texte, die bisher in dieses Feld eingetragen wurden.</source>
         <translation>Esta función permite insertar automáticamente los 
 textos que se han introducido antes en este campo.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompleterModel</name>
+    <message>
+        <source>Feld</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Activo</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1452,31 @@ Soll das Wort "%1" gelöscht werden?</source>
     <message>
         <source>Benutzerstatus</source>
         <translation>Estado de usuario</translation>
+    </message>
+</context>
+<context>
+    <name>PLVTableView</name>
+    <message>
+        <source>Doppelklick für neue Zeile</source>
+        <translation>Doble clic para una fila nueva</translation>
+    </message>
+    <message>
+        <source>Status löschen</source>
+        <translation>Borrar estado</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Quitar entrada</translation>
+    </message>
+    <message>
+        <source>Wenn Sie einen Status löschen, der bereits Mängeln zugeordnet ist, verlieren diese Mängel ihren Status!
+Soll der gewählte Status tatsächlich gelöscht werden?</source>
+        <translation>Si borra un estado que ya está asignado a defectos, esos defectos perderán su estado.
+¿Desea realmente borrar el estado seleccionado?</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>¿Desea realmente quitar la entrada seleccionada?</translation>
     </message>
 </context>
 <context>

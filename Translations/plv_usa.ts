@@ -242,12 +242,91 @@ Do you want to replace it with a new, empty project? The data in this file will 
     </message>
 </context>
 <context>
+    <name>PLVCompleterDialog</name>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Do you want to discard the changes?</translation>
+    </message>
+    <message>
+        <source>&lt;Neuer Eintrag&gt;</source>
+        <translation>&lt;New entry&gt;</translation>
+    </message>
+    <message>
+        <source>Alle Completer zurücksetzen</source>
+        <translation>Reset all suggestion lists</translation>
+    </message>
+    <message>
+        <source>Alle Completer werden auf den Auslieferungszustand zurückgesetzt.
+Alle eingegebenen Textvorschläge werden dabei gelöscht!</source>
+        <translation>All suggestion lists are reset to their delivered state.
+All text suggestions entered will be deleted!</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompleterDialogClass</name>
+    <message>
+        <source>Autovervollständigen bearbeiten</source>
+        <translation>Edit auto-completion</translation>
+    </message>
+    <message>
+        <source>Textvorschläge aktivieren:</source>
+        <translation>Activate text suggestions:</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Add entry</translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation>Delete entry</translation>
+    </message>
+    <message>
+        <source>Alles löschen</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>PLVCompleterLineEdit</name>
     <message>
         <source>Diese Funktion erlaubt das automatische Einfügen der 
 Texte, die bisher in dieses Feld eingetragen wurden.</source>
         <translation>This function inserts automatically the 
 texts that have been entered in this field before.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompleterModel</name>
+    <message>
+        <source>Feld</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1452,31 @@ Do you want to delete the word "%1"?</translation>
     <message>
         <source>Benutzerstatus</source>
         <translation>User status</translation>
+    </message>
+</context>
+<context>
+    <name>PLVTableView</name>
+    <message>
+        <source>Doppelklick für neue Zeile</source>
+        <translation>Double-click for a new row</translation>
+    </message>
+    <message>
+        <source>Status löschen</source>
+        <translation>Delete status</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
+    </message>
+    <message>
+        <source>Wenn Sie einen Status löschen, der bereits Mängeln zugeordnet ist, verlieren diese Mängel ihren Status!
+Soll der gewählte Status tatsächlich gelöscht werden?</source>
+        <translation>If you delete a status that is already assigned to defects, those defects lose their status!
+Do you really want to delete the selected status?</translation>
+    </message>
+    <message>
+        <source>Soll der gewählte Eintrag tatsächlich entfernt werden?</source>
+        <translation>Do you really want to remove the selected entry?</translation>
     </message>
 </context>
 <context>
