@@ -6,6 +6,7 @@
 #include "PLVGraphicsViewZoom.h"
 #include "PLVPlanGraphicsView.h"
 #include "PLVProject.h"
+#include "PLVProjectFileQuestions.h"
 #include "PLVRecentFiles.h"
 #include "PLVShellSettings.h"
 #include "PLVSpellChecker.h"
@@ -627,41 +628,6 @@ void PLVMainWindow::slot_actionRecentFile_triggered()
         createProject();
 }
 
-bool PLVMainWindow::askSaveAsForReadOnlyFile(const QString& file)
-{
-    QMessageBox box(QMessageBox::Question, tr("Projekt speichern"),
-                    tr("Das Projekt kann nicht gespeichert werden, da die Datei\n%1\n"
-                       "schreibgeschützt ist.\n\nMöchten Sie die Änderungen in einer neuen "
-                       "Datei speichern?")
-                        .arg(QDir::toNativeSeparators(file)),
-                    QMessageBox::NoButton, this);
-    QPushButton* saveAs = box.addButton(tr("Speichern unter"), QMessageBox::AcceptRole);
-    box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
-    box.exec();
-    return box.clickedButton() == saveAs;
-}
-
-// The question before a modified project is left: QMessageBox::Save, Discard or Cancel.
-int PLVMainWindow::askToSaveChanges(bool readOnly, const QString& file)
-{
-    if (readOnly) {
-        QMessageBox box(QMessageBox::Question, tr("Projekt geändert"),
-                        tr("Das Projekt wurde geändert.\nDie Datei \n%1\nist jedoch "
-                           "schreibgeschützt.\n\nMöchten Sie die Änderungen in einer neuen Datei "
-                           "speichern?")
-                            .arg(QDir::toNativeSeparators(file)),
-                        QMessageBox::NoButton, this);
-        QPushButton* saveAs = box.addButton(tr("Speichern unter"), QMessageBox::NoRole);
-        box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
-        box.exec();
-        return box.clickedButton() == saveAs ? QMessageBox::Save : QMessageBox::Cancel;
-    }
-    return QMessageBox::question(
-        this, tr("Projekt geändert"),
-        tr("Das Projekt wurde geändert. Möchten Sie die Änderungen speichern?"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
-}
-
 QString PLVMainWindow::askSaveFileName()
 {
     return selectSaveFileName(this, tr("Datei speichern"), m_project->filepath(),
@@ -678,13 +644,13 @@ int PLVMainWindow::saveProject(bool saveAs, bool userRequested)
     bool readOnly = false;
     if (!saveAs && !file.isEmpty() && QFileInfo::exists(file) && !QFileInfo(file).isWritable()) {
         readOnly = true;
-        if (userRequested && !askSaveAsForReadOnlyFile(file))
+        if (userRequested && !PLVProjectFileQuestions::askSaveAsForReadOnlyFile(this, file))
             return ProjectCancelled;
     }
     if (!userRequested) {
         if (!g_projectModified)
             return ProjectDone;
-        const int answer = askToSaveChanges(readOnly, file);
+        const int answer = PLVProjectFileQuestions::askToSaveChanges(this, readOnly, file);
         if (answer == QMessageBox::Cancel)
             return ProjectCancelled;
         if (answer != QMessageBox::Save) {
@@ -730,56 +696,21 @@ void PLVMainWindow::on_actionFileSaveAs_triggered()
 
 void PLVMainWindow::on_actionCompactDB_triggered()
 {
-    const QIcon icon(kIconPath + QStringLiteral("icon-datei-datenbank.ico"));
-    const QString title = tr("Datenbank bereinigen");
-    QMessageBox intro(QMessageBox::Information, title,
-                      tr(" Verringern der Datenbankgröße durch Bereinigung der Datenbank")
-                          + QStringLiteral("\n\n")
-                          + tr("Bestimmte Datenbankvorgänge, wie z.B. das Löschen von Daten, "
-                               "führen zur Fragmentierung der Datenbank-Datei.")
-                          + QStringLiteral("\n")
-                          + tr("Durch das Bereinigen der Datenbank werden die Tabellendaten "
-                               "zusammenhängend angeordnet und die Datenbankdatei-Struktur wird "
-                               "neu organisiert.")
-                          + QStringLiteral("\n")
-                          + tr("Dieser Vorgang kann, insbesondere nach dem Löschen von Fotos, zu "
-                               "einer z.T. erheblichen Reduzierung der Dateigröße führen.")
-                          + QStringLiteral("\n"),
-                      QMessageBox::NoButton, this);
-    intro.setWindowIcon(icon);
-    QPushButton* compact = intro.addButton(title, QMessageBox::AcceptRole);
-    intro.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
-    intro.exec();
-    if (intro.clickedButton() != compact)
+    if (!PLVProjectFileQuestions::askCompactDatabase(this))
         return;
-
     if (m_project->isNewProject()) {
-        if (QMessageBox::question(this, tr("Neues Projekt"),
-                                  tr("Das Projekt wurde noch nicht gespeichert.\nSie müssen das "
-                                     "Projekt vor der Bereinigung der Datenbank speichern."),
-                                  QMessageBox::Save | QMessageBox::Cancel)
-            != QMessageBox::Save)
+        if (!PLVProjectFileQuestions::askSaveNewProjectBeforeCompacting(this))
             return;
         const QString target = askSaveFileName();
         if (target.isEmpty() || saveProjectFile(target) != ProjectDone)
             return;
     }
-
     if (g_projectModified) {
-        QMessageBox ask(QMessageBox::Question, title,
-                        tr("Das Projekt wurde geändert.\nVor dem Bereinigen der Datenbank werden "
-                           "die Änderungen gespeichert.\n"),
-                        QMessageBox::NoButton, this);
-        ask.setWindowIcon(icon);
-        QPushButton* save =
-            ask.addButton(tr("Speichern und Bereinigen der Datenbank"), QMessageBox::AcceptRole);
-        ask.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
-        ask.exec();
-        if (ask.clickedButton() != save)
+        if (!PLVProjectFileQuestions::askSaveChangesBeforeCompacting(this))
             return;
         const int result = m_project->save(QString());
         if (result == ProjectFailed)
-            QMessageBox::critical(this, title,
+            QMessageBox::critical(this, tr("Datenbank bereinigen"),
                                   tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\n"
                                      "Die Datenbank konnte nicht bereinigt werden.\n"));
         if (result != ProjectDone) {

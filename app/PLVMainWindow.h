@@ -109,8 +109,6 @@ private:
     void setDefaultColumnWidths();
     QString askSaveFileName();
     int saveProjectFile(const QString& target);
-    int askToSaveChanges(bool readOnly, const QString& file);
-    bool askSaveAsForReadOnlyFile(const QString& file);
 
     Ui::PLVMainWindowClass ui;
     PLVProject* m_project = nullptr;
