@@ -285,7 +285,8 @@ PLVFileOperations::Volume PLVFileOperations::volumeOf(const QString& path)
     return volume;
 }
 
-bool PLVFileOperations::isFolderWritable(const QString& folder)
+bool PLVFileOperations::canReplace(const QString& file)
 {
-    return QFileInfo(folder).isWritable();
+    const QFileInfo info(file);
+    return info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
 }

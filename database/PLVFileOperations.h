@@ -44,6 +44,7 @@ public:
     };
     static Volume volumeOf(const QString& path);
 
-    // Whether a file in folder could be replaced: the folder takes new files and renames.
-    static bool isFolderWritable(const QString& folder);
+    // Whether file can be replaced by a new file written beside it: the file is writable and
+    // its folder takes new files and renames.
+    static bool canReplace(const QString& file);
 };

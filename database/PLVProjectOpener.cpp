@@ -144,8 +144,7 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
     QFileInfo workingCopyInfo(workingCopy);
     if (!workingCopyInfo.isWritable())
         QFile::setPermissions(workingCopy, workingCopyInfo.permissions() | QFile::WriteOwner);
-    if (!QFileInfo(file).isWritable()
-        || !PLVFileOperations::isFolderWritable(QFileInfo(file).absolutePath())) {
+    if (!PLVFileOperations::canReplace(file)) {
         cursor.hide();
         QMessageBox::warning(
             g_mainWindow, PLVProject::tr("Datei-Warnung"),

@@ -111,9 +111,7 @@ bool PLVProjectSaver::isSameFile(const QString& target) const
 bool PLVProjectSaver::refuseReadOnly(const QString& file)
 {
     // Saving writes beside the file and renames: the folder must take that as well.
-    const QFileInfo info(file);
-    if (file.isEmpty() || !info.exists()
-        || (info.isWritable() && PLVFileOperations::isFolderWritable(info.absolutePath())))
+    if (file.isEmpty() || !QFileInfo::exists(file) || PLVFileOperations::canReplace(file))
         return false;
     QMessageBox::warning(
         g_mainWindow, PLVProject::tr("Speicher-Fehler"),

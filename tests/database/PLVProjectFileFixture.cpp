@@ -6,6 +6,7 @@
 #include "PLVDatabaseCheck.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -126,10 +127,13 @@ QProcessEnvironment PLVProjectFileFixture::helperEnvironment(const QString& home
     return environment;
 }
 
-QStringList PLVProjectFileFixture::unprivilegedHelper(QString* reason)
+namespace {
+// Program and arguments that run the helper as user nobody when this process runs as root
+// (read-only files are no obstacle to root); empty, with *reason set, when that fails here.
+QStringList unprivilegedHelper(QString* reason)
 {
     if (::geteuid() != 0)
-        return {helperProgram()};
+        return {PLVProjectFileFixture::helperProgram()};
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (setpriv.isEmpty()) {
         *reason = QStringLiteral("running as root and setpriv is missing: the read-only cases "
@@ -138,7 +142,8 @@ QStringList PLVProjectFileFixture::unprivilegedHelper(QString* reason)
     }
     const QStringList command{setpriv, QStringLiteral("--reuid=nobody"),
                               QStringLiteral("--regid=nogroup"),
-                              QStringLiteral("--clear-groups"), helperProgram()};
+                              QStringLiteral("--clear-groups"),
+                              PLVProjectFileFixture::helperProgram()};
     QProcess probe;
     probe.start(command.first(), command.mid(1) << QStringLiteral("version"));
     if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit
@@ -151,9 +156,38 @@ QStringList PLVProjectFileFixture::unprivilegedHelper(QString* reason)
     return command;
 }
 
-void PLVProjectFileFixture::openUpFolder(const QString& path)
+void openUpFolder(const QString& path)
 {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                     | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
                                     | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+}
+}
+
+QString PLVProjectFileFixture::runReadOnlyCase(const QString& readOnlyFile,
+                                               const QString& command, const QString& project,
+                                               QString* skipReason)
+{
+    const QStringList helper = unprivilegedHelper(skipReason);
+    if (helper.isEmpty())
+        return QString();
+    const QString folder = QFileInfo(project).absolutePath();
+    openUpFolder(folder);
+    QFile::setPermissions(readOnlyFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (helper.size() == 1 && QFileInfo(readOnlyFile).isWritable()) {
+        *skipReason = QStringLiteral("this user can write read-only files");
+        return QString();
+    }
+    const QString home = folder + QStringLiteral("/home");
+    QDir().mkpath(home);
+    openUpFolder(home);
+
+    QProcess process;
+    process.setProcessEnvironment(
+        helperEnvironment(home, QStringLiteral("Polier"), QStringLiteral("BAUSTELLE")));
+    process.start(helper.first(), helper.mid(1) << command << project);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000))
+        process.kill();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
 }

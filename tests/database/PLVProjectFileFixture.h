@@ -32,10 +32,9 @@ public:
     static QString helperProgram();
     static QProcessEnvironment helperEnvironment(const QString& home, const QString& user,
                                                  const QString& computer);
-    // Program and arguments that run the helper as an unprivileged user when this process
-    // runs as root (read-only files are no obstacle to root). Empty, with *reason set, when
-    // that is impossible here.
-    static QStringList unprivilegedHelper(QString* reason);
-    // Makes path (a folder) usable by the unprivileged user.
-    static void openUpFolder(const QString& path);
+    // Makes readOnlyFile read-only and runs the helper with command on project as a user to
+    // whom that matters: an unprivileged one when this process runs as root. Returns what the
+    // helper printed; when the case cannot be run here, *skipReason says why.
+    static QString runReadOnlyCase(const QString& readOnlyFile, const QString& command,
+                                   const QString& project, QString* skipReason);
 };

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QSettings>
@@ -251,29 +252,38 @@ void TestPLVProjectOpener::leftovers_data()
 {
     QTest::addColumn<QString>("copyState");      // intact, damaged, empty
     QTest::addColumn<QStringList>("userData");   // lines; null list: no user data file
-    QTest::addColumn<QString>("user");
-    QTest::addColumn<QString>("computer");
+    QTest::addColumn<QString>("user");           // USERNAME
+    QTest::addColumn<QString>("unixUser");       // USER, where USERNAME is unset
+    QTest::addColumn<QString>("computer");       // COMPUTERNAME; unset: the host name
     QTest::addColumn<bool>("kept");
 
     const QStringList ours{"Bauleiter", "BUERO1", "01.02.2024", "08:15", "4711"};
     QTest::newRow("same user and computer: last editing state")
-        << "intact" << ours << "Bauleiter" << "BUERO1" << true;
+        << "intact" << ours << "Bauleiter" << "" << "BUERO1" << true;
     QTest::newRow("another user: discarded")
-        << "intact" << ours << "Polier" << "BUERO1" << false;
+        << "intact" << ours << "Polier" << "" << "BUERO1" << false;
     QTest::newRow("another computer: discarded")
-        << "intact" << ours << "Bauleiter" << "LAPTOP" << false;
+        << "intact" << ours << "Bauleiter" << "" << "LAPTOP" << false;
     QTest::newRow("names compared exactly")
-        << "intact" << ours << "bauleiter" << "BUERO1" << false;
+        << "intact" << ours << "bauleiter" << "" << "BUERO1" << false;
     QTest::newRow("one line only: kept")
-        << "intact" << QStringList{"Polier"} << "Bauleiter" << "BUERO1" << true;
+        << "intact" << QStringList{"Polier"} << "Bauleiter" << "" << "BUERO1" << true;
     QTest::newRow("user name unknown here: kept")
-        << "intact" << QStringList{"Polier", "LAPTOP"} << "" << "BUERO1" << true;
+        << "intact" << QStringList{"Polier", "LAPTOP"} << "" << "" << "BUERO1" << true;
+    QTest::newRow("USER stands in for USERNAME")
+        << "intact" << ours << "" << "Bauleiter" << "BUERO1" << true;
+    QTest::newRow("USER of another user")
+        << "intact" << ours << "" << "Polier" << "BUERO1" << false;
+    QTest::newRow("host name stands in for COMPUTERNAME")
+        << "intact" << QStringList{"Bauleiter", "<host>"} << "Bauleiter" << "" << "" << true;
+    QTest::newRow("another host")
+        << "intact" << QStringList{"Bauleiter", "LAPTOP"} << "Bauleiter" << "" << "" << false;
     QTest::newRow("no user data file: discarded")
-        << "intact" << QStringList() << "Bauleiter" << "BUERO1" << false;
+        << "intact" << QStringList() << "Bauleiter" << "" << "BUERO1" << false;
     QTest::newRow("damaged working copy: discarded")
-        << "damaged" << ours << "Bauleiter" << "BUERO1" << false;
+        << "damaged" << ours << "Bauleiter" << "" << "BUERO1" << false;
     QTest::newRow("empty working copy: discarded")
-        << "empty" << ours << "Bauleiter" << "BUERO1" << false;
+        << "empty" << ours << "Bauleiter" << "" << "BUERO1" << false;
 }
 
 void TestPLVProjectOpener::leftovers()
@@ -281,8 +291,10 @@ void TestPLVProjectOpener::leftovers()
     QFETCH(QString, copyState);
     QFETCH(QStringList, userData);
     QFETCH(QString, user);
+    QFETCH(QString, unixUser);
     QFETCH(QString, computer);
     QFETCH(bool, kept);
+    userData.replaceInStrings(QStringLiteral("<host>"), QHostInfo::localHostName());
 
     // A crash left the working copy with two unsaved defects more than the project file.
     if (copyState == QLatin1String("empty")) {
@@ -296,11 +308,14 @@ void TestPLVProjectOpener::leftovers()
     if (!userData.isEmpty())
         writeUserData(userData);
     setIdentity(user, computer);
-    qputenv("USER", "");
+    const QByteArray savedUnixUser = qgetenv("USER");
+    qputenv("USER", unixUser.toLocal8Bit());
 
     PLVMessageBoxAnswerer answerer;
     bool showGenericError = true;
-    QVERIFY2(m_project->openProject(m_file, &showGenericError), qPrintable(answerer.summary()));
+    const bool opened = m_project->openProject(m_file, &showGenericError);
+    qputenv("USER", savedUnixUser);
+    QVERIFY2(opened, qPrintable(answerer.summary()));
     if (kept) {
         QCOMPARE(answerer.count(), 1);
         QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Datei öffnen"));
@@ -314,11 +329,14 @@ void TestPLVProjectOpener::leftovers()
         QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
         QCOMPARE(openDefectCount(), 3);
     }
-    QStringList lines;
+    // The user data file now names who opened the project, with the same stand-ins.
     QFile file(m_userData);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QCOMPARE(QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n')).value(4),
-             QString::number(QCoreApplication::applicationPid()));
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
+    const QString expectedUser = !user.isEmpty() ? user : unixUser;
+    QCOMPARE(lines.value(0), expectedUser.isEmpty() ? QStringLiteral("unbekannt") : expectedUser);
+    QCOMPARE(lines.value(1), computer.isEmpty() ? QHostInfo::localHostName() : computer);
+    QCOMPARE(lines.value(4), QString::number(QCoreApplication::applicationPid()));
 }
 
 void TestPLVProjectOpener::projectInUseByAnotherInstance()
@@ -401,27 +419,12 @@ void TestPLVProjectOpener::leftoverThatCannotBeWrittenIsNoForeignLock()
 
 void TestPLVProjectOpener::readOnlyLeftoverIsNoForeignLock()
 {
-    QString reason;
-    const QStringList helper = Fixture::unprivilegedHelper(&reason);
-    if (helper.isEmpty())
-        QSKIP(qPrintable(reason));
-    Fixture::openUpFolder(m_dir->path());
     QVERIFY(QFile::copy(m_master5, m_workingCopy));
-    QVERIFY(QFile::setPermissions(m_workingCopy, QFile::ReadOwner | QFile::ReadGroup
-                                                     | QFile::ReadOther));
-    if (QFileInfo(m_workingCopy).isWritable() && helper.size() == 1)
-        QSKIP("this user can write read-only files");
-    const QString home = m_dir->filePath(QStringLiteral("home"));
-    QDir().mkpath(home);
-    Fixture::openUpFolder(home);
-
-    QProcess process;
-    process.setProcessEnvironment(
-        Fixture::helperEnvironment(home, QStringLiteral("Polier"), QStringLiteral("BAUSTELLE")));
-    process.start(helper.first(), helper.mid(1) << QStringLiteral("hold") << m_file);
-    process.closeWriteChannel();
-    QVERIFY(process.waitForFinished(60000));
-    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QString skipReason;
+    const QString output = Fixture::runReadOnlyCase(m_workingCopy, QStringLiteral("hold"),
+                                                    m_file, &skipReason);
+    if (!skipReason.isEmpty())
+        QSKIP(qPrintable(skipReason));
     QVERIFY2(output.contains(QLatin1String("open 0")), qPrintable(output));
     QVERIFY2(output.contains(QLatin1String("box\tDatenbankfehler\tattempt to write a readonly "
                                            "database")),

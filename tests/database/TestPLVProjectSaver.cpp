@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -395,27 +394,13 @@ void TestPLVProjectSaver::spaceRules()
 
 void TestPLVProjectSaver::readOnlyProjectFile()
 {
-    QString reason;
-    const QStringList helper = Fixture::unprivilegedHelper(&reason);
-    if (helper.isEmpty())
-        QSKIP(qPrintable(reason));
-    Fixture::openUpFolder(m_dir->path());
-    QVERIFY(QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup
-                                              | QFile::ReadOther));
-    if (QFileInfo(m_file).isWritable() && helper.size() == 1)
-        QSKIP("this user can write read-only files");
     const QByteArray before = Fixture::contents(m_file);
-    const QString home = m_dir->filePath(QStringLiteral("home"));
-    QDir().mkpath(home);
-    Fixture::openUpFolder(home);
-
-    QProcess process;
-    process.setProcessEnvironment(
-        Fixture::helperEnvironment(home, QStringLiteral("Polier"), QStringLiteral("BAUSTELLE")));
-    process.start(helper.first(), helper.mid(1) << QStringLiteral("readonly") << m_file);
-    QVERIFY(process.waitForFinished(120000));
-    const QStringList lines =
-        QString::fromLocal8Bit(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QString skipReason;
+    const QStringList lines = Fixture::runReadOnlyCase(m_file, QStringLiteral("readonly"), m_file,
+                                                       &skipReason)
+                                  .split(QLatin1Char('\n'));
+    if (!skipReason.isEmpty())
+        QSKIP(qPrintable(skipReason));
     const QString native = QDir::toNativeSeparators(m_file);
     const QStringList expected{
         QStringLiteral("box\tDatei-Warnung\tSie haben keine Schreibrechte für die Datei %1.\\n"
