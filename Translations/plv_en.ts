@@ -242,6 +242,33 @@ Do you want to replace it with a new, empty project? The data in this file will 
     </message>
 </context>
 <context>
+    <name>PLVCompleter</name>
+    <message>
+        <source>Autotexte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in dieses Feld eingetragen wurden.
+Für dieses Feld stehen noch keine gespeicherten Eingaben zur Verfügung. Sobald einmal Text eingegeben wurde, wird dieser für künftige Berichte in diesem Feld zur Auswahl angeboten.
+
+Sie können Ihre Textblöcke auch löschen, ändern, oder manuell neue Texte hinzufügen.
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Diese Meldung nicht mehr anzeigen</source>
+        <translation>Do not show this message again</translation>
+    </message>
+    <message>
+        <source>Autotexte bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>PLVCompleterDialog</name>
     <message>
         <source>Änderungen verwerfen</source>
@@ -593,6 +620,22 @@ Die Datenbank konnte nicht bereinigt werden.
         <translation>An error occurred while saving the project!
 The database could not be cleaned up.
 </translation>
+    </message>
+    <message>
+        <source>Automatischen Import neuer Mängel und Firmen ausschalten</source>
+        <translation>Turn off automatic import of new defects and companies</translation>
+    </message>
+    <message>
+        <source>Automatischen Import neuer Mängel und Firmen einschalten</source>
+        <translation>Turn on automatic import of new defects and companies</translation>
+    </message>
+    <message>
+        <source>Automatischen Import und Aktualisierung vorhandener Mängel und Firmen ausschalten</source>
+        <translation>Turn off automatic import and update of existing defects and companies</translation>
+    </message>
+    <message>
+        <source>Automatischen Import und Aktualisierung vorhandener Mängel und Firmen einschalten</source>
+        <translation>Turn on automatic import and update of existing defects and companies</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,33 @@ ya existe.
     </message>
 </context>
 <context>
+    <name>PLVCompleter</name>
+    <message>
+        <source>Autotexte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in dieses Feld eingetragen wurden.
+Für dieses Feld stehen noch keine gespeicherten Eingaben zur Verfügung. Sobald einmal Text eingegeben wurde, wird dieser für künftige Berichte in diesem Feld zur Auswahl angeboten.
+
+Sie können Ihre Textblöcke auch löschen, ändern, oder manuell neue Texte hinzufügen.
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Diese Meldung nicht mehr anzeigen</source>
+        <translation>No volver a mostrar este mensaje</translation>
+    </message>
+    <message>
+        <source>Autotexte bearbeiten</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>PLVCompleterDialog</name>
     <message>
         <source>Änderungen verwerfen</source>
@@ -593,6 +620,22 @@ Die Datenbank konnte nicht bereinigt werden.
         <translation>¡Se ha producido un error al guardar el proyecto!
 No se ha podido depurar la base de datos.
 </translation>
+    </message>
+    <message>
+        <source>Automatischen Import neuer Mängel und Firmen ausschalten</source>
+        <translation>Desactivar la importación automática de defectos y empresas nuevos</translation>
+    </message>
+    <message>
+        <source>Automatischen Import neuer Mängel und Firmen einschalten</source>
+        <translation>Activar la importación automática de defectos y empresas nuevos</translation>
+    </message>
+    <message>
+        <source>Automatischen Import und Aktualisierung vorhandener Mängel und Firmen ausschalten</source>
+        <translation>Desactivar la importación y actualización automáticas de defectos y empresas existentes</translation>
+    </message>
+    <message>
+        <source>Automatischen Import und Aktualisierung vorhandener Mängel und Firmen einschalten</source>
+        <translation>Activar la importación y actualización automáticas de defectos y empresas existentes</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,8 @@ private slots:
     void spellCheckingWithoutDictionaryReportsIt();
     void defectSelectionIsRestoredAsTheCurrentRowOnly();
     void msleepReturnsAtOnceForZeroAndBelow();
+    void dataImportActionsFollowTheLinkAndMode_data();
+    void dataImportActionsFollowTheLinkAndMode();
     void compactColumnWidthsFillTheTable_data();
     void compactColumnWidthsFillTheTable();
     void planViewTakesHalfOrAFifthOfTheWindow();
@@ -553,6 +555,64 @@ void TestPLVMainWindow::msleepReturnsAtOnceForZeroAndBelow()
     QVERIFY(clock.elapsed() < 40);
     PLVMainWindow::msleep(60);
     QVERIFY(clock.elapsed() >= 55);
+}
+
+void TestPLVMainWindow::dataImportActionsFollowTheLinkAndMode_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("visible");
+    QTest::addColumn<QString>("newRecordsText");
+    QTest::addColumn<QString>("updateText");
+
+    const QString newOn = "Automatischen Import neuer Mängel und Firmen einschalten";
+    const QString newOff = "Automatischen Import neuer Mängel und Firmen ausschalten";
+    const QString updOn = "Automatischen Import und Aktualisierung vorhandener Mängel und "
+                          "Firmen einschalten";
+    const QString updOff = "Automatischen Import und Aktualisierung vorhandener Mängel und "
+                           "Firmen ausschalten";
+    QTest::newRow("not linked") << false << -1 << "initial" << newOn << updOn;
+    QTest::newRow("linked, off") << true << 0 << "update new auto" << newOn << updOn;
+    QTest::newRow("linked, new records") << true << 1 << "update new auto" << newOff << updOn;
+    QTest::newRow("linked, update") << true << 2 << "update auto" << newOn << updOff;
+}
+
+void TestPLVMainWindow::dataImportActionsFollowTheLinkAndMode()
+{
+    QFETCH(bool, linked);
+    QFETCH(int, mode);
+    QFETCH(QString, visible);
+    QFETCH(QString, newRecordsText);
+    QFETCH(QString, updateText);
+
+    PLVProject* project = m_window->project();
+    if (linked) {
+        PLVSqlTableModel* meta = project->metaModel();
+        const int row = meta->rowCount();
+        QVERIFY(meta->insertRow(row));
+        QVERIFY(meta->setValue(row, QStringLiteral("key"), QStringLiteral("velbrinDatabasePath")));
+        QVERIFY(meta->setValue(row, QStringLiteral("value"), QStringLiteral("/d.vb2")));
+        QVERIFY(meta->submitChanges(true));
+    }
+    if (mode >= 0)
+        project->setAutomaticImportMode(mode);
+    m_window->updateDataImportActions();
+
+    const Ui::PLVMainWindowClass& ui = m_window->form();
+    QStringList shown;
+    if (ui.actionInitialDataImport->isVisible())
+        shown << "initial";
+    if (ui.actionUpdateDataImport->isVisible())
+        shown << "update";
+    if (ui.actionAutomaticNewRecordsImport->isVisible())
+        shown << "new";
+    if (ui.actionAutomaticUpdateImport->isVisible())
+        shown << "auto";
+    QCOMPARE(shown.join(' '), visible);
+    if (linked) {
+        QCOMPARE(ui.actionAutomaticNewRecordsImport->text(), newRecordsText);
+        QCOMPARE(ui.actionAutomaticUpdateImport->text(), updateText);
+    }
 }
 
 void TestPLVMainWindow::compactColumnWidthsFillTheTable_data()
