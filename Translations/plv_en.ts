@@ -245,7 +245,7 @@ Do you want to replace it with a new, empty project? The data in this file will 
     <name>PLVCompleter</name>
     <message>
         <source>Autotexte</source>
-        <translation type="unfinished" />
+        <translation>Auto texts</translation>
     </message>
     <message>
         <source>Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in dieses Feld eingetragen wurden.
@@ -253,7 +253,11 @@ Für dieses Feld stehen noch keine gespeicherten Eingaben zur Verfügung. Sobald
 
 Sie können Ihre Textblöcke auch löschen, ändern, oder manuell neue Texte hinzufügen.
 </source>
-        <translation type="unfinished" />
+        <translation>This function inserts automatically the texts that have been entered in this field before.
+There are no stored entries for this field yet. As soon as a text has been entered once, it is offered for selection in this field in future.
+
+You can also delete or change your text blocks, or add new texts by hand.
+</translation>
     </message>
     <message>
         <source>Diese Meldung nicht mehr anzeigen</source>
@@ -261,11 +265,11 @@ Sie können Ihre Textblöcke auch löschen, ändern, oder manuell neue Texte hin
     </message>
     <message>
         <source>Autotexte bearbeiten</source>
-        <translation type="unfinished" />
+        <translation>Edit auto texts</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished" />
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -245,7 +245,7 @@ ya existe.
     <name>PLVCompleter</name>
     <message>
         <source>Autotexte</source>
-        <translation type="unfinished" />
+        <translation>Textos automáticos</translation>
     </message>
     <message>
         <source>Diese Funktion erlaubt das automatische Einfügen der Texte, die bisher in dieses Feld eingetragen wurden.
@@ -253,7 +253,11 @@ Für dieses Feld stehen noch keine gespeicherten Eingaben zur Verfügung. Sobald
 
 Sie können Ihre Textblöcke auch löschen, ändern, oder manuell neue Texte hinzufügen.
 </source>
-        <translation type="unfinished" />
+        <translation>Esta función permite insertar automáticamente los textos que se han introducido antes en este campo.
+Para este campo aún no hay entradas guardadas. En cuanto se introduzca un texto, se ofrecerá para seleccionarlo en este campo en el futuro.
+
+También puede borrar o modificar sus bloques de texto, o añadir textos nuevos manualmente.
+</translation>
     </message>
     <message>
         <source>Diese Meldung nicht mehr anzeigen</source>
@@ -261,11 +265,11 @@ Sie können Ihre Textblöcke auch löschen, ändern, oder manuell neue Texte hin
     </message>
     <message>
         <source>Autotexte bearbeiten</source>
-        <translation type="unfinished" />
+        <translation>Editar textos automáticos</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
