@@ -51,7 +51,7 @@ bool writeAll(int fd, const char* data, ssize_t size)
     return true;
 }
 
-bool copyData(int in, int out, QString* error)
+bool copyData(int in, int out, bool durable, QString* error)
 {
     std::vector<char> buffer;
     bool kernelCopy = true;
@@ -85,7 +85,8 @@ bool copyData(int in, int out, QString* error)
             return true;
 #ifdef Q_OS_LINUX
         // Start writing this piece to disk now, so the final flush has little left to wait for.
-        ::sync_file_range(out, done, count, SYNC_FILE_RANGE_WRITE);
+        if (durable)
+            ::sync_file_range(out, done, count, SYNC_FILE_RANGE_WRITE);
 #endif
         done += count;
     }
@@ -111,7 +112,7 @@ QString PLVFileOperations::temporaryName(const QString& target)
 
 #ifdef Q_OS_UNIX
 bool PLVFileOperations::copyToTemporary(const QString& source, const QString& target,
-                                        QString* error)
+                                        QString* error, bool durable)
 {
     const QByteArray temp = QFile::encodeName(temporaryName(target));
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
@@ -132,8 +133,8 @@ bool PLVFileOperations::copyToTemporary(const QString& source, const QString& ta
         return fail(error, text);
     }
     QString text;
-    bool ok = copyData(in, out, &text);
-    if (ok && (::fchmod(out, status.st_mode & 07777) != 0 || ::fsync(out) != 0)) {
+    bool ok = copyData(in, out, durable, &text);
+    if (ok && (::fchmod(out, status.st_mode & 07777) != 0 || (durable && ::fsync(out) != 0))) {
         ok = false;
         text = errnoText();
     }
@@ -177,7 +178,7 @@ bool PLVFileOperations::addSecondName(const QString& path, const QString& second
 }
 #else
 bool PLVFileOperations::copyToTemporary(const QString& source, const QString& target,
-                                        QString* error)
+                                        QString* error, bool durable)
 {
     const QString temp = temporaryName(target);
     QFile::remove(temp);
@@ -202,7 +203,7 @@ bool PLVFileOperations::copyToTemporary(const QString& source, const QString& ta
     }
     ok = ok && out.flush();
 #ifdef Q_OS_WIN
-    ok = ok && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(out.handle())));
+    ok = ok && (!durable || FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(out.handle()))));
 #endif
     const QString text = ok ? QString() : (in.error() ? in.errorString() : out.errorString());
     out.close();

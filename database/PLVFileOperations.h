@@ -15,11 +15,12 @@ public:
     // killed copy is overwritten by the next copy to the same target.
     static QString temporaryName(const QString& target);
 
-    // Writes a complete copy of source to temporaryName(target), flushed to disk, with the
-    // permissions of source. target itself is not touched. On failure the temporary file is
-    // removed and *error (when given) says why.
+    // Writes a complete copy of source to temporaryName(target) with the permissions of
+    // source; flushed to disk unless durable is false (for copies that a power loss may lose,
+    // such as the working copy, which is made anew from the project file). target itself is not
+    // touched. On failure the temporary file is removed and *error (when given) says why.
     static bool copyToTemporary(const QString& source, const QString& target,
-                                QString* error = nullptr);
+                                QString* error = nullptr, bool durable = true);
     // Renames source to target in one step, replacing an existing target.
     static bool replaceFile(const QString& source, const QString& target,
                             QString* error = nullptr);

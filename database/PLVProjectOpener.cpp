@@ -129,7 +129,7 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
         // A journal left beside the name would be played back into the fresh copy. The copy
         // takes the name only when it is complete, and never from another instance.
         PLVFileOperations::removeDatabaseFile(workingCopy);
-        if (!PLVFileOperations::copyToTemporary(file, workingCopy)
+        if (!PLVFileOperations::copyToTemporary(file, workingCopy, nullptr, false)
             || !QFile::rename(PLVFileOperations::temporaryName(workingCopy), workingCopy)) {
             QFile::remove(PLVFileOperations::temporaryName(workingCopy));
             cursor.hide();
