@@ -16,8 +16,6 @@ const QString kReopenFilename = QStringLiteral("File/ReopenFilename");
 const QString kDontShowHighDpiMsg = QStringLiteral("Messages/DontShowHighDpiMsg");
 const QString kDontShowDataImportHelpMsg = QStringLiteral("Messages/dontShowDataImportHelpMsg");
 const QString kShowFilterUncheckMsgOnce = QStringLiteral("Messages/showFilterUncheckMsgOnce");
-const QString kSpellCheckerDialogX = QStringLiteral("SpellCheckerDialogX");
-const QString kSpellCheckerDialogY = QStringLiteral("SpellCheckerDialogY");
 
 QVariant read(const QString& key, const QVariant& defaultValue)
 {
@@ -153,11 +151,4 @@ void PLVShellSettings::setDontShowDataImportHelpMsg(bool on)
 void PLVShellSettings::setShowFilterUncheckMsgOnce(bool on)
 {
     write(kShowFilterUncheckMsgOnce, on);
-}
-
-void PLVShellSettings::setSpellCheckerDialogPosition(int x, int y)
-{
-    QSettings settings;
-    settings.setValue(kSpellCheckerDialogX, x);
-    settings.setValue(kSpellCheckerDialogY, y);
 }

@@ -50,5 +50,4 @@ public:
 
     // Written at every start.
     static void setShowFilterUncheckMsgOnce(bool on);
-    static void setSpellCheckerDialogPosition(int x, int y);
 };

@@ -1,12 +1,14 @@
 #include "PLVStartup.h"
 
 #include "MyProxyStyle.h"
+#include "PLVFonts.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVShellSettings.h"
 #include "PLVSpellChecker.h"
+#include "PLVSpellCheckerDialog.h"
 #include "WinRegKey.h"
 
 #include <QApplication>
@@ -83,7 +85,7 @@ int PLVStartup::run()
     // master data dialog has been opened once.
     PLVHelper::loadCompanyOutputFormat();
     setUpSpellChecker();
-    PLVShellSettings::setSpellCheckerDialogPosition(200, 0);
+    PLVSpellCheckerDialog::resetStoredPosition();
 
     if (!hasSqliteDriver()) {
         QMessageBox::critical(nullptr, tr("Fehler"),
@@ -117,6 +119,8 @@ void PLVStartup::setUpApplication(QApplication& app)
     QCoreApplication::setOrganizationName(QStringLiteral("Zorvane - Software"));
     QCoreApplication::setOrganizationDomain(kOrganisationDomain);
     QCoreApplication::setApplicationName(QStringLiteral("Zorvane Plenvo"));
+    // Symbol fonts of plan texts and photo annotations that the system does not list.
+    PLVFonts::registerApplicationFonts();
 }
 
 // ---- Translations ----
