@@ -217,12 +217,11 @@ public slots:
 private:
     friend class PLVProjectOpener;
     friend class PLVProjectSaver;
+    friend class PLVTableModelSetup;
 
     bool createSchema();
     void notifyMainWindowProjectLabel();
     void notifyMainWindowImportActions();
-    PLVSqlTableModel* createModel(int tableId, const QString& table);
-    void addCompleterKey(PLVSqlTableModel* model, int code, const char* title);
     bool drawNextId(const QString& table, int* id);
 
     bool m_valid = false;
