@@ -199,8 +199,8 @@ int main(int argc, char** argv)
     say(line("save", save, cp, cpSync, "1.5"));
     say(line("compact", compact, cp, cpSync, nullptr));
     say(QStringLiteral("cp leaves its copy in the page cache; \"cp + sync\" also waits until "
-                       "it is on the disk, as opening and saving do (a power loss must not "
-                       "leave a half-written project file or working copy). Opening reads the "
-                       "file once for the integrity check and once for the copy."));
+                       "it is on the disk, as saving does (a power loss must not leave a "
+                       "half-written project file). Opening reads the file once for the "
+                       "integrity check and once for the copy."));
     return 0;
 }
