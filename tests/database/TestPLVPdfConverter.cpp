@@ -70,9 +70,13 @@ void TestPLVPdfConverter::cleanup()
 QString TestPLVPdfConverter::makeConverter(int pages, int width, const QString& tail,
                                            bool lastFirst)
 {
-    const QString source = m_dir->filePath("page.jpg");
-    PLVTestPictures::writeFile(source,
-                               PLVTestPictures::jpeg(PLVTestPictures::quarters(QSize(300, 200))));
+    // The page is written by the shell's own printf, not by a child process: a child could
+    // outlive the converter when it is ended and write a page after the clean-up.
+    const QByteArray page = PLVTestPictures::jpeg(PLVTestPictures::quarters(QSize(300, 200)));
+    QString bytes;
+    bytes.reserve(page.size() * 4);
+    for (const char c : page)
+        bytes += QStringLiteral("\\%1").arg(uint(uchar(c)), 3, 8, QLatin1Char('0'));
     const QString number = width > 0
         ? QStringLiteral("$(printf '%0") + QString::number(width) + QStringLiteral("d' \"$i\")")
         : QStringLiteral("p$i");
@@ -85,7 +89,7 @@ QString TestPLVPdfConverter::makeConverter(int pages, int width, const QString& 
                                           "echo >> '%1'\n")
                                .arg(m_log)
         + loop.arg(pages)
-        + QStringLiteral("  cp '%1' \"$2-%2.jpg\"\n").arg(source, number) + step
+        + QStringLiteral("  printf '%1' > \"$2-%2.jpg\"\n").arg(bytes, number) + step
         + QStringLiteral("done\n") + tail + QLatin1Char('\n');
     const QString path = m_dir->filePath("converter.sh");
     PLVTestPictures::writeFile(path, script.toUtf8());
