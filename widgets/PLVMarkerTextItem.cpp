@@ -235,12 +235,14 @@ void PLVMarkerTextItem::takeEditedDocument()
     QTextDocument* edited = planScene ? planScene->takeTextDocument() : nullptr;
     if (!edited)
         return;
+    // Documents of earlier edits belong to the item; the first one belongs to the base, which
+    // deletes it itself in setDocument, so ownership is read before.
     QTextDocument* previous = document();
+    const bool ownedByItem = previous && previous->parent() == this;
     edited->setParent(this);
     setDocument(edited);
     edited->setModified(true);
-    // Documents of earlier edits belong to the item; the first one belongs to the base.
-    if (previous && previous->parent() == this)
+    if (ownedByItem)
         previous->deleteLater();
 }
 
