@@ -247,11 +247,6 @@ void PLVHelper::initCompanyFieldNames()
         s_fieldNames.insert(i, QString::fromLatin1(names[i]));
 }
 
-QStringList PLVHelper::companyFieldNames()
-{
-    return fieldNames().values();
-}
-
 int PLVHelper::companyFormatField1() { return s_format.field1; }
 int PLVHelper::companyFormatField2() { return s_format.field2; }
 int PLVHelper::companyFormatField3() { return s_format.field3; }

@@ -44,7 +44,6 @@ public:
     static QString companyFieldName(int index);
     static int companyFieldIndex(const QString& fieldName);
     static void initCompanyFieldNames();
-    static QStringList companyFieldNames();
 
     static int companyFormatField1();
     static int companyFormatField2();

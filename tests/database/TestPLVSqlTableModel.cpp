@@ -119,8 +119,6 @@ void TestPLVSqlTableModel::rowSearchAndPositions()
     QVERIFY(statuses->cellIndexById(3, "status").isValid());
 
     // Two rows with the same id: the first one is found.
-    PLVSqlTableModel* meta = m_project->metaModel();
-    Q_UNUSED(meta)
     PLVSqlTableModel* defects = m_project->defectModel();
     addDefect({{"id", 7}});
     addDefect({{"id", 7}, {"number", "second"}});
