@@ -136,18 +136,37 @@ void PLVMainWindow::setUpPlanView()
 // Commands whose windows are not part of the program yet stay visible but cannot be chosen.
 void PLVMainWindow::disableCommandsNotAvailableYet()
 {
+    // One command a line: each is removed here when its window becomes part of the program.
     const QList<QAction*> actions = {
-        ui.actionEditPlanTable, ui.actionSettingsPlanSize,
-        ui.actionSettingsImageSize, ui.actionEditStatusTable, ui.actionSettingsCompleter,
-        ui.actionSettingsLanguage, ui.actionEditProjectData, ui.actionEditCompanyTable,
-        ui.actionEditCompanyFormat, ui.actionAddDefect, ui.actionStandardMarker,
-        ui.actionStandardMarkerText, ui.actionPrintDefectListShort,
-        ui.actionPrintDefectListLong, ui.actionEditLogos, ui.actionInitialDataImport,
-        ui.actionAutomaticNewRecordsImport, ui.actionAutomaticUpdateImport,
-        ui.actionImportPlenvoCompanies, ui.actionImportVelbrinCompanies,
-        ui.actionImportCSVCompanies, ui.actionUpdateDataImport, ui.actionProgramInfoDialog,
-        ui.actionPrintPreview, ui.actionImportFromApp, ui.actionUpdateTest,
-        ui.actionShortHelpImportFromVelbrin, ui.actionShortHelpImportFromMobile};
+        ui.actionEditPlanTable,
+        ui.actionSettingsPlanSize,
+        ui.actionSettingsImageSize,
+        ui.actionEditStatusTable,
+        ui.actionSettingsCompleter,
+        ui.actionSettingsLanguage,
+        ui.actionEditProjectData,
+        ui.actionEditCompanyTable,
+        ui.actionEditCompanyFormat,
+        ui.actionAddDefect,
+        ui.actionStandardMarker,
+        ui.actionStandardMarkerText,
+        ui.actionPrintDefectListShort,
+        ui.actionPrintDefectListLong,
+        ui.actionEditLogos,
+        ui.actionInitialDataImport,
+        ui.actionAutomaticNewRecordsImport,
+        ui.actionAutomaticUpdateImport,
+        ui.actionImportPlenvoCompanies,
+        ui.actionImportVelbrinCompanies,
+        ui.actionImportCSVCompanies,
+        ui.actionUpdateDataImport,
+        ui.actionProgramInfoDialog,
+        ui.actionPrintPreview,
+        ui.actionImportFromApp,
+        ui.actionUpdateTest,
+        ui.actionShortHelpImportFromVelbrin,
+        ui.actionShortHelpImportFromMobile,
+    };
     for (QAction* action : actions)
         action->setEnabled(false);
     ui.pbDefectTableDisplayFormat->setEnabled(false);
