@@ -2,6 +2,7 @@
 
 #include "PLVFileDialogs.h"
 #include "PLVHelper.h"
+#include "PLVMasterDataDialog.h"
 #include "PLVGlobals.h"
 #include "PLVGraphicsViewZoom.h"
 #include "PLVPlanGraphicsView.h"
@@ -11,6 +12,7 @@
 #include "PLVShellSettings.h"
 #include "PLVSpellChecker.h"
 #include "PLVSqlTableModel.h"
+#include "PLVStatusDialog.h"
 #include "PLVTableView.h"
 #include "PLVTooltips.h"
 
@@ -141,12 +143,8 @@ void PLVMainWindow::disableCommandsNotAvailableYet()
         ui.actionEditPlanTable,
         ui.actionSettingsPlanSize,
         ui.actionSettingsImageSize,
-        ui.actionEditStatusTable,
         ui.actionSettingsCompleter,
         ui.actionSettingsLanguage,
-        ui.actionEditProjectData,
-        ui.actionEditCompanyTable,
-        ui.actionEditCompanyFormat,
         ui.actionAddDefect,
         ui.actionStandardMarker,
         ui.actionStandardMarkerText,
@@ -233,6 +231,41 @@ void PLVMainWindow::on_actionStartSpellChecking_triggered()
     ui.actionStartSpellChecking->setText(on ? tr("Rechtschreibprüfung aus")
                                             : tr("Rechtschreibprüfung ein"));
     emit rehighlightAllSpellCheckerWidgets();
+}
+
+// ---- Settings and master data ----
+
+void PLVMainWindow::on_actionEditStatusTable_triggered()
+{
+    PLVStatusDialog dialog(m_project, this);
+    dialog.prepareTable();
+    dialog.exec();
+}
+
+namespace {
+void runMasterDataDialog(PLVMainWindow* window, int tab)
+{
+    PLVMasterDataDialog dialog(window->project(), window);
+    dialog.initContents();
+    dialog.setCurrentTab(tab);
+    dialog.exec();
+    window->updateWindowTitle();
+}
+}
+
+void PLVMainWindow::on_actionEditProjectData_triggered()
+{
+    runMasterDataDialog(this, 0);
+}
+
+void PLVMainWindow::on_actionEditCompanyTable_triggered()
+{
+    runMasterDataDialog(this, 1);
+}
+
+void PLVMainWindow::on_actionEditCompanyFormat_triggered()
+{
+    runMasterDataDialog(this, 2);
 }
 
 void PLVMainWindow::setTooltips()

@@ -91,6 +91,10 @@ private slots:
     void on_actionCompactDB_triggered();
     void on_actionTooltipHelp_triggered();
     void on_actionStartSpellChecking_triggered();
+    void on_actionEditStatusTable_triggered();
+    void on_actionEditProjectData_triggered();
+    void on_actionEditCompanyTable_triggered();
+    void on_actionEditCompanyFormat_triggered();
     void slot_actionRecentFile_triggered();
     void slotProjectOpened();
     void slotProjectClosed();

@@ -103,6 +103,14 @@ QSqlDatabase& PLVProject::database()
     return connectionHandle();
 }
 
+QStringList PLVProject::defaultStatusTexts()
+{
+    QStringList texts;
+    for (const char* text : kDefaultStatusTexts)
+        texts << QCoreApplication::translate("DefaultStatus", text);
+    return texts;
+}
+
 QStringList PLVProject::defaultStatusColors()
 {
     return {QStringLiteral("#f3752c"), QStringLiteral("#cb2821"), QStringLiteral("#ac323b"),
@@ -311,8 +319,7 @@ void PLVProject::insertDefaultStatuses()
                                       ":type, %2, %1)")
                            .arg(i)
                            .arg(i <= 5 ? 0 : 1));
-        insert.bindValue(QStringLiteral(":status"),
-                         QCoreApplication::translate("DefaultStatus", kDefaultStatusTexts[i - 1]));
+        insert.bindValue(QStringLiteral(":status"), defaultStatusTexts().at(i - 1));
         insert.bindValue(QStringLiteral(":color"), colors.at(i - 1));
         insert.bindValue(QStringLiteral(":type"), 1);
         if (!insert.exec())

@@ -68,6 +68,9 @@ public:
 
     static QString tempFileName(const QString& suffix = QString());
     void insertDefaultStatuses();
+    // The eight default statuses (ids 1 to 8, in id order): texts in the user interface
+    // language, colours.
+    static QStringList defaultStatusTexts();
     static QStringList defaultStatusColors();
 
     int readAutomaticImportMode();

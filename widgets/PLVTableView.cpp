@@ -243,6 +243,15 @@ void PLVTableView::restoreColumnWidths()
     applyColumnWidths();
 }
 
+bool PLVTableView::hasStoredColumnWidths() const
+{
+    PLVSqlTableModel* projectModel = projectTableModel();
+    const QString key = columnWidthsKey();
+    const QSettings settings;
+    return projectModel && !key.isEmpty() && settings.contains(key)
+           && settings.value(key).toStringList().size() == projectModel->columnCount();
+}
+
 void PLVTableView::saveColumnWidths()
 {
     storeColumnWidths();

@@ -46,6 +46,9 @@ public:
     void setColumnWidths(QList<int> widths);
     void applyColumnWidths();
     void restoreColumnWidths();
+    // Whether the settings hold a width list for this table with one width per model column;
+    // a list of another length (an older table layout) does not count.
+    bool hasStoredColumnWidths() const;
     void saveColumnWidths();
     QString columnWidthsKey() const;
 

@@ -1,0 +1,405 @@
+#include "PLVStatusDialog.h"
+
+#include "PLVGlobals.h"
+#include "PLVHeaderView.h"
+#include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTableView.h"
+#include "PLVTooltips.h"
+
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QHelpEvent>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSettings>
+#include <QToolTip>
+
+const char* const PLVStatusDialog::GeometryKey = "StatusDialog/Geometry";
+
+namespace {
+const QString kId = QStringLiteral("id");
+const QString kStatus = QStringLiteral("status");
+const QString kColor = QStringLiteral("color");
+const QString kType = QStringLiteral("type");
+const QString kPos = QStringLiteral("pos");
+const int kUserStatus = 2;
+const int kStandardStatus = 1;
+}
+
+PLVStatusDialog::PLVStatusDialog(PLVProject* project, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint
+                          | Qt::WindowCloseButtonHint),
+      project(project),
+      statusModel(project ? project->statusModel() : nullptr)
+{
+    ui.setupUi(this);
+    ui.pbClose->setDefault(true);
+
+    auto* header = new PLVHeaderView(Qt::Horizontal, this);
+    ui.tvStatus->setHorizontalHeader(header);
+    header->setSortIndicatorShown(true);
+    ui.tvStatus->setModel(statusModel);
+
+    ui.tvStatus->setAddButtonVisible(true);
+    ui.tvStatus->setDeleteButtonVisible(true);
+    ui.tvStatus->setCopyButtonVisible(false);
+    ui.tvStatus->setEditTriggers(QAbstractItemView::DoubleClicked
+                                 | QAbstractItemView::SelectedClicked
+                                 | QAbstractItemView::EditKeyPressed
+                                 | QAbstractItemView::AnyKeyPressed);
+    ui.tvStatus->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui.tvStatus->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tool-tip events reach the viewport, not the view.
+    ui.tvStatus->installEventFilter(this);
+    ui.tvStatus->viewport()->installEventFilter(this);
+
+    // Made before prepareTable turns sorting on, so that a header click submits the pending
+    // edits before the view sorts (sorting re-reads the model).
+    connect(header, &QHeaderView::sortIndicatorChanged, this,
+            &PLVStatusDialog::slotSaveSelectionBeforeSorting);
+    connect(header, &QHeaderView::sectionClicked, this,
+            &PLVStatusDialog::slotRestoreSelectionAfterSorting);
+    if (statusModel) {
+        connect(statusModel, qOverload<int, int>(&PLVSqlTableModel::setItemFocus), ui.tvStatus,
+                &PLVTableView::slotSetItemFocus);
+        connect(statusModel, qOverload<int, int>(&PLVSqlTableModel::setItemFocus), this,
+                &PLVStatusDialog::slotScroll2Row);
+        connect(statusModel, &PLVSqlTableModel::reselectRows, this,
+                &PLVStatusDialog::slotReselectRows);
+    }
+    connect(header, &QHeaderView::sectionResized, this, &PLVStatusDialog::saveResizedSizes);
+    connect(ui.tvStatus, &PLVTableView::signalAddButtonClicked, this,
+            &PLVStatusDialog::slotAddStatus);
+    connect(ui.tvStatus, &PLVTableView::mouseClickOnStatusColorField, this,
+            &PLVStatusDialog::slotColorEditor);
+
+    setTooltips();
+}
+
+PLVStatusDialog::~PLVStatusDialog() = default;
+
+void PLVStatusDialog::prepareTable()
+{
+    if (!statusModel)
+        return;
+    PLVTableView* view = ui.tvStatus;
+    view->hideAllColumns();
+    for (const QString& field : {kStatus, kColor, kType})
+        view->setFieldHidden(field, false);
+    view->setSortingEnabled(true);
+
+    if (view->hasStoredColumnWidths()) {
+        view->restoreColumnWidths();
+    } else {
+        view->setColumnWidthMode(kStatus, PLVTableView::PercentWidth, 50);
+        view->setColumnWidthMode(kColor, PLVTableView::PercentWidth, 20);
+        view->setColumnWidthMode(kType, PLVTableView::PercentWidth, 30);
+        view->fitColumnsPending = true;
+    }
+    // Sets the header's indicator too, so that it does not claim another order.
+    view->sortByColumn(statusModel->fieldIndex(kId), Qt::AscendingOrder);
+    statusModel->select();
+
+    restoreGeometry(QSettings().value(QLatin1String(GeometryKey)).toByteArray());
+}
+
+void PLVStatusDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (statusModel) {
+        statusModel->fetchAll();
+        if (statusModel->rowCount() > 0) {
+            ui.tvStatus->setRowFocus(0);
+            ui.tvStatus->scrollTo(ui.tvStatus->currentIndex(), QAbstractItemView::PositionAtCenter);
+            slotReselectRows(0, 1);
+            ui.tvStatus->slotSetItemFocus(0, 1);
+        }
+    }
+    fitColumnsToWidth();
+}
+
+void PLVStatusDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitColumnsToWidth();
+}
+
+void PLVStatusDialog::fitColumnsToWidth()
+{
+    PLVTableView* view = ui.tvStatus;
+    if (!view->model() || !view->paintedOnce())
+        return;
+    view->horizontalHeader()->setStretchLastSection(false);
+    QList<int> widths = view->columnWidths();
+    if (widths.isEmpty()) {
+        view->storeColumnWidths();
+        widths = view->columnWidths();
+    }
+    const int n = view->model()->columnCount();
+    int sum = 0;
+    for (int column = 0; column < qMin(n, widths.size()); ++column)
+        sum += widths.at(column);
+    if (sum == 0)
+        return;
+    const int available = view->width() - view->verticalHeader()->width()
+                          - view->verticalScrollBar()->width() - 2;
+    const double factor = double(available) / double(sum);
+    if (widths.size() == n) {
+        for (int column = 0; column < n; ++column) {
+            // A hidden column would only remember the width for when it is shown again.
+            if (!view->isColumnHidden(column))
+                view->setColumnWidth(column, int(widths.at(column) * factor + 0.5));
+        }
+    }
+    view->storeColumnWidths();
+}
+
+void PLVStatusDialog::saveResizedSizes(int logicalIndex, int oldSize, int newSize)
+{
+    Q_UNUSED(logicalIndex)
+    Q_UNUSED(oldSize)
+    Q_UNUSED(newSize)
+    // Only the user's drags are recorded, not the fitting done by the program.
+    auto* header = qobject_cast<PLVHeaderView*>(ui.tvStatus->horizontalHeader());
+    if (ui.tvStatus->model() && header && header->mousePressed)
+        ui.tvStatus->storeColumnWidths();
+}
+
+void PLVStatusDialog::slotAddStatus()
+{
+    if (!project || !statusModel)
+        return;
+    const int row = project->appendStatus(QString(), QStringLiteral("#859FAF"), kUserStatus, 1);
+    if (row < 0) {
+        ui.tvStatus->setCurrentIndex(QModelIndex());
+        return;
+    }
+    const int id = statusModel->value(row, kId).toInt();
+    statusModel->submitChanges(true);
+    g_projectModified = true;
+
+    const int newRow = statusModel->rowForId(id);
+    const QModelIndex index = statusModel->cellIndex(newRow, statusModel->fieldIndex(kStatus));
+    ui.tvStatus->setCurrentIndex(index);
+    if (index.isValid())
+        ui.tvStatus->edit(index);
+}
+
+void PLVStatusDialog::slotColorEditor(QModelIndex index)
+{
+    if (!index.isValid() || !statusModel)
+        return;
+    const QString oldName = statusModel->data(index, Qt::EditRole).toString();
+    const QColor chosen = QColorDialog::getColor(QColor(oldName), this,
+                                                 tr("Statusfarbe wählen"));
+    // The stored names of new statuses are upper case, the dialog's are lower case.
+    if (!chosen.isValid() || chosen.name().compare(oldName, Qt::CaseInsensitive) == 0)
+        return;
+    g_projectModified = true;
+    statusModel->setData(index, chosen.name(), Qt::EditRole);
+}
+
+void PLVStatusDialog::on_pbRemoveUserStatus_clicked()
+{
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Benutzerstatus löschen"),
+        tr("Wenn Sie einen Status löschen, der bereits Mängeln zugeordnet ist, verlieren diese "
+           "Mängel ihren Status!\nWollen Sie wirklich alle Benutzerstatus löschen?"),
+        QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton);
+    if (answer != QMessageBox::Ok || !statusModel)
+        return;
+
+    statusModel->fetchAll();
+    QList<int> ids;
+    for (int row = 0; row < statusModel->rowCount(); ++row) {
+        if (statusModel->value(row, kType).toInt() == kUserStatus)
+            ids << statusModel->value(row, kId).toInt();
+    }
+    for (const int id : qAsConst(ids)) {
+        const int row = statusModel->rowForId(id);
+        if (row < 0)
+            continue;
+        statusModel->removeRow(row);
+        statusModel->submitChanges(true);
+        g_projectModified = true;
+    }
+
+    PLVSqlTableModel* defects = project ? project->defectModel() : nullptr;
+    if (!ids.isEmpty() && defects) {
+        defects->fetchAll();
+        bool changed = false;
+        const QString field = QStringLiteral("status_id");
+        for (int row = 0; row < defects->rowCount(); ++row) {
+            if (ids.contains(defects->value(row, field).toInt())) {
+                defects->setValue(row, field, 0);
+                changed = true;
+            }
+        }
+        if (changed) {
+            defects->submitChanges(true);
+            g_projectModified = true;
+        }
+    }
+    focusFirstRow();
+}
+
+void PLVStatusDialog::focusFirstRow()
+{
+    PLVTableView* view = ui.tvStatus;
+    view->setRowFocus(0);
+    view->scrollTo(view->currentIndex(), QAbstractItemView::PositionAtCenter);
+    const QModelIndex index =
+        statusModel ? statusModel->cellIndex(0, statusModel->fieldIndex(kPos)) : QModelIndex();
+    if (view->selectionModel() && index.isValid())
+        view->selectionModel()->select(index,
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view->slotSetItemFocus(0, 1);
+}
+
+void PLVStatusDialog::on_pbDefaultStatus_clicked()
+{
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Standard Status wiederherstellen"),
+        tr("Die Standard Status werden auf die Werkseinstellungen zurückgesetzt."),
+        QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton);
+    if (answer != QMessageBox::Ok || !project || !statusModel)
+        return;
+
+    const QStringList texts = PLVProject::defaultStatusTexts();
+    const QStringList colors = PLVProject::defaultStatusColors();
+    for (int i = 1; i <= texts.size(); ++i) {
+        const QString text = texts.at(i - 1);
+        const QString color = colors.at(i - 1);
+        const int row = statusModel->rowForId(i);
+        if (row >= 0) {
+            statusModel->setValue(row, kStatus, text);
+            statusModel->setValue(row, kColor, color);
+        } else {
+            // A default status removed earlier comes back under its own id.
+            const int newRow =
+                project->appendStatus(text, color, kStandardStatus, i <= 5 ? 0 : 1);
+            if (newRow >= 0)
+                statusModel->setValue(newRow, kId, i);
+        }
+        statusModel->submitChanges(true);
+    }
+    g_projectModified = true;
+}
+
+void PLVStatusDialog::slotSaveSelectionBeforeSorting(int logicalIndex, Qt::SortOrder order)
+{
+    Q_UNUSED(logicalIndex)
+    Q_UNUSED(order)
+    const QModelIndexList selected = ui.tvStatus->selectionModel()
+                                         ? ui.tvStatus->selectionModel()->selectedIndexes()
+                                         : QModelIndexList();
+    selectedStatusId = -1;
+    if (!statusModel)
+        return;
+    if (!selected.isEmpty())
+        selectedStatusId = statusModel->value(selected.first().row(), kId).toInt();
+    // Sorting re-reads the model, which would drop pending names and colours.
+    statusModel->submitChanges(true);
+}
+
+void PLVStatusDialog::slotRestoreSelectionAfterSorting(int logicalIndex)
+{
+    Q_UNUSED(logicalIndex)
+    if (!statusModel || selectedStatusId == -1)
+        return;
+    const QModelIndex index = statusModel->cellIndexById(selectedStatusId, kId);
+    if (!index.isValid())
+        return;
+    ui.tvStatus->setCurrentIndex(index);
+    ui.tvStatus->selectRow(index.row());
+    ui.tvStatus->scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+void PLVStatusDialog::slotReselectRows(int row, int count)
+{
+    QItemSelectionModel* selection = ui.tvStatus->selectionModel();
+    if (!selection || !statusModel)
+        return;
+    const int posColumn = statusModel->fieldIndex(kPos);
+    for (int r = row; r < row + count; ++r) {
+        const QModelIndex index = statusModel->cellIndex(r, posColumn);
+        if (index.isValid())
+            selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+void PLVStatusDialog::slotScroll2Row(int row, int col)
+{
+    Q_UNUSED(col)
+    ui.tvStatus->setRowFocus(row);
+    ui.tvStatus->scrollTo(ui.tvStatus->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void PLVStatusDialog::on_pbClose_clicked()
+{
+    QSettings().setValue(QLatin1String(GeometryKey), saveGeometry());
+    if (statusModel)
+        statusModel->submitChanges(true);
+    if (project && project->defectModel())
+        project->defectModel()->submitChanges(true);
+    setWindowState(Qt::WindowNoState);
+    ui.tvStatus->saveColumnWidths();
+    accept();
+}
+
+void PLVStatusDialog::storeOnClose()
+{
+    QSettings().setValue(QLatin1String(GeometryKey), saveGeometry());
+    if (statusModel)
+        statusModel->submitChanges(true);
+    setWindowState(Qt::WindowNoState);
+}
+
+void PLVStatusDialog::closeEvent(QCloseEvent* event)
+{
+    storeOnClose();
+    event->accept();
+}
+
+// Escape closes like the window's close button: a renamed or recoloured status must not stay
+// pending in the shared model, where the next save would lose it or an unrelated submit would
+// write it later.
+void PLVStatusDialog::reject()
+{
+    storeOnClose();
+    QDialog::reject();
+}
+
+bool PLVStatusDialog::eventFilter(QObject* obj, QEvent* event)
+{
+    if (obj != ui.tvStatus && obj != ui.tvStatus->viewport())
+        return QDialog::eventFilter(obj, event);
+    if (event->type() == QEvent::Enter) {
+        tableTooltipShown = false;
+        return true;
+    }
+    if (event->type() == QEvent::ToolTip) {
+        if (!tableTooltipShown && g_tooltipsActive) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               PLVTooltips::instance()->text(163));
+            tableTooltipShown = true;
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QDialog::eventFilter(obj, event);
+}
+
+void PLVStatusDialog::setTooltips()
+{
+    const auto help = [](int id) {
+        return g_tooltipsActive ? PLVTooltips::instance()->text(id) : QString();
+    };
+    ui.tvStatus->setToolTip(help(163));
+    ui.pbDefaultStatus->setToolTip(help(164));
+    ui.pbRemoveUserStatus->setToolTip(help(165));
+    ui.pbClose->setToolTip(help(166));
+}
