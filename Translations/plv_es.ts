@@ -75,20 +75,20 @@ En ese caso, siga los pasos siguientes:
         <translation> 1. Abra el Panel de control.</translation>
     </message>
     <message>
-        <source> 2. Klicken Sie auf "Benutzerkonten".</source>
-        <translation> 2. Haga clic en "Cuentas de usuario".</translation>
+        <source> 2. Klicken Sie auf &quot;Benutzerkonten&quot;.</source>
+        <translation> 2. Haga clic en &quot;Cuentas de usuario&quot;.</translation>
     </message>
     <message>
-        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf "Benutzerkonten".</source>
-        <translation> 3. Si utiliza la vista por categorías, vuelva a hacer clic en "Cuentas de usuario".</translation>
+        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf &quot;Benutzerkonten&quot;.</source>
+        <translation> 3. Si utiliza la vista por categorías, vuelva a hacer clic en &quot;Cuentas de usuario&quot;.</translation>
     </message>
     <message>
-        <source> 4. Klicken Sie auf "Eigene Umgebungsvariablen ändern".</source>
-        <translation> 4. Haga clic en "Cambiar mis variables de entorno".</translation>
+        <source> 4. Klicken Sie auf &quot;Eigene Umgebungsvariablen ändern&quot;.</source>
+        <translation> 4. Haga clic en &quot;Cambiar mis variables de entorno&quot;.</translation>
     </message>
     <message>
-        <source> 5. Klicken Sie im Bereich "Benutzervariablen" auf "Neu...".</source>
-        <translation> 5. En el apartado "Variables de usuario", haga clic en "Nueva...".</translation>
+        <source> 5. Klicken Sie im Bereich &quot;Benutzervariablen&quot; auf &quot;Neu...&quot;.</source>
+        <translation> 5. En el apartado &quot;Variables de usuario&quot;, haga clic en &quot;Nueva...&quot;.</translation>
     </message>
     <message>
         <source> 6. Geben Sie als Name der Variablen QT_DEVICE_PIXEL_RATIO ein.</source>
@@ -99,12 +99,12 @@ En ese caso, siga los pasos siguientes:
         <translation> 7. Introduzca 2 como valor de la variable.</translation>
     </message>
     <message>
-        <source> 8. Klicken Sie auf "OK".</source>
-        <translation> 8. Haga clic en "Aceptar".</translation>
+        <source> 8. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation> 8. Haga clic en &quot;Aceptar&quot;.</translation>
     </message>
     <message>
-        <source> 9. Klicken Sie auf "OK".</source>
-        <translation> 9. Haga clic en "Aceptar".</translation>
+        <source> 9. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation> 9. Haga clic en &quot;Aceptar&quot;.</translation>
     </message>
     <message>
         <source>10. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -115,32 +115,32 @@ En ese caso, siga los pasos siguientes:
         <translation>1. Haga clic con el botón derecho en el icono de Plenvo del escritorio.</translation>
     </message>
     <message>
-        <source>2. Klicken Sie im Dropdown-Menü auf "Eigenschaften".</source>
-        <translation>2. En el menú desplegable, haga clic en "Propiedades".</translation>
+        <source>2. Klicken Sie im Dropdown-Menü auf &quot;Eigenschaften&quot;.</source>
+        <translation>2. En el menú desplegable, haga clic en &quot;Propiedades&quot;.</translation>
     </message>
     <message>
-        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab "Kompatibilität".</source>
-        <translation>3. En el cuadro de diálogo de propiedades, haga clic en la pestaña "Compatibilidad".</translation>
+        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab &quot;Kompatibilität&quot;.</source>
+        <translation>3. En el cuadro de diálogo de propiedades, haga clic en la pestaña &quot;Compatibilidad&quot;.</translation>
     </message>
     <message>
-        <source>4. Klicken Sie auf den Button "Hohe DPI-Einstellungen ändern".</source>
-        <translation>4. Haga clic en el botón "Cambiar configuración de PPP alta".</translation>
+        <source>4. Klicken Sie auf den Button &quot;Hohe DPI-Einstellungen ändern&quot;.</source>
+        <translation>4. Haga clic en el botón &quot;Cambiar configuración de PPP alta&quot;.</translation>
     </message>
     <message>
-        <source>5. Setzen Sie im Kästchen "Verhalten bei hoher DPI-Skalierung überschreiben" den Haken.</source>
-        <translation>5. Marque la casilla "Invalidar el comportamiento de escalado de PPP alto".</translation>
+        <source>5. Setzen Sie im Kästchen &quot;Verhalten bei hoher DPI-Skalierung überschreiben&quot; den Haken.</source>
+        <translation>5. Marque la casilla &quot;Invalidar el comportamiento de escalado de PPP alto&quot;.</translation>
     </message>
     <message>
-        <source>6. Stellen sie unter "Skalierung durchgeführt von" die Auswahl auf "System" ein.</source>
-        <translation>6. En "Escalado realizado por", seleccione "Sistema".</translation>
+        <source>6. Stellen sie unter &quot;Skalierung durchgeführt von&quot; die Auswahl auf &quot;System&quot; ein.</source>
+        <translation>6. En &quot;Escalado realizado por&quot;, seleccione &quot;Sistema&quot;.</translation>
     </message>
     <message>
-        <source>7. Klicken Sie auf "OK".</source>
-        <translation>7. Haga clic en "Aceptar".</translation>
+        <source>7. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation>7. Haga clic en &quot;Aceptar&quot;.</translation>
     </message>
     <message>
-        <source>8. Klicken Sie im Eigenschaften-Dialog auf "Übernehmen".</source>
-        <translation>8. En el cuadro de diálogo de propiedades, haga clic en "Aplicar".</translation>
+        <source>8. Klicken Sie im Eigenschaften-Dialog auf &quot;Übernehmen&quot;.</source>
+        <translation>8. En el cuadro de diálogo de propiedades, haga clic en &quot;Aplicar&quot;.</translation>
     </message>
     <message>
         <source>9. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -867,6 +867,208 @@ de un dispositivo móvil?</translation>
     </message>
 </context>
 <context>
+    <name>PLVMasterDataDialog</name>
+    <message>
+        <source>- leer -</source>
+        <translation>- vacío -</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Gremio</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Projektname</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>Bitte denken Sie daran, den Projektnamen in der Kopfzeile zu platzieren (empfohlen)!</source>
+        <translation>¡Recuerde colocar el nombre del proyecto en el encabezado (recomendado)!</translation>
+    </message>
+    <message>
+        <source>Architekt</source>
+        <translation>Arquitecto</translation>
+    </message>
+    <message>
+        <source>Jorin</source>
+        <translation>Jorin</translation>
+    </message>
+    <message>
+        <source>Falkmer</source>
+        <translation>Falkmer</translation>
+    </message>
+    <message>
+        <source>Falkmer &amp; Söhne</source>
+        <translation>Falkmer e Hijos</translation>
+    </message>
+    <message>
+        <source>Musterstraße. 99</source>
+        <translation>Calle Ejemplo 99</translation>
+    </message>
+    <message>
+        <source>12345</source>
+        <translation>12345</translation>
+    </message>
+    <message>
+        <source>Musterstadt</source>
+        <translation>Villaejemplo</translation>
+    </message>
+    <message>
+        <source>Tel. 0123-45678</source>
+        <translation>Tel. 0123-45678</translation>
+    </message>
+    <message>
+        <source>Fax 0123-456789</source>
+        <translation>Fax 0123-456789</translation>
+    </message>
+    <message>
+        <source>Mobil 0178-7654321</source>
+        <translation>Móvil 0178-7654321</translation>
+    </message>
+    <message>
+        <source>j.falkmer@example.com</source>
+        <translation>j.falkmer@example.com</translation>
+    </message>
+</context>
+<context>
+    <name>PLVMasterDataDialogClass</name>
+    <message>
+        <source>Projektdaten</source>
+        <translation>Datos del proyecto</translation>
+    </message>
+    <message>
+        <source>Projektname:</source>
+        <translation>Nombre del proyecto:</translation>
+    </message>
+    <message>
+        <source>Projektnummer:</source>
+        <translation>Número de proyecto:</translation>
+    </message>
+    <message>
+        <source>Druckausgabe</source>
+        <translation>Impresión</translation>
+    </message>
+    <message>
+        <source>Kopfzeile:</source>
+        <translation>Encabezado:</translation>
+    </message>
+    <message>
+        <source>Links:</source>
+        <translation>Izquierda:</translation>
+    </message>
+    <message>
+        <source>Mitte:</source>
+        <translation>Centro:</translation>
+    </message>
+    <message>
+        <source>Rechts:</source>
+        <translation>Derecha:</translation>
+    </message>
+    <message>
+        <source>Fußzeile:</source>
+        <translation>Pie de página:</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Lista de empresas</translation>
+    </message>
+    <message>
+        <source>Firmendaten</source>
+        <translation>Datos de empresas</translation>
+    </message>
+    <message>
+        <source>Firmendaten Ausgabeformat</source>
+        <translation>Formato de salida de los datos de empresas</translation>
+    </message>
+    <message>
+        <source>Ausgabeformat für Firmendaten</source>
+        <translation>Formato de salida para los datos de empresas</translation>
+    </message>
+    <message>
+        <source>Text 1:</source>
+        <translation>Texto 1:</translation>
+    </message>
+    <message>
+        <source>Text 2:</source>
+        <translation>Texto 2:</translation>
+    </message>
+    <message>
+        <source>Dieses Feld in Klammern setzen</source>
+        <translation>Poner este campo entre paréntesis</translation>
+    </message>
+    <message>
+        <source>Text 3:</source>
+        <translation>Texto 3:</translation>
+    </message>
+    <message>
+        <source>Beispiel:</source>
+        <translation>Ejemplo:</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Restablecer la configuración de fábrica</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Firmen importieren</source>
+        <translation>Importar empresas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>PLVPdfConverter</name>
     <message>
         <source>Bei der PDF-Konvertierung ist ein Fehler aufgetreten.
@@ -1208,10 +1410,10 @@ Se abre el último estado de edición. Guarde el archivo si desea conservarlo.</
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>No tiene permisos de escritura para el archivo %1.
 Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
-Para ello, elija 'Guardar como' en el menú 'Archivo'.</translation>
+Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
     </message>
     <message>
         <source>Tabelle PLV fehlt</source>
@@ -1341,11 +1543,11 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>No puede guardar el archivo %1 porque no tiene permisos de escritura.
-Elija 'Guardar como' en el menú 'Archivo'
+Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
 para guardar el archivo con otro nombre o en otra carpeta.
 </translation>
     </message>
@@ -1449,9 +1651,9 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Es wurde kein Ersatz eingegeben.
-Soll das Wort "%1" gelöscht werden?</source>
+Soll das Wort &quot;%1&quot; gelöscht werden?</source>
         <translation>No se ha introducido ningún sustituto.
-¿Desea borrar la palabra "%1"?</translation>
+¿Desea borrar la palabra &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +1701,50 @@ Soll das Wort "%1" gelöscht werden?</source>
     <message>
         <source>Benutzerstatus</source>
         <translation>Estado de usuario</translation>
+    </message>
+</context>
+<context>
+    <name>PLVStatusDialog</name>
+    <message>
+        <source>Statusfarbe wählen</source>
+        <translation>Elegir el color del estado</translation>
+    </message>
+    <message>
+        <source>Benutzerstatus löschen</source>
+        <translation>Eliminar estados de usuario</translation>
+    </message>
+    <message>
+        <source>Wenn Sie einen Status löschen, der bereits Mängeln zugeordnet ist, verlieren diese Mängel ihren Status!
+Wollen Sie wirklich alle Benutzerstatus löschen?</source>
+        <translation>Si elimina un estado que ya está asignado a defectos, ¡estos defectos perderán su estado!
+¿Realmente desea eliminar todos los estados de usuario?</translation>
+    </message>
+    <message>
+        <source>Standard Status wiederherstellen</source>
+        <translation>Restablecer los estados estándar</translation>
+    </message>
+    <message>
+        <source>Die Standard Status werden auf die Werkseinstellungen zurückgesetzt.</source>
+        <translation>Los estados estándar se restablecerán a la configuración de fábrica.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVStatusDialogClass</name>
+    <message>
+        <source>Statusverwaltung</source>
+        <translation>Gestión de estados</translation>
+    </message>
+    <message>
+        <source>Werkseinstellung</source>
+        <translation>Configuración de fábrica</translation>
+    </message>
+    <message>
+        <source>Alle User-Status entfernen</source>
+        <translation>Eliminar todos los estados de usuario</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
