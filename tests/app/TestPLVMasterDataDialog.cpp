@@ -48,6 +48,7 @@ private slots:
     void deletedCompanyIsRecordedOnlyWhenImportedAndAccepted_data();
     void deletedCompanyIsRecordedOnlyWhenImportedAndAccepted();
     void companyAddedAfterSortingStaysAtTheBottom();
+    void failedIdDrawLeavesNoCurrentCompanyCell();
     void exampleLineFollowsTheFormat_data();
     void exampleLineFollowsTheFormat();
     void defaultsAreStoredByOkOnly_data();
@@ -208,17 +209,32 @@ void TestPLVMasterDataDialog::okStoresTheProjectDataAndMarksChanges_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("modifiedBefore");
+    QTest::addColumn<bool>("companiesBefore");
+    QTest::addColumn<bool>("dataMarked");
+    QTest::addColumn<bool>("projectMarked");
     QTest::addColumn<bool>("labelRefreshed");
 
-    QTest::newRow("number only") << "leProjectNumber" << "projectnumber" << "4711" << true
-                                 << false;
-    QTest::newRow("name") << "leProjectName" << "projectname" << "Haus A" << true << true;
+    QTest::newRow("number only") << "leProjectNumber" << "projectnumber" << "4711" << false
+                                 << false << true << true << false;
+    QTest::newRow("name") << "leProjectName" << "projectname" << "Haus A" << false << false
+                          << true << true << true;
     QTest::newRow("right header") << "leHeaderRight" << "headline_right" << "Bauabschnitt 2"
-                                  << true << false;
-    QTest::newRow("footer cleared") << "leFooterLeft" << "footer_left" << "" << true << false;
+                                  << false << false << true << true << false;
+    QTest::newRow("footer cleared") << "leFooterLeft" << "footer_left" << "" << false << false
+                                    << true << true << false;
     QTest::newRow("nothing changed") << "leFooterCenter" << "footer_center" << "Plenvo" << false
-                                     << false;
+                                     << false << false << false << false;
+    // A change is marked whatever was changed before.
+    QTest::newRow("header after unsaved edits") << "leHeaderCenter" << "headline_center"
+                                                << "Mitte" << true << false << true << true
+                                                << false;
+    QTest::newRow("header after company edits") << "leHeaderCenter" << "headline_center"
+                                                << "Mitte" << false << true << true << true
+                                                << false;
+    QTest::newRow("only company edits earlier in the run")
+        << "leFooterCenter" << "footer_center" << "Plenvo" << false << true << false << true
+        << false;
 }
 
 void TestPLVMasterDataDialog::okStoresTheProjectDataAndMarksChanges()
@@ -226,9 +242,14 @@ void TestPLVMasterDataDialog::okStoresTheProjectDataAndMarksChanges()
     QFETCH(QString, edit);
     QFETCH(QString, column);
     QFETCH(QString, text);
-    QFETCH(bool, changed);
+    QFETCH(bool, modifiedBefore);
+    QFETCH(bool, companiesBefore);
+    QFETCH(bool, dataMarked);
+    QFETCH(bool, projectMarked);
     QFETCH(bool, labelRefreshed);
 
+    g_projectModified = modifiedBefore;
+    m_window->project()->companyDataModified = companiesBefore;
     QLabel* label = m_window->form().lblProjectHeader;
     label->setText("unchanged");
     bool closed = false;
@@ -241,8 +262,8 @@ void TestPLVMasterDataDialog::okStoresTheProjectDataAndMarksChanges()
     QCOMPARE(storedProjectData(column).toString(), text);
     QCOMPARE(storedProjectData(QStringLiteral("typeof(%1)").arg(column)).toString(),
              QStringLiteral("text"));
-    QCOMPARE(storedProjectData("project_data_modified").toInt(), changed ? 1 : 0);
-    QCOMPARE(g_projectModified, changed);
+    QCOMPARE(storedProjectData("project_data_modified").toInt(), dataMarked ? 1 : 0);
+    QCOMPARE(g_projectModified, projectMarked);
     QCOMPARE(label->text(), labelRefreshed ? QStringLiteral("Projekt: Haus A")
                                            : QStringLiteral("unchanged"));
 }
@@ -448,6 +469,27 @@ void TestPLVMasterDataDialog::companyAddedAfterSortingStaysAtTheBottom()
     QCOMPARE(query.value(1).toInt(), -1);
     QCOMPARE(query.value(2).toInt(), 1);
     QCOMPARE(query.value(3).toString(), QString());
+}
+
+void TestPLVMasterDataDialog::failedIdDrawLeavesNoCurrentCompanyCell()
+{
+    addCompany("Bestand", -1);
+    QSqlQuery sql(PLVProject::database());
+    QVERIFY(sql.exec("CREATE TRIGGER refuse_ids BEFORE UPDATE ON id_generator "
+                     "BEGIN SELECT RAISE(ABORT, 'no ids'); END"));
+    bool noCurrentCell = false;
+    int rows = -1;
+    runDialog(m_window->form().actionEditCompanyTable, [&](PLVMasterDataDialog* dialog) {
+        auto* view = child<PLVTableView>(dialog, "tvCompanies");
+        view->setCurrentIndex(view->model()->index(0, 1));
+        QTest::mouseClick(view->findChild<QToolButton*>("addButton"), Qt::LeftButton);
+        noCurrentCell = !view->currentIndex().isValid();
+        rows = view->model()->rowCount();
+        click(dialog, "pbOk");
+    });
+    QVERIFY(noCurrentCell);
+    QCOMPARE(rows, 1);
+    QCOMPARE(count("SELECT COUNT(*) FROM company"), 1);
 }
 
 void TestPLVMasterDataDialog::exampleLineFollowsTheFormat_data()
