@@ -37,6 +37,23 @@
     </message>
 </context>
 <context>
+    <name>Info</name>
+    <message>
+        <source>Zorvane Plenvo – Mängelmanagement für Bauprojekte</source>
+        <translation>Zorvane Plenvo – gestión de defectos para proyectos de construcción</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>© Zorvane - Software
+Alle Rechte vorbehalten.</source>
+        <translation>© Zorvane - Software
+Todos los derechos reservados.</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Diese Meldung nicht mehr anzeigen</source>
@@ -75,20 +92,20 @@ En ese caso, siga los pasos siguientes:
         <translation> 1. Abra el Panel de control.</translation>
     </message>
     <message>
-        <source> 2. Klicken Sie auf "Benutzerkonten".</source>
-        <translation> 2. Haga clic en "Cuentas de usuario".</translation>
+        <source> 2. Klicken Sie auf &quot;Benutzerkonten&quot;.</source>
+        <translation> 2. Haga clic en &quot;Cuentas de usuario&quot;.</translation>
     </message>
     <message>
-        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf "Benutzerkonten".</source>
-        <translation> 3. Si utiliza la vista por categorías, vuelva a hacer clic en "Cuentas de usuario".</translation>
+        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf &quot;Benutzerkonten&quot;.</source>
+        <translation> 3. Si utiliza la vista por categorías, vuelva a hacer clic en &quot;Cuentas de usuario&quot;.</translation>
     </message>
     <message>
-        <source> 4. Klicken Sie auf "Eigene Umgebungsvariablen ändern".</source>
-        <translation> 4. Haga clic en "Cambiar mis variables de entorno".</translation>
+        <source> 4. Klicken Sie auf &quot;Eigene Umgebungsvariablen ändern&quot;.</source>
+        <translation> 4. Haga clic en &quot;Cambiar mis variables de entorno&quot;.</translation>
     </message>
     <message>
-        <source> 5. Klicken Sie im Bereich "Benutzervariablen" auf "Neu...".</source>
-        <translation> 5. En el apartado "Variables de usuario", haga clic en "Nueva...".</translation>
+        <source> 5. Klicken Sie im Bereich &quot;Benutzervariablen&quot; auf &quot;Neu...&quot;.</source>
+        <translation> 5. En el apartado &quot;Variables de usuario&quot;, haga clic en &quot;Nueva...&quot;.</translation>
     </message>
     <message>
         <source> 6. Geben Sie als Name der Variablen QT_DEVICE_PIXEL_RATIO ein.</source>
@@ -99,12 +116,12 @@ En ese caso, siga los pasos siguientes:
         <translation> 7. Introduzca 2 como valor de la variable.</translation>
     </message>
     <message>
-        <source> 8. Klicken Sie auf "OK".</source>
-        <translation> 8. Haga clic en "Aceptar".</translation>
+        <source> 8. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation> 8. Haga clic en &quot;Aceptar&quot;.</translation>
     </message>
     <message>
-        <source> 9. Klicken Sie auf "OK".</source>
-        <translation> 9. Haga clic en "Aceptar".</translation>
+        <source> 9. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation> 9. Haga clic en &quot;Aceptar&quot;.</translation>
     </message>
     <message>
         <source>10. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -115,32 +132,32 @@ En ese caso, siga los pasos siguientes:
         <translation>1. Haga clic con el botón derecho en el icono de Plenvo del escritorio.</translation>
     </message>
     <message>
-        <source>2. Klicken Sie im Dropdown-Menü auf "Eigenschaften".</source>
-        <translation>2. En el menú desplegable, haga clic en "Propiedades".</translation>
+        <source>2. Klicken Sie im Dropdown-Menü auf &quot;Eigenschaften&quot;.</source>
+        <translation>2. En el menú desplegable, haga clic en &quot;Propiedades&quot;.</translation>
     </message>
     <message>
-        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab "Kompatibilität".</source>
-        <translation>3. En el cuadro de diálogo de propiedades, haga clic en la pestaña "Compatibilidad".</translation>
+        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab &quot;Kompatibilität&quot;.</source>
+        <translation>3. En el cuadro de diálogo de propiedades, haga clic en la pestaña &quot;Compatibilidad&quot;.</translation>
     </message>
     <message>
-        <source>4. Klicken Sie auf den Button "Hohe DPI-Einstellungen ändern".</source>
-        <translation>4. Haga clic en el botón "Cambiar configuración de PPP alta".</translation>
+        <source>4. Klicken Sie auf den Button &quot;Hohe DPI-Einstellungen ändern&quot;.</source>
+        <translation>4. Haga clic en el botón &quot;Cambiar configuración de PPP alta&quot;.</translation>
     </message>
     <message>
-        <source>5. Setzen Sie im Kästchen "Verhalten bei hoher DPI-Skalierung überschreiben" den Haken.</source>
-        <translation>5. Marque la casilla "Invalidar el comportamiento de escalado de PPP alto".</translation>
+        <source>5. Setzen Sie im Kästchen &quot;Verhalten bei hoher DPI-Skalierung überschreiben&quot; den Haken.</source>
+        <translation>5. Marque la casilla &quot;Invalidar el comportamiento de escalado de PPP alto&quot;.</translation>
     </message>
     <message>
-        <source>6. Stellen sie unter "Skalierung durchgeführt von" die Auswahl auf "System" ein.</source>
-        <translation>6. En "Escalado realizado por", seleccione "Sistema".</translation>
+        <source>6. Stellen sie unter &quot;Skalierung durchgeführt von&quot; die Auswahl auf &quot;System&quot; ein.</source>
+        <translation>6. En &quot;Escalado realizado por&quot;, seleccione &quot;Sistema&quot;.</translation>
     </message>
     <message>
-        <source>7. Klicken Sie auf "OK".</source>
-        <translation>7. Haga clic en "Aceptar".</translation>
+        <source>7. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation>7. Haga clic en &quot;Aceptar&quot;.</translation>
     </message>
     <message>
-        <source>8. Klicken Sie im Eigenschaften-Dialog auf "Übernehmen".</source>
-        <translation>8. En el cuadro de diálogo de propiedades, haga clic en "Aplicar".</translation>
+        <source>8. Klicken Sie im Eigenschaften-Dialog auf &quot;Übernehmen&quot;.</source>
+        <translation>8. En el cuadro de diálogo de propiedades, haga clic en &quot;Aplicar&quot;.</translation>
     </message>
     <message>
         <source>9. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -442,6 +459,134 @@ Bitte verwenden Sie das Format %1!</source>
     </message>
 </context>
 <context>
+    <name>PLVLanguageDialog</name>
+    <message>
+        <source>Sprache wurde geändert</source>
+        <translation>Se ha cambiado el idioma</translation>
+    </message>
+    <message>
+        <source>Soll das Programm jetzt neu gestartet werden?</source>
+        <translation>¿Desea reiniciar el programa ahora?</translation>
+    </message>
+    <message>
+        <source>(Die neue Spracheinstellung erfordert einen Programm-Neustart)</source>
+        <translation>(La nueva configuración de idioma requiere reiniciar el programa)</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>Später neu starten</source>
+        <translation>Reiniciar más tarde</translation>
+    </message>
+</context>
+<context>
+    <name>PLVLanguageDialogClass</name>
+    <message>
+        <source>Sprachauswahl</source>
+        <translation>Selección de idioma</translation>
+    </message>
+    <message>
+        <source>Sprache wählen</source>
+        <translation>Elegir idioma</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Englisch USA</source>
+        <translation>Inglés EE. UU.</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert.</source>
+        <translation>El idioma elegido se activará después de reiniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVLogoDialog</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Logos unter Kopfzeile anzeigen</source>
+        <translation>Mostrar logotipos debajo del encabezado</translation>
+    </message>
+    <message>
+        <source>Logohöhe im Druck:</source>
+        <translation>Altura del logotipo en la impresión:</translation>
+    </message>
+    <message>
+        <source>Logo bearbeiten</source>
+        <translation>Editar logotipo</translation>
+    </message>
+    <message>
+        <source>Erstes Logo</source>
+        <translation>Primer logotipo</translation>
+    </message>
+    <message>
+        <source>Zweites Logo</source>
+        <translation>Segundo logotipo</translation>
+    </message>
+</context>
+<context>
+    <name>PLVLogoPanel</name>
+    <message>
+        <source>Neues Logo einfügen</source>
+        <translation>Insertar logotipo nuevo</translation>
+    </message>
+    <message>
+        <source>Aktuelles Logo entfernen</source>
+        <translation>Quitar logotipo actual</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation>Alineación:</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Elegir logotipo</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Imágenes (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+</context>
+<context>
     <name>PLVMainWindow</name>
     <message>
         <source>Plenvo Projekt (*.plp)</source>
@@ -640,6 +785,10 @@ No se ha podido depurar la base de datos.
     <message>
         <source>Automatischen Import und Aktualisierung vorhandener Mängel und Firmen einschalten</source>
         <translation>Activar la importación y actualización automáticas de defectos y empresas existentes</translation>
+    </message>
+    <message>
+        <source>Plenvo</source>
+        <translation>Plenvo</translation>
     </message>
 </context>
 <context>
@@ -1208,10 +1357,10 @@ Se abre el último estado de edición. Guarde el archivo si desea conservarlo.</
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>No tiene permisos de escritura para el archivo %1.
 Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
-Para ello, elija 'Guardar como' en el menú 'Archivo'.</translation>
+Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
     </message>
     <message>
         <source>Tabelle PLV fehlt</source>
@@ -1341,11 +1490,11 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>No puede guardar el archivo %1 porque no tiene permisos de escritura.
-Elija 'Guardar como' en el menú 'Archivo'
+Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
 para guardar el archivo con otro nombre o en otra carpeta.
 </translation>
     </message>
@@ -1376,6 +1525,180 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
     <message>
         <source>unbekannt</source>
         <translation>desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>PLVShortHelpDialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Anleitung für den Datenimport aus einem Velbrin</source>
+        <translation>Guía para la importación de datos desde un Velbrin</translation>
+    </message>
+    <message>
+        <source>Anleitung für den Datenimport von einem Mobilgerät</source>
+        <translation>Guía para la importación de datos desde un dispositivo móvil</translation>
+    </message>
+    <message>
+        <source>Datenimport aus dem Velbrin für PC und Mac
+
+Beim Datenimport in den Plenvo dient das Velbrin als Datenquelle. Mängel, Mängelfotos und Firmen werden aus dem Velbrin in den Plenvo importiert. Es werden jedoch keine Daten in das Velbrin zurückexportiert.
+
+Voraussetzungen:
+
+ 1. Erstellen Sie ein Velbrin, mit dem Sie die Mängel erfassen.
+     Achten Sie darauf, dass Sie Mängelfotos einem Mangel zuordnen, da sie sonst nicht 
+     in den Plenvo importiert werden.
+
+ 2. Sie können das Velbrin mit einem Mobilgerät synchronisieren, um Mängel auf der Baustelle
+     einfacher erfassen zu können.
+
+ 3. Erstellen Sie dann ein Plenvo Projekt und speichern Sie es.
+
+Datenimport aus dem Velbrin:
+
+  1. Wählen Sie im Menü &quot;Datenimport&quot; den Menüpunkt &quot;Mängel und Firmen aus einem Velbrin
+      importieren&quot;.
+
+  2. Wählen Sie im Dateidialog die Velbrin-Datei, aus der Sie die Daten importieren wollen.
+      Das Velbrin wird dauerhaft mit dem Plenvo Projekt verbunden.
+
+  3. In der folgenden Meldung können Sie den automatischen Import einschalten. 
+      In diesem Fall wird der Import bei jedem Öffnen des Projekts gestartet.
+
+  4. Die Mängel, Mängelfotos und Firmen werden aus dem Velbrin in den Plenvo importiert.
+
+  5. Speichern Sie das Projekt.
+</source>
+        <translation>Importación de datos desde Velbrin para PC y Mac
+
+En la importación de datos a Plenvo, Velbrin sirve como fuente de datos. Los defectos, las fotos de los defectos y las empresas se importan de Velbrin a Plenvo. Sin embargo, no se exporta ningún dato de vuelta a Velbrin.
+
+Requisitos:
+
+ 1. Cree un Velbrin en el que registre los defectos.
+     Asegúrese de asignar las fotos de los defectos a un defecto; de lo contrario no 
+     se importarán a Plenvo.
+
+ 2. Puede sincronizar el Velbrin con un dispositivo móvil para registrar los defectos en la obra
+     con mayor facilidad.
+
+ 3. A continuación, cree un proyecto de Plenvo y guárdelo.
+
+Importación de datos desde Velbrin:
+
+  1. En el menú &quot;Importación de datos&quot;, elija la opción &quot;Importar defectos y empresas de un Velbrin&quot;.
+
+  2. En el diálogo de archivos, elija el archivo Velbrin del que desea importar los datos.
+      El Velbrin queda vinculado de forma permanente al proyecto de Plenvo.
+
+  3. En el mensaje siguiente puede activar la importación automática. 
+      En ese caso, la importación se inicia cada vez que se abre el proyecto.
+
+  4. Los defectos, las fotos de los defectos y las empresas se importan de Velbrin a Plenvo.
+
+  5. Guarde el proyecto.
+</translation>
+    </message>
+    <message>
+        <source>Datenimport von einem Mobilgerät
+
+Sie können Mängel, Mängelfotos und Firmen mit einem Smartphone oder Tablet erfassen und in den Plenvo importieren.
+
+Nutzen Sie diese Funktion bitte nur, wenn Sie KEIN Velbrin führen möchten.
+
+Smartphone / Tablet
+
+ 1. Installieren Sie die kostenlose Zorvane Velbrin App aus dem Play Store (Android)
+     oder dem AppStore (iOS) auf Ihrem Mobilgerät.
+
+ 2. Starten Sie die App und legen Sie ein Velbrin an.
+
+ 3. Tippen Sie auf das Seitenmenü, auf &quot;Velbrins&quot; und auf das Zahnrad neben dem neuen Velbrin.
+     Wählen Sie den Import-Export-Modus (nur Android).
+
+ 4. Bauberichte
+     Legen Sie für jede Baubegehung einen neuen Baubericht an, da das Berichtsdatum als Erfassungsdatum 
+     der Mängel verwendet wird.
+
+ 5. Mängel erfassen
+     Tippen Sie auf das Seitenmenü, auf &quot;Bauberichte&quot; und im Baubericht auf &quot;Mängel&quot;.
+     Erfassen Sie Mängel und dazugehörige Daten.
+     Auch Firmendaten können an dieser Stelle erfasst und zugeordnet werden.
+
+ 6. Mangel-Fotos erfassen und einem Mangel zuordnen
+     Achten Sie darauf, dass Sie Mängelfotos einem Mangel zuordnen, da sie sonst nicht in den
+     Plenvo importiert werden!
+     Tippen Sie auf das Kamerasymbol, nehmen Sie das Foto auf und öffnen Sie dieses nach dem Speichern
+     durch Antippen. Im Feld &quot;Mängelbeschreibung&quot; können Sie entweder durch Eingabe eines Textes einen
+     neuen Mangel erfassen, dem das Foto dann zugeordnet wird, oder durch Antippen des Pfeils einen
+     bereits vorhandenen Mangel für die Zuordnung auswählen.
+
+ 7. Daten exportieren
+     Klicken Sie in der App auf das Seitenmenü und dann auf &quot;Synchronisation&quot;.
+     Wählen Sie die gewünschte Synchronisationsmethode und übertragen Sie die Datei
+     an den Computer.
+
+Mängel in den Plenvo importieren
+
+ 1. Wählen Sie im Menü &quot;Datenimport&quot; den Menüpunkt &quot;Mängel und Firmen aus der Zorvane App importieren&quot;.
+
+ 2. Klicken Sie auf &quot;Datei importieren&quot;.
+
+ 3. Wählen Sie im Dateidialog die Velbrin-Datei (.vb2), die Sie mit der Velbrin App exportiert haben.
+
+ 4. Speichern Sie das Projekt.
+</source>
+        <translation>Importación de datos desde un dispositivo móvil
+
+Puede registrar defectos, fotos de defectos y empresas con un smartphone o una tableta e importarlos a Plenvo.
+
+Utilice esta función solo si NO desea llevar un Velbrin.
+
+Smartphone / tableta
+
+ 1. Instale la aplicación gratuita Zorvane Velbrin desde Play Store (Android)
+     o App Store (iOS) en su dispositivo móvil.
+
+ 2. Inicie la aplicación y cree un Velbrin.
+
+ 3. Toque el menú lateral, &quot;Velbrins&quot; y la rueda dentada junto al nuevo Velbrin.
+     Elija el modo de importación y exportación (solo Android).
+
+ 4. Informes de obra
+     Cree un nuevo informe de obra para cada inspección, ya que la fecha del informe se utiliza como fecha de registro 
+     de los defectos.
+
+ 5. Registrar defectos
+     Toque el menú lateral, &quot;Informes de obra&quot; y, en el informe, &quot;Defectos&quot;.
+     Registre los defectos y sus datos.
+     En este punto también puede registrar y asignar datos de empresas.
+
+ 6. Tomar fotos de defectos y asignarlas a un defecto
+     Asegúrese de asignar las fotos de los defectos a un defecto; de lo contrario no se
+     importarán a Plenvo.
+     Toque el símbolo de la cámara, tome la foto y, después de guardarla, ábrala
+     tocándola. En el campo &quot;Descripción del defecto&quot; puede registrar un nuevo defecto introduciendo un texto,
+     al que se asignará la foto, o tocar la flecha para elegir un
+     defecto existente para la asignación.
+
+ 7. Exportar datos
+     En la aplicación, toque el menú lateral y después &quot;Sincronización&quot;.
+     Elija el método de sincronización que desee y transfiera el archivo
+     al ordenador.
+
+Importar defectos a Plenvo
+
+ 1. En el menú &quot;Importación de datos&quot;, elija la opción &quot;Importar defectos y empresas de la aplicación Zorvane&quot;.
+
+ 2. Haga clic en &quot;Importar archivo&quot;.
+
+ 3. En el diálogo de archivos, elija el archivo Velbrin (.vb2) que exportó con la aplicación Velbrin.
+
+ 4. Guarde el proyecto.
+</translation>
     </message>
 </context>
 <context>
@@ -1449,9 +1772,9 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Es wurde kein Ersatz eingegeben.
-Soll das Wort "%1" gelöscht werden?</source>
+Soll das Wort &quot;%1&quot; gelöscht werden?</source>
         <translation>No se ha introducido ningún sustituto.
-¿Desea borrar la palabra "%1"?</translation>
+¿Desea borrar la palabra &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -1499,6 +1822,44 @@ Soll das Wort "%1" gelöscht werden?</source>
     <message>
         <source>Benutzerstatus</source>
         <translation>Estado de usuario</translation>
+    </message>
+</context>
+<context>
+    <name>PLVStandardMarkerDialog</name>
+    <message>
+        <source>Für die grauen Bereiche der Marker können Sie keine Farbe einstellen.
+Diese Bereiche werden im Plan in der Statusfarbe des Mangels angezeigt.
+Die Statusfarben können Sie im Statusdialog (Einstellungen-&gt;Status) einstellen.
+Der Marker des aktuell ausgewählten Mangels wird im Plan durch rote Linien/Ränder gekennzeichnet.
+</source>
+        <translation>No puede ajustar el color de las zonas grises de los marcadores.
+Estas zonas se muestran en el plano con el color de estado del defecto.
+Puede ajustar los colores de estado en el diálogo de estados (Configuración-&gt;Estado).
+El marcador del defecto seleccionado se señala en el plano con líneas/bordes rojos.
+</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Configuración de fábrica</translation>
+    </message>
+    <message>
+        <source>Markerfarbe wählen</source>
+        <translation>Elegir color del marcador</translation>
+    </message>
+</context>
+<context>
+    <name>PLVStandardMarkerDialogClass</name>
+    <message>
+        <source>Standardmarker bearbeiten</source>
+        <translation>Editar marcador estándar</translation>
+    </message>
+    <message>
+        <source>Standardmarker</source>
+        <translation>Marcador estándar</translation>
+    </message>
+    <message>
+        <source>Markerfarbe</source>
+        <translation>Color del marcador</translation>
     </message>
 </context>
 <context>
@@ -1592,6 +1953,61 @@ Cuando salga del editor de planos y vuelva a abrirlo para este defecto, se crear
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVUpdateCheckCommand</name>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;vercheck.exe&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>No se puede realizar la comprobación de actualizaciones,
+ya que el archivo &apos;vercheck.exe&apos; no existe en la carpeta
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;vercheck&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>No se puede realizar la comprobación de actualizaciones,
+ya que el archivo &apos;vercheck&apos; no existe en la carpeta
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;config.txt&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>No se puede realizar la comprobación de actualizaciones,
+ya que el archivo &apos;config.txt&apos; no existe en la carpeta
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;versions.txt&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>No se puede realizar la comprobación de actualizaciones,
+ya que el archivo &apos;versions.txt&apos; no existe en la carpeta
+%1.</translation>
+    </message>
+    <message>
+        <source>Update Test</source>
+        <translation>Prueba de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates ist eine Internetverbindung erforderlich.
+Bitte stellen Sie die Verbindung her und versuchen Sie es anschließend erneut.</source>
+        <translation>La comprobación de actualizaciones requiere una conexión a Internet.
+Establezca la conexión y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver ist nicht erreichbar.
+Bitte versuchen sie es später erneut.</source>
+        <translation>No se puede acceder al servidor de actualizaciones.
+Vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 <context>
