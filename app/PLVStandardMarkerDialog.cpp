@@ -63,6 +63,14 @@ PLVStandardMarkerDialog::PLVStandardMarkerDialog(PLVProject* project, QWidget* p
     updatePreview();
 }
 
+void PLVStandardMarkerDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The view has its real size only once the dialog is laid out for showing; the preview
+    // drawn for the size before would be cut off.
+    updatePreview();
+}
+
 int PLVStandardMarkerDialog::storedMarkerType()
 {
     return QSettings().value(QLatin1String(PLVProject::StandardMarkerTypeKey), 1).toInt();

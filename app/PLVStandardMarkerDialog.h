@@ -29,6 +29,9 @@ public:
     static int storedMarkerType();
     static QString storedMarkerColor();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void slotAccepted();
     void slotMarkerType1Clicked();

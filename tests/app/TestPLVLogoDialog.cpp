@@ -263,6 +263,11 @@ void TestPLVLogoDialog::alignmentOnlyChangeKeepsThePicture()
     storeTwoLogos();
     const Logo before = storedLogo(0);
     PLVLogoDialog dialog(m_window.get());
+    dialog.show();
+    // A resize shows the stored alignment again.
+    QTest::mouseClick(dialog.panel1->rbCenter, Qt::LeftButton);
+    dialog.resize(dialog.size() + QSize(20, 20));
+    QTRY_VERIFY(dialog.panel1->rbLeft->isChecked());
     QTest::mouseClick(dialog.panel1->rbCenter, Qt::LeftButton);
     QTest::mouseClick(dialog.pbOk, Qt::LeftButton);
     QCOMPARE(storedLogo(0).imageId, before.imageId);
