@@ -1,27 +1,38 @@
 #include "PLVMainWindow.h"
 
+#include "PLVCompleterDialog.h"
 #include "PLVFileDialogs.h"
+#include "PLVLanguageDialog.h"
+#include "PLVLogoDialog.h"
 #include "PLVHelper.h"
 #include "PLVMasterDataDialog.h"
 #include "PLVGlobals.h"
 #include "PLVGraphicsViewZoom.h"
 #include "PLVPlanGraphicsView.h"
 #include "PLVProject.h"
+#include "PLVProgramInfo.h"
 #include "PLVProjectFileQuestions.h"
 #include "PLVRecentFiles.h"
 #include "PLVShellSettings.h"
+#include "PLVShortHelpDialog.h"
 #include "PLVSpellChecker.h"
 #include "PLVSqlTableModel.h"
+#include "PLVStandardMarkerDialog.h"
 #include "PLVStatusDialog.h"
 #include "PLVTableView.h"
+#include "PLVTextEditor.h"
 #include "PLVTooltips.h"
+#include "PLVUpdateCheckCommand.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSqlRecord>
@@ -143,27 +154,16 @@ void PLVMainWindow::disableCommandsNotAvailableYet()
         ui.actionEditPlanTable,
         ui.actionSettingsPlanSize,
         ui.actionSettingsImageSize,
-        ui.actionSettingsCompleter,
-        ui.actionSettingsLanguage,
         ui.actionAddDefect,
-        ui.actionStandardMarker,
-        ui.actionStandardMarkerText,
         ui.actionPrintDefectListShort,
         ui.actionPrintDefectListLong,
-        ui.actionEditLogos,
         ui.actionInitialDataImport,
-        ui.actionAutomaticNewRecordsImport,
-        ui.actionAutomaticUpdateImport,
         ui.actionImportPlenvoCompanies,
         ui.actionImportVelbrinCompanies,
         ui.actionImportCSVCompanies,
         ui.actionUpdateDataImport,
-        ui.actionProgramInfoDialog,
         ui.actionPrintPreview,
         ui.actionImportFromApp,
-        ui.actionUpdateTest,
-        ui.actionShortHelpImportFromVelbrin,
-        ui.actionShortHelpImportFromMobile,
     };
     for (QAction* action : actions)
         action->setEnabled(false);
@@ -946,4 +946,91 @@ void PLVMainWindow::restoreDefectSelection()
     }
     if (m_savedCurrentRow < model->rowCount())
         selection->setCurrentIndex(model->index(m_savedCurrentRow, 0), flags);
+}
+
+// ---- Settings, switches, help and about ----
+
+void PLVMainWindow::on_actionEditLogos_triggered()
+{
+    PLVLogoDialog dialog(this);
+    dialog.exec();
+}
+
+void PLVMainWindow::on_actionStandardMarker_triggered()
+{
+    PLVStandardMarkerDialog dialog(m_project, this);
+    dialog.exec();
+}
+
+void PLVMainWindow::on_actionStandardMarkerText_triggered()
+{
+    PLVTextEditor editor(QColor(), PLVTextEditor::MarkerTextDefaultsMode, nullptr);
+    editor.exec();
+}
+
+void PLVMainWindow::on_actionSettingsLanguage_triggered()
+{
+    PLVLanguageDialog dialog(this);
+    dialog.project = m_project;
+    dialog.exec();
+}
+
+void PLVMainWindow::on_actionSettingsCompleter_triggered()
+{
+    PLVCompleterDialog dialog(this);
+    dialog.exec();
+}
+
+void PLVMainWindow::on_actionAutomaticNewRecordsImport_triggered()
+{
+    const int mode = m_project->readAutomaticImportMode();
+    m_project->setAutomaticImportMode(mode == PLVProject::AutomaticImportNewRecords
+                                          ? PLVProject::AutomaticImportOff
+                                          : PLVProject::AutomaticImportNewRecords);
+    g_projectModified = true;
+    updateDataImportActions();
+}
+
+void PLVMainWindow::on_actionAutomaticUpdateImport_triggered()
+{
+    const int mode = m_project->readAutomaticImportMode();
+    m_project->setAutomaticImportMode(mode == PLVProject::AutomaticImportUpdate
+                                          ? PLVProject::AutomaticImportOff
+                                          : PLVProject::AutomaticImportUpdate);
+    g_projectModified = true;
+    updateDataImportActions();
+}
+
+void PLVMainWindow::on_actionUpdateTest_triggered()
+{
+    startUpdateCheck(QCoreApplication::applicationDirPath(), QUrl());
+}
+
+void PLVMainWindow::startUpdateCheck(const QString& programFolder, const QUrl& page)
+{
+    if (!m_updateCheck)
+        m_updateCheck = new PLVUpdateCheckCommand(this);
+    if (QNetworkAccessManager* manager = m_updateCheck->run(programFolder, page))
+        connect(manager, &QNetworkAccessManager::finished, this,
+                &PLVMainWindow::networkReplyFinished);
+}
+
+void PLVMainWindow::networkReplyFinished(QNetworkReply* reply)
+{
+    m_updateCheck->handleReply(reply);
+}
+
+void PLVMainWindow::on_actionShortHelpImportFromVelbrin_triggered()
+{
+    PLVShortHelpDialog::showVelbrinImportGuide(this);
+}
+
+void PLVMainWindow::on_actionShortHelpImportFromMobile_triggered()
+{
+    PLVShortHelpDialog::showMobileImportGuide(this);
+}
+
+void PLVMainWindow::on_actionProgramInfoDialog_triggered()
+{
+    PLVProgramInfo::show(this);
 }

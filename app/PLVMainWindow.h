@@ -7,8 +7,11 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QStringList>
+#include <QUrl>
 
 class QLabel;
+class QNetworkReply;
+class PLVUpdateCheckCommand;
 class PLVProject;
 class PLVRecentFiles;
 class PLVTableView;
@@ -75,6 +78,10 @@ public:
     static bool settingsTooltipHelpActive();
     void setTooltips();
 
+    // The update check's work: checks the files in programFolder, probes page (the page of the
+    // user's language when empty) and starts the update checker when it answers.
+    void startUpdateCheck(const QString& programFolder, const QUrl& page);
+
 signals:
     void rehighlightAllSpellCheckerWidgets();
 
@@ -99,6 +106,18 @@ private slots:
     void slotProjectOpened();
     void slotProjectClosed();
     void defectRowChanged(const QModelIndex& prevIndex, const QModelIndex& actIndex);
+    void on_actionEditLogos_triggered();
+    void on_actionStandardMarker_triggered();
+    void on_actionStandardMarkerText_triggered();
+    void on_actionSettingsLanguage_triggered();
+    void on_actionSettingsCompleter_triggered();
+    void on_actionAutomaticNewRecordsImport_triggered();
+    void on_actionAutomaticUpdateImport_triggered();
+    void on_actionUpdateTest_triggered();
+    void networkReplyFinished(QNetworkReply* reply);
+    void on_actionShortHelpImportFromVelbrin_triggered();
+    void on_actionShortHelpImportFromMobile_triggered();
+    void on_actionProgramInfoDialog_triggered();
 
 private:
     void applyStyleSheets();
@@ -129,4 +148,5 @@ private:
     QList<int> m_savedSelectedRows;
     int m_savedCurrentRow = -1;
     int m_rememberedDefectId = -1;
+    PLVUpdateCheckCommand* m_updateCheck = nullptr;
 };

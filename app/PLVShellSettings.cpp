@@ -38,6 +38,16 @@ void PLVShellSettings::setLanguage(int language)
     write(kLanguage, language);
 }
 
+int PLVShellSettings::storedLanguage()
+{
+    return read(kLanguage, 0).toInt();
+}
+
+int PLVShellSettings::storedCountry()
+{
+    return read(kCountry, 0).toInt();
+}
+
 int PLVShellSettings::country()
 {
     return read(kCountry, static_cast<int>(QLocale::system().country())).toInt();

@@ -18,6 +18,9 @@ public:
     static void setLanguage(int language);
     static int country();
     static void setCountry(int country);
+    // The stored values only: 0 when absent (the language dialog, the update check).
+    static int storedLanguage();
+    static int storedCountry();
 
     static QByteArray mainWindowGeometry();
     static void setMainWindowGeometry(const QByteArray& geometry);

@@ -36,9 +36,10 @@
 
 const QString PLVProject::ConnectionName = QStringLiteral("PLVPROJECT");
 
+const char* const PLVProject::StandardMarkerTypeKey = "Marker/StandardMarkerType";
+const char* const PLVProject::StandardMarkerColorKey = "Marker/StandardMarkerColor";
+
 namespace {
-const char* const kStandardMarkerTypeKey = "Marker/StandardMarkerType";
-const char* const kStandardMarkerColorKey = "Marker/StandardMarkerColor";
 const char* const kSchemaResource = ":/PLVDatabase/Resources/database_create.sql";
 
 QSqlDatabase& connectionHandle()
@@ -91,8 +92,8 @@ PLVProject::PLVProject(QObject* parent)
     : QObject(parent), companyDataModified(false)
 {
     QSettings settings;
-    standardMarkerType = settings.value(QLatin1String(kStandardMarkerTypeKey), 1).toInt();
-    standardMarkerColor = settings.value(QLatin1String(kStandardMarkerColorKey),
+    standardMarkerType = settings.value(QLatin1String(StandardMarkerTypeKey), 1).toInt();
+    standardMarkerColor = settings.value(QLatin1String(StandardMarkerColorKey),
                                          QColor(Qt::yellow).name()).toString();
 }
 
@@ -259,6 +260,11 @@ bool PLVProject::endTransaction()
     }
     if (--m_transactionDepth > 0)
         return true;
+    if (m_rollbackPending) {
+        m_rollbackPending = false;
+        QSqlQuery(connectionHandle()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
+        return false;
+    }
     QSqlQuery query(connectionHandle());
     if (query.exec(QStringLiteral("COMMIT TRANSACTION")))
         return true;
@@ -269,9 +275,21 @@ bool PLVProject::endTransaction()
     return false;
 }
 
+bool PLVProject::rollbackTransaction()
+{
+    if (m_transactionDepth <= 0)
+        return false;
+    m_rollbackPending = true;
+    if (--m_transactionDepth > 0)
+        return true;
+    m_rollbackPending = false;
+    return QSqlQuery(connectionHandle()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
+}
+
 bool PLVProject::commitOpenTransaction()
 {
     m_transactionDepth = 0;
+    m_rollbackPending = false;
     if (!connectionHandle().isOpen())
         return true;
     QSqlQuery query(connectionHandle());

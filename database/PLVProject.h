@@ -61,6 +61,9 @@ public:
     // Nesting transaction bracket: only the outermost pair begins and commits.
     void beginTransaction();
     bool endTransaction();
+    // Gives up the bracket's changes: the outermost level rolls back at once; inside a nested
+    // bracket the outermost end rolls back instead of committing (and returns false).
+    bool rollbackTransaction();
     int transactionDepth() const { return m_transactionDepth; }
     // Commits a transaction that some statement on the shared connection left open; called
     // before the connection is closed so that nothing written is silently dropped.
@@ -131,6 +134,10 @@ public:
     int restoreBackup(const QString& file, const QString& backup, QString* damagedFileNewName,
                       QString* errorText);
 
+    // Type and colour of new markers, read from the settings under these keys (default 1 and
+    // Qt's yellow); the standard-marker dialog writes both places.
+    static const char* const StandardMarkerTypeKey;
+    static const char* const StandardMarkerColorKey;
     int standardMarkerType;
     QString standardMarkerColor;
     bool companyDataModified;
@@ -234,6 +241,7 @@ private:
     QString m_filepathWorkingCopy;
     QString m_userDataFilepath;
     QString m_fileVersion;
+    bool m_rollbackPending = false;
     int m_transactionDepth = 0;
 
     PLVSqlTableModel* m_metaModel = nullptr;
