@@ -37,6 +37,23 @@
     </message>
 </context>
 <context>
+    <name>Info</name>
+    <message>
+        <source>Zorvane Plenvo – Mängelmanagement für Bauprojekte</source>
+        <translation>Zorvane Plenvo – defect management for building projects</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>© Zorvane - Software
+Alle Rechte vorbehalten.</source>
+        <translation>© Zorvane - Software
+All rights reserved.</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Diese Meldung nicht mehr anzeigen</source>
@@ -439,6 +456,134 @@ texts that have been entered in this field before.</translation>
 Bitte verwenden Sie das Format %1!</source>
         <translation>The date entered is not correct.
 Please use the format %1!</translation>
+    </message>
+</context>
+<context>
+    <name>PLVLanguageDialog</name>
+    <message>
+        <source>Sprache wurde geändert</source>
+        <translation>Language has been changed</translation>
+    </message>
+    <message>
+        <source>Soll das Programm jetzt neu gestartet werden?</source>
+        <translation>Restart the program now?</translation>
+    </message>
+    <message>
+        <source>(Die neue Spracheinstellung erfordert einen Programm-Neustart)</source>
+        <translation>(The new language setting requires a restart of the program)</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Restart now</translation>
+    </message>
+    <message>
+        <source>Später neu starten</source>
+        <translation>Restart later</translation>
+    </message>
+</context>
+<context>
+    <name>PLVLanguageDialogClass</name>
+    <message>
+        <source>Sprachauswahl</source>
+        <translation>Language selection</translation>
+    </message>
+    <message>
+        <source>Sprache wählen</source>
+        <translation>Choose language</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Englisch USA</source>
+        <translation>English USA</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert.</source>
+        <translation>The chosen language takes effect after the application has been restarted.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PLVLogoDialog</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Logos unter Kopfzeile anzeigen</source>
+        <translation>Show logos below the header</translation>
+    </message>
+    <message>
+        <source>Logohöhe im Druck:</source>
+        <translation>Logo height in print:</translation>
+    </message>
+    <message>
+        <source>Logo bearbeiten</source>
+        <translation>Edit logo</translation>
+    </message>
+    <message>
+        <source>Erstes Logo</source>
+        <translation>First logo</translation>
+    </message>
+    <message>
+        <source>Zweites Logo</source>
+        <translation>Second logo</translation>
+    </message>
+</context>
+<context>
+    <name>PLVLogoPanel</name>
+    <message>
+        <source>Neues Logo einfügen</source>
+        <translation>Insert new logo</translation>
+    </message>
+    <message>
+        <source>Aktuelles Logo entfernen</source>
+        <translation>Remove current logo</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation>Alignment:</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Choose logo</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Pictures (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1730,180 @@ Free at least %2 MB and try again.</translation>
     </message>
 </context>
 <context>
+    <name>PLVShortHelpDialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Anleitung für den Datenimport aus einem Velbrin</source>
+        <translation>Guide to the data import from a Velbrin</translation>
+    </message>
+    <message>
+        <source>Anleitung für den Datenimport von einem Mobilgerät</source>
+        <translation>Guide to the data import from a mobile device</translation>
+    </message>
+    <message>
+        <source>Datenimport aus dem Velbrin für PC und Mac
+
+Beim Datenimport in den Plenvo dient das Velbrin als Datenquelle. Mängel, Mängelfotos und Firmen werden aus dem Velbrin in den Plenvo importiert. Es werden jedoch keine Daten in das Velbrin zurückexportiert.
+
+Voraussetzungen:
+
+ 1. Erstellen Sie ein Velbrin, mit dem Sie die Mängel erfassen.
+     Achten Sie darauf, dass Sie Mängelfotos einem Mangel zuordnen, da sie sonst nicht 
+     in den Plenvo importiert werden.
+
+ 2. Sie können das Velbrin mit einem Mobilgerät synchronisieren, um Mängel auf der Baustelle
+     einfacher erfassen zu können.
+
+ 3. Erstellen Sie dann ein Plenvo Projekt und speichern Sie es.
+
+Datenimport aus dem Velbrin:
+
+  1. Wählen Sie im Menü &quot;Datenimport&quot; den Menüpunkt &quot;Mängel und Firmen aus einem Velbrin
+      importieren&quot;.
+
+  2. Wählen Sie im Dateidialog die Velbrin-Datei, aus der Sie die Daten importieren wollen.
+      Das Velbrin wird dauerhaft mit dem Plenvo Projekt verbunden.
+
+  3. In der folgenden Meldung können Sie den automatischen Import einschalten. 
+      In diesem Fall wird der Import bei jedem Öffnen des Projekts gestartet.
+
+  4. Die Mängel, Mängelfotos und Firmen werden aus dem Velbrin in den Plenvo importiert.
+
+  5. Speichern Sie das Projekt.
+</source>
+        <translation>Data import from Velbrin for PC and Mac
+
+When importing data into Plenvo, Velbrin serves as the data source. Defects, defect photos and companies are imported from Velbrin into Plenvo. No data is exported back into Velbrin, however.
+
+Prerequisites:
+
+ 1. Create a Velbrin in which you record the defects.
+     Make sure that you assign defect photos to a defect, otherwise they will not 
+     be imported into Plenvo.
+
+ 2. You can synchronise the Velbrin with a mobile device to record defects on the site
+     more easily.
+
+ 3. Then create a Plenvo project and save it.
+
+Data import from Velbrin:
+
+  1. In the &quot;Data import&quot; menu, choose the item &quot;Import defects and companies from a Velbrin&quot;.
+
+  2. In the file dialog, choose the Velbrin file from which you want to import the data.
+      The Velbrin is linked to the Plenvo project permanently.
+
+  3. In the following message you can switch on the automatic import. 
+      The import then starts every time the project is opened.
+
+  4. The defects, defect photos and companies are imported from Velbrin into Plenvo.
+
+  5. Save the project.
+</translation>
+    </message>
+    <message>
+        <source>Datenimport von einem Mobilgerät
+
+Sie können Mängel, Mängelfotos und Firmen mit einem Smartphone oder Tablet erfassen und in den Plenvo importieren.
+
+Nutzen Sie diese Funktion bitte nur, wenn Sie KEIN Velbrin führen möchten.
+
+Smartphone / Tablet
+
+ 1. Installieren Sie die kostenlose Zorvane Velbrin App aus dem Play Store (Android)
+     oder dem AppStore (iOS) auf Ihrem Mobilgerät.
+
+ 2. Starten Sie die App und legen Sie ein Velbrin an.
+
+ 3. Tippen Sie auf das Seitenmenü, auf &quot;Velbrins&quot; und auf das Zahnrad neben dem neuen Velbrin.
+     Wählen Sie den Import-Export-Modus (nur Android).
+
+ 4. Bauberichte
+     Legen Sie für jede Baubegehung einen neuen Baubericht an, da das Berichtsdatum als Erfassungsdatum 
+     der Mängel verwendet wird.
+
+ 5. Mängel erfassen
+     Tippen Sie auf das Seitenmenü, auf &quot;Bauberichte&quot; und im Baubericht auf &quot;Mängel&quot;.
+     Erfassen Sie Mängel und dazugehörige Daten.
+     Auch Firmendaten können an dieser Stelle erfasst und zugeordnet werden.
+
+ 6. Mangel-Fotos erfassen und einem Mangel zuordnen
+     Achten Sie darauf, dass Sie Mängelfotos einem Mangel zuordnen, da sie sonst nicht in den
+     Plenvo importiert werden!
+     Tippen Sie auf das Kamerasymbol, nehmen Sie das Foto auf und öffnen Sie dieses nach dem Speichern
+     durch Antippen. Im Feld &quot;Mängelbeschreibung&quot; können Sie entweder durch Eingabe eines Textes einen
+     neuen Mangel erfassen, dem das Foto dann zugeordnet wird, oder durch Antippen des Pfeils einen
+     bereits vorhandenen Mangel für die Zuordnung auswählen.
+
+ 7. Daten exportieren
+     Klicken Sie in der App auf das Seitenmenü und dann auf &quot;Synchronisation&quot;.
+     Wählen Sie die gewünschte Synchronisationsmethode und übertragen Sie die Datei
+     an den Computer.
+
+Mängel in den Plenvo importieren
+
+ 1. Wählen Sie im Menü &quot;Datenimport&quot; den Menüpunkt &quot;Mängel und Firmen aus der Zorvane App importieren&quot;.
+
+ 2. Klicken Sie auf &quot;Datei importieren&quot;.
+
+ 3. Wählen Sie im Dateidialog die Velbrin-Datei (.vb2), die Sie mit der Velbrin App exportiert haben.
+
+ 4. Speichern Sie das Projekt.
+</source>
+        <translation>Data import from a mobile device
+
+You can record defects, defect photos and companies with a smartphone or tablet and import them into Plenvo.
+
+Please use this function only if you do NOT want to keep a Velbrin.
+
+Smartphone / tablet
+
+ 1. Install the free Zorvane Velbrin app from the Play Store (Android)
+     or the App Store (iOS) on your mobile device.
+
+ 2. Start the app and create a Velbrin.
+
+ 3. Tap the side menu, &quot;Velbrins&quot; and the cog wheel next to the new Velbrin.
+     Choose the import/export mode (Android only).
+
+ 4. Site reports
+     Create a new site report for every site inspection, as the report date is used as the recording date 
+     of the defects.
+
+ 5. Recording defects
+     Tap the side menu, &quot;Site reports&quot; and, in the site report, &quot;Defects&quot;.
+     Record defects and their data.
+     Company data can also be recorded and assigned here.
+
+ 6. Taking defect photos and assigning them to a defect
+     Make sure that you assign defect photos to a defect, otherwise they will not be
+     imported into Plenvo!
+     Tap the camera symbol, take the photo and, after saving it, open it
+     by tapping it. In the field &quot;Defect description&quot; you can either record a new defect by entering a text,
+     to which the photo is then assigned, or tap the arrow to choose an
+     existing defect for the assignment.
+
+ 7. Exporting data
+     In the app, tap the side menu and then &quot;Synchronisation&quot;.
+     Choose the synchronisation method you want and transfer the file
+     to the computer.
+
+Importing defects into Plenvo
+
+ 1. In the &quot;Data import&quot; menu, choose the item &quot;Import defects and companies from the Zorvane app&quot;.
+
+ 2. Click &quot;Import file&quot;.
+
+ 3. In the file dialog, choose the Velbrin file (.vb2) that you exported with the Velbrin app.
+
+ 4. Save the project.
+</translation>
+    </message>
+</context>
+<context>
     <name>PLVSpellCheckerCompleterTextEdit</name>
     <message>
         <source>Rechtschreibprüfung</source>
@@ -1705,6 +2024,44 @@ Do you want to delete the word &quot;%1&quot;?</translation>
     <message>
         <source>Benutzerstatus</source>
         <translation>User status</translation>
+    </message>
+</context>
+<context>
+    <name>PLVStandardMarkerDialog</name>
+    <message>
+        <source>Für die grauen Bereiche der Marker können Sie keine Farbe einstellen.
+Diese Bereiche werden im Plan in der Statusfarbe des Mangels angezeigt.
+Die Statusfarben können Sie im Statusdialog (Einstellungen-&gt;Status) einstellen.
+Der Marker des aktuell ausgewählten Mangels wird im Plan durch rote Linien/Ränder gekennzeichnet.
+</source>
+        <translation>You cannot set a colour for the grey areas of the markers.
+These areas are shown on the plan in the status colour of the defect.
+You can set the status colours in the status dialog (Settings-&gt;Status).
+The marker of the currently selected defect is marked on the plan by red lines/borders.
+</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Factory settings</translation>
+    </message>
+    <message>
+        <source>Markerfarbe wählen</source>
+        <translation>Choose marker colour</translation>
+    </message>
+</context>
+<context>
+    <name>PLVStandardMarkerDialogClass</name>
+    <message>
+        <source>Standardmarker bearbeiten</source>
+        <translation>Edit standard marker</translation>
+    </message>
+    <message>
+        <source>Standardmarker</source>
+        <translation>Standard marker</translation>
+    </message>
+    <message>
+        <source>Markerfarbe</source>
+        <translation>Marker colour</translation>
     </message>
 </context>
 <context>
@@ -1842,6 +2199,61 @@ Do you really want to delete the text element on the plan?</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PLVUpdateCheckCommand</name>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;vercheck.exe&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>The check for updates cannot be carried out,
+as the file &apos;vercheck.exe&apos; does not exist in the folder
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;vercheck&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>The check for updates cannot be carried out,
+as the file &apos;vercheck&apos; does not exist in the folder
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;config.txt&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>The check for updates cannot be carried out,
+as the file &apos;config.txt&apos; does not exist in the folder
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;versions.txt&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>The check for updates cannot be carried out,
+as the file &apos;versions.txt&apos; does not exist in the folder
+%1.</translation>
+    </message>
+    <message>
+        <source>Update Test</source>
+        <translation>Update test</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates ist eine Internetverbindung erforderlich.
+Bitte stellen Sie die Verbindung her und versuchen Sie es anschließend erneut.</source>
+        <translation>The check for updates requires an internet connection.
+Please connect and then try again.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver ist nicht erreichbar.
+Bitte versuchen sie es später erneut.</source>
+        <translation>The update server cannot be reached.
+Please try again later.</translation>
     </message>
 </context>
 <context>
@@ -2783,418 +3195,6 @@ from your e-mail program (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Vorschau aktualisieren</source>
         <translation>Refresh preview</translation>
-    </message>
-</context>
-<context>
-    <name>Info</name>
-    <message>
-        <source>Zorvane Plenvo – Mängelmanagement für Bauprojekte</source>
-        <translation>Zorvane Plenvo – defect management for building projects</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
-    </message>
-    <message>
-        <source>© Zorvane - Software
-Alle Rechte vorbehalten.</source>
-        <translation>© Zorvane - Software
-All rights reserved.</translation>
-    </message>
-</context>
-<context>
-    <name>PLVLanguageDialog</name>
-    <message>
-        <source>Sprache wurde geändert</source>
-        <translation>Language has been changed</translation>
-    </message>
-    <message>
-        <source>Soll das Programm jetzt neu gestartet werden?</source>
-        <translation>Restart the program now?</translation>
-    </message>
-    <message>
-        <source>(Die neue Spracheinstellung erfordert einen Programm-Neustart)</source>
-        <translation>(The new language setting requires a restart of the program)</translation>
-    </message>
-    <message>
-        <source>Jetzt neu starten</source>
-        <translation>Restart now</translation>
-    </message>
-    <message>
-        <source>Später neu starten</source>
-        <translation>Restart later</translation>
-    </message>
-</context>
-<context>
-    <name>PLVLanguageDialogClass</name>
-    <message>
-        <source>Sprachauswahl</source>
-        <translation>Language selection</translation>
-    </message>
-    <message>
-        <source>Sprache wählen</source>
-        <translation>Choose language</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>German</translation>
-    </message>
-    <message>
-        <source>Englisch USA</source>
-        <translation>English USA</translation>
-    </message>
-    <message>
-        <source>Englisch</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Spanisch</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <source>Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert.</source>
-        <translation>The chosen language takes effect after the application has been restarted.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>PLVLogoDialog</name>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Logos unter Kopfzeile anzeigen</source>
-        <translation>Show logos below the header</translation>
-    </message>
-    <message>
-        <source>Logohöhe im Druck:</source>
-        <translation>Logo height in print:</translation>
-    </message>
-    <message>
-        <source>Logo bearbeiten</source>
-        <translation>Edit logo</translation>
-    </message>
-    <message>
-        <source>Erstes Logo</source>
-        <translation>First logo</translation>
-    </message>
-    <message>
-        <source>Zweites Logo</source>
-        <translation>Second logo</translation>
-    </message>
-</context>
-<context>
-    <name>PLVLogoPanel</name>
-    <message>
-        <source>Neues Logo einfügen</source>
-        <translation>Insert new logo</translation>
-    </message>
-    <message>
-        <source>Aktuelles Logo entfernen</source>
-        <translation>Remove current logo</translation>
-    </message>
-    <message>
-        <source>Links</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>Zentriert</source>
-        <translation>Centred</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Ausrichtung:</source>
-        <translation>Alignment:</translation>
-    </message>
-    <message>
-        <source>Logo auswählen</source>
-        <translation>Choose logo</translation>
-    </message>
-    <message>
-        <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
-        <translation>Pictures (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
-    </message>
-</context>
-<context>
-    <name>PLVShortHelpDialog</name>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Anleitung für den Datenimport aus einem Velbrin</source>
-        <translation>Guide to the data import from a Velbrin</translation>
-    </message>
-    <message>
-        <source>Anleitung für den Datenimport von einem Mobilgerät</source>
-        <translation>Guide to the data import from a mobile device</translation>
-    </message>
-    <message>
-        <source>Datenimport aus dem Velbrin für PC und Mac
-
-Beim Datenimport in den Plenvo dient das Velbrin als Datenquelle. Mängel, Mängelfotos und Firmen werden aus dem Velbrin in den Plenvo importiert. Es werden jedoch keine Daten in das Velbrin zurückexportiert.
-
-Voraussetzungen:
-
- 1. Erstellen Sie ein Velbrin, mit dem Sie die Mängel erfassen.
-     Achten Sie darauf, dass Sie Mängelfotos einem Mangel zuordnen, da sie sonst nicht 
-     in den Plenvo importiert werden.
-
- 2. Sie können das Velbrin mit einem Mobilgerät synchronisieren, um Mängel auf der Baustelle
-     einfacher erfassen zu können.
-
- 3. Erstellen Sie dann ein Plenvo Projekt und speichern Sie es.
-
-Datenimport aus dem Velbrin:
-
-  1. Wählen Sie im Menü &quot;Datenimport&quot; den Menüpunkt &quot;Mängel und Firmen aus einem Velbrin
-      importieren&quot;.
-
-  2. Wählen Sie im Dateidialog die Velbrin-Datei, aus der Sie die Daten importieren wollen.
-      Das Velbrin wird dauerhaft mit dem Plenvo Projekt verbunden.
-
-  3. In der folgenden Meldung können Sie den automatischen Import einschalten. 
-      In diesem Fall wird der Import bei jedem Öffnen des Projekts gestartet.
-
-  4. Die Mängel, Mängelfotos und Firmen werden aus dem Velbrin in den Plenvo importiert.
-
-  5. Speichern Sie das Projekt.
-</source>
-        <translation>Data import from Velbrin for PC and Mac
-
-When importing data into Plenvo, Velbrin serves as the data source. Defects, defect photos and companies are imported from Velbrin into Plenvo. No data is exported back into Velbrin, however.
-
-Prerequisites:
-
- 1. Create a Velbrin in which you record the defects.
-     Make sure that you assign defect photos to a defect, otherwise they will not 
-     be imported into Plenvo.
-
- 2. You can synchronise the Velbrin with a mobile device to record defects on the site
-     more easily.
-
- 3. Then create a Plenvo project and save it.
-
-Data import from Velbrin:
-
-  1. In the &quot;Data import&quot; menu, choose the item &quot;Import defects and companies from a Velbrin&quot;.
-
-  2. In the file dialog, choose the Velbrin file from which you want to import the data.
-      The Velbrin is linked to the Plenvo project permanently.
-
-  3. In the following message you can switch on the automatic import. 
-      The import then starts every time the project is opened.
-
-  4. The defects, defect photos and companies are imported from Velbrin into Plenvo.
-
-  5. Save the project.
-</translation>
-    </message>
-    <message>
-        <source>Datenimport von einem Mobilgerät
-
-Sie können Mängel, Mängelfotos und Firmen mit einem Smartphone oder Tablet erfassen und in den Plenvo importieren.
-
-Nutzen Sie diese Funktion bitte nur, wenn Sie KEIN Velbrin führen möchten.
-
-Smartphone / Tablet
-
- 1. Installieren Sie die kostenlose Zorvane Velbrin App aus dem Play Store (Android)
-     oder dem AppStore (iOS) auf Ihrem Mobilgerät.
-
- 2. Starten Sie die App und legen Sie ein Velbrin an.
-
- 3. Tippen Sie auf das Seitenmenü, auf &quot;Velbrins&quot; und auf das Zahnrad neben dem neuen Velbrin.
-     Wählen Sie den Import-Export-Modus (nur Android).
-
- 4. Bauberichte
-     Legen Sie für jede Baubegehung einen neuen Baubericht an, da das Berichtsdatum als Erfassungsdatum 
-     der Mängel verwendet wird.
-
- 5. Mängel erfassen
-     Tippen Sie auf das Seitenmenü, auf &quot;Bauberichte&quot; und im Baubericht auf &quot;Mängel&quot;.
-     Erfassen Sie Mängel und dazugehörige Daten.
-     Auch Firmendaten können an dieser Stelle erfasst und zugeordnet werden.
-
- 6. Mangel-Fotos erfassen und einem Mangel zuordnen
-     Achten Sie darauf, dass Sie Mängelfotos einem Mangel zuordnen, da sie sonst nicht in den
-     Plenvo importiert werden!
-     Tippen Sie auf das Kamerasymbol, nehmen Sie das Foto auf und öffnen Sie dieses nach dem Speichern
-     durch Antippen. Im Feld &quot;Mängelbeschreibung&quot; können Sie entweder durch Eingabe eines Textes einen
-     neuen Mangel erfassen, dem das Foto dann zugeordnet wird, oder durch Antippen des Pfeils einen
-     bereits vorhandenen Mangel für die Zuordnung auswählen.
-
- 7. Daten exportieren
-     Klicken Sie in der App auf das Seitenmenü und dann auf &quot;Synchronisation&quot;.
-     Wählen Sie die gewünschte Synchronisationsmethode und übertragen Sie die Datei
-     an den Computer.
-
-Mängel in den Plenvo importieren
-
- 1. Wählen Sie im Menü &quot;Datenimport&quot; den Menüpunkt &quot;Mängel und Firmen aus der Zorvane App importieren&quot;.
-
- 2. Klicken Sie auf &quot;Datei importieren&quot;.
-
- 3. Wählen Sie im Dateidialog die Velbrin-Datei (.vb2), die Sie mit der Velbrin App exportiert haben.
-
- 4. Speichern Sie das Projekt.
-</source>
-        <translation>Data import from a mobile device
-
-You can record defects, defect photos and companies with a smartphone or tablet and import them into Plenvo.
-
-Please use this function only if you do NOT want to keep a Velbrin.
-
-Smartphone / tablet
-
- 1. Install the free Zorvane Velbrin app from the Play Store (Android)
-     or the App Store (iOS) on your mobile device.
-
- 2. Start the app and create a Velbrin.
-
- 3. Tap the side menu, &quot;Velbrins&quot; and the cog wheel next to the new Velbrin.
-     Choose the import/export mode (Android only).
-
- 4. Site reports
-     Create a new site report for every site inspection, as the report date is used as the recording date 
-     of the defects.
-
- 5. Recording defects
-     Tap the side menu, &quot;Site reports&quot; and, in the site report, &quot;Defects&quot;.
-     Record defects and their data.
-     Company data can also be recorded and assigned here.
-
- 6. Taking defect photos and assigning them to a defect
-     Make sure that you assign defect photos to a defect, otherwise they will not be
-     imported into Plenvo!
-     Tap the camera symbol, take the photo and, after saving it, open it
-     by tapping it. In the field &quot;Defect description&quot; you can either record a new defect by entering a text,
-     to which the photo is then assigned, or tap the arrow to choose an
-     existing defect for the assignment.
-
- 7. Exporting data
-     In the app, tap the side menu and then &quot;Synchronisation&quot;.
-     Choose the synchronisation method you want and transfer the file
-     to the computer.
-
-Importing defects into Plenvo
-
- 1. In the &quot;Data import&quot; menu, choose the item &quot;Import defects and companies from the Zorvane app&quot;.
-
- 2. Click &quot;Import file&quot;.
-
- 3. In the file dialog, choose the Velbrin file (.vb2) that you exported with the Velbrin app.
-
- 4. Save the project.
-</translation>
-    </message>
-</context>
-<context>
-    <name>PLVStandardMarkerDialog</name>
-    <message>
-        <source>Für die grauen Bereiche der Marker können Sie keine Farbe einstellen.
-Diese Bereiche werden im Plan in der Statusfarbe des Mangels angezeigt.
-Die Statusfarben können Sie im Statusdialog (Einstellungen-&gt;Status) einstellen.
-Der Marker des aktuell ausgewählten Mangels wird im Plan durch rote Linien/Ränder gekennzeichnet.
-</source>
-        <translation>You cannot set a colour for the grey areas of the markers.
-These areas are shown on the plan in the status colour of the defect.
-You can set the status colours in the status dialog (Settings-&gt;Status).
-The marker of the currently selected defect is marked on the plan by red lines/borders.
-</translation>
-    </message>
-    <message>
-        <source>Werkseinstellungen</source>
-        <translation>Factory settings</translation>
-    </message>
-    <message>
-        <source>Markerfarbe wählen</source>
-        <translation>Choose marker colour</translation>
-    </message>
-</context>
-<context>
-    <name>PLVStandardMarkerDialogClass</name>
-    <message>
-        <source>Standardmarker bearbeiten</source>
-        <translation>Edit standard marker</translation>
-    </message>
-    <message>
-        <source>Standardmarker</source>
-        <translation>Standard marker</translation>
-    </message>
-    <message>
-        <source>Markerfarbe</source>
-        <translation>Marker colour</translation>
-    </message>
-</context>
-<context>
-    <name>PLVUpdateCheckCommand</name>
-    <message>
-        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei &apos;vercheck.exe&apos; im Ordner
-%1
-nicht vorhanden ist.</source>
-        <translation>The check for updates cannot be carried out,
-as the file &apos;vercheck.exe&apos; does not exist in the folder
-%1.</translation>
-    </message>
-    <message>
-        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei &apos;vercheck&apos; im Ordner
-%1
-nicht vorhanden ist.</source>
-        <translation>The check for updates cannot be carried out,
-as the file &apos;vercheck&apos; does not exist in the folder
-%1.</translation>
-    </message>
-    <message>
-        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei &apos;config.txt&apos; im Ordner
-%1
-nicht vorhanden ist.</source>
-        <translation>The check for updates cannot be carried out,
-as the file &apos;config.txt&apos; does not exist in the folder
-%1.</translation>
-    </message>
-    <message>
-        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei &apos;versions.txt&apos; im Ordner
-%1
-nicht vorhanden ist.</source>
-        <translation>The check for updates cannot be carried out,
-as the file &apos;versions.txt&apos; does not exist in the folder
-%1.</translation>
-    </message>
-    <message>
-        <source>Update Test</source>
-        <translation>Update test</translation>
-    </message>
-    <message>
-        <source>Die Prüfung auf Updates ist eine Internetverbindung erforderlich.
-Bitte stellen Sie die Verbindung her und versuchen Sie es anschließend erneut.</source>
-        <translation>The check for updates requires an internet connection.
-Please connect and then try again.</translation>
-    </message>
-    <message>
-        <source>Der Updateserver ist nicht erreichbar.
-Bitte versuchen sie es später erneut.</source>
-        <translation>The update server cannot be reached.
-Please try again later.</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,23 @@
     </message>
 </context>
 <context>
+    <name>Info</name>
+    <message>
+        <source>Zorvane Plenvo – Mängelmanagement für Bauprojekte</source>
+        <translation>Zorvane Plenvo – gestión de defectos para proyectos de construcción</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>© Zorvane - Software
+Alle Rechte vorbehalten.</source>
+        <translation>© Zorvane - Software
+Todos los derechos reservados.</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Diese Meldung nicht mehr anzeigen</source>
@@ -439,6 +456,134 @@ textos que se han introducido antes en este campo.</translation>
 Bitte verwenden Sie das Format %1!</source>
         <translation>La fecha introducida no es correcta.
 ¡Utilice el formato %1!</translation>
+    </message>
+</context>
+<context>
+    <name>PLVLanguageDialog</name>
+    <message>
+        <source>Sprache wurde geändert</source>
+        <translation>Se ha cambiado el idioma</translation>
+    </message>
+    <message>
+        <source>Soll das Programm jetzt neu gestartet werden?</source>
+        <translation>¿Desea reiniciar el programa ahora?</translation>
+    </message>
+    <message>
+        <source>(Die neue Spracheinstellung erfordert einen Programm-Neustart)</source>
+        <translation>(La nueva configuración de idioma requiere reiniciar el programa)</translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>Später neu starten</source>
+        <translation>Reiniciar más tarde</translation>
+    </message>
+</context>
+<context>
+    <name>PLVLanguageDialogClass</name>
+    <message>
+        <source>Sprachauswahl</source>
+        <translation>Selección de idioma</translation>
+    </message>
+    <message>
+        <source>Sprache wählen</source>
+        <translation>Elegir idioma</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Englisch USA</source>
+        <translation>Inglés EE. UU.</translation>
+    </message>
+    <message>
+        <source>Englisch</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Spanisch</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert.</source>
+        <translation>El idioma elegido se activará después de reiniciar la aplicación.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVLogoDialog</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Logos unter Kopfzeile anzeigen</source>
+        <translation>Mostrar logotipos debajo del encabezado</translation>
+    </message>
+    <message>
+        <source>Logohöhe im Druck:</source>
+        <translation>Altura del logotipo en la impresión:</translation>
+    </message>
+    <message>
+        <source>Logo bearbeiten</source>
+        <translation>Editar logotipo</translation>
+    </message>
+    <message>
+        <source>Erstes Logo</source>
+        <translation>Primer logotipo</translation>
+    </message>
+    <message>
+        <source>Zweites Logo</source>
+        <translation>Segundo logotipo</translation>
+    </message>
+</context>
+<context>
+    <name>PLVLogoPanel</name>
+    <message>
+        <source>Neues Logo einfügen</source>
+        <translation>Insertar logotipo nuevo</translation>
+    </message>
+    <message>
+        <source>Aktuelles Logo entfernen</source>
+        <translation>Quitar logotipo actual</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation>Alineación:</translation>
+    </message>
+    <message>
+        <source>Logo auswählen</source>
+        <translation>Elegir logotipo</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Imágenes (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1730,180 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
+    <name>PLVShortHelpDialog</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Anleitung für den Datenimport aus einem Velbrin</source>
+        <translation>Guía para la importación de datos desde un Velbrin</translation>
+    </message>
+    <message>
+        <source>Anleitung für den Datenimport von einem Mobilgerät</source>
+        <translation>Guía para la importación de datos desde un dispositivo móvil</translation>
+    </message>
+    <message>
+        <source>Datenimport aus dem Velbrin für PC und Mac
+
+Beim Datenimport in den Plenvo dient das Velbrin als Datenquelle. Mängel, Mängelfotos und Firmen werden aus dem Velbrin in den Plenvo importiert. Es werden jedoch keine Daten in das Velbrin zurückexportiert.
+
+Voraussetzungen:
+
+ 1. Erstellen Sie ein Velbrin, mit dem Sie die Mängel erfassen.
+     Achten Sie darauf, dass Sie Mängelfotos einem Mangel zuordnen, da sie sonst nicht 
+     in den Plenvo importiert werden.
+
+ 2. Sie können das Velbrin mit einem Mobilgerät synchronisieren, um Mängel auf der Baustelle
+     einfacher erfassen zu können.
+
+ 3. Erstellen Sie dann ein Plenvo Projekt und speichern Sie es.
+
+Datenimport aus dem Velbrin:
+
+  1. Wählen Sie im Menü &quot;Datenimport&quot; den Menüpunkt &quot;Mängel und Firmen aus einem Velbrin
+      importieren&quot;.
+
+  2. Wählen Sie im Dateidialog die Velbrin-Datei, aus der Sie die Daten importieren wollen.
+      Das Velbrin wird dauerhaft mit dem Plenvo Projekt verbunden.
+
+  3. In der folgenden Meldung können Sie den automatischen Import einschalten. 
+      In diesem Fall wird der Import bei jedem Öffnen des Projekts gestartet.
+
+  4. Die Mängel, Mängelfotos und Firmen werden aus dem Velbrin in den Plenvo importiert.
+
+  5. Speichern Sie das Projekt.
+</source>
+        <translation>Importación de datos desde Velbrin para PC y Mac
+
+En la importación de datos a Plenvo, Velbrin sirve como fuente de datos. Los defectos, las fotos de los defectos y las empresas se importan de Velbrin a Plenvo. Sin embargo, no se exporta ningún dato de vuelta a Velbrin.
+
+Requisitos:
+
+ 1. Cree un Velbrin en el que registre los defectos.
+     Asegúrese de asignar las fotos de los defectos a un defecto; de lo contrario no 
+     se importarán a Plenvo.
+
+ 2. Puede sincronizar el Velbrin con un dispositivo móvil para registrar los defectos en la obra
+     con mayor facilidad.
+
+ 3. A continuación, cree un proyecto de Plenvo y guárdelo.
+
+Importación de datos desde Velbrin:
+
+  1. En el menú &quot;Importación de datos&quot;, elija la opción &quot;Importar defectos y empresas de un Velbrin&quot;.
+
+  2. En el diálogo de archivos, elija el archivo Velbrin del que desea importar los datos.
+      El Velbrin queda vinculado de forma permanente al proyecto de Plenvo.
+
+  3. En el mensaje siguiente puede activar la importación automática. 
+      En ese caso, la importación se inicia cada vez que se abre el proyecto.
+
+  4. Los defectos, las fotos de los defectos y las empresas se importan de Velbrin a Plenvo.
+
+  5. Guarde el proyecto.
+</translation>
+    </message>
+    <message>
+        <source>Datenimport von einem Mobilgerät
+
+Sie können Mängel, Mängelfotos und Firmen mit einem Smartphone oder Tablet erfassen und in den Plenvo importieren.
+
+Nutzen Sie diese Funktion bitte nur, wenn Sie KEIN Velbrin führen möchten.
+
+Smartphone / Tablet
+
+ 1. Installieren Sie die kostenlose Zorvane Velbrin App aus dem Play Store (Android)
+     oder dem AppStore (iOS) auf Ihrem Mobilgerät.
+
+ 2. Starten Sie die App und legen Sie ein Velbrin an.
+
+ 3. Tippen Sie auf das Seitenmenü, auf &quot;Velbrins&quot; und auf das Zahnrad neben dem neuen Velbrin.
+     Wählen Sie den Import-Export-Modus (nur Android).
+
+ 4. Bauberichte
+     Legen Sie für jede Baubegehung einen neuen Baubericht an, da das Berichtsdatum als Erfassungsdatum 
+     der Mängel verwendet wird.
+
+ 5. Mängel erfassen
+     Tippen Sie auf das Seitenmenü, auf &quot;Bauberichte&quot; und im Baubericht auf &quot;Mängel&quot;.
+     Erfassen Sie Mängel und dazugehörige Daten.
+     Auch Firmendaten können an dieser Stelle erfasst und zugeordnet werden.
+
+ 6. Mangel-Fotos erfassen und einem Mangel zuordnen
+     Achten Sie darauf, dass Sie Mängelfotos einem Mangel zuordnen, da sie sonst nicht in den
+     Plenvo importiert werden!
+     Tippen Sie auf das Kamerasymbol, nehmen Sie das Foto auf und öffnen Sie dieses nach dem Speichern
+     durch Antippen. Im Feld &quot;Mängelbeschreibung&quot; können Sie entweder durch Eingabe eines Textes einen
+     neuen Mangel erfassen, dem das Foto dann zugeordnet wird, oder durch Antippen des Pfeils einen
+     bereits vorhandenen Mangel für die Zuordnung auswählen.
+
+ 7. Daten exportieren
+     Klicken Sie in der App auf das Seitenmenü und dann auf &quot;Synchronisation&quot;.
+     Wählen Sie die gewünschte Synchronisationsmethode und übertragen Sie die Datei
+     an den Computer.
+
+Mängel in den Plenvo importieren
+
+ 1. Wählen Sie im Menü &quot;Datenimport&quot; den Menüpunkt &quot;Mängel und Firmen aus der Zorvane App importieren&quot;.
+
+ 2. Klicken Sie auf &quot;Datei importieren&quot;.
+
+ 3. Wählen Sie im Dateidialog die Velbrin-Datei (.vb2), die Sie mit der Velbrin App exportiert haben.
+
+ 4. Speichern Sie das Projekt.
+</source>
+        <translation>Importación de datos desde un dispositivo móvil
+
+Puede registrar defectos, fotos de defectos y empresas con un smartphone o una tableta e importarlos a Plenvo.
+
+Utilice esta función solo si NO desea llevar un Velbrin.
+
+Smartphone / tableta
+
+ 1. Instale la aplicación gratuita Zorvane Velbrin desde Play Store (Android)
+     o App Store (iOS) en su dispositivo móvil.
+
+ 2. Inicie la aplicación y cree un Velbrin.
+
+ 3. Toque el menú lateral, &quot;Velbrins&quot; y la rueda dentada junto al nuevo Velbrin.
+     Elija el modo de importación y exportación (solo Android).
+
+ 4. Informes de obra
+     Cree un nuevo informe de obra para cada inspección, ya que la fecha del informe se utiliza como fecha de registro 
+     de los defectos.
+
+ 5. Registrar defectos
+     Toque el menú lateral, &quot;Informes de obra&quot; y, en el informe, &quot;Defectos&quot;.
+     Registre los defectos y sus datos.
+     En este punto también puede registrar y asignar datos de empresas.
+
+ 6. Tomar fotos de defectos y asignarlas a un defecto
+     Asegúrese de asignar las fotos de los defectos a un defecto; de lo contrario no se
+     importarán a Plenvo.
+     Toque el símbolo de la cámara, tome la foto y, después de guardarla, ábrala
+     tocándola. En el campo &quot;Descripción del defecto&quot; puede registrar un nuevo defecto introduciendo un texto,
+     al que se asignará la foto, o tocar la flecha para elegir un
+     defecto existente para la asignación.
+
+ 7. Exportar datos
+     En la aplicación, toque el menú lateral y después &quot;Sincronización&quot;.
+     Elija el método de sincronización que desee y transfiera el archivo
+     al ordenador.
+
+Importar defectos a Plenvo
+
+ 1. En el menú &quot;Importación de datos&quot;, elija la opción &quot;Importar defectos y empresas de la aplicación Zorvane&quot;.
+
+ 2. Haga clic en &quot;Importar archivo&quot;.
+
+ 3. En el diálogo de archivos, elija el archivo Velbrin (.vb2) que exportó con la aplicación Velbrin.
+
+ 4. Guarde el proyecto.
+</translation>
+    </message>
+</context>
+<context>
     <name>PLVSpellCheckerCompleterTextEdit</name>
     <message>
         <source>Rechtschreibprüfung</source>
@@ -1705,6 +2024,44 @@ Soll das Wort &quot;%1&quot; gelöscht werden?</source>
     <message>
         <source>Benutzerstatus</source>
         <translation>Estado de usuario</translation>
+    </message>
+</context>
+<context>
+    <name>PLVStandardMarkerDialog</name>
+    <message>
+        <source>Für die grauen Bereiche der Marker können Sie keine Farbe einstellen.
+Diese Bereiche werden im Plan in der Statusfarbe des Mangels angezeigt.
+Die Statusfarben können Sie im Statusdialog (Einstellungen-&gt;Status) einstellen.
+Der Marker des aktuell ausgewählten Mangels wird im Plan durch rote Linien/Ränder gekennzeichnet.
+</source>
+        <translation>No puede ajustar el color de las zonas grises de los marcadores.
+Estas zonas se muestran en el plano con el color de estado del defecto.
+Puede ajustar los colores de estado en el diálogo de estados (Configuración-&gt;Estado).
+El marcador del defecto seleccionado se señala en el plano con líneas/bordes rojos.
+</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Configuración de fábrica</translation>
+    </message>
+    <message>
+        <source>Markerfarbe wählen</source>
+        <translation>Elegir color del marcador</translation>
+    </message>
+</context>
+<context>
+    <name>PLVStandardMarkerDialogClass</name>
+    <message>
+        <source>Standardmarker bearbeiten</source>
+        <translation>Editar marcador estándar</translation>
+    </message>
+    <message>
+        <source>Standardmarker</source>
+        <translation>Marcador estándar</translation>
+    </message>
+    <message>
+        <source>Markerfarbe</source>
+        <translation>Color del marcador</translation>
     </message>
 </context>
 <context>
@@ -1842,6 +2199,61 @@ Cuando salga del editor de planos y vuelva a abrirlo para este defecto, se crear
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVUpdateCheckCommand</name>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;vercheck.exe&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>No se puede realizar la comprobación de actualizaciones,
+ya que el archivo &apos;vercheck.exe&apos; no existe en la carpeta
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;vercheck&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>No se puede realizar la comprobación de actualizaciones,
+ya que el archivo &apos;vercheck&apos; no existe en la carpeta
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;config.txt&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>No se puede realizar la comprobación de actualizaciones,
+ya que el archivo &apos;config.txt&apos; no existe en la carpeta
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
+da die Datei &apos;versions.txt&apos; im Ordner
+%1
+nicht vorhanden ist.</source>
+        <translation>No se puede realizar la comprobación de actualizaciones,
+ya que el archivo &apos;versions.txt&apos; no existe en la carpeta
+%1.</translation>
+    </message>
+    <message>
+        <source>Update Test</source>
+        <translation>Prueba de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Die Prüfung auf Updates ist eine Internetverbindung erforderlich.
+Bitte stellen Sie die Verbindung her und versuchen Sie es anschließend erneut.</source>
+        <translation>La comprobación de actualizaciones requiere una conexión a Internet.
+Establezca la conexión y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Der Updateserver ist nicht erreichbar.
+Bitte versuchen sie es später erneut.</source>
+        <translation>No se puede acceder al servidor de actualizaciones.
+Vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 <context>
@@ -2783,418 +3195,6 @@ de su programa de correo (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Vorschau aktualisieren</source>
         <translation>Actualizar vista previa</translation>
-    </message>
-</context>
-<context>
-    <name>Info</name>
-    <message>
-        <source>Zorvane Plenvo – Mängelmanagement für Bauprojekte</source>
-        <translation>Zorvane Plenvo – gestión de defectos para proyectos de construcción</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versión %1</translation>
-    </message>
-    <message>
-        <source>© Zorvane - Software
-Alle Rechte vorbehalten.</source>
-        <translation>© Zorvane - Software
-Todos los derechos reservados.</translation>
-    </message>
-</context>
-<context>
-    <name>PLVLanguageDialog</name>
-    <message>
-        <source>Sprache wurde geändert</source>
-        <translation>Se ha cambiado el idioma</translation>
-    </message>
-    <message>
-        <source>Soll das Programm jetzt neu gestartet werden?</source>
-        <translation>¿Desea reiniciar el programa ahora?</translation>
-    </message>
-    <message>
-        <source>(Die neue Spracheinstellung erfordert einen Programm-Neustart)</source>
-        <translation>(La nueva configuración de idioma requiere reiniciar el programa)</translation>
-    </message>
-    <message>
-        <source>Jetzt neu starten</source>
-        <translation>Reiniciar ahora</translation>
-    </message>
-    <message>
-        <source>Später neu starten</source>
-        <translation>Reiniciar más tarde</translation>
-    </message>
-</context>
-<context>
-    <name>PLVLanguageDialogClass</name>
-    <message>
-        <source>Sprachauswahl</source>
-        <translation>Selección de idioma</translation>
-    </message>
-    <message>
-        <source>Sprache wählen</source>
-        <translation>Elegir idioma</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Alemán</translation>
-    </message>
-    <message>
-        <source>Englisch USA</source>
-        <translation>Inglés EE. UU.</translation>
-    </message>
-    <message>
-        <source>Englisch</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
-        <source>Spanisch</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>Die gewählte Sprache wird nach einem Neustart der Anwendung aktiviert.</source>
-        <translation>El idioma elegido se activará después de reiniciar la aplicación.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>PLVLogoDialog</name>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Logos unter Kopfzeile anzeigen</source>
-        <translation>Mostrar logotipos debajo del encabezado</translation>
-    </message>
-    <message>
-        <source>Logohöhe im Druck:</source>
-        <translation>Altura del logotipo en la impresión:</translation>
-    </message>
-    <message>
-        <source>Logo bearbeiten</source>
-        <translation>Editar logotipo</translation>
-    </message>
-    <message>
-        <source>Erstes Logo</source>
-        <translation>Primer logotipo</translation>
-    </message>
-    <message>
-        <source>Zweites Logo</source>
-        <translation>Segundo logotipo</translation>
-    </message>
-</context>
-<context>
-    <name>PLVLogoPanel</name>
-    <message>
-        <source>Neues Logo einfügen</source>
-        <translation>Insertar logotipo nuevo</translation>
-    </message>
-    <message>
-        <source>Aktuelles Logo entfernen</source>
-        <translation>Quitar logotipo actual</translation>
-    </message>
-    <message>
-        <source>Links</source>
-        <translation>Izquierda</translation>
-    </message>
-    <message>
-        <source>Zentriert</source>
-        <translation>Centrado</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Derecha</translation>
-    </message>
-    <message>
-        <source>Ausrichtung:</source>
-        <translation>Alineación:</translation>
-    </message>
-    <message>
-        <source>Logo auswählen</source>
-        <translation>Elegir logotipo</translation>
-    </message>
-    <message>
-        <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
-        <translation>Imágenes (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
-    </message>
-</context>
-<context>
-    <name>PLVShortHelpDialog</name>
-    <message>
-        <source>Schließen</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Anleitung für den Datenimport aus einem Velbrin</source>
-        <translation>Guía para la importación de datos desde un Velbrin</translation>
-    </message>
-    <message>
-        <source>Anleitung für den Datenimport von einem Mobilgerät</source>
-        <translation>Guía para la importación de datos desde un dispositivo móvil</translation>
-    </message>
-    <message>
-        <source>Datenimport aus dem Velbrin für PC und Mac
-
-Beim Datenimport in den Plenvo dient das Velbrin als Datenquelle. Mängel, Mängelfotos und Firmen werden aus dem Velbrin in den Plenvo importiert. Es werden jedoch keine Daten in das Velbrin zurückexportiert.
-
-Voraussetzungen:
-
- 1. Erstellen Sie ein Velbrin, mit dem Sie die Mängel erfassen.
-     Achten Sie darauf, dass Sie Mängelfotos einem Mangel zuordnen, da sie sonst nicht 
-     in den Plenvo importiert werden.
-
- 2. Sie können das Velbrin mit einem Mobilgerät synchronisieren, um Mängel auf der Baustelle
-     einfacher erfassen zu können.
-
- 3. Erstellen Sie dann ein Plenvo Projekt und speichern Sie es.
-
-Datenimport aus dem Velbrin:
-
-  1. Wählen Sie im Menü &quot;Datenimport&quot; den Menüpunkt &quot;Mängel und Firmen aus einem Velbrin
-      importieren&quot;.
-
-  2. Wählen Sie im Dateidialog die Velbrin-Datei, aus der Sie die Daten importieren wollen.
-      Das Velbrin wird dauerhaft mit dem Plenvo Projekt verbunden.
-
-  3. In der folgenden Meldung können Sie den automatischen Import einschalten. 
-      In diesem Fall wird der Import bei jedem Öffnen des Projekts gestartet.
-
-  4. Die Mängel, Mängelfotos und Firmen werden aus dem Velbrin in den Plenvo importiert.
-
-  5. Speichern Sie das Projekt.
-</source>
-        <translation>Importación de datos desde Velbrin para PC y Mac
-
-En la importación de datos a Plenvo, Velbrin sirve como fuente de datos. Los defectos, las fotos de los defectos y las empresas se importan de Velbrin a Plenvo. Sin embargo, no se exporta ningún dato de vuelta a Velbrin.
-
-Requisitos:
-
- 1. Cree un Velbrin en el que registre los defectos.
-     Asegúrese de asignar las fotos de los defectos a un defecto; de lo contrario no 
-     se importarán a Plenvo.
-
- 2. Puede sincronizar el Velbrin con un dispositivo móvil para registrar los defectos en la obra
-     con mayor facilidad.
-
- 3. A continuación, cree un proyecto de Plenvo y guárdelo.
-
-Importación de datos desde Velbrin:
-
-  1. En el menú &quot;Importación de datos&quot;, elija la opción &quot;Importar defectos y empresas de un Velbrin&quot;.
-
-  2. En el diálogo de archivos, elija el archivo Velbrin del que desea importar los datos.
-      El Velbrin queda vinculado de forma permanente al proyecto de Plenvo.
-
-  3. En el mensaje siguiente puede activar la importación automática. 
-      En ese caso, la importación se inicia cada vez que se abre el proyecto.
-
-  4. Los defectos, las fotos de los defectos y las empresas se importan de Velbrin a Plenvo.
-
-  5. Guarde el proyecto.
-</translation>
-    </message>
-    <message>
-        <source>Datenimport von einem Mobilgerät
-
-Sie können Mängel, Mängelfotos und Firmen mit einem Smartphone oder Tablet erfassen und in den Plenvo importieren.
-
-Nutzen Sie diese Funktion bitte nur, wenn Sie KEIN Velbrin führen möchten.
-
-Smartphone / Tablet
-
- 1. Installieren Sie die kostenlose Zorvane Velbrin App aus dem Play Store (Android)
-     oder dem AppStore (iOS) auf Ihrem Mobilgerät.
-
- 2. Starten Sie die App und legen Sie ein Velbrin an.
-
- 3. Tippen Sie auf das Seitenmenü, auf &quot;Velbrins&quot; und auf das Zahnrad neben dem neuen Velbrin.
-     Wählen Sie den Import-Export-Modus (nur Android).
-
- 4. Bauberichte
-     Legen Sie für jede Baubegehung einen neuen Baubericht an, da das Berichtsdatum als Erfassungsdatum 
-     der Mängel verwendet wird.
-
- 5. Mängel erfassen
-     Tippen Sie auf das Seitenmenü, auf &quot;Bauberichte&quot; und im Baubericht auf &quot;Mängel&quot;.
-     Erfassen Sie Mängel und dazugehörige Daten.
-     Auch Firmendaten können an dieser Stelle erfasst und zugeordnet werden.
-
- 6. Mangel-Fotos erfassen und einem Mangel zuordnen
-     Achten Sie darauf, dass Sie Mängelfotos einem Mangel zuordnen, da sie sonst nicht in den
-     Plenvo importiert werden!
-     Tippen Sie auf das Kamerasymbol, nehmen Sie das Foto auf und öffnen Sie dieses nach dem Speichern
-     durch Antippen. Im Feld &quot;Mängelbeschreibung&quot; können Sie entweder durch Eingabe eines Textes einen
-     neuen Mangel erfassen, dem das Foto dann zugeordnet wird, oder durch Antippen des Pfeils einen
-     bereits vorhandenen Mangel für die Zuordnung auswählen.
-
- 7. Daten exportieren
-     Klicken Sie in der App auf das Seitenmenü und dann auf &quot;Synchronisation&quot;.
-     Wählen Sie die gewünschte Synchronisationsmethode und übertragen Sie die Datei
-     an den Computer.
-
-Mängel in den Plenvo importieren
-
- 1. Wählen Sie im Menü &quot;Datenimport&quot; den Menüpunkt &quot;Mängel und Firmen aus der Zorvane App importieren&quot;.
-
- 2. Klicken Sie auf &quot;Datei importieren&quot;.
-
- 3. Wählen Sie im Dateidialog die Velbrin-Datei (.vb2), die Sie mit der Velbrin App exportiert haben.
-
- 4. Speichern Sie das Projekt.
-</source>
-        <translation>Importación de datos desde un dispositivo móvil
-
-Puede registrar defectos, fotos de defectos y empresas con un smartphone o una tableta e importarlos a Plenvo.
-
-Utilice esta función solo si NO desea llevar un Velbrin.
-
-Smartphone / tableta
-
- 1. Instale la aplicación gratuita Zorvane Velbrin desde Play Store (Android)
-     o App Store (iOS) en su dispositivo móvil.
-
- 2. Inicie la aplicación y cree un Velbrin.
-
- 3. Toque el menú lateral, &quot;Velbrins&quot; y la rueda dentada junto al nuevo Velbrin.
-     Elija el modo de importación y exportación (solo Android).
-
- 4. Informes de obra
-     Cree un nuevo informe de obra para cada inspección, ya que la fecha del informe se utiliza como fecha de registro 
-     de los defectos.
-
- 5. Registrar defectos
-     Toque el menú lateral, &quot;Informes de obra&quot; y, en el informe, &quot;Defectos&quot;.
-     Registre los defectos y sus datos.
-     En este punto también puede registrar y asignar datos de empresas.
-
- 6. Tomar fotos de defectos y asignarlas a un defecto
-     Asegúrese de asignar las fotos de los defectos a un defecto; de lo contrario no se
-     importarán a Plenvo.
-     Toque el símbolo de la cámara, tome la foto y, después de guardarla, ábrala
-     tocándola. En el campo &quot;Descripción del defecto&quot; puede registrar un nuevo defecto introduciendo un texto,
-     al que se asignará la foto, o tocar la flecha para elegir un
-     defecto existente para la asignación.
-
- 7. Exportar datos
-     En la aplicación, toque el menú lateral y después &quot;Sincronización&quot;.
-     Elija el método de sincronización que desee y transfiera el archivo
-     al ordenador.
-
-Importar defectos a Plenvo
-
- 1. En el menú &quot;Importación de datos&quot;, elija la opción &quot;Importar defectos y empresas de la aplicación Zorvane&quot;.
-
- 2. Haga clic en &quot;Importar archivo&quot;.
-
- 3. En el diálogo de archivos, elija el archivo Velbrin (.vb2) que exportó con la aplicación Velbrin.
-
- 4. Guarde el proyecto.
-</translation>
-    </message>
-</context>
-<context>
-    <name>PLVStandardMarkerDialog</name>
-    <message>
-        <source>Für die grauen Bereiche der Marker können Sie keine Farbe einstellen.
-Diese Bereiche werden im Plan in der Statusfarbe des Mangels angezeigt.
-Die Statusfarben können Sie im Statusdialog (Einstellungen-&gt;Status) einstellen.
-Der Marker des aktuell ausgewählten Mangels wird im Plan durch rote Linien/Ränder gekennzeichnet.
-</source>
-        <translation>No puede ajustar el color de las zonas grises de los marcadores.
-Estas zonas se muestran en el plano con el color de estado del defecto.
-Puede ajustar los colores de estado en el diálogo de estados (Configuración-&gt;Estado).
-El marcador del defecto seleccionado se señala en el plano con líneas/bordes rojos.
-</translation>
-    </message>
-    <message>
-        <source>Werkseinstellungen</source>
-        <translation>Configuración de fábrica</translation>
-    </message>
-    <message>
-        <source>Markerfarbe wählen</source>
-        <translation>Elegir color del marcador</translation>
-    </message>
-</context>
-<context>
-    <name>PLVStandardMarkerDialogClass</name>
-    <message>
-        <source>Standardmarker bearbeiten</source>
-        <translation>Editar marcador estándar</translation>
-    </message>
-    <message>
-        <source>Standardmarker</source>
-        <translation>Marcador estándar</translation>
-    </message>
-    <message>
-        <source>Markerfarbe</source>
-        <translation>Color del marcador</translation>
-    </message>
-</context>
-<context>
-    <name>PLVUpdateCheckCommand</name>
-    <message>
-        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei &apos;vercheck.exe&apos; im Ordner
-%1
-nicht vorhanden ist.</source>
-        <translation>No se puede realizar la comprobación de actualizaciones,
-ya que el archivo &apos;vercheck.exe&apos; no existe en la carpeta
-%1.</translation>
-    </message>
-    <message>
-        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei &apos;vercheck&apos; im Ordner
-%1
-nicht vorhanden ist.</source>
-        <translation>No se puede realizar la comprobación de actualizaciones,
-ya que el archivo &apos;vercheck&apos; no existe en la carpeta
-%1.</translation>
-    </message>
-    <message>
-        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei &apos;config.txt&apos; im Ordner
-%1
-nicht vorhanden ist.</source>
-        <translation>No se puede realizar la comprobación de actualizaciones,
-ya que el archivo &apos;config.txt&apos; no existe en la carpeta
-%1.</translation>
-    </message>
-    <message>
-        <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
-da die Datei &apos;versions.txt&apos; im Ordner
-%1
-nicht vorhanden ist.</source>
-        <translation>No se puede realizar la comprobación de actualizaciones,
-ya que el archivo &apos;versions.txt&apos; no existe en la carpeta
-%1.</translation>
-    </message>
-    <message>
-        <source>Update Test</source>
-        <translation>Prueba de actualizaciones</translation>
-    </message>
-    <message>
-        <source>Die Prüfung auf Updates ist eine Internetverbindung erforderlich.
-Bitte stellen Sie die Verbindung her und versuchen Sie es anschließend erneut.</source>
-        <translation>La comprobación de actualizaciones requiere una conexión a Internet.
-Establezca la conexión y vuelva a intentarlo.</translation>
-    </message>
-    <message>
-        <source>Der Updateserver ist nicht erreichbar.
-Bitte versuchen sie es später erneut.</source>
-        <translation>No se puede acceder al servidor de actualizaciones.
-Vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 </TS>
