@@ -1,5 +1,7 @@
 #include "PLVMainWindow.h"
 
+#include "PLVCompanyImportDBDialog.h"
+#include "PLVCompanyImportSelectDialog.h"
 #include "PLVCompleterDialog.h"
 #include "PLVFileDialogs.h"
 #include "PLVLanguageDialog.h"
@@ -158,9 +160,6 @@ void PLVMainWindow::disableCommandsNotAvailableYet()
         ui.actionPrintDefectListShort,
         ui.actionPrintDefectListLong,
         ui.actionInitialDataImport,
-        ui.actionImportPlenvoCompanies,
-        ui.actionImportVelbrinCompanies,
-        ui.actionImportCSVCompanies,
         ui.actionUpdateDataImport,
         ui.actionPrintPreview,
         ui.actionImportFromApp,
@@ -999,6 +998,23 @@ void PLVMainWindow::on_actionAutomaticUpdateImport_triggered()
                                           : PLVProject::AutomaticImportUpdate);
     g_projectModified = true;
     updateDataImportActions();
+}
+
+void PLVMainWindow::on_actionImportPlenvoCompanies_triggered()
+{
+    PLVCompanyImportSelectDialog::importFromDatabaseFile(
+        m_project, this, PLVCompanyImportDBDialog::SourcePlenvoFile);
+}
+
+void PLVMainWindow::on_actionImportVelbrinCompanies_triggered()
+{
+    PLVCompanyImportSelectDialog::importFromDatabaseFile(
+        m_project, this, PLVCompanyImportDBDialog::SourceVelbrinFile);
+}
+
+void PLVMainWindow::on_actionImportCSVCompanies_triggered()
+{
+    PLVCompanyImportSelectDialog::importFromAddressFile(m_project, this);
 }
 
 void PLVMainWindow::on_actionUpdateTest_triggered()

@@ -113,6 +113,9 @@ private slots:
     void on_actionSettingsCompleter_triggered();
     void on_actionAutomaticNewRecordsImport_triggered();
     void on_actionAutomaticUpdateImport_triggered();
+    void on_actionImportPlenvoCompanies_triggered();
+    void on_actionImportVelbrinCompanies_triggered();
+    void on_actionImportCSVCompanies_triggered();
     void on_actionUpdateTest_triggered();
     void networkReplyFinished(QNetworkReply* reply);
     void on_actionShortHelpImportFromVelbrin_triggered();

@@ -1,10 +1,12 @@
 #include "PLVStartup.h"
 
 #include "MyProxyStyle.h"
+#include "PLVCompanyImportSelectDialog.h"
 #include "PLVFonts.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
+#include "PLVMasterDataDialog.h"
 #include "PLVProject.h"
 #include "PLVShellSettings.h"
 #include "PLVSpellChecker.h"
@@ -77,6 +79,7 @@ PLVStartup::~PLVStartup()
 int PLVStartup::run()
 {
     setUpApplication(m_app);
+    installCompanyImport();
     PLVShellSettings::setShowFilterUncheckMsgOnce(true);
     QLocale::setDefault(QLocale(static_cast<QLocale::Language>(PLVShellSettings::language()),
                                 static_cast<QLocale::Country>(PLVShellSettings::country())));
@@ -121,6 +124,14 @@ void PLVStartup::setUpApplication(QApplication& app)
     QCoreApplication::setApplicationName(QStringLiteral("Zorvane Plenvo"));
     // Symbol fonts of plan texts and photo annotations that the system does not list.
     PLVFonts::registerApplicationFonts();
+}
+
+void PLVStartup::installCompanyImport()
+{
+    PLVMasterDataDialog::setCompanyImportRunner([](PLVProject* project, QWidget* parent) {
+        PLVCompanyImportSelectDialog chooser(project, parent);
+        chooser.exec();
+    });
 }
 
 // ---- Translations ----

@@ -49,6 +49,8 @@ public:
 
     // The steps, in the order run() takes them.
     static void setUpApplication(QApplication& app);
+    // The master data dialog's "Firmen importieren" runs the company import's source chooser.
+    static void installCompanyImport();
     void installTranslators(const QLocale& locale);
     bool hasSqliteDriver() const;
     PLVMainWindow* createMainWindow();

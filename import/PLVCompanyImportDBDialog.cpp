@@ -1,6 +1,351 @@
 #include "PLVCompanyImportDBDialog.h"
 
+#include "PLVGlobals.h"
+#include "PLVHeaderView.h"
+#include "PLVHelper.h"
+#include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTooltips.h"
+#include "PLVWaitCursor.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
+
+const char* const PLVCompanyImportDBDialog::ConnectionName = "IMPORTDB";
+
+namespace {
+// The eleven company texts in the order of the table's columns 1 to 11.
+const char* const kCompanyFields[] = {"type",   "firstname", "lastname",  "company",
+                                      "street", "plz",       "city",      "telephone",
+                                      "telefax", "mobile",   "email"};
+const int kCompanyFieldCount = 11;
+const int kDiaryCompanyCategory = 2;
+} // namespace
+
+PLVCompanyImportDBDialog::PLVCompanyImportDBDialog(PLVProject* project, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      project(project)
+{
+    ui.setupUi(this);
+    QHeaderView* header = ui.twSelectCompanies->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
+    ui.twSelectCompanies->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const QString flat = PLVHeaderView::flatStyleSheet();
+    if (!flat.isEmpty())
+        ui.twSelectCompanies->setStyleSheet(flat);
+
+    connect(ui.pbSelectAllCompanies, &QPushButton::clicked, this,
+            &PLVCompanyImportDBDialog::slot_pbSelectAllCompanies_clicked);
+    connect(ui.pbClearCompanySelection, &QPushButton::clicked, this,
+            &PLVCompanyImportDBDialog::slot_pbClearCompanySelection_clicked);
+    connect(ui.pbImport, &QPushButton::clicked, this,
+            &PLVCompanyImportDBDialog::slot_pbImport_clicked);
+    connect(ui.pbCancel, &QPushButton::clicked, this,
+            &PLVCompanyImportDBDialog::slot_pbCancel_clicked);
+    setTooltips();
+}
+
+PLVCompanyImportDBDialog::~PLVCompanyImportDBDialog()
+{
+    closeImportDatabase();
+}
+
+int PLVCompanyImportDBDialog::loadImportDatabase(QString fileName, int sourceKind)
+{
+    if (fileName.isEmpty())
+        return -1;
+    setWindowIcon(QIcon(sourceKind == SourceVelbrinFile
+                            ? QStringLiteral(":/PLVMainWindow/Resources/icon-companyimport-vl.ico")
+                            : QStringLiteral(":/PLVMainWindow/Resources/icon-companyimport-pv.ico")));
+
+    closeImportDatabase();
+    importDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                               QLatin1String(ConnectionName));
+    importDatabase.setDatabaseName(fileName);
+    // Only read: a missing file is not created, and the source is never written.
+    importDatabase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!importDatabase.open()) {
+        QMessageBox::warning(nullptr, tr("Datenbankfehler"),
+                             tr("Fehler beim Öffnen der Import-Datenbank:\n%1")
+                                 .arg(importDatabase.lastError().text()));
+        closeImportDatabase();
+        return -2;
+    }
+
+    const int check = checkCompanyTable(fileName, sourceKind);
+    if (check != 0) {
+        closeImportDatabase();
+        return check == -2 ? -2 : -3;
+    }
+
+    bool read = false;
+    if (sourceKind == SourcePlenvoFile)
+        read = readPlenvoCompanies();
+    else if (sourceKind == SourceVelbrinFile)
+        read = readVelbrinCompanies();
+    if (!read) {
+        closeImportDatabase();
+        return -4;
+    }
+    if (companies.isEmpty()) {
+        closeImportDatabase();
+        QMessageBox::warning(nullptr, tr("Firmen-Import"),
+                             tr("Die Firmenliste der Import-Datenbank ist leer."));
+        return -5;
+    }
+
+    ui.twSelectCompanies->setRowCount(companies.size());
+    ui.twSelectCompanies->setColumnCount(kCompanyFieldCount + 1);
+    createCheckBoxes();
+    setHeaderLabels();
+    fillTable();
+    closeImportDatabase();
+    return 0;
+}
+
+int PLVCompanyImportDBDialog::checkCompanyTable(const QString& fileName, int sourceKind)
+{
+    Q_UNUSED(fileName)
+    // Held until the connection closes: no other program writes the file while it is read.
+    QSqlQuery(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), importDatabase);
+
+    QSqlError error;
+    const QHash<QString, QString> columns = companyTableColumns(&error);
+    if (error.isValid()) {
+        // SQLite opens lazily: a file that is no database fails only at its first read.
+        QMessageBox::warning(nullptr, tr("Datenbankfehler"),
+                             tr("Fehler beim Öffnen der Import-Datenbank:\n%1")
+                                 .arg(error.text()));
+        return -2;
+    }
+    if (columns.isEmpty()) {
+        QMessageBox::warning(nullptr, tr("Datenbankfehler"), tr("Tabelle company fehlt"));
+        return -3;
+    }
+    QStringList required = {QStringLiteral("id")};
+    for (const char* field : kCompanyFields)
+        required << QLatin1String(field);
+    if (sourceKind == SourceVelbrinFile)
+        required << QStringLiteral("category");
+    for (const QString& column : required) {
+        if (!columns.contains(column)) {
+            QMessageBox::warning(nullptr, tr("Datenbankfehler"), tr("Tabelle company ungültig"));
+            return -3;
+        }
+    }
+    posColumnMissing = !columns.contains(QStringLiteral("pos"));
+    return 0;
+}
+
+QHash<QString, QString> PLVCompanyImportDBDialog::companyTableColumns(QSqlError* error)
+{
+    QSqlQuery query(importDatabase);
+    query.prepare(QStringLiteral("SELECT name,sql FROM sqlite_master WHERE type=:type"));
+    query.bindValue(QStringLiteral(":type"), QStringLiteral("table"));
+    if (!query.exec()) {
+        *error = query.lastError();
+        return {};
+    }
+    while (query.next()) {
+        if (query.value(0).toString() == QLatin1String("company"))
+            return parseTableColumns(query.value(1).toString());
+    }
+    return {};
+}
+
+bool PLVCompanyImportDBDialog::readPlenvoCompanies()
+{
+    // pos is selected whatever the check found: a project file without it is damaged.
+    return readCompanies(QStringLiteral(
+        "SELECT id, type, firstname, lastname, company, street, plz, city, telephone, telefax, "
+        "mobile, email, pos FROM company ORDER BY pos"));
+}
+
+bool PLVCompanyImportDBDialog::readVelbrinCompanies()
+{
+    const QString columns = QStringLiteral(
+        "id, category, type, firstname, lastname, company, street, plz, city, telephone, "
+        "telefax, mobile, email");
+    return readCompanies(posColumnMissing
+                             ? QStringLiteral("SELECT %1 FROM company WHERE category = :category "
+                                              "ORDER BY id")
+                                   .arg(columns)
+                             : QStringLiteral("SELECT %1, pos FROM company WHERE category = "
+                                              ":category ORDER BY pos")
+                                   .arg(columns));
+}
+
+bool PLVCompanyImportDBDialog::readCompanies(const QString& sql)
+{
+    companies.clear();
+    QSqlQuery query(importDatabase);
+    bool ok = query.prepare(sql);
+    if (ok) {
+        if (sql.contains(QLatin1String(":category")))
+            query.bindValue(QStringLiteral(":category"), kDiaryCompanyCategory);
+        ok = query.exec();
+    }
+    while (ok && query.next()) {
+        QStringList company;
+        for (const char* field : kCompanyFields) {
+            const QVariant value = query.value(QLatin1String(field));
+            // NULL stays a null text (the new row keeps its default); empty stays empty.
+            QString text = value.isNull() ? QString() : value.toString();
+            if (!value.isNull() && text.isNull())
+                text = QLatin1String("");
+            company << text;
+        }
+        companies << company;
+    }
+    if (!ok || query.lastError().isValid()) {
+        QMessageBox::warning(nullptr, QStringLiteral("SQL Error"), query.lastError().text());
+        companies.clear();
+        return false;
+    }
+    return true;
+}
+
+void PLVCompanyImportDBDialog::closeImportDatabase()
+{
+    if (!QSqlDatabase::contains(QLatin1String(ConnectionName)))
+        return;
+    importDatabase.close();
+    importDatabase = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
+}
+
+void PLVCompanyImportDBDialog::createCheckBoxes()
+{
+    for (int row = 0; row < ui.twSelectCompanies->rowCount(); ++row) {
+        auto* cell = new QWidget;
+        auto* layout = new QHBoxLayout(cell);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setAlignment(Qt::AlignCenter);
+        auto* box = new QCheckBox(cell);
+        box->setChecked(true);
+        layout->addWidget(box);
+        ui.twSelectCompanies->setCellWidget(row, 0, cell);
+    }
+}
+
+void PLVCompanyImportDBDialog::setHeaderLabels()
+{
+    ui.twSelectCompanies->setHorizontalHeaderLabels(
+        {QString(), tr("Gewerk"), tr("Vorname"), tr("Nachname"), tr("Firma"), tr("Straße"),
+         tr("PLZ"), tr("Stadt"), tr("Telefon"), tr("Fax"), tr("Handy"), tr("E-Mail")});
+}
+
+void PLVCompanyImportDBDialog::fillTable()
+{
+    for (int row = 0; row < companies.size(); ++row) {
+        const QStringList& company = companies.at(row);
+        for (int i = 0; i < company.size(); ++i) {
+            auto* item = new QTableWidgetItem(company.at(i));
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            ui.twSelectCompanies->setItem(row, i + 1, item);
+        }
+    }
+}
+
+void PLVCompanyImportDBDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ui.twSelectCompanies->resizeRowsToContents();
+}
+
+bool PLVCompanyImportDBDialog::isRowChecked(int row) const
+{
+    QWidget* cell = ui.twSelectCompanies->cellWidget(row, 0);
+    auto* box = cell ? cell->findChild<QCheckBox*>() : nullptr;
+    return box && box->isChecked();
+}
+
+void PLVCompanyImportDBDialog::setAllChecked(bool checked)
+{
+    for (int row = 0; row < ui.twSelectCompanies->rowCount(); ++row) {
+        QWidget* cell = ui.twSelectCompanies->cellWidget(row, 0);
+        if (auto* box = cell ? cell->findChild<QCheckBox*>() : nullptr)
+            box->setChecked(checked);
+    }
+}
+
+void PLVCompanyImportDBDialog::slot_pbSelectAllCompanies_clicked()
+{
+    setAllChecked(true);
+}
+
+void PLVCompanyImportDBDialog::slot_pbClearCompanySelection_clicked()
+{
+    setAllChecked(false);
+}
+
+void PLVCompanyImportDBDialog::slot_pbCancel_clicked()
+{
+    reject();
+}
+
+void PLVCompanyImportDBDialog::slot_pbImport_clicked()
+{
+    PLVWaitCursor waitCursor;
+    QList<int> ticked;
+    for (int row = 0; row < ui.twSelectCompanies->rowCount() && row < companies.size(); ++row) {
+        if (isRowChecked(row))
+            ticked << row;
+    }
+    if (ticked.isEmpty()) {
+        waitCursor.hide();
+        QMessageBox::information(this, tr("Firmen-Import"),
+                                 tr("Sie haben keine Datensätze zum Import ausgewählt"));
+        return;
+    }
+
+    PLVSqlTableModel* model = project->companyModel();
+    bool ok = true;
+    for (int index : ticked) {
+        const int row = project->appendCompany(QString());
+        ok = row >= 0;
+        const QStringList& company = companies.at(index);
+        for (int i = 0; ok && i < kCompanyFieldCount; ++i) {
+            // Nothing is shortened: the source's texts are taken as they are.
+            if (!company.at(i).isNull())
+                ok = model->setValue(row, QLatin1String(kCompanyFields[i]), company.at(i));
+        }
+        if (!ok)
+            break;
+    }
+    ok = ok && model->submitChanges(true);
+    waitCursor.hide();
+    if (!ok) {
+        PLVHelper::showSqlError(model->lastError(), QStringLiteral("PLVCompanyImportDBDialog"),
+                                QStringLiteral("slot_pbImport_clicked"), __LINE__);
+        reject();
+        return;
+    }
+    g_projectModified = true;
+    QMessageBox::information(this, tr("Firmen-Import"),
+                             tr("%1 Adressen wurden der Firmenliste hinzugefügt.")
+                                 .arg(ticked.size()));
+    accept();
+}
+
+void PLVCompanyImportDBDialog::setTooltips()
+{
+    const QList<QPair<QWidget*, int>> widgets = {
+        {ui.pbSelectAllCompanies, 231}, {ui.pbClearCompanySelection, 232},
+        {ui.twSelectCompanies, 233},    {ui.pbCancel, 234},
+        {ui.pbImport, 235}};
+    if (!g_tooltipsActive)
+        setToolTip(QString());
+    for (const auto& entry : widgets)
+        entry.first->setToolTip(g_tooltipsActive ? PLVTooltips::instance()->text(entry.second)
+                                                 : QString());
+}
 
 QHash<QString, QString> PLVCompanyImportDBDialog::parseTableColumns(const QString& createSql)
 {

@@ -113,9 +113,7 @@ void TestPLVMainWindowCommands::printAndImportCommandsStayDisabled()
     const QList<QAction*> disabled = {
         ui.actionPrintDefectListShort,   ui.actionPrintDefectListLong,
         ui.actionPrintPreview,           ui.actionInitialDataImport,
-        ui.actionUpdateDataImport,       ui.actionImportFromApp,
-        ui.actionImportPlenvoCompanies,  ui.actionImportVelbrinCompanies,
-        ui.actionImportCSVCompanies};
+        ui.actionUpdateDataImport,       ui.actionImportFromApp};
     for (QAction* action : disabled)
         QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
 }

@@ -195,7 +195,8 @@ void TestPLVMasterDataDialog::commandOpensItsTab()
             QIcon(":/PLVMainWindow/Resources/" + icon).pixmap(16, 16).toImage();
         iconMatches = dialog->windowIcon().pixmap(16, 16).toImage() == expected;
         printHidden = child<QPushButton>(dialog, "pbPrint")->isHidden();
-        // The company import is not part of the program yet.
+        // Without a company import installed (the program's start installs it) the button
+        // is disabled.
         importDisabled = !child<QPushButton>(dialog, "pbImport")->isEnabled();
     });
     QCOMPARE(shownTab, tab);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui_PLVCompanyImportDialog.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class PLVProject;
+
+// First step of the company import from an address file (CSV and the like): reads the whole
+// file, splits it into records and fields with a quote-aware parser and the chosen separator,
+// lets the user choose the encoding and the first record while a preview shows the result, and
+// hands the records to the field assignment. The project is not owned. Built on the stack and
+// run modally; GUI thread only.
+class PLVCompanyImportDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    enum ReadResult { ReadOk, ReadFailed, ReadNotText };
+
+    // Where a quote is left open: the record lost (0-based) and the line of the file where the
+    // quote opened (1-based); -1 when every quote is closed.
+    struct OpenQuote
+    {
+        int record = -1;
+        int line = -1;
+    };
+
+    // The whole file decoded: a byte-order mark chooses its encoding, otherwise codecName (an
+    // empty name stands for the Windows code page, read as windows-1252); carriage returns are
+    // dropped after decoding and the text ends with a line feed. Empty for a file that cannot
+    // be read, is empty, or is no text (*result tells which).
+    static QString readFile(const QString& path, const QByteArray& codecName,
+                            ReadResult* result = nullptr);
+    static QString normalizeLineEnds(const QString& text);
+    static QList<QStringList> parseRecords(const QString& text, QChar separator,
+                                           OpenQuote* openQuote = nullptr);
+    // The encoding behind an entry of the encoding box: 1 "Apple" is UTF-8, every other entry
+    // the Windows code page.
+    static QByteArray codecForIndex(int index);
+
+    PLVCompanyImportDialog(PLVProject* project, QString fileName, QWidget* parent = nullptr);
+
+    void setTooltips();
+
+private slots:
+    void slot_rbComma_clicked();
+    void slot_rbSemicolon_clicked();
+    void slot_rbTabStop_clicked();
+    void slot_rbOther_clicked();
+    void slot_leSeparator_changed(const QString& text);
+    void slot_cbxCodec_changed(int index);
+    void slot_pbNext_clicked();
+    void slot_pbCancel_clicked();
+
+private:
+    void setSeparator(QChar newSeparator, bool otherEnabled);
+    void updatePreview();
+    void tableSize();
+    void fillPreview();
+    void showReadError(ReadResult result, QWidget* parent);
+
+    Ui::PLVCompanyImportDialogClass ui;
+    PLVProject* project;
+    QString fileName;
+    QChar separator;
+    QByteArray codecName;
+    QString fileText;
+    QList<QStringList> rows;
+    int columnCount = 0;
+    // A quote left open is reported once per reading of the file.
+    bool openQuoteReported = false;
+};

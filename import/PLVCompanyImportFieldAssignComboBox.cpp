@@ -1,0 +1,64 @@
+#include "PLVCompanyImportFieldAssignComboBox.h"
+
+#include "PLVCompanyImportFieldAssignDialog.h"
+
+#include <QFocusEvent>
+#include <QTableWidget>
+#include <QWheelEvent>
+
+const char* const PLVCompanyImportFieldAssignComboBox::StyleUsed = "QComboBox{color:blue;}";
+const char* const PLVCompanyImportFieldAssignComboBox::StyleFree = "QComboBox{color:black;}";
+
+PLVCompanyImportFieldAssignComboBox::PLVCompanyImportFieldAssignComboBox(
+    PLVCompanyImportFieldAssignDialog* dialog, QTableWidget* table, QWidget* parent)
+    : QComboBox(parent), m_dialog(dialog), m_table(table)
+{
+}
+
+void PLVCompanyImportFieldAssignComboBox::detach()
+{
+    m_dialog = nullptr;
+    m_table = nullptr;
+}
+
+void PLVCompanyImportFieldAssignComboBox::wheelEvent(QWheelEvent* event)
+{
+    QComboBox::wheelEvent(event);
+    // Coloured from the last update: the targets are counted again only when the box is left.
+    const bool used = m_dialog && m_dialog->isTargetUsed(currentIndex());
+    setStyleSheet(QLatin1String(used ? StyleUsed : StyleFree));
+}
+
+void PLVCompanyImportFieldAssignComboBox::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+}
+
+void PLVCompanyImportFieldAssignComboBox::focusOutEvent(QFocusEvent* event)
+{
+    if (m_dialog && m_table) {
+        const int target = currentIndex();
+        if (target > 0) {
+            // The choice made last wins; another box holding the same target loses it.
+            const int ownRow = property("row").toInt();
+            for (int row = 0; row < m_table->rowCount(); ++row) {
+                auto* other =
+                    qobject_cast<PLVCompanyImportFieldAssignComboBox*>(m_table->cellWidget(row, 1));
+                if (!other || other == this || other->property("row").toInt() == ownRow)
+                    continue;
+                if (other->currentIndex() == target) {
+                    other->setCurrentIndex(0);
+                    other->clearEditText();
+                }
+            }
+            m_dialog->updateUsedTargets();
+            m_dialog->updateTargetColors();
+            setStyleSheet(QLatin1String(StyleFree));
+        } else {
+            clearEditText();
+            m_dialog->updateUsedTargets();
+            m_dialog->updateTargetColors();
+        }
+    }
+    QComboBox::focusOutEvent(event);
+}

@@ -1,0 +1,281 @@
+#include "PLVCompanyImportFieldAssignDialog.h"
+
+#include "PLVCompanyImportFieldAssignComboBox.h"
+#include "PLVGlobals.h"
+#include "PLVHeaderView.h"
+#include "PLVHelper.h"
+#include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTooltips.h"
+#include "PLVWaitCursor.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+struct Target
+{
+    const char* text;
+    const char* column;
+    int width;
+};
+
+// Widths as declared for the company table in the project schema.
+const Target kTargets[PLVCompanyImportFieldAssignDialog::TargetCount] = {
+    {QT_TRANSLATE_NOOP("PLVCompanyImportFieldAssignDialog", "nicht zuordnen"), "", 0},
+    {QT_TRANSLATE_NOOP("PLVCompanyImportFieldAssignDialog", "Gewerk"), "type", 64},
+    {QT_TRANSLATE_NOOP("PLVCompanyImportFieldAssignDialog", "Vorname"), "firstname", 64},
+    {QT_TRANSLATE_NOOP("PLVCompanyImportFieldAssignDialog", "Nachname"), "lastname", 64},
+    {QT_TRANSLATE_NOOP("PLVCompanyImportFieldAssignDialog", "Firma"), "company", 128},
+    {QT_TRANSLATE_NOOP("PLVCompanyImportFieldAssignDialog", "Straße"), "street", 128},
+    {QT_TRANSLATE_NOOP("PLVCompanyImportFieldAssignDialog", "PLZ"), "plz", 16},
+    {QT_TRANSLATE_NOOP("PLVCompanyImportFieldAssignDialog", "Stadt"), "city", 64},
+    {QT_TRANSLATE_NOOP("PLVCompanyImportFieldAssignDialog", "Telefon"), "telephone", 64},
+    {QT_TRANSLATE_NOOP("PLVCompanyImportFieldAssignDialog", "Fax"), "telefax", 64},
+    {QT_TRANSLATE_NOOP("PLVCompanyImportFieldAssignDialog", "Handy"), "mobile", 64},
+    {QT_TRANSLATE_NOOP("PLVCompanyImportFieldAssignDialog", "E-Mail"), "email", 128},
+};
+
+} // namespace
+
+QString PLVCompanyImportFieldAssignDialog::targetColumn(int target)
+{
+    if (target < 1 || target >= TargetCount)
+        return QString();
+    return QLatin1String(kTargets[target].column);
+}
+
+int PLVCompanyImportFieldAssignDialog::targetWidth(int target)
+{
+    return target < 1 || target >= TargetCount ? 0 : kTargets[target].width;
+}
+
+QString PLVCompanyImportFieldAssignDialog::cutToWidth(const QString& text, int width,
+                                                      bool* shortened)
+{
+    *shortened = text.size() > width;
+    if (!*shortened)
+        return text;
+    int length = width;
+    // A character outside the basic plane is two units; it is dropped whole, never halved.
+    if (length > 0 && text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length);
+}
+
+PLVCompanyImportFieldAssignDialog::PLVCompanyImportFieldAssignDialog(PLVProject* project,
+                                                                     QList<QStringList> records,
+                                                                     int columnCount,
+                                                                     int firstRow,
+                                                                     QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      project(project),
+      records(std::move(records)),
+      columnCount(columnCount),
+      firstRow(qMax(0, firstRow)),
+      recordLabelFormat(tr("Angezeigter Datensatz der Import-Datei: %1"))
+{
+    ui.setupUi(this);
+    ui.pbFirstRecord->setText(QStringLiteral("|<<"));
+    ui.pbPrevRecord->setText(QStringLiteral("<"));
+    ui.pbNextRecord->setText(QStringLiteral(">"));
+
+    ui.twAssignTable->setRowCount(columnCount);
+    ui.twAssignTable->setColumnCount(2);
+    showRecord(0);
+    createComboBoxes();
+
+    QHeaderView* header = ui.twAssignTable->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui.twAssignTable->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Import-Datei")));
+    ui.twAssignTable->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Firmenliste")));
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    const QString flat = PLVHeaderView::flatStyleSheet();
+    if (!flat.isEmpty())
+        ui.twAssignTable->setStyleSheet(flat);
+
+    showRecordLabel();
+
+    connect(ui.pbFirstRecord, &QPushButton::clicked, this,
+            &PLVCompanyImportFieldAssignDialog::slot_pbFirstRecord_clicked);
+    connect(ui.pbNextRecord, &QPushButton::clicked, this,
+            &PLVCompanyImportFieldAssignDialog::slot_pbNextRecord_clicked);
+    connect(ui.pbPrevRecord, &QPushButton::clicked, this,
+            &PLVCompanyImportFieldAssignDialog::slot_pbPrevRecord_clicked);
+    connect(ui.pbCancel, &QPushButton::clicked, this,
+            &PLVCompanyImportFieldAssignDialog::slot_pbCancel_clicked);
+    connect(ui.pbImport, &QPushButton::clicked, this,
+            &PLVCompanyImportFieldAssignDialog::slot_pbImport_clicked);
+
+    for (int target = 1; target < TargetCount; ++target)
+        usedTargets.insert(target, false);
+    setTooltips();
+}
+
+PLVCompanyImportFieldAssignDialog::~PLVCompanyImportFieldAssignDialog()
+{
+    // The boxes outlive this part of the dialog and lose the focus when it is hidden.
+    for (int row = 0; row < ui.twAssignTable->rowCount(); ++row) {
+        if (auto* box = qobject_cast<PLVCompanyImportFieldAssignComboBox*>(
+                ui.twAssignTable->cellWidget(row, 1)))
+            box->detach();
+    }
+}
+
+QString PLVCompanyImportFieldAssignDialog::targetText(int target) const
+{
+    return tr(kTargets[target].text);
+}
+
+void PLVCompanyImportFieldAssignDialog::createComboBoxes()
+{
+    for (int row = 0; row < columnCount; ++row) {
+        auto* box = new PLVCompanyImportFieldAssignComboBox(this, ui.twAssignTable);
+        for (int target = 0; target < TargetCount; ++target)
+            box->addItem(targetText(target));
+        box->setProperty("row", row);
+        // Editable with a read-only edit, so that an unassigned position shows an empty box.
+        box->setEditable(true);
+        box->lineEdit()->setReadOnly(true);
+        box->setMaxVisibleItems(12);
+        box->setCurrentIndex(0);
+        box->clearEditText();
+        ui.twAssignTable->setCellWidget(row, 1, box);
+    }
+}
+
+void PLVCompanyImportFieldAssignDialog::showRecord(int index)
+{
+    const QStringList record = records.value(index);
+    for (int row = 0; row < columnCount; ++row) {
+        if (row < record.size()) {
+            auto* item = new QTableWidgetItem(record.at(row));
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            ui.twAssignTable->setItem(row, 0, item);
+        } else {
+            delete ui.twAssignTable->takeItem(row, 0);
+        }
+    }
+}
+
+void PLVCompanyImportFieldAssignDialog::showRecordLabel()
+{
+    ui.lblActRowIdx->setText(recordLabelFormat.arg(currentRecord + 1));
+}
+
+void PLVCompanyImportFieldAssignDialog::slot_pbFirstRecord_clicked()
+{
+    currentRecord = 0;
+    showRecord(currentRecord);
+    showRecordLabel();
+}
+
+void PLVCompanyImportFieldAssignDialog::slot_pbNextRecord_clicked()
+{
+    currentRecord = currentRecord + 1 < records.size() ? currentRecord + 1 : 0;
+    showRecord(currentRecord);
+    showRecordLabel();
+}
+
+void PLVCompanyImportFieldAssignDialog::slot_pbPrevRecord_clicked()
+{
+    currentRecord = currentRecord > 0 ? currentRecord - 1 : qMax(0, records.size() - 1);
+    showRecord(currentRecord);
+    showRecordLabel();
+}
+
+void PLVCompanyImportFieldAssignDialog::slot_pbCancel_clicked()
+{
+    reject();
+}
+
+void PLVCompanyImportFieldAssignDialog::updateUsedTargets()
+{
+    for (int target = 1; target < TargetCount; ++target)
+        usedTargets[target] = false;
+    for (int row = 0; row < ui.twAssignTable->rowCount(); ++row) {
+        auto* box = qobject_cast<QComboBox*>(ui.twAssignTable->cellWidget(row, 1));
+        if (box && box->currentIndex() >= 1 && box->currentIndex() < TargetCount)
+            usedTargets[box->currentIndex()] = true;
+    }
+}
+
+void PLVCompanyImportFieldAssignDialog::updateTargetColors()
+{
+    for (int row = 0; row < ui.twAssignTable->rowCount(); ++row) {
+        auto* box = qobject_cast<QComboBox*>(ui.twAssignTable->cellWidget(row, 1));
+        if (!box)
+            continue;
+        for (int target = 1; target < TargetCount; ++target)
+            box->setItemData(target, QColor(isTargetUsed(target) ? Qt::blue : Qt::black),
+                             Qt::ForegroundRole);
+    }
+}
+
+void PLVCompanyImportFieldAssignDialog::slot_pbImport_clicked()
+{
+    QMap<int, int> positionOfTarget;
+    for (int row = 0; row < ui.twAssignTable->rowCount(); ++row) {
+        auto* box = qobject_cast<QComboBox*>(ui.twAssignTable->cellWidget(row, 1));
+        if (box && box->currentIndex() >= 1)
+            positionOfTarget.insert(box->currentIndex(), row);
+    }
+    if (positionOfTarget.isEmpty()) {
+        QMessageBox::information(this, tr("fehlerhafte Zuordnung der Felder"),
+                                 tr("Sie haben keine Felder der Firmenliste ausgewählt!"));
+        return;
+    }
+
+    PLVWaitCursor waitCursor;
+    PLVSqlTableModel* model = project->companyModel();
+    int shortenedFields = 0;
+    bool appended = true;
+    for (int index = firstRow; index < records.size() && appended; ++index) {
+        const QStringList& record = records.at(index);
+        const int row = project->appendCompany(QString());
+        appended = row >= 0;
+        for (auto it = positionOfTarget.constBegin(); appended && it != positionOfTarget.constEnd();
+             ++it) {
+            bool shortened = false;
+            const QString text =
+                cutToWidth(record.value(it.value(), QStringLiteral("")), targetWidth(it.key()),
+                           &shortened);
+            if (shortened)
+                ++shortenedFields;
+            appended = model->setValue(row, targetColumn(it.key()), text);
+        }
+    }
+    const bool submitted = appended && model->submitChanges(true);
+    waitCursor.hide();
+    if (!submitted) {
+        PLVHelper::showSqlError(model->lastError(),
+                                QStringLiteral("PLVCompanyImportFieldAssignDialog"),
+                                QStringLiteral("slot_pbImport_clicked"), __LINE__);
+        reject();
+        return;
+    }
+
+    g_projectModified = true;
+    const int imported = qMax(0, records.size() - firstRow);
+    QMessageBox::information(this, tr("Import von Adressen"),
+                             tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(imported));
+    if (shortenedFields > 0)
+        QMessageBox::information(this, tr("Import von Adressen"),
+                                 tr("Für %1 Adressfelder wurden Texte gekürzt, da sie für die "
+                                    "Firmenliste zu lang waren.")
+                                     .arg(shortenedFields));
+    accept();
+}
+
+void PLVCompanyImportFieldAssignDialog::setTooltips()
+{
+    const QList<QPair<QWidget*, int>> widgets = {
+        {ui.pbFirstRecord, 236}, {ui.pbNextRecord, 237}, {ui.pbPrevRecord, 238},
+        {ui.twAssignTable, 239}, {ui.pbCancel, 240},     {ui.pbImport, 241}};
+    if (!g_tooltipsActive)
+        setToolTip(QString());
+    for (const auto& entry : widgets)
+        entry.first->setToolTip(g_tooltipsActive ? PLVTooltips::instance()->text(entry.second)
+                                                 : QString());
+}

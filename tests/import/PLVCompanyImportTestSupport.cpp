@@ -1,0 +1,99 @@
+#include "PLVCompanyImportTestSupport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QUuid>
+
+namespace PLVCompanyImportTestSupport {
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool writeCompanyDatabase(const QString& path, const QStringList& createStatements,
+                          const QStringList& columns, const QList<QVariantList>& rows)
+{
+    const QString name = QUuid::createUuid().toString();
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery query(db);
+        for (const QString& sql : createStatements)
+            ok = ok && query.exec(sql);
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
+        const QString insert = QStringLiteral("INSERT INTO company (%1) VALUES (%2)")
+                                   .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        for (const QVariantList& row : rows) {
+            ok = ok && query.prepare(insert);
+            for (const QVariant& value : row)
+                query.addBindValue(value);
+            ok = ok && query.exec();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+QString companyTableSql(bool withCategory, bool withPos)
+{
+    return QStringLiteral("CREATE TABLE company (id INTEGER PRIMARY KEY, %1type VARCHAR (64), "
+                          "firstname VARCHAR (64), lastname VARCHAR (64), company VARCHAR (128), "
+                          "street VARCHAR (128), plz VARCHAR (16), city VARCHAR (64), "
+                          "telephone VARCHAR (64), telefax VARCHAR (64), mobile VARCHAR (64), "
+                          "email VARCHAR (128)%2)")
+        .arg(withCategory ? QStringLiteral("category INTEGER, ") : QString(),
+             withPos ? QStringLiteral(", pos INTEGER") : QString());
+}
+
+void whenModalShown(const char* className, std::function<void(QWidget*)> action, int timeoutMs)
+{
+    auto* timer = new QTimer(qApp);
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    const QByteArray wanted(className);
+    QObject::connect(timer, &QTimer::timeout, [=]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool found = modal && modal->isVisible() && modal->inherits(wanted.constData());
+        if (found || clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            if (found)
+                action(modal);
+        }
+    });
+    timer->start(10);
+}
+
+void answerFileDialog(const QString& path, QString* directory)
+{
+    whenModalShown("QFileDialog", [path, directory](QWidget* modal) {
+        auto* dialog = static_cast<QFileDialog*>(modal);
+        if (directory)
+            *directory = dialog->directory().absolutePath();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(QFileInfo(path).fileName());
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+} // namespace PLVCompanyImportTestSupport

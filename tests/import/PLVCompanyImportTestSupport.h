@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QWidget;
+
+// Files and dialog answers for the company import tests: the tests write their own address
+// files and small SQLite files with a company table (project files and construction diary
+// files alike: only the company table matters to the company import).
+namespace PLVCompanyImportTestSupport {
+
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+// An SQLite file holding the tables of createStatements and, in table company, one row per
+// entry of rows (values for the columns named in columns; a null QVariant is NULL).
+bool writeCompanyDatabase(const QString& path, const QStringList& createStatements,
+                          const QStringList& columns, const QList<QVariantList>& rows);
+
+// The CREATE statement of the project file's company table (without NOT NULL, so that a test
+// can store NULL), with or without the construction diary's category and the pos column.
+QString companyTableSql(bool withCategory, bool withPos);
+
+// Runs action on the next visible modal widget that inherits className.
+void whenModalShown(const char* className, std::function<void(QWidget*)> action,
+                    int timeoutMs = 5000);
+// Answers the next file dialog with path (rejects it for an empty path); *directory, when
+// given, receives the folder the dialog showed when it opened.
+void answerFileDialog(const QString& path, QString* directory = nullptr);
+
+} // namespace PLVCompanyImportTestSupport

@@ -1,0 +1,427 @@
+#include "PLVCompanyImportDialog.h"
+#include "PLVCompanyImportTestSupport.h"
+#include "PLVGlobals.h"
+#include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTestHelper.h"
+#include "PLVTestRegistry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCodec>
+#include <QTimer>
+
+#include <memory>
+
+using namespace PLVCompanyImportTestSupport;
+
+// Reading an address file: encodings, the quote-aware parser, the preview and its settings,
+// and the hand-over to the field assignment.
+class TestPLVCompanyImportDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void fileIsSplitIntoRecords_data();
+    void fileIsSplitIntoRecords();
+    void encodingIsChosenByMarkOrBox_data();
+    void encodingIsChosenByMarkOrBox();
+    void separatorFollowsTheButtons_data();
+    void separatorFollowsTheButtons();
+    void previewSizeAndFirstRowLimitFollowTheRecords();
+    void unreadableFileIsReported_data();
+    void unreadableFileIsReported();
+    void openQuoteIsReportedOncePerReading();
+    void nextRunsTheAssignmentFromTheChosenRow_data();
+    void nextRunsTheAssignmentFromTheChosenRow();
+
+private:
+    // Records as "field|field" texts, one entry per record.
+    static QStringList flatten(const QList<QStringList>& records);
+    QStringList preview(PLVCompanyImportDialog& dialog) const;
+    QString write(const QByteArray& bytes);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<PLVProject> m_project;
+    std::unique_ptr<PLVMessageBoxAnswerer> m_answerer;
+};
+
+void TestPLVCompanyImportDialog::init()
+{
+    QSettings().clear();
+    g_projectModified = false;
+    m_dir.reset(new QTemporaryDir);
+    m_project.reset(new PLVProject);
+    QVERIFY(m_project->createProject());
+    m_answerer.reset(new PLVMessageBoxAnswerer(QMessageBox::Ok));
+}
+
+void TestPLVCompanyImportDialog::cleanup()
+{
+    m_answerer.reset();
+    if (m_project->isValid())
+        m_project->closeProject();
+    m_project.reset();
+    m_dir.reset();
+    g_projectModified = false;
+}
+
+QStringList TestPLVCompanyImportDialog::flatten(const QList<QStringList>& records)
+{
+    QStringList result;
+    for (const QStringList& record : records)
+        result << record.join(QLatin1Char('|'));
+    return result;
+}
+
+QStringList TestPLVCompanyImportDialog::preview(PLVCompanyImportDialog& dialog) const
+{
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("tableWidgetPreview"));
+    QStringList result;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList fields;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QTableWidgetItem* item = table->item(row, column);
+            if (item)
+                fields << item->text();
+        }
+        result << fields.join(QLatin1Char('|'));
+    }
+    return result;
+}
+
+QString TestPLVCompanyImportDialog::write(const QByteArray& bytes)
+{
+    const QString path = m_dir->filePath(QStringLiteral("adressen.csv"));
+    if (!writeFile(path, bytes))
+        return QString();
+    return path;
+}
+
+void TestPLVCompanyImportDialog::fileIsSplitIntoRecords_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<int>("openQuoteRecord");
+    QTest::addColumn<int>("openQuoteLine");
+
+    // Separators.
+    QTest::newRow("semicolon line with comma") << QByteArray("a;b\n") << "," << QStringList{"a;b"}
+                                               << -1 << -1;
+    QTest::newRow("semicolon line with semicolon")
+        << QByteArray("a;b\n") << ";" << QStringList{"a|b"} << -1 << -1;
+    QTest::newRow("tab") << QByteArray("a\tb c\n") << "\t" << QStringList{"a|b c"} << -1 << -1;
+    QTest::newRow("blanks are kept") << QByteArray(" a , b \n") << "," << QStringList{" a | b "}
+                                     << -1 << -1;
+    QTest::newRow("quote as separator quotes nothing")
+        << QByteArray("a\"b\n") << "\"" << QStringList{"a|b"} << -1 << -1;
+    QTest::newRow("empty fields") << QByteArray(",,x,\n") << "," << QStringList{"||x|"} << -1
+                                  << -1;
+    // Quotes.
+    QTest::newRow("doubled quote inside quotes")
+        << QByteArray("\"x\"\"y\"\n") << "," << QStringList{"x\"y"} << -1 << -1;
+    QTest::newRow("quoted start, plain rest") << QByteArray("\"ab\"cd\n") << ","
+                                              << QStringList{"abcd"} << -1 << -1;
+    QTest::newRow("quote in mid-field hides the separator")
+        << QByteArray("ab\"c,d\"e\n") << "," << QStringList{"abc,de"} << -1 << -1;
+    QTest::newRow("quoted line feed stays in the field")
+        << QByteArray("\"a\nb\",c\nd\n") << "," << QStringList{"a\nb|c", "d"} << -1 << -1;
+    QTest::newRow("quote as the last character closes")
+        << QByteArray("a,\"b\"") << "," << QStringList{"a|b"} << -1 << -1;
+    // Line ends.
+    QTest::newRow("CRLF") << QByteArray("a,b\r\nc,d\r\n") << "," << QStringList{"a|b", "c|d"}
+                          << -1 << -1;
+    QTest::newRow("CR only is one record") << QByteArray("a,b\rc,d\r") << ","
+                                           << QStringList{"a|bc|d"} << -1 << -1;
+    QTest::newRow("no final line feed") << QByteArray("a,b\nc") << ","
+                                        << QStringList{"a|b", "c"} << -1 << -1;
+    QTest::newRow("empty line is one empty field")
+        << QByteArray("a,b\n\nc\n") << "," << QStringList{"a|b", "", "c"} << -1 << -1;
+    // A quote left open swallows the rest; the record where it opened is lost.
+    QTest::newRow("open quote") << QByteArray("a,b\nc,\"d\ne,f\n") << ","
+                                << QStringList{"a|b"} << 1 << 2;
+    QTest::newRow("open quote after a quoted line feed")
+        << QByteArray("\"x\ny\"\nz\"\n") << "," << QStringList{"x\ny"} << 1 << 3;
+}
+
+void TestPLVCompanyImportDialog::fileIsSplitIntoRecords()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, records);
+    QFETCH(int, openQuoteRecord);
+    QFETCH(int, openQuoteLine);
+
+    PLVCompanyImportDialog::ReadResult result = PLVCompanyImportDialog::ReadFailed;
+    const QString text = PLVCompanyImportDialog::readFile(write(bytes), QByteArray(), &result);
+    QCOMPARE(result, PLVCompanyImportDialog::ReadOk);
+    PLVCompanyImportDialog::OpenQuote openQuote;
+    const QList<QStringList> parsed =
+        PLVCompanyImportDialog::parseRecords(text, separator.at(0), &openQuote);
+    QCOMPARE(flatten(parsed), records);
+    QCOMPARE(openQuote.record, openQuoteRecord);
+    QCOMPARE(openQuote.line, openQuoteLine);
+    for (const QStringList& record : parsed) {
+        for (const QString& field : record)
+            QVERIFY(!field.isNull());
+    }
+}
+
+void TestPLVCompanyImportDialog::encodingIsChosenByMarkOrBox_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("codecSteps");
+    QTest::addColumn<QStringList>("records");
+
+    const QString name = QStringLiteral("Müller – Bau €");
+    const QString mojibake = QTextCodec::codecForName("windows-1252")->toUnicode(name.toUtf8());
+    const auto utf16 = [](const QString& text, bool littleEndian) {
+        QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const QChar c : text) {
+            const char low = char(c.unicode() & 0xFF);
+            const char high = char(c.unicode() >> 8);
+            bytes.append(littleEndian ? low : high).append(littleEndian ? high : low);
+        }
+        return bytes;
+    };
+    const QByteArray cp1252 = QTextCodec::codecForName("windows-1252")->fromUnicode(name);
+
+    // A byte-order mark wins over the box.
+    QTest::newRow("UTF-8 mark at first") << ("\xEF\xBB\xBF" + name.toUtf8() + "\n") << ""
+                                         << QStringList{name};
+    QTest::newRow("UTF-8 mark under Apple")
+        << ("\xEF\xBB\xBF" + name.toUtf8() + "\n") << "1" << QStringList{name};
+    QTest::newRow("UTF-8 mark back under Windows")
+        << ("\xEF\xBB\xBF" + name.toUtf8() + "\n") << "10" << QStringList{name};
+    // CR LF in UTF-16 is four bytes, and č is the bytes 0D 01 (little endian).
+    QTest::newRow("UTF-16LE mark with CRLF")
+        << utf16(name + ",Kovač\r\nZwei,Drei\r\n", true) << ""
+        << QStringList{name + "|Kovač", "Zwei|Drei"};
+    QTest::newRow("UTF-16BE mark with CRLF")
+        << utf16(name + ",Kovač\r\nZwei,Drei\r\n", false) << "1"
+        << QStringList{name + "|Kovač", "Zwei|Drei"};
+    // Without a mark the box decides; at first the Windows code page.
+    QTest::newRow("windows-1252 at first") << (cp1252 + "\r\n") << "" << QStringList{name};
+    QTest::newRow("windows-1252 under Apple") << (cp1252 + "\r\n") << "1"
+                                              << QStringList{QTextCodec::codecForName("UTF-8")
+                                                                 ->toUnicode(cp1252)};
+    QTest::newRow("windows-1252 back under Windows") << (cp1252 + "\r\n") << "10"
+                                                     << QStringList{name};
+    QTest::newRow("UTF-8 without mark under Apple") << (name.toUtf8() + "\n") << "1"
+                                                    << QStringList{name};
+    QTest::newRow("UTF-8 without mark under Windows") << (name.toUtf8() + "\n") << ""
+                                                      << QStringList{mojibake};
+}
+
+void TestPLVCompanyImportDialog::encodingIsChosenByMarkOrBox()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, codecSteps);
+    QFETCH(QStringList, records);
+
+    PLVCompanyImportDialog dialog(m_project.get(), write(bytes));
+    auto* codec = dialog.findChild<QComboBox*>(QStringLiteral("cbxCodec"));
+    QCOMPARE(codec->currentText(), QStringLiteral("Windows"));
+    for (const QChar step : codecSteps)
+        codec->setCurrentIndex(step.digitValue());
+    QCOMPARE(preview(dialog), records);
+    QCOMPARE(m_answerer->count(), 0);
+}
+
+void TestPLVCompanyImportDialog::separatorFollowsTheButtons_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("firstRecord");
+    QTest::addColumn<bool>("otherEnabled");
+
+    // Steps: a radio button to click, or "type:x" / "clear" on the edit of "Andere:".
+    QTest::newRow("comma at first") << QStringList{} << "a|b;c\td#e" << false;
+    QTest::newRow("semicolon") << QStringList{"rbSemicolon"} << "a,b|c\td#e" << false;
+    QTest::newRow("tab") << QStringList{"rbTabStop"} << "a,b;c|d#e" << false;
+    QTest::newRow("other without a character keeps the previous")
+        << QStringList{"rbSemicolon", "rbOther"} << "a,b|c\td#e" << true;
+    QTest::newRow("other with a typed character")
+        << QStringList{"rbOther", "type:#"} << "a,b;c\td|e" << true;
+    QTest::newRow("emptied edit keeps the typed character")
+        << QStringList{"rbOther", "type:#", "clear"} << "a,b;c\td|e" << true;
+    QTest::newRow("other again takes the edit's character")
+        << QStringList{"rbOther", "type:#", "rbComma", "rbOther"} << "a,b;c\td|e" << true;
+    QTest::newRow("back to comma") << QStringList{"rbOther", "type:#", "rbComma"} << "a|b;c\td#e"
+                                   << false;
+}
+
+void TestPLVCompanyImportDialog::separatorFollowsTheButtons()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, firstRecord);
+    QFETCH(bool, otherEnabled);
+
+    PLVCompanyImportDialog dialog(m_project.get(), write("a,b;c\td#e\n"));
+    dialog.show();
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("leSeparator"));
+    QVERIFY(!edit->isEnabled());
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1String("type:"))) {
+            QTest::keyClicks(edit, step.mid(5));
+        } else if (step == QLatin1String("clear")) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QVERIFY(edit->text().isEmpty());
+        } else {
+            auto* button = dialog.findChild<QRadioButton*>(step);
+            QVERIFY2(button, qPrintable(step));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+    QCOMPARE(preview(dialog).value(0), firstRecord);
+    QCOMPARE(edit->isEnabled(), otherEnabled);
+}
+
+void TestPLVCompanyImportDialog::previewSizeAndFirstRowLimitFollowTheRecords()
+{
+    PLVCompanyImportDialog dialog(m_project.get(), write("a\nb,c,d\n\ne,f\n"));
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("tableWidgetPreview"));
+    auto* spin = dialog.findChild<QSpinBox*>(QStringLiteral("spinBoxFirstRow"));
+    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(table->columnCount(), 3);
+    QCOMPARE(spin->minimum(), 1);
+    QCOMPARE(spin->maximum(), 4);
+    QCOMPARE(table->item(0, 1), nullptr);
+    QCOMPARE(table->item(2, 0)->text(), QString());
+    QVERIFY(!(table->item(1, 1)->flags() & Qt::ItemIsEditable));
+
+    // Another separator parses the text again: one field per record.
+    dialog.show();
+    QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("rbSemicolon")),
+                      Qt::LeftButton);
+    QCOMPARE(table->columnCount(), 1);
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("b,c,d"));
+}
+
+void TestPLVCompanyImportDialog::unreadableFileIsReported_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("notText");
+
+    QTest::newRow("missing file") << "fehlt.csv" << QByteArray() << false;
+    QTest::newRow("empty file") << "leer.csv" << QByteArray("") << false;
+    QTest::newRow("only a byte-order mark") << "bom.csv" << QByteArray("\xEF\xBB\xBF") << false;
+    QTest::newRow("spreadsheet") << "tabelle.xls"
+                                 << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0\0Name", 16)
+                                 << true;
+}
+
+void TestPLVCompanyImportDialog::unreadableFileIsReported()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, notText);
+
+    const QString path = m_dir->filePath(file);
+    if (!bytes.isNull())
+        QVERIFY(writeFile(path, bytes));
+
+    QWidget parent;
+    PLVCompanyImportDialog dialog(m_project.get(), path, &parent);
+    QCOMPARE(m_answerer->count(), 1);
+    const PLVMessageBoxAnswerer::Box box = m_answerer->boxes().first();
+    QCOMPARE(box.title, QStringLiteral("Dateifehler"));
+    QVERIFY2(box.text.startsWith(QStringLiteral("Die Datei konnte nicht geöffnet werden.")),
+             qPrintable(box.text));
+    QCOMPARE(box.text.contains(QStringLiteral("keine Textdatei")), notText);
+    // The dialog opens with an empty preview.
+    QCOMPARE(dialog.findChild<QTableWidget*>(QStringLiteral("tableWidgetPreview"))->rowCount(),
+             0);
+
+    // After a change of the encoding the same failure closes it.
+    dialog.show();
+    dialog.findChild<QComboBox*>(QStringLiteral("cbxCodec"))->setCurrentIndex(1);
+    QCOMPARE(m_answerer->count(), 2);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestPLVCompanyImportDialog::openQuoteIsReportedOncePerReading()
+{
+    PLVCompanyImportDialog dialog(m_project.get(), write("Name,Ort\nA,\"B\nC,D\n"));
+    QCOMPARE(m_answerer->count(), 1);
+    QVERIFY2(m_answerer->boxes().at(0).text.contains(QStringLiteral("Datensatz 2")),
+             qPrintable(m_answerer->summary()));
+    QCOMPARE(dialog.findChild<QTableWidget*>(QStringLiteral("tableWidgetPreview"))->rowCount(),
+             1);
+
+    dialog.show();
+    QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("rbSemicolon")),
+                      Qt::LeftButton);
+    QCOMPARE(m_answerer->count(), 1);
+    // Reading the file again reports it again.
+    dialog.findChild<QComboBox*>(QStringLiteral("cbxCodec"))->setCurrentIndex(1);
+    QCOMPARE(m_answerer->count(), 2);
+}
+
+void TestPLVCompanyImportDialog::nextRunsTheAssignmentFromTheChosenRow_data()
+{
+    QTest::addColumn<int>("firstRow");
+    QTest::addColumn<bool>("import");
+    QTest::addColumn<QStringList>("companies");
+
+    QTest::newRow("from row 2, imported") << 2 << true << QStringList{"Falkmer Bau", "Huber"};
+    QTest::newRow("from row 1, imported") << 1 << true
+                                          << QStringList{"Firma", "Falkmer Bau", "Huber"};
+    QTest::newRow("cancelled") << 2 << false << QStringList{};
+}
+
+void TestPLVCompanyImportDialog::nextRunsTheAssignmentFromTheChosenRow()
+{
+    QFETCH(int, firstRow);
+    QFETCH(bool, import);
+    QFETCH(QStringList, companies);
+
+    PLVCompanyImportDialog dialog(m_project.get(), write("Firma;Ort\nFalkmer Bau;Ulm\nHuber\n"));
+    QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("rbSemicolon")),
+                      Qt::LeftButton);
+    dialog.findChild<QSpinBox*>(QStringLiteral("spinBoxFirstRow"))->setValue(firstRow);
+
+    bool hidden = false;
+    QString shownRecord;
+    QString label;
+    whenModalShown("PLVCompanyImportFieldAssignDialog", [&](QWidget* assign) {
+        hidden = !dialog.isVisible();
+        auto* table = assign->findChild<QTableWidget*>(QStringLiteral("twAssignTable"));
+        shownRecord = table->item(0, 0)->text();
+        label = assign->findChild<QLabel*>(QStringLiteral("lblActRowIdx"))->text();
+        static_cast<QComboBox*>(table->cellWidget(0, 1))->setCurrentIndex(4);
+        QTest::mouseClick(assign->findChild<QPushButton*>(import ? "pbImport" : "pbCancel"),
+                          Qt::LeftButton);
+    });
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pbNext")),
+                          Qt::LeftButton);
+    });
+    const int result = dialog.exec();
+
+    QVERIFY(hidden);
+    // The assignment shows the file's first record whatever row the import starts at.
+    QCOMPARE(shownRecord, QStringLiteral("Firma"));
+    QCOMPARE(label, QStringLiteral("Angezeigter Datensatz der Import-Datei: 1"));
+    QCOMPARE(result, int(import ? QDialog::Accepted : QDialog::Rejected));
+    PLVSqlTableModel* model = m_project->companyModel();
+    QStringList stored;
+    for (int row = 0; row < model->rowCount(); ++row)
+        stored << model->value(row, QStringLiteral("company")).toString();
+    QCOMPARE(stored, companies);
+}
+
+PLV_REGISTER_TEST(TestPLVCompanyImportDialog)
+#include "TestPLVCompanyImportDialog.moc"

@@ -1,0 +1,309 @@
+#include "PLVCompanyImportFieldAssignComboBox.h"
+#include "PLVCompanyImportFieldAssignDialog.h"
+#include "PLVGlobals.h"
+#include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTestHelper.h"
+#include "PLVTestRegistry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
+
+// Assigning the fields of an address file to company fields and creating the companies.
+class TestPLVCompanyImportFieldAssignDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void eachTargetIsKeptByTheBoxLeftLast();
+    void wheelColoursFromTheLastUpdate();
+    void navigationWraps_data();
+    void navigationWraps();
+    void recordsBecomeCompanies_data();
+    void recordsBecomeCompanies();
+    void nothingAssignedWritesNothing();
+
+private:
+    // Records written as "field|field".
+    static QList<QStringList> records(const QStringList& lines);
+    static int widest(const QList<QStringList>& records);
+    PLVCompanyImportFieldAssignComboBox* box(QDialog& dialog, int row) const;
+    void showActive(QDialog& dialog);
+
+    std::unique_ptr<PLVProject> m_project;
+    std::unique_ptr<PLVMessageBoxAnswerer> m_answerer;
+};
+
+void TestPLVCompanyImportFieldAssignDialog::init()
+{
+    QSettings().clear();
+    g_projectModified = false;
+    m_project.reset(new PLVProject);
+    QVERIFY(m_project->createProject());
+    m_answerer.reset(new PLVMessageBoxAnswerer(QMessageBox::Ok));
+}
+
+void TestPLVCompanyImportFieldAssignDialog::cleanup()
+{
+    m_answerer.reset();
+    if (m_project->isValid())
+        m_project->closeProject();
+    m_project.reset();
+    g_projectModified = false;
+}
+
+QList<QStringList> TestPLVCompanyImportFieldAssignDialog::records(const QStringList& lines)
+{
+    QList<QStringList> result;
+    for (const QString& line : lines)
+        result << line.split(QLatin1Char('|'));
+    return result;
+}
+
+int TestPLVCompanyImportFieldAssignDialog::widest(const QList<QStringList>& records)
+{
+    int columns = 0;
+    for (const QStringList& record : records)
+        columns = qMax(columns, record.size());
+    return columns;
+}
+
+PLVCompanyImportFieldAssignComboBox* TestPLVCompanyImportFieldAssignDialog::box(QDialog& dialog,
+                                                                             int row) const
+{
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("twAssignTable"));
+    return qobject_cast<PLVCompanyImportFieldAssignComboBox*>(table->cellWidget(row, 1));
+}
+
+void TestPLVCompanyImportFieldAssignDialog::showActive(QDialog& dialog)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+}
+
+void TestPLVCompanyImportFieldAssignDialog::eachTargetIsKeptByTheBoxLeftLast()
+{
+    const QList<QStringList> data = records({"Falkmer Bau|Ulm|Huber|x"});
+    PLVCompanyImportFieldAssignDialog dialog(m_project.get(), data, 4, 0);
+    showActive(dialog);
+    const int firma = 4;
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(box(dialog, row)->property("row").toInt(), row);
+        QCOMPARE(box(dialog, row)->count(), 12);
+        QCOMPARE(box(dialog, row)->currentIndex(), 0);
+        // An unassigned position is an empty box, not "nicht zuordnen".
+        QCOMPARE(box(dialog, row)->currentText(), QString());
+    }
+
+    box(dialog, 0)->setFocus();
+    box(dialog, 0)->setCurrentIndex(firma);
+    box(dialog, 2)->setFocus();
+    QVERIFY(dialog.isTargetUsed(firma));
+    box(dialog, 2)->setCurrentIndex(firma);
+    box(dialog, 3)->setFocus();
+
+    QCOMPARE(box(dialog, 0)->currentIndex(), 0);
+    QCOMPARE(box(dialog, 0)->currentText(), QString());
+    QCOMPARE(box(dialog, 2)->currentIndex(), firma);
+    QCOMPARE(box(dialog, 2)->currentText(), QStringLiteral("Firma"));
+    QCOMPARE(box(dialog, 2)->styleSheet(), QStringLiteral("QComboBox{color:black;}"));
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(box(dialog, row)->itemData(firma, Qt::ForegroundRole).value<QColor>(),
+                 QColor(Qt::blue));
+        QCOMPARE(box(dialog, row)->itemData(5, Qt::ForegroundRole).value<QColor>(),
+                 QColor(Qt::black));
+    }
+
+    // Leaving a box on "nicht zuordnen" frees its target.
+    box(dialog, 2)->setFocus();
+    box(dialog, 2)->setCurrentIndex(0);
+    box(dialog, 1)->setFocus();
+    QVERIFY(!dialog.isTargetUsed(firma));
+    QCOMPARE(box(dialog, 2)->currentText(), QString());
+    QCOMPARE(box(dialog, 1)->itemData(firma, Qt::ForegroundRole).value<QColor>(),
+             QColor(Qt::black));
+}
+
+void TestPLVCompanyImportFieldAssignDialog::wheelColoursFromTheLastUpdate()
+{
+    PLVCompanyImportFieldAssignDialog dialog(m_project.get(), records({"a|b"}), 2, 0);
+    showActive(dialog);
+    box(dialog, 0)->setFocus();
+    box(dialog, 0)->setCurrentIndex(4);
+    box(dialog, 1)->setFocus();
+    box(dialog, 1)->setCurrentIndex(3);
+
+    const auto turn = [&](int steps) {
+        PLVCompanyImportFieldAssignComboBox* target = box(dialog, 1);
+        const QPoint centre = target->rect().center();
+        QWheelEvent event(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, -120 * steps),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    };
+    // Onto "Firma", chosen in the other box: blue until the box is left.
+    turn(1);
+    QCOMPARE(box(dialog, 1)->currentIndex(), 4);
+    QCOMPARE(box(dialog, 1)->styleSheet(), QStringLiteral("QComboBox{color:blue;}"));
+    turn(1);
+    QCOMPARE(box(dialog, 1)->currentIndex(), 5);
+    QCOMPARE(box(dialog, 1)->styleSheet(), QStringLiteral("QComboBox{color:black;}"));
+    // The box's own earlier choice counts as used, as of the last update.
+    box(dialog, 1)->setCurrentIndex(3);
+    box(dialog, 0)->setFocus();
+    box(dialog, 1)->setFocus();
+    turn(-1);
+    turn(1);
+    QCOMPARE(box(dialog, 1)->currentIndex(), 3);
+    QCOMPARE(box(dialog, 1)->styleSheet(), QStringLiteral("QComboBox{color:blue;}"));
+}
+
+void TestPLVCompanyImportFieldAssignDialog::navigationWraps_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("first shown at start") << QStringList{} << 1;
+    QTest::newRow("next") << QStringList{"pbNextRecord"} << 2;
+    QTest::newRow("next after the last") << QStringList{"pbNextRecord", "pbNextRecord",
+                                                        "pbNextRecord"} << 1;
+    QTest::newRow("previous before the first") << QStringList{"pbPrevRecord"} << 3;
+    QTest::newRow("first") << QStringList{"pbPrevRecord", "pbFirstRecord"} << 1;
+}
+
+void TestPLVCompanyImportFieldAssignDialog::navigationWraps()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(int, shown);
+
+    const QStringList lines = {"Firma|Ort|Telefon", "Falkmer Bau|Ulm", "Huber|Ravensburg|0751"};
+    // The first record shown is the file's first, whatever row the import starts at.
+    PLVCompanyImportFieldAssignDialog dialog(m_project.get(), records(lines), 3, 1);
+    for (const QString& name : clicks)
+        QTest::mouseClick(dialog.findChild<QPushButton*>(name), Qt::LeftButton);
+
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblActRowIdx"))->text(),
+             QStringLiteral("Angezeigter Datensatz der Import-Datei: %1").arg(shown));
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("twAssignTable"));
+    const QStringList record = lines.at(shown - 1).split(QLatin1Char('|'));
+    for (int row = 0; row < 3; ++row) {
+        QTableWidgetItem* item = table->item(row, 0);
+        QCOMPARE(item ? item->text() : QStringLiteral("<none>"),
+                 record.value(row, QStringLiteral("<none>")));
+    }
+}
+
+void TestPLVCompanyImportFieldAssignDialog::recordsBecomeCompanies_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QList<int>>("targets");
+    QTest::addColumn<int>("firstRow");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("shortened");
+
+    const QString street(130, QLatin1Char('s'));
+    const QString plz(17, QLatin1Char('7'));
+    QTest::newRow("street of 130 kept at 128")
+        << QStringList{street} << QList<int>{5} << 0 << "street"
+        << QStringList{street.left(128)} << 1;
+    QTest::newRow("plz of 17 kept at 16") << QStringList{plz} << QList<int>{6} << 0 << "plz"
+                                          << QStringList{plz.left(16)} << 1;
+    QTest::newRow("two long fields count twice")
+        << QStringList{street + "|" + plz} << QList<int>{5, 6} << 0 << "plz"
+        << QStringList{plz.left(16)} << 2;
+    // A character outside the basic plane at the cut goes whole.
+    QTest::newRow("no half character")
+        << QStringList{QString(127, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9D\x84\x9E")}
+        << QList<int>{5} << 0 << "street" << QStringList{QString(127, QLatin1Char('a'))} << 1;
+    QTest::newRow("exactly the width is kept")
+        << QStringList{plz.left(16)} << QList<int>{6} << 0 << "plz"
+        << QStringList{plz.left(16)} << 0;
+    QTest::newRow("short record gives an empty value")
+        << QStringList{"Huber|Bau", "Falkmer"} << QList<int>{3, 4} << 0 << "company"
+        << QStringList{"Bau", ""} << 0;
+    QTest::newRow("empty line becomes a company") << QStringList{"A", "", "B"} << QList<int>{4}
+                                                  << 0 << "company"
+                                                  << QStringList{"A", "", "B"} << 0;
+    QTest::newRow("header row skipped") << QStringList{"Firma", "A", "B"} << QList<int>{4} << 1
+                                        << "company" << QStringList{"A", "B"} << 0;
+    QTest::newRow("later position wins") << QStringList{"a|b"} << QList<int>{4, 4} << 0
+                                         << "company" << QStringList{"b"} << 0;
+    QTest::newRow("unassigned column keeps its default")
+        << QStringList{"a|b"} << QList<int>{4, 0} << 0 << "street" << QStringList{""} << 0;
+}
+
+void TestPLVCompanyImportFieldAssignDialog::recordsBecomeCompanies()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QList<int>, targets);
+    QFETCH(int, firstRow);
+    QFETCH(QString, column);
+    QFETCH(QStringList, values);
+    QFETCH(int, shortened);
+
+    const QList<QStringList> data = records(lines);
+    PLVCompanyImportFieldAssignDialog dialog(m_project.get(), data, widest(data), firstRow);
+    dialog.show();
+    for (int row = 0; row < targets.size(); ++row)
+        box(dialog, row)->setCurrentIndex(targets.at(row));
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pbImport")),
+                      Qt::LeftButton);
+
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(g_projectModified);
+    QCOMPARE(m_answerer->count(), shortened > 0 ? 2 : 1);
+    QCOMPARE(m_answerer->boxes().at(0).title, QStringLiteral("Import von Adressen"));
+    QCOMPARE(m_answerer->boxes().at(0).text,
+             QStringLiteral("%1 Adressen wurden der Firmenliste hinzugefügt.")
+                 .arg(values.size()));
+    if (shortened > 0)
+        QCOMPARE(m_answerer->boxes().at(1).text,
+                 QStringLiteral("Für %1 Adressfelder wurden Texte gekürzt, da sie für die "
+                                "Firmenliste zu lang waren.")
+                     .arg(shortened));
+
+    // Stored in the database, not only in the model's cache.
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec(QStringLiteral("SELECT %1, type, pos FROM company ORDER BY pos")
+                           .arg(column)));
+    QStringList stored;
+    while (query.next()) {
+        stored << query.value(0).toString();
+        QVERIFY(!query.value(0).isNull());
+        QCOMPARE(query.value(1).toString(), QString());
+    }
+    QCOMPARE(stored, values);
+}
+
+void TestPLVCompanyImportFieldAssignDialog::nothingAssignedWritesNothing()
+{
+    PLVCompanyImportFieldAssignDialog dialog(m_project.get(), records({"a|b", "c|d"}), 2, 0);
+    dialog.show();
+    box(dialog, 0)->setCurrentIndex(4);
+    box(dialog, 0)->setCurrentIndex(0);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pbImport")),
+                      Qt::LeftButton);
+
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(m_answerer->count(), 1);
+    QCOMPARE(m_answerer->boxes().at(0).title, QStringLiteral("fehlerhafte Zuordnung der Felder"));
+    QCOMPARE(m_answerer->boxes().at(0).text,
+             QStringLiteral("Sie haben keine Felder der Firmenliste ausgewählt!"));
+    QCOMPARE(m_project->companyModel()->rowCount(), 0);
+    QVERIFY(!g_projectModified);
+}
+
+PLV_REGISTER_TEST(TestPLVCompanyImportFieldAssignDialog)
+#include "TestPLVCompanyImportFieldAssignDialog.moc"
