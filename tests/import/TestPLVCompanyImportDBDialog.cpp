@@ -1,0 +1,377 @@
+#include "PLVCompanyImportDBDialog.h"
+#include "PLVCompanyImportTestSupport.h"
+#include "PLVGlobals.h"
+#include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTestHelper.h"
+#include "PLVTestRegistry.h"
+
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace PLVCompanyImportTestSupport;
+
+// Company import from project files and construction diary files: loading with its checks and
+// messages, the ticked list and the new company rows.
+class TestPLVCompanyImportDBDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void columnsAreReadFromTheCreateStatement_data();
+    void columnsAreReadFromTheCreateStatement();
+    void loadingChecksTheFile_data();
+    void loadingChecksTheFile();
+    void tickedCompaniesBecomeNewRows_data();
+    void tickedCompaniesBecomeNewRows();
+    void importingTwiceAddsTheCompaniesTwice();
+
+private:
+    QString projectFile(const QString& name, const QList<QVariantList>& rows);
+    // Runs the loaded dialog; body works on it while it is shown.
+    int run(PLVCompanyImportDBDialog& dialog, const std::function<void(QWidget*)>& body);
+    QStringList storedCompanies(const QString& column) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<PLVProject> m_project;
+    std::unique_ptr<PLVMessageBoxAnswerer> m_answerer;
+};
+
+namespace {
+const QStringList kColumns = {"id",     "type", "firstname", "lastname",  "company", "street",
+                              "plz",    "city", "telephone", "telefax",   "mobile",  "email",
+                              "pos"};
+const QStringList kDiaryColumns = kColumns + QStringList{"category"};
+
+QVariantList company(int id, const QString& name, const QVariant& street, int pos)
+{
+    return {id, "Maler", "Anna", "Falkmer", name, street, "88212", "Ravensburg", "0751 1",
+            "0751 2", "0170 3", "info@falkmer.de", pos};
+}
+
+QVariantList diaryCompany(int id, const QString& name, int pos, int category)
+{
+    return company(id, name, "Hauptstr. 1", pos) + QVariantList{category};
+}
+} // namespace
+
+void TestPLVCompanyImportDBDialog::init()
+{
+    QSettings().clear();
+    g_projectModified = false;
+    m_dir.reset(new QTemporaryDir);
+    m_project.reset(new PLVProject);
+    QVERIFY(m_project->createProject());
+    m_answerer.reset(new PLVMessageBoxAnswerer(QMessageBox::Ok));
+}
+
+void TestPLVCompanyImportDBDialog::cleanup()
+{
+    m_answerer.reset();
+    if (m_project->isValid())
+        m_project->closeProject();
+    m_project.reset();
+    m_dir.reset();
+    g_projectModified = false;
+}
+
+QString TestPLVCompanyImportDBDialog::projectFile(const QString& name,
+                                                  const QList<QVariantList>& rows)
+{
+    const QString path = m_dir->filePath(name);
+    if (!writeCompanyDatabase(path, {companyTableSql(false, true)}, kColumns, rows))
+        return QString();
+    return path;
+}
+
+int TestPLVCompanyImportDBDialog::run(PLVCompanyImportDBDialog& dialog,
+                                      const std::function<void(QWidget*)>& body)
+{
+    whenModalShown("PLVCompanyImportDBDialog", [&](QWidget* shown) {
+        body(shown);
+        if (shown->isVisible())
+            static_cast<QDialog*>(shown)->reject();
+    });
+    return dialog.exec();
+}
+
+QStringList TestPLVCompanyImportDBDialog::storedCompanies(const QString& column) const
+{
+    QSqlQuery query(PLVProject::database());
+    QStringList result;
+    if (!query.exec(QStringLiteral("SELECT %1 FROM company ORDER BY pos").arg(column)))
+        return {QStringLiteral("<failed>")};
+    while (query.next())
+        result << (query.value(0).isNull() ? QStringLiteral("<NULL>") : query.value(0).toString());
+    return result;
+}
+
+void TestPLVCompanyImportDBDialog::columnsAreReadFromTheCreateStatement_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("plzDefinition");
+
+    QTest::newRow("schema layout")
+        << "CREATE TABLE company (\n    id INTEGER NOT NULL PRIMARY KEY,\n    plz VARCHAR "
+           "(16) NOT NULL\n)"
+        << QStringList{"id", "plz"} << "VARCHAR (16) NOT NULL";
+    QTest::newRow("tabs and runs of blanks") << "CREATE TABLE company(id\tINTEGER,  plz   TEXT)"
+                                             << QStringList{"id", "plz"} << "TEXT";
+    QTest::newRow("name without type skipped") << "CREATE TABLE company (id, plz TEXT)"
+                                               << QStringList{"plz"} << "TEXT";
+    QTest::newRow("constraint under its first word")
+        << "CREATE TABLE company (plz TEXT, PRIMARY KEY (plz))"
+        << QStringList{"plz", "PRIMARY"} << "TEXT";
+    QTest::newRow("later definition replaces") << "CREATE TABLE c (plz TEXT, plz INTEGER)"
+                                               << QStringList{"plz"} << "INTEGER";
+}
+
+void TestPLVCompanyImportDBDialog::columnsAreReadFromTheCreateStatement()
+{
+    QFETCH(QString, sql);
+    QFETCH(QStringList, names);
+    QFETCH(QString, plzDefinition);
+
+    const QHash<QString, QString> columns = PLVCompanyImportDBDialog::parseTableColumns(sql);
+    QStringList keys = columns.keys();
+    keys.sort();
+    names.sort();
+    QCOMPARE(keys, names);
+    QCOMPARE(columns.value(QStringLiteral("plz")), plzDefinition);
+}
+
+void TestPLVCompanyImportDBDialog::loadingChecksTheFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("create");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QList<QVariantList>>("rows");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("shown");
+
+    const int plenvo = PLVCompanyImportDBDialog::SourcePlenvoFile;
+    const int diary = PLVCompanyImportDBDialog::SourceVelbrinFile;
+    const QString project = companyTableSql(false, true);
+    const QList<QVariantList> twoCompanies = {company(1, "Beta Bau", "a", 2),
+                                              company(2, "Alpha Bau", "b", 1)};
+    const QList<QVariantList> diaryCompanies = {
+        diaryCompany(1, "Zeta Bau", 3, 2), diaryCompany(2, "Bauherr", 1, 1),
+        diaryCompany(3, "Alpha Bau", 2, 2), diaryCompany(4, "Architekt", 4, 3)};
+    QList<QVariantList> withoutPos;
+    for (const QVariantList& row : diaryCompanies)
+        withoutPos << (row.mid(0, 12) + row.mid(13));
+    QStringList diaryColumnsWithoutPos = kDiaryColumns;
+    diaryColumnsWithoutPos.removeAll("pos");
+
+    QTest::newRow("project file in pos order")
+        << "a.plp" << QStringList{project} << kColumns << twoCompanies << plenvo << 0 << ""
+        << QStringList{"Alpha Bau", "Beta Bau"};
+    QTest::newRow("diary file: category 2 only, in pos order")
+        << "d.vb2" << QStringList{companyTableSql(true, true)} << kDiaryColumns << diaryCompanies
+        << diary << 0 << "" << QStringList{"Alpha Bau", "Zeta Bau"};
+    QTest::newRow("diary file without pos in id order")
+        << "d.vb2" << QStringList{companyTableSql(true, false)} << diaryColumnsWithoutPos
+        << withoutPos << diary << 0 << "" << QStringList{"Zeta Bau", "Alpha Bau"};
+    QTest::newRow("project file needs no category")
+        << "a.plp" << QStringList{project} << kColumns << twoCompanies << plenvo << 0 << ""
+        << QStringList{"Alpha Bau", "Beta Bau"};
+    QTest::newRow("only a table Company")
+        << "a.plp" << QStringList{QString(project).replace("TABLE company", "TABLE Company")}
+        << QStringList{} << QList<QVariantList>{} << plenvo << -3 << "Tabelle company fehlt"
+        << QStringList{};
+    QTest::newRow("diary file without category")
+        << "d.vb2" << QStringList{project} << kColumns << twoCompanies << diary << -3
+        << "Tabelle company ungültig" << QStringList{};
+    QTest::newRow("project file without email")
+        << "a.plp" << QStringList{QString(project).replace(", email VARCHAR (128)", "")}
+        << QStringList{} << QList<QVariantList>{} << plenvo << -3 << "Tabelle company ungültig"
+        << QStringList{};
+    QTest::newRow("diary file with other categories only")
+        << "d.vb2" << QStringList{companyTableSql(true, true)} << kDiaryColumns
+        << QList<QVariantList>{diaryCompany(2, "Bauherr", 1, 1)} << diary << -5
+        << "Die Firmenliste der Import-Datenbank ist leer." << QStringList{};
+    QTest::newRow("project file without companies")
+        << "a.plp" << QStringList{project} << kColumns << QList<QVariantList>{} << plenvo << -5
+        << "Die Firmenliste der Import-Datenbank ist leer." << QStringList{};
+    QTest::newRow("project file without pos")
+        << "a.plp" << QStringList{companyTableSql(false, false)} << QStringList{}
+        << QList<QVariantList>{} << plenvo << -4 << "SQL Error: " << QStringList{};
+    QTest::newRow("unknown source kind") << "a.plp" << QStringList{project} << kColumns
+                                         << twoCompanies << 7 << -4 << "" << QStringList{};
+    // Files that are no database at all.
+    QTest::newRow("text file") << "text.plp" << QStringList{"text"} << QStringList{}
+                               << QList<QVariantList>{} << plenvo << -2
+                               << "Fehler beim Öffnen der Import-Datenbank:\n" << QStringList{};
+    QTest::newRow("missing file") << "fehlt.vb2" << QStringList{} << QStringList{}
+                                  << QList<QVariantList>{} << diary << -2
+                                  << "Fehler beim Öffnen der Import-Datenbank:\n"
+                                  << QStringList{};
+    QTest::newRow("no file name") << "" << QStringList{} << QStringList{}
+                                  << QList<QVariantList>{} << plenvo << -1 << ""
+                                  << QStringList{};
+}
+
+void TestPLVCompanyImportDBDialog::loadingChecksTheFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, create);
+    QFETCH(QStringList, columns);
+    QFETCH(QList<QVariantList>, rows);
+    QFETCH(int, kind);
+    QFETCH(int, result);
+    QFETCH(QString, box);
+    QFETCH(QStringList, shown);
+
+    const QString path = file.isEmpty() ? QString() : m_dir->filePath(file);
+    if (create == QStringList{"text"})
+        QVERIFY(writeFile(path, "Firma,Ort\nFalkmer Bau,Ulm\n"));
+    else if (!create.isEmpty())
+        QVERIFY(writeCompanyDatabase(path, create, columns, rows));
+    QByteArray before;
+    if (QFile::exists(path)) {
+        QFile source(path);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        before = source.readAll();
+    }
+
+    PLVCompanyImportDBDialog dialog(m_project.get());
+    QCOMPARE(dialog.loadImportDatabase(path, kind), result);
+
+    if (box.isEmpty()) {
+        QCOMPARE(m_answerer->count(), 0);
+    } else {
+        QCOMPARE(m_answerer->count(), 1);
+        const QString seen = m_answerer->boxes().first().title + ": "
+            + m_answerer->boxes().first().text;
+        QVERIFY2(seen.contains(box), qPrintable(seen));
+        QVERIFY2(!seen.contains("fehlt") || box.contains("fehlt"), qPrintable(seen));
+    }
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("twSelectCompanies"));
+    QStringList names;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        names << table->item(row, 4)->text();
+        QCOMPARE(table->cellWidget(row, 0)->findChild<QCheckBox*>()->isChecked(), true);
+        QVERIFY(!(table->item(row, 1)->flags() & Qt::ItemIsEditable));
+    }
+    QCOMPARE(names, shown);
+    if (result == 0) {
+        QCOMPARE(table->columnCount(), 12);
+        QCOMPARE(table->horizontalHeaderItem(10)->text(), QStringLiteral("Handy"));
+    }
+
+    // Every way out closes the file again, unchanged (a missing file is not made) and free
+    // for other writers.
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("IMPORTDB")));
+    if (before.isNull()) {
+        QVERIFY(path.isEmpty() || !QFile::exists(path));
+        return;
+    }
+    QFile source(path);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QCOMPARE(source.readAll(), before);
+    source.close();
+    if (create != QStringList{"text"})
+        QVERIFY(writeCompanyDatabase(path, {"CREATE TABLE later (x)"}, {}, {}));
+}
+
+void TestPLVCompanyImportDBDialog::tickedCompaniesBecomeNewRows_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("untick");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("box");
+
+    QTest::newRow("all ticked at start")
+        << QStringList{} << QStringList{} << QStringList{"Alpha Bau", "Beta Bau"}
+        << "Firmen-Import: 2 Adressen wurden der Firmenliste hinzugefügt.";
+    QTest::newRow("one unticked") << QStringList{} << QStringList{"Alpha Bau"}
+                                  << QStringList{"Beta Bau"}
+                                  << "Firmen-Import: 1 Adressen wurden der Firmenliste "
+                                     "hinzugefügt.";
+    QTest::newRow("selection cleared")
+        << QStringList{"pbClearCompanySelection"} << QStringList{} << QStringList{}
+        << "Firmen-Import: Sie haben keine Datensätze zum Import ausgewählt";
+    QTest::newRow("cleared, then all again")
+        << QStringList{"pbClearCompanySelection", "pbSelectAllCompanies"} << QStringList{}
+        << QStringList{"Alpha Bau", "Beta Bau"}
+        << "Firmen-Import: 2 Adressen wurden der Firmenliste hinzugefügt.";
+}
+
+void TestPLVCompanyImportDBDialog::tickedCompaniesBecomeNewRows()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, untick);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, box);
+
+    const QString path = projectFile("a.plp", {company(1, "Beta Bau", "a", 2),
+                                               company(2, "Alpha Bau", "b", 1)});
+    PLVCompanyImportDBDialog dialog(m_project.get());
+    QCOMPARE(dialog.loadImportDatabase(path, PLVCompanyImportDBDialog::SourcePlenvoFile), 0);
+    bool stayedOpen = false;
+    const int result = run(dialog, [&](QWidget* shown) {
+        for (const QString& name : clicks)
+            QTest::mouseClick(shown->findChild<QPushButton*>(name), Qt::LeftButton);
+        auto* table = shown->findChild<QTableWidget*>(QStringLiteral("twSelectCompanies"));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (untick.contains(table->item(row, 4)->text()))
+                QTest::mouseClick(table->cellWidget(row, 0)->findChild<QCheckBox*>(),
+                                  Qt::LeftButton);
+        }
+        QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("pbImport")),
+                          Qt::LeftButton);
+        stayedOpen = shown->isVisible();
+    });
+
+    QCOMPARE(m_answerer->summary().trimmed(), box);
+    QCOMPARE(stayedOpen, stored.isEmpty());
+    QCOMPARE(result, int(stored.isEmpty() ? QDialog::Rejected : QDialog::Accepted));
+    QCOMPARE(g_projectModified, !stored.isEmpty());
+    QCOMPARE(storedCompanies("company"), stored);
+}
+
+void TestPLVCompanyImportDBDialog::importingTwiceAddsTheCompaniesTwice()
+{
+    const QString longName(200, QLatin1Char('F'));
+    const QString path = projectFile("a.plp", {company(1, longName, QVariant(QVariant::String), 1),
+                                               company(2, "Alpha Bau", "", 2)});
+    for (int pass = 0; pass < 2; ++pass) {
+        PLVCompanyImportDBDialog dialog(m_project.get());
+        QCOMPARE(dialog.loadImportDatabase(path, PLVCompanyImportDBDialog::SourcePlenvoFile), 0);
+        run(dialog, [](QWidget* shown) {
+            QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("pbImport")),
+                              Qt::LeftButton);
+        });
+    }
+
+    // Nothing is compared or shortened; NULL keeps the new row's empty default.
+    QCOMPARE(storedCompanies("company"),
+             (QStringList{longName, "Alpha Bau", longName, "Alpha Bau"}));
+    QCOMPARE(storedCompanies("street"), (QStringList{"", "", "", ""}));
+    QCOMPARE(storedCompanies("pos"), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(storedCompanies("type"), (QStringList{"Maler", "Maler", "Maler", "Maler"}));
+    QCOMPARE(storedCompanies("velbrin_id"), (QStringList{"-1", "-1", "-1", "-1"}));
+    QCOMPARE(storedCompanies("email").value(3), QStringLiteral("info@falkmer.de"));
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec(QStringLiteral("SELECT COUNT(DISTINCT id) FROM company")) && query.next());
+    QCOMPARE(query.value(0).toInt(), 4);
+}
+
+PLV_REGISTER_TEST(TestPLVCompanyImportDBDialog)
+#include "TestPLVCompanyImportDBDialog.moc"
