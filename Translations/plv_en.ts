@@ -259,6 +259,345 @@ Do you want to replace it with a new, empty project? The data in this file will 
     </message>
 </context>
 <context>
+    <name>PLVCompanyImportDBDialog</name>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Import-Datenbank:
+%1</source>
+        <translation>Error opening the import database:
+%1</translation>
+    </message>
+    <message>
+        <source>Firmen-Import</source>
+        <translation>Company import</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste der Import-Datenbank ist leer.</source>
+        <translation>The company list of the import database is empty.</translation>
+    </message>
+    <message>
+        <source>Tabelle company fehlt</source>
+        <translation>Table company is missing</translation>
+    </message>
+    <message>
+        <source>Tabelle company ungültig</source>
+        <translation>Table company is invalid</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Datensätze zum Import ausgewählt</source>
+        <translation>You have not selected any records to import</translation>
+    </message>
+    <message>
+        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>%1 addresses were added to the company list.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportDBDialogClass</name>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Assignment to the company list</translation>
+    </message>
+    <message>
+        <source>Gewerke/Baufirmen</source>
+        <translation>Trades/construction companies</translation>
+    </message>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportDialog</name>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Apple</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden.
+Sie ist keine Textdatei, sondern enthält binäre Daten. Bitte wählen Sie eine Adressdatei im Textformat (z.B. CSV).</source>
+        <translation>The file could not be opened.
+It is not a text file but contains binary data. Please choose an address file in text format (e.g. CSV).</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden.</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>In Datensatz %1 (Zeile %2 der Datei) wird ein Anführungszeichen nicht geschlossen. Dieser Datensatz und der Rest der Datei werden nicht übernommen.</source>
+        <translation>In record %1 (line %2 of the file) a quotation mark is not closed. This record and the rest of the file are not taken over.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportDialogClass</name>
+    <message>
+        <source>Adressdatei zur Firmenliste hinzufügen</source>
+        <translation>Add address file to the company list</translation>
+    </message>
+    <message>
+        <source>Bitte stellen Sie das Trennzeichen und den Ursprung der importierten Datei ein.
+Wenn die erste Zeile Spaltennamen enthält, können Sie den Import bei zweiten Zeile beginnen. </source>
+        <translation>Please set the separator and the origin of the imported file.
+If the first line contains column names, you can start the import at the second line. </translation>
+    </message>
+    <message>
+        <source>Import beginnen in Zeile</source>
+        <translation>Start import at line</translation>
+    </message>
+    <message>
+        <source>Trennzeichen</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>Comma</translation>
+    </message>
+    <message>
+        <source>Tabstopp</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Semikolon</source>
+        <translation>Semicolon</translation>
+    </message>
+    <message>
+        <source>Andere:</source>
+        <translation>Other:</translation>
+    </message>
+    <message>
+        <source>Dateiursprung</source>
+        <translation>File origin</translation>
+    </message>
+    <message>
+        <source>Datenvorschau</source>
+        <translation>Data preview</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportFieldAssignDialog</name>
+    <message>
+        <source>nicht zuordnen</source>
+        <translation>do not assign</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Angezeigter Datensatz der Import-Datei: %1</source>
+        <translation>Record of the import file shown: %1</translation>
+    </message>
+    <message>
+        <source>Import-Datei</source>
+        <translation>Import file</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Company list</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Zuordnung der Felder</source>
+        <translation>incorrect assignment of the fields</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
+        <translation>You have not selected any fields of the company list!</translation>
+    </message>
+    <message>
+        <source>Import von Adressen</source>
+        <translation>Import of addresses</translation>
+    </message>
+    <message>
+        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>%1 addresses were added to the company list.</translation>
+    </message>
+    <message>
+        <source>Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.</source>
+        <translation>Texts were shortened for %1 address fields because they were too long for the company list.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportFieldAssignDialogClass</name>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Assignment to the company list</translation>
+    </message>
+    <message>
+        <source>Ordnen Sie in der Tabelle die Felder der Import-Datei den Feldern der Firmenliste zu.</source>
+        <translation>In the table, assign the fields of the import file to the fields of the company list.</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportSelectDialog</name>
+    <message>
+        <source>Quelle wählen</source>
+        <translation>Choose source</translation>
+    </message>
+    <message>
+        <source>&amp;Externe Adress-Datei</source>
+        <translation>&amp;External address file</translation>
+    </message>
+    <message>
+        <source>Andere &amp;Plenvo-Datei</source>
+        <translation>Other &amp;Plenvo file</translation>
+    </message>
+    <message>
+        <source>Zorvane &amp;Velbrin</source>
+        <translation>Zorvane &amp;Velbrin</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Velbrin-Datei auswählen</source>
+        <translation>Select Velbrin file</translation>
+    </message>
+    <message>
+        <source>Plenvo-Datei auswählen</source>
+        <translation>Select Plenvo file</translation>
+    </message>
+    <message>
+        <source>Velbrin (*.vb2)</source>
+        <translation>Velbrin (*.vb2)</translation>
+    </message>
+    <message>
+        <source>Plenvo Projekt (*.plp)</source>
+        <translation>Plenvo project (*.plp)</translation>
+    </message>
+    <message>
+        <source>Zu importierende Adressdatei auswählen</source>
+        <translation>Select the address file to import</translation>
+    </message>
+    <message>
+        <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
+        <translation>Address files (*.csv *.txt *asc *.tab *.prn);;all files (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>PLVCompleter</name>
     <message>
         <source>Autotexte</source>

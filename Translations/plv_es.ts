@@ -259,6 +259,345 @@ ya existe.
     </message>
 </context>
 <context>
+    <name>PLVCompanyImportDBDialog</name>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen der Import-Datenbank:
+%1</source>
+        <translation>Error al abrir la base de datos de importación:
+%1</translation>
+    </message>
+    <message>
+        <source>Firmen-Import</source>
+        <translation>Importación de empresas</translation>
+    </message>
+    <message>
+        <source>Die Firmenliste der Import-Datenbank ist leer.</source>
+        <translation>La lista de empresas de la base de datos de importación está vacía.</translation>
+    </message>
+    <message>
+        <source>Tabelle company fehlt</source>
+        <translation>Falta la tabla company</translation>
+    </message>
+    <message>
+        <source>Tabelle company ungültig</source>
+        <translation>La tabla company no es válida</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Gremio</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Datensätze zum Import ausgewählt</source>
+        <translation>No ha seleccionado ningún registro para importar</translation>
+    </message>
+    <message>
+        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>Se añadieron %1 direcciones a la lista de empresas.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportDBDialogClass</name>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Asignación a la lista de empresas</translation>
+    </message>
+    <message>
+        <source>Gewerke/Baufirmen</source>
+        <translation>Gremios/empresas constructoras</translation>
+    </message>
+    <message>
+        <source>Alle auswählen</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Anular selección</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportDialog</name>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Apple</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden.
+Sie ist keine Textdatei, sondern enthält binäre Daten. Bitte wählen Sie eine Adressdatei im Textformat (z.B. CSV).</source>
+        <translation>No se pudo abrir el archivo.
+No es un archivo de texto, sino que contiene datos binarios. Elija un archivo de direcciones en formato de texto (p. ej. CSV).</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geöffnet werden.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>In Datensatz %1 (Zeile %2 der Datei) wird ein Anführungszeichen nicht geschlossen. Dieser Datensatz und der Rest der Datei werden nicht übernommen.</source>
+        <translation>En el registro %1 (línea %2 del archivo) no se cierran unas comillas. Este registro y el resto del archivo no se importan.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportDialogClass</name>
+    <message>
+        <source>Adressdatei zur Firmenliste hinzufügen</source>
+        <translation>Añadir archivo de direcciones a la lista de empresas</translation>
+    </message>
+    <message>
+        <source>Bitte stellen Sie das Trennzeichen und den Ursprung der importierten Datei ein.
+Wenn die erste Zeile Spaltennamen enthält, können Sie den Import bei zweiten Zeile beginnen. </source>
+        <translation>Ajuste el separador y el origen del archivo importado.
+Si la primera línea contiene nombres de columna, puede empezar la importación en la segunda línea. </translation>
+    </message>
+    <message>
+        <source>Import beginnen in Zeile</source>
+        <translation>Empezar la importación en la línea</translation>
+    </message>
+    <message>
+        <source>Trennzeichen</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>Komma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Tabstopp</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Semikolon</source>
+        <translation>Punto y coma</translation>
+    </message>
+    <message>
+        <source>Andere:</source>
+        <translation>Otro:</translation>
+    </message>
+    <message>
+        <source>Dateiursprung</source>
+        <translation>Origen del archivo</translation>
+    </message>
+    <message>
+        <source>Datenvorschau</source>
+        <translation>Vista previa de datos</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportFieldAssignDialog</name>
+    <message>
+        <source>nicht zuordnen</source>
+        <translation>no asignar</translation>
+    </message>
+    <message>
+        <source>Gewerk</source>
+        <translation>Gremio</translation>
+    </message>
+    <message>
+        <source>Vorname</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Nachname</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Straße</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>PLZ</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Stadt</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Handy</source>
+        <translation>Móvil</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Angezeigter Datensatz der Import-Datei: %1</source>
+        <translation>Registro mostrado del archivo de importación: %1</translation>
+    </message>
+    <message>
+        <source>Import-Datei</source>
+        <translation>Archivo de importación</translation>
+    </message>
+    <message>
+        <source>Firmenliste</source>
+        <translation>Lista de empresas</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Zuordnung der Felder</source>
+        <translation>asignación incorrecta de los campos</translation>
+    </message>
+    <message>
+        <source>Sie haben keine Felder der Firmenliste ausgewählt!</source>
+        <translation>¡No ha seleccionado ningún campo de la lista de empresas!</translation>
+    </message>
+    <message>
+        <source>Import von Adressen</source>
+        <translation>Importación de direcciones</translation>
+    </message>
+    <message>
+        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>Se añadieron %1 direcciones a la lista de empresas.</translation>
+    </message>
+    <message>
+        <source>Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.</source>
+        <translation>Se acortaron los textos de %1 campos de dirección porque eran demasiado largos para la lista de empresas.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportFieldAssignDialogClass</name>
+    <message>
+        <source>Zuordnung zur Firmenliste</source>
+        <translation>Asignación a la lista de empresas</translation>
+    </message>
+    <message>
+        <source>Ordnen Sie in der Tabelle die Felder der Import-Datei den Feldern der Firmenliste zu.</source>
+        <translation>En la tabla, asigne los campos del archivo de importación a los campos de la lista de empresas.</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportSelectDialog</name>
+    <message>
+        <source>Quelle wählen</source>
+        <translation>Elegir origen</translation>
+    </message>
+    <message>
+        <source>&amp;Externe Adress-Datei</source>
+        <translation>Archivo de direcciones &amp;externo</translation>
+    </message>
+    <message>
+        <source>Andere &amp;Plenvo-Datei</source>
+        <translation>Otro archivo de &amp;Plenvo</translation>
+    </message>
+    <message>
+        <source>Zorvane &amp;Velbrin</source>
+        <translation>Zorvane &amp;Velbrin</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Velbrin-Datei auswählen</source>
+        <translation>Seleccionar archivo de Velbrin</translation>
+    </message>
+    <message>
+        <source>Plenvo-Datei auswählen</source>
+        <translation>Seleccionar archivo de Plenvo</translation>
+    </message>
+    <message>
+        <source>Velbrin (*.vb2)</source>
+        <translation>Velbrin (*.vb2)</translation>
+    </message>
+    <message>
+        <source>Plenvo Projekt (*.plp)</source>
+        <translation>Proyecto de Plenvo (*.plp)</translation>
+    </message>
+    <message>
+        <source>Zu importierende Adressdatei auswählen</source>
+        <translation>Seleccionar el archivo de direcciones a importar</translation>
+    </message>
+    <message>
+        <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
+        <translation>Archivos de direcciones (*.csv *.txt *asc *.tab *.prn);;todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>PLVCompleter</name>
     <message>
         <source>Autotexte</source>
