@@ -213,7 +213,7 @@ bool PLVCompanyImportDBDialog::readCompanies(const QString& sql)
 
 void PLVCompanyImportDBDialog::closeImportDatabase()
 {
-    if (!QSqlDatabase::contains(QLatin1String(ConnectionName)))
+    if (!importDatabase.isValid())
         return;
     importDatabase.close();
     importDatabase = QSqlDatabase();
