@@ -79,12 +79,14 @@ void whenModalShown(const char* className, std::function<void(QWidget*)> action,
     timer->start(10);
 }
 
-void answerFileDialog(const QString& path, QString* directory)
+void answerFileDialog(const QString& path, QString* directory, QStringList* filters)
 {
-    whenModalShown("QFileDialog", [path, directory](QWidget* modal) {
+    whenModalShown("QFileDialog", [path, directory, filters](QWidget* modal) {
         auto* dialog = static_cast<QFileDialog*>(modal);
         if (directory)
             *directory = dialog->directory().absolutePath();
+        if (filters)
+            *filters = dialog->nameFilters();
         if (path.isEmpty()) {
             dialog->reject();
             return;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -28,8 +29,9 @@ QString companyTableSql(bool withCategory, bool withPos);
 // Runs action on the next visible modal widget that inherits className.
 void whenModalShown(const char* className, std::function<void(QWidget*)> action,
                     int timeoutMs = 5000);
-// Answers the next file dialog with path (rejects it for an empty path); *directory, when
-// given, receives the folder the dialog showed when it opened.
-void answerFileDialog(const QString& path, QString* directory = nullptr);
+// Answers the next file dialog with path (rejects it for an empty path); *directory and
+// *filters, when given, receive the folder the dialog showed when it opened and its filters.
+void answerFileDialog(const QString& path, QString* directory = nullptr,
+                      QStringList* filters = nullptr);
 
 } // namespace PLVCompanyImportTestSupport

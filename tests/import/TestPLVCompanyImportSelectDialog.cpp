@@ -180,13 +180,14 @@ void TestPLVCompanyImportSelectDialog::chooserRunsTheChosenSource()
                                            : QString();
     const bool addressFile = button == "pbImportExternalData";
     QString startFolder;
+    QStringList filters;
     QSettings().remove(QStringLiteral("FileDialogPaths"));
 
     PLVCompanyImportSelectDialog chooser(m_window->project(), m_window.get());
     QCOMPARE(chooser.windowTitle(), QStringLiteral("Quelle wählen"));
     bool openAfterwards = false;
     QTimer::singleShot(0, &chooser, [&] {
-        answerFileDialog(path, &startFolder);
+        answerFileDialog(path, &startFolder, &filters);
         if (!importDialog.isEmpty())
             answerImport(importDialog, import);
         QTest::mouseClick(chooser.findChild<QPushButton*>(button), Qt::LeftButton);
@@ -209,9 +210,14 @@ void TestPLVCompanyImportSelectDialog::chooserRunsTheChosenSource()
         QCOMPARE(startFolder, QDir(PLVCompanyImportSelectDialog::addressFileStartFolder())
                                   .absolutePath());
         QVERIFY(remembered.isEmpty());
+        // "*asc" without a dot also takes names that merely end in "asc".
+        QCOMPARE(filters, (QStringList{"Adressdateien (*.csv *.txt *asc *.tab *.prn)",
+                                       "alle Dateien (*.*)"}));
     } else {
         QCOMPARE(startFolder, m_dir->path());
         QCOMPARE(remembered, path.isEmpty() ? QString() : m_dir->path());
+        QCOMPARE(filters, QStringList{button == "pbImportPlenvoData" ? "Plenvo Projekt (*.plp)"
+                                                                      : "Velbrin (*.vb2)"});
     }
 }
 
