@@ -39,6 +39,8 @@ private slots:
     void restartStartsTheSameProgramWithTheSameArguments();
     void noRestartForOtherExitCodes();
     void emptyReopenNameKeepsTheNewProjectAndIsRemoved();
+    void refusedStartOpenLeavesNoProject_data();
+    void refusedStartOpenLeavesNoProject();
     void wrongConnectModeArgumentsAreReportedInOneBox();
     void connectModeNewDoesNotReplaceAnExistingFileUnasked();
     void reopenAfterRestartOpensTheProjectInsteadOfTheCommandLine();
@@ -350,6 +352,64 @@ void TestPLVStartup::emptyReopenNameKeepsTheNewProjectAndIsRemoved()
     QVERIFY(!PLVShellSettings::hasReopenFilename());
     QVERIFY(m_startup->mainWindow()->project()->isValid());
     QVERIFY(m_startup->mainWindow()->project()->isNewProject());
+}
+
+void TestPLVStartup::refusedStartOpenLeavesNoProject_data()
+{
+    QTest::addColumn<QString>("file");     // missing, text
+    QTest::addColumn<QString>("answer");   // to the damaged-file question
+    QTest::addColumn<QString>("title");    // of the first box
+
+    QTest::newRow("file missing") << "missing" << "" << "Dateifehler";
+    QTest::newRow("no project file, cancelled")
+        << "text" << "Abbrechen" << "Beschädigte Datenbank-Datei";
+    QTest::newRow("no project file, opened anyway")
+        << "text" << "Beschädigte Datei öffnen" << "Beschädigte Datenbank-Datei";
+}
+
+// After a start whose project cannot be opened the window has no project, says so, and offers
+// no command that needs one; New makes a real project again.
+void TestPLVStartup::refusedStartOpenLeavesNoProject()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, answer);
+    QFETCH(QString, title);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Haus.plp"));
+    if (file == QLatin1String("text")) {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("Mängelliste Haus Ahornweg\n");
+    }
+    startupWithWindow();
+    PLVMainWindow* window = m_startup->mainWindow();
+    const Ui::PLVMainWindowClass& ui = window->form();
+
+    PLVMessageBoxAnswerer answerer;
+    if (!answer.isEmpty())
+        answerer.enqueueButtonText(answer);
+    QVERIFY(m_startup->openStartProject({"plenvo", path}));
+    QCOMPARE(answerer.boxes().value(0).title, title);
+    QVERIFY(!window->project()->isValid());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Zorvane Plenvo"));
+    QVERIFY(ui.lblProjectHeader->text().isEmpty());
+    for (QAction* action : {ui.actionSaveFile, ui.actionFileSaveAs, ui.actionCompactDB})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             file == QLatin1String("text") ? QStringList{"Haus.plp"} : QStringList());
+
+    // Saving and compacting have nothing to work on and say nothing.
+    answerer.clear();
+    QCOMPARE(window->saveProject(false, true), int(PLVMainWindow::ProjectDone));
+    ui.actionCompactDB->trigger();
+    QCOMPARE(answerer.count(), 0);
+
+    QVERIFY(window->createProject());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Neues Plenvo-Projekt"));
+    QVERIFY(ui.actionSaveFile->isEnabled() && ui.actionCompactDB->isEnabled());
+    const QString saved = dir.filePath(QStringLiteral("Neu.plp"));
+    QCOMPARE(window->project()->save(saved), 0);
+    QVERIFY(QFileInfo::exists(saved));
 }
 
 void TestPLVStartup::wrongConnectModeArgumentsAreReportedInOneBox()
