@@ -1728,6 +1728,10 @@ Free at least %2 MB and try again.</translation>
         <source>unbekannt</source>
         <translation>unknown</translation>
     </message>
+    <message>
+        <source>Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while opening the selected project!</translation>
+    </message>
 </context>
 <context>
     <name>PLVShortHelpDialog</name>
@@ -3195,6 +3199,15 @@ from your e-mail program (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Vorschau aktualisieren</source>
         <translation>Refresh preview</translation>
+    </message>
+</context>
+<context>
+    <name>PLVFileDialogs</name>
+    <message>
+        <source>Die Datei %1 existiert bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>The file %1 already exists.
+Do you want to replace it?</translation>
     </message>
 </context>
 </TS>

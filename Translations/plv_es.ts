@@ -1728,6 +1728,10 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
         <source>unbekannt</source>
         <translation>desconocido</translation>
     </message>
+    <message>
+        <source>Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!</source>
+        <translation>¡Se ha producido un error al abrir el proyecto seleccionado!</translation>
+    </message>
 </context>
 <context>
     <name>PLVShortHelpDialog</name>
@@ -3195,6 +3199,15 @@ de su programa de correo (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Vorschau aktualisieren</source>
         <translation>Actualizar vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>PLVFileDialogs</name>
+    <message>
+        <source>Die Datei %1 existiert bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>El archivo %1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,6 +40,7 @@
 #include <QThread>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 
 namespace {
 const char* const kHelpIdProperty = "plvHelpId";
@@ -438,7 +440,8 @@ void PLVMainWindow::scaleDefectColumnWidths()
         total += width;
     if (total == 0)
         return;
-    m_defectTable->setColumnWidths(scaledColumnWidths(widths, available));
+    m_scaledDefectWidths = scaledColumnWidths(widths, available);
+    m_defectTable->setColumnWidths(m_scaledDefectWidths);
     m_defectTable->applyColumnWidths();
 }
 
@@ -608,6 +611,20 @@ void PLVMainWindow::msleep(int milliseconds)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
+void PLVMainWindow::showNoticeNow(QWidget* notice)
+{
+    notice->show();
+    // A window manager maps the window some time after show(): one round of events may come
+    // before it can be painted, and then the notice stays blank while the work blocks.
+    QElapsedTimer clock;
+    clock.start();
+    while (notice->windowHandle() && !notice->windowHandle()->isExposed()
+           && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    notice->repaint();
+    QCoreApplication::processEvents();
+}
+
 void PLVMainWindow::rememberCurrentDefect()
 {
     m_rememberedDefectId = -1;
@@ -657,11 +674,26 @@ bool PLVMainWindow::closeProject(bool askToSave)
         return true;
     if (askToSave && saveProject(false, false) != ProjectDone)
         return false;
-    if (m_project->closeProject())
+    if (m_project->closeProject()) {
+        updateProjectCommands();
         return true;
+    }
     QMessageBox::critical(this, tr("Fehler"),
                           tr("Beim Schließen des Projekts ist ein Fehler aufgetreten!"));
     return false;
+}
+
+// Without an open project the window says so in its title and label, and the commands that work
+// on the project's file cannot be chosen.
+void PLVMainWindow::updateProjectCommands()
+{
+    const bool open = m_project->isValid();
+    for (QAction* action : {ui.actionSaveFile, ui.actionFileSaveAs, ui.actionCompactDB})
+        action->setEnabled(open);
+    if (!open) {
+        updateWindowTitle();
+        ui.lblProjectHeader->clear();
+    }
 }
 
 int PLVMainWindow::openProject(const QString& path, bool noRecentEntry, bool skipSaveQuestion)
@@ -682,6 +714,7 @@ int PLVMainWindow::openProject(const QString& path, bool noRecentEntry, bool ski
 
     bool showGenericError = true;
     if (!m_project->openProject(file, &showGenericError)) {
+        updateProjectCommands();
         if (showGenericError)
             QMessageBox::critical(
                 this, tr("Fehler"),
@@ -757,6 +790,7 @@ int PLVMainWindow::saveProjectFile(const QString& target)
     if (result == ProjectCancelled)
         return ProjectCancelled;
     if (result != ProjectDone) {
+        updateProjectCommands();
         QMessageBox::critical(this, tr("Fehler"),
                               tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!"));
         return ProjectFailed;
@@ -778,7 +812,7 @@ void PLVMainWindow::on_actionFileSaveAs_triggered()
 
 void PLVMainWindow::on_actionCompactDB_triggered()
 {
-    if (!PLVProjectFileQuestions::askCompactDatabase(this))
+    if (!m_project->isValid() || !PLVProjectFileQuestions::askCompactDatabase(this))
         return;
     if (m_project->isNewProject()) {
         if (!PLVProjectFileQuestions::askSaveNewProjectBeforeCompacting(this))
@@ -877,12 +911,13 @@ void PLVMainWindow::closeEvent(QCloseEvent* event)
     }
     PLVShellSettings::setMainWindowGeometry(saveGeometry());
     PLVShellSettings::setMainWindowState(saveState(0));
-    m_defectTable->saveColumnWidths();
+    saveDefectColumnWidths();
     QMainWindow::closeEvent(event);
 }
 
 void PLVMainWindow::slotProjectOpened()
 {
+    m_scaledDefectWidths.clear();
     PLVSqlTableModel* model = m_project->defectModel();
     m_defectTable->setModel(model);
     setupDefectTableColumns();
@@ -908,14 +943,31 @@ void PLVMainWindow::slotProjectOpened()
             m_defectTable->slotSetItemFocus(0, 1);
     }
     updateWindowTitle();
+    updateProjectCommands();
     g_projectModified = false;
 }
 
 void PLVMainWindow::slotProjectClosed()
 {
-    m_defectTable->saveColumnWidths();
+    saveDefectColumnWidths();
     updateWindowTitle();
     g_projectModified = false;
+}
+
+// The compact widths are scaled to the window at every open. Stored back as scaled they would
+// creep by the rounding at every open and save, so the stored widths stay as they are until the
+// user changes a column (the last one stretches and tells nothing).
+void PLVMainWindow::saveDefectColumnWidths()
+{
+    const QList<int>& scaled = m_scaledDefectWidths;
+    int last = scaled.size() - 1;
+    while (last >= 0 && scaled.at(last) == 0)
+        --last;
+    bool unchanged = m_defectTableFormat == DefectTableCompact && last >= 0;
+    for (int column = 0; unchanged && column < last; ++column)
+        unchanged = m_defectTable->columnWidth(column) == scaled.at(column);
+    if (!unchanged)
+        m_defectTable->saveColumnWidths();
 }
 
 void PLVMainWindow::saveDefectSelection()

@@ -60,6 +60,9 @@ public:
     void updateProjectLabel();
     void updateDataImportActions();
     static void msleep(int milliseconds);
+    // Shows a notice that is not modal and returns once it is painted, so that it is readable
+    // while the work that follows blocks the event loop.
+    static void showNoticeNow(QWidget* notice);
     void rememberCurrentDefect();
     void selectRememberedDefect();
     int currentDefectRow() const;
@@ -132,6 +135,8 @@ private:
     void setDefaultColumnWidths();
     QString askSaveFileName();
     int saveProjectFile(const QString& target);
+    void updateProjectCommands();
+    void saveDefectColumnWidths();
 
     Ui::PLVMainWindowClass ui;
     PLVProject* m_project = nullptr;
@@ -149,4 +154,6 @@ private:
     int m_savedCurrentRow = -1;
     int m_rememberedDefectId = -1;
     PLVUpdateCheckCommand* m_updateCheck = nullptr;
+    // Compact widths as scaled to the window at the last open; empty when not scaled.
+    QList<int> m_scaledDefectWidths;
 };
