@@ -459,6 +459,15 @@ Please use the format %1!</translation>
     </message>
 </context>
 <context>
+    <name>PLVFileDialogs</name>
+    <message>
+        <source>Die Datei %1 existiert bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>The file %1 already exists.
+Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
     <name>PLVLanguageDialog</name>
     <message>
         <source>Sprache wurde geändert</source>
@@ -3199,15 +3208,6 @@ from your e-mail program (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Vorschau aktualisieren</source>
         <translation>Refresh preview</translation>
-    </message>
-</context>
-<context>
-    <name>PLVFileDialogs</name>
-    <message>
-        <source>Die Datei %1 existiert bereits.
-Möchten Sie sie ersetzen?</source>
-        <translation>The file %1 already exists.
-Do you want to replace it?</translation>
     </message>
 </context>
 </TS>

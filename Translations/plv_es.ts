@@ -459,6 +459,15 @@ Bitte verwenden Sie das Format %1!</source>
     </message>
 </context>
 <context>
+    <name>PLVFileDialogs</name>
+    <message>
+        <source>Die Datei %1 existiert bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>El archivo %1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
     <name>PLVLanguageDialog</name>
     <message>
         <source>Sprache wurde geändert</source>
@@ -3199,15 +3208,6 @@ de su programa de correo (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Vorschau aktualisieren</source>
         <translation>Actualizar vista previa</translation>
-    </message>
-</context>
-<context>
-    <name>PLVFileDialogs</name>
-    <message>
-        <source>Die Datei %1 existiert bereits.
-Möchten Sie sie ersetzen?</source>
-        <translation>El archivo %1 ya existe.
-¿Desea reemplazarlo?</translation>
     </message>
 </context>
 </TS>
