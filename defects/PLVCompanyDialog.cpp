@@ -16,6 +16,10 @@ PLVCompanyDialog::PLVCompanyDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
+    // The form's 400 x 210 pixels are the smallest size; a larger system font needs more room,
+    // which a minimum size set in the form would deny the layout.
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+    resize(size().expandedTo(minimumSize()));
     setWindowTitle(tr("Gewerk / Baufirma anlegen"));
     ui.lblType->setText(tr("Gewerk:"));
     ui.leCompany->setFocus(Qt::OtherFocusReason);

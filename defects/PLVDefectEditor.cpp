@@ -75,6 +75,7 @@ PLVDefectEditor::PLVDefectEditor(const QModelIndex& index, PLVProject* project,
     ui.pbPlanDialog->setText(tr("Planverwaltung"));
     ui.pbPhotoEditor->setText(
         photoButtonText(defectModel->value(index.row(), QStringLiteral("image_cnt")).toInt()));
+    fitFixedWidths();
 
     mapper = new QDataWidgetMapper(this);
     mapper->setModel(defectModel);
@@ -150,6 +151,29 @@ void PLVDefectEditor::initCompleters()
                                               column("correction_instruction"));
     ui.lePriority->initCompleter(table, tableId, PLVProject::tr("Priorität"),
                                  column("priority"));
+}
+
+// The form's fixed widths suit the Windows dialog font; a wider system font gets the room its
+// texts need instead of cut texts.
+void PLVDefectEditor::fitFixedWidths()
+{
+    const QList<QPair<QPushButton*, QStringList>> buttons = {
+        {ui.pbPlanDialog, {ui.pbPlanDialog->text()}},
+        {ui.pbPlanEditor, {ui.pbPlanEditor->text()}},
+        {ui.pbPhotoEditor, {photoButtonText(0), photoButtonText(1)}}};
+    for (const auto& entry : buttons) {
+        int needed = 0;
+        for (const QString& text : entry.second)
+            needed = qMax(needed, entry.first->fontMetrics().horizontalAdvance(text) + 16);
+        entry.first->setMaximumWidth(qMax(entry.first->maximumWidth(), needed));
+    }
+    for (PLVDateEdit* edit : {ui.deCorrectionDate, ui.deDeadline1, ui.deDeadline2}) {
+        // The date text, the calendar button's margin and the frame.
+        const int needed =
+            edit->fontMetrics().horizontalAdvance(dateToString(QDate(2000, 12, 28))) + 14 + 12;
+        edit->setMinimumWidth(qMax(edit->minimumWidth(), needed));
+        edit->setMaximumWidth(qMax(edit->maximumWidth(), needed));
+    }
 }
 
 // The plan list, the plan editor and the photo list are not part of the program yet: the plan

@@ -53,6 +53,7 @@ private slots:
 
 private:
     void initCompleters();
+    void fitFixedWidths();
     void takeSnapshot();
     void checkForChanges();
     void fillCompanyCombo();

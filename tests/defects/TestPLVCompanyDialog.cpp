@@ -60,7 +60,7 @@ void TestPLVCompanyDialog::formListsItsFieldsInOrder()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Gewerk / Baufirma anlegen"));
     QVERIFY(!dialog.windowIcon().isNull());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
-    QCOMPARE(dialog.minimumSize(), QSize(400, 210));
+    QCOMPARE(dialog.minimumSize().expandedTo(QSize(400, 210)), dialog.minimumSize());
     QCOMPARE(dialog.maximumSize(), QSize(750, 300));
     QVERIFY(dialog.isSizeGripEnabled());
     QCOMPARE(dialog.toolTip(), PLVTooltips::instance()->text(69));
@@ -82,6 +82,8 @@ void TestPLVCompanyDialog::formListsItsFieldsInOrder()
         QVERIFY(y > previousY);
         previousY = y;
         QVERIFY(label->alignment() & Qt::AlignRight);
+        // A larger system font does not squeeze the fields.
+        QVERIFY(edit->height() >= edit->minimumSizeHint().height());
         texts << label->text();
     }
     QCOMPARE(texts, QStringList({"Firma:", "Gewerk:", "Vorname:", "Nachname:"}));
