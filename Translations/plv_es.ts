@@ -75,20 +75,20 @@ En ese caso, siga los pasos siguientes:
         <translation> 1. Abra el Panel de control.</translation>
     </message>
     <message>
-        <source> 2. Klicken Sie auf "Benutzerkonten".</source>
-        <translation> 2. Haga clic en "Cuentas de usuario".</translation>
+        <source> 2. Klicken Sie auf &quot;Benutzerkonten&quot;.</source>
+        <translation> 2. Haga clic en &quot;Cuentas de usuario&quot;.</translation>
     </message>
     <message>
-        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf "Benutzerkonten".</source>
-        <translation> 3. Si utiliza la vista por categorías, vuelva a hacer clic en "Cuentas de usuario".</translation>
+        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf &quot;Benutzerkonten&quot;.</source>
+        <translation> 3. Si utiliza la vista por categorías, vuelva a hacer clic en &quot;Cuentas de usuario&quot;.</translation>
     </message>
     <message>
-        <source> 4. Klicken Sie auf "Eigene Umgebungsvariablen ändern".</source>
-        <translation> 4. Haga clic en "Cambiar mis variables de entorno".</translation>
+        <source> 4. Klicken Sie auf &quot;Eigene Umgebungsvariablen ändern&quot;.</source>
+        <translation> 4. Haga clic en &quot;Cambiar mis variables de entorno&quot;.</translation>
     </message>
     <message>
-        <source> 5. Klicken Sie im Bereich "Benutzervariablen" auf "Neu...".</source>
-        <translation> 5. En el apartado "Variables de usuario", haga clic en "Nueva...".</translation>
+        <source> 5. Klicken Sie im Bereich &quot;Benutzervariablen&quot; auf &quot;Neu...&quot;.</source>
+        <translation> 5. En el apartado &quot;Variables de usuario&quot;, haga clic en &quot;Nueva...&quot;.</translation>
     </message>
     <message>
         <source> 6. Geben Sie als Name der Variablen QT_DEVICE_PIXEL_RATIO ein.</source>
@@ -99,12 +99,12 @@ En ese caso, siga los pasos siguientes:
         <translation> 7. Introduzca 2 como valor de la variable.</translation>
     </message>
     <message>
-        <source> 8. Klicken Sie auf "OK".</source>
-        <translation> 8. Haga clic en "Aceptar".</translation>
+        <source> 8. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation> 8. Haga clic en &quot;Aceptar&quot;.</translation>
     </message>
     <message>
-        <source> 9. Klicken Sie auf "OK".</source>
-        <translation> 9. Haga clic en "Aceptar".</translation>
+        <source> 9. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation> 9. Haga clic en &quot;Aceptar&quot;.</translation>
     </message>
     <message>
         <source>10. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -115,32 +115,32 @@ En ese caso, siga los pasos siguientes:
         <translation>1. Haga clic con el botón derecho en el icono de Plenvo del escritorio.</translation>
     </message>
     <message>
-        <source>2. Klicken Sie im Dropdown-Menü auf "Eigenschaften".</source>
-        <translation>2. En el menú desplegable, haga clic en "Propiedades".</translation>
+        <source>2. Klicken Sie im Dropdown-Menü auf &quot;Eigenschaften&quot;.</source>
+        <translation>2. En el menú desplegable, haga clic en &quot;Propiedades&quot;.</translation>
     </message>
     <message>
-        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab "Kompatibilität".</source>
-        <translation>3. En el cuadro de diálogo de propiedades, haga clic en la pestaña "Compatibilidad".</translation>
+        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab &quot;Kompatibilität&quot;.</source>
+        <translation>3. En el cuadro de diálogo de propiedades, haga clic en la pestaña &quot;Compatibilidad&quot;.</translation>
     </message>
     <message>
-        <source>4. Klicken Sie auf den Button "Hohe DPI-Einstellungen ändern".</source>
-        <translation>4. Haga clic en el botón "Cambiar configuración de PPP alta".</translation>
+        <source>4. Klicken Sie auf den Button &quot;Hohe DPI-Einstellungen ändern&quot;.</source>
+        <translation>4. Haga clic en el botón &quot;Cambiar configuración de PPP alta&quot;.</translation>
     </message>
     <message>
-        <source>5. Setzen Sie im Kästchen "Verhalten bei hoher DPI-Skalierung überschreiben" den Haken.</source>
-        <translation>5. Marque la casilla "Invalidar el comportamiento de escalado de PPP alto".</translation>
+        <source>5. Setzen Sie im Kästchen &quot;Verhalten bei hoher DPI-Skalierung überschreiben&quot; den Haken.</source>
+        <translation>5. Marque la casilla &quot;Invalidar el comportamiento de escalado de PPP alto&quot;.</translation>
     </message>
     <message>
-        <source>6. Stellen sie unter "Skalierung durchgeführt von" die Auswahl auf "System" ein.</source>
-        <translation>6. En "Escalado realizado por", seleccione "Sistema".</translation>
+        <source>6. Stellen sie unter &quot;Skalierung durchgeführt von&quot; die Auswahl auf &quot;System&quot; ein.</source>
+        <translation>6. En &quot;Escalado realizado por&quot;, seleccione &quot;Sistema&quot;.</translation>
     </message>
     <message>
-        <source>7. Klicken Sie auf "OK".</source>
-        <translation>7. Haga clic en "Aceptar".</translation>
+        <source>7. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation>7. Haga clic en &quot;Aceptar&quot;.</translation>
     </message>
     <message>
-        <source>8. Klicken Sie im Eigenschaften-Dialog auf "Übernehmen".</source>
-        <translation>8. En el cuadro de diálogo de propiedades, haga clic en "Aplicar".</translation>
+        <source>8. Klicken Sie im Eigenschaften-Dialog auf &quot;Übernehmen&quot;.</source>
+        <translation>8. En el cuadro de diálogo de propiedades, haga clic en &quot;Aplicar&quot;.</translation>
     </message>
     <message>
         <source>9. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -239,6 +239,52 @@ ya existe.
     <message>
         <source>Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Error al inicializar el módulo de corrección ortográfica. Póngase en contacto con el fabricante del software.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyDialog</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Crear gremio / constructora</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Gremio:</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyDialogClass</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Crear gremio / constructora</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Gremio:</translation>
+    </message>
+    <message>
+        <source>Ansprechpartner</source>
+        <translation>Persona de contacto</translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation>Apellido:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -439,6 +485,152 @@ textos que se han introducido antes en este campo.</translation>
 Bitte verwenden Sie das Format %1!</source>
         <translation>La fecha introducida no es correcta.
 ¡Utilice el formato %1!</translation>
+    </message>
+</context>
+<context>
+    <name>PLVDefectEditor</name>
+    <message>
+        <source>Fotos bearbeiten</source>
+        <translation>Editar fotos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Añadir fotos</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Planverwaltung</source>
+        <translation>Gestión de planos</translation>
+    </message>
+    <message>
+        <source>Neu...</source>
+        <translation>Nuevo...</translation>
+    </message>
+    <message>
+        <source>Planzuordnung aufheben</source>
+        <translation>Quitar asignación de plano</translation>
+    </message>
+    <message>
+        <source>Die Firma konnte nicht angelegt werden.</source>
+        <translation>No se pudo crear la empresa.</translation>
+    </message>
+    <message>
+        <source>Der Status konnte nicht angelegt werden.</source>
+        <translation>No se pudo crear el estado.</translation>
+    </message>
+    <message>
+        <source>Neuen Status anlegen</source>
+        <translation>Crear nuevo estado</translation>
+    </message>
+    <message>
+        <source>Sie können hier einen neuen Status für dieses Projekt anlegen</source>
+        <translation>Aquí puede crear un nuevo estado para este proyecto</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+</context>
+<context>
+    <name>PLVDefectEditorClass</name>
+    <message>
+        <source>Mangel bearbeiten</source>
+        <translation>Editar defecto</translation>
+    </message>
+    <message>
+        <source>Erfassung</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Erfasst von</source>
+        <translation>Registrado por</translation>
+    </message>
+    <message>
+        <source>am</source>
+        <translation>el</translation>
+    </message>
+    <message>
+        <source>Lokalisierung</source>
+        <translation>Localización</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Nombre de la sala</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>N.º de libro de salas</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Plan austauschen</source>
+        <translation>Sustituir plano</translation>
+    </message>
+    <message>
+        <source>Marker bearbeiten</source>
+        <translation>Editar marcadores</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Añadir fotos</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Gestión</translation>
+    </message>
+    <message>
+        <source>Beseitigungsanweisung</source>
+        <translation>Instrucción de subsanación</translation>
+    </message>
+    <message>
+        <source>Priorität</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Minderung</source>
+        <translation>Reducción</translation>
+    </message>
+    <message>
+        <source>Frist</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>1. Nachfrist</source>
+        <translation>1.ª prórroga</translation>
+    </message>
+    <message>
+        <source>2. Nachfrist</source>
+        <translation>2.ª prórroga</translation>
     </message>
 </context>
 <context>
@@ -1208,10 +1400,10 @@ Se abre el último estado de edición. Guarde el archivo si desea conservarlo.</
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>No tiene permisos de escritura para el archivo %1.
 Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
-Para ello, elija 'Guardar como' en el menú 'Archivo'.</translation>
+Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
     </message>
     <message>
         <source>Tabelle PLV fehlt</source>
@@ -1341,11 +1533,11 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>No puede guardar el archivo %1 porque no tiene permisos de escritura.
-Elija 'Guardar como' en el menú 'Archivo'
+Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
 para guardar el archivo con otro nombre o en otra carpeta.
 </translation>
     </message>
@@ -1449,9 +1641,9 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Es wurde kein Ersatz eingegeben.
-Soll das Wort "%1" gelöscht werden?</source>
+Soll das Wort &quot;%1&quot; gelöscht werden?</source>
         <translation>No se ha introducido ningún sustituto.
-¿Desea borrar la palabra "%1"?</translation>
+¿Desea borrar la palabra &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>

@@ -75,20 +75,20 @@ If it does, please carry out the following steps:
         <translation> 1. Open the Control Panel.</translation>
     </message>
     <message>
-        <source> 2. Klicken Sie auf "Benutzerkonten".</source>
-        <translation> 2. Click "User Accounts".</translation>
+        <source> 2. Klicken Sie auf &quot;Benutzerkonten&quot;.</source>
+        <translation> 2. Click &quot;User Accounts&quot;.</translation>
     </message>
     <message>
-        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf "Benutzerkonten".</source>
-        <translation> 3. If you use the category view, click "User Accounts" again.</translation>
+        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf &quot;Benutzerkonten&quot;.</source>
+        <translation> 3. If you use the category view, click &quot;User Accounts&quot; again.</translation>
     </message>
     <message>
-        <source> 4. Klicken Sie auf "Eigene Umgebungsvariablen ändern".</source>
-        <translation> 4. Click "Change my environment variables".</translation>
+        <source> 4. Klicken Sie auf &quot;Eigene Umgebungsvariablen ändern&quot;.</source>
+        <translation> 4. Click &quot;Change my environment variables&quot;.</translation>
     </message>
     <message>
-        <source> 5. Klicken Sie im Bereich "Benutzervariablen" auf "Neu...".</source>
-        <translation> 5. Under "User variables", click "New...".</translation>
+        <source> 5. Klicken Sie im Bereich &quot;Benutzervariablen&quot; auf &quot;Neu...&quot;.</source>
+        <translation> 5. Under &quot;User variables&quot;, click &quot;New...&quot;.</translation>
     </message>
     <message>
         <source> 6. Geben Sie als Name der Variablen QT_DEVICE_PIXEL_RATIO ein.</source>
@@ -99,12 +99,12 @@ If it does, please carry out the following steps:
         <translation> 7. Enter 2 as the variable value.</translation>
     </message>
     <message>
-        <source> 8. Klicken Sie auf "OK".</source>
-        <translation> 8. Click "OK".</translation>
+        <source> 8. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation> 8. Click &quot;OK&quot;.</translation>
     </message>
     <message>
-        <source> 9. Klicken Sie auf "OK".</source>
-        <translation> 9. Click "OK".</translation>
+        <source> 9. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation> 9. Click &quot;OK&quot;.</translation>
     </message>
     <message>
         <source>10. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -115,32 +115,32 @@ If it does, please carry out the following steps:
         <translation>1. Right-click the Plenvo desktop icon.</translation>
     </message>
     <message>
-        <source>2. Klicken Sie im Dropdown-Menü auf "Eigenschaften".</source>
-        <translation>2. In the drop-down menu, click "Properties".</translation>
+        <source>2. Klicken Sie im Dropdown-Menü auf &quot;Eigenschaften&quot;.</source>
+        <translation>2. In the drop-down menu, click &quot;Properties&quot;.</translation>
     </message>
     <message>
-        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab "Kompatibilität".</source>
-        <translation>3. In the properties dialog, click the "Compatibility" tab.</translation>
+        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab &quot;Kompatibilität&quot;.</source>
+        <translation>3. In the properties dialog, click the &quot;Compatibility&quot; tab.</translation>
     </message>
     <message>
-        <source>4. Klicken Sie auf den Button "Hohe DPI-Einstellungen ändern".</source>
-        <translation>4. Click the "Change high DPI settings" button.</translation>
+        <source>4. Klicken Sie auf den Button &quot;Hohe DPI-Einstellungen ändern&quot;.</source>
+        <translation>4. Click the &quot;Change high DPI settings&quot; button.</translation>
     </message>
     <message>
-        <source>5. Setzen Sie im Kästchen "Verhalten bei hoher DPI-Skalierung überschreiben" den Haken.</source>
-        <translation>5. Check the box "Override high DPI scaling behavior".</translation>
+        <source>5. Setzen Sie im Kästchen &quot;Verhalten bei hoher DPI-Skalierung überschreiben&quot; den Haken.</source>
+        <translation>5. Check the box &quot;Override high DPI scaling behavior&quot;.</translation>
     </message>
     <message>
-        <source>6. Stellen sie unter "Skalierung durchgeführt von" die Auswahl auf "System" ein.</source>
-        <translation>6. Under "Scaling performed by", select "System".</translation>
+        <source>6. Stellen sie unter &quot;Skalierung durchgeführt von&quot; die Auswahl auf &quot;System&quot; ein.</source>
+        <translation>6. Under &quot;Scaling performed by&quot;, select &quot;System&quot;.</translation>
     </message>
     <message>
-        <source>7. Klicken Sie auf "OK".</source>
-        <translation>7. Click "OK".</translation>
+        <source>7. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation>7. Click &quot;OK&quot;.</translation>
     </message>
     <message>
-        <source>8. Klicken Sie im Eigenschaften-Dialog auf "Übernehmen".</source>
-        <translation>8. In the properties dialog, click "Apply".</translation>
+        <source>8. Klicken Sie im Eigenschaften-Dialog auf &quot;Übernehmen&quot;.</source>
+        <translation>8. In the properties dialog, click &quot;Apply&quot;.</translation>
     </message>
     <message>
         <source>9. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -239,6 +239,52 @@ Do you want to replace it with a new, empty project? The data in this file will 
     <message>
         <source>Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Error while initializing the spell-check module. Please contact the software manufacturer.</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyDialog</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Create trade / construction company</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Trade:</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyDialogClass</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Create trade / construction company</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Trade:</translation>
+    </message>
+    <message>
+        <source>Ansprechpartner</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation>First name:</translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation>Last name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -439,6 +485,152 @@ texts that have been entered in this field before.</translation>
 Bitte verwenden Sie das Format %1!</source>
         <translation>The date entered is not correct.
 Please use the format %1!</translation>
+    </message>
+</context>
+<context>
+    <name>PLVDefectEditor</name>
+    <message>
+        <source>Fotos bearbeiten</source>
+        <translation>Edit photos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Add photos</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Planverwaltung</source>
+        <translation>Plan management</translation>
+    </message>
+    <message>
+        <source>Neu...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Planzuordnung aufheben</source>
+        <translation>Remove plan assignment</translation>
+    </message>
+    <message>
+        <source>Die Firma konnte nicht angelegt werden.</source>
+        <translation>The company could not be created.</translation>
+    </message>
+    <message>
+        <source>Der Status konnte nicht angelegt werden.</source>
+        <translation>The status could not be created.</translation>
+    </message>
+    <message>
+        <source>Neuen Status anlegen</source>
+        <translation>Create new status</translation>
+    </message>
+    <message>
+        <source>Sie können hier einen neuen Status für dieses Projekt anlegen</source>
+        <translation>Here you can create a new status for this project</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+</context>
+<context>
+    <name>PLVDefectEditorClass</name>
+    <message>
+        <source>Mangel bearbeiten</source>
+        <translation>Edit defect</translation>
+    </message>
+    <message>
+        <source>Erfassung</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Erfasst von</source>
+        <translation>Recorded by</translation>
+    </message>
+    <message>
+        <source>am</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>Lokalisierung</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Room name</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Room schedule no.</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Plan austauschen</source>
+        <translation>Replace plan</translation>
+    </message>
+    <message>
+        <source>Marker bearbeiten</source>
+        <translation>Edit markers</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Add photos</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Beseitigungsanweisung</source>
+        <translation>Rectification instruction</translation>
+    </message>
+    <message>
+        <source>Priorität</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Minderung</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>Frist</source>
+        <translation>Deadline</translation>
+    </message>
+    <message>
+        <source>1. Nachfrist</source>
+        <translation>1st extended deadline</translation>
+    </message>
+    <message>
+        <source>2. Nachfrist</source>
+        <translation>2nd extended deadline</translation>
     </message>
 </context>
 <context>
@@ -1208,10 +1400,10 @@ The last state of editing is opened. Save the file if you want to keep this stat
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>You do not have write permission for the file %1.
 If you want to save the file, you can only do so under another name or in another folder.
-To do so, choose 'Save as' in the 'File' menu.</translation>
+To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
     </message>
     <message>
         <source>Tabelle PLV fehlt</source>
@@ -1341,11 +1533,11 @@ Free at least %2 MB and try again.</translation>
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>You cannot save the file %1 because you do not have write permission.
-Choose 'Save as' in the 'File' menu
+Choose &apos;Save as&apos; in the &apos;File&apos; menu
 to save the file under another name or in another folder.
 </translation>
     </message>
@@ -1449,9 +1641,9 @@ Free at least %2 MB and try again.</translation>
     </message>
     <message>
         <source>Es wurde kein Ersatz eingegeben.
-Soll das Wort "%1" gelöscht werden?</source>
+Soll das Wort &quot;%1&quot; gelöscht werden?</source>
         <translation>No replacement has been entered.
-Do you want to delete the word "%1"?</translation>
+Do you want to delete the word &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -1858,7 +2050,7 @@ removed or replaced.</translation>
         <source>Öffnet den zugeordneten Plan und ermöglicht das Lokalisieren
 des Mangels mittels Marker, sowie optische Anpassungen desselben.</source>
         <translation>Opens the assigned plan to locate the defect
-with a marker and to adjust the marker's look.</translation>
+with a marker and to adjust the marker&apos;s look.</translation>
     </message>
     <message>
         <source>Zeigt die Anzahl der dem Mangel zugeordneten Fotos an.</source>
@@ -1914,7 +2106,7 @@ be rectified, or not completely.</translation>
     </message>
     <message>
         <source>Daten zum Plan eingeben.</source>
-        <translation>Enter the plan's data.</translation>
+        <translation>Enter the plan&apos;s data.</translation>
     </message>
     <message>
         <source>Gewerk / Baufirma anlegen.</source>
