@@ -88,7 +88,8 @@ private slots:
     void photoCountStepIsKeptByCancel_data();
     void photoCountStepIsKeptByCancel();
     void failedSubmitKeepsTheDialogOpen();
-    void failedNewCompanyAddsNoEntry();
+    void failedNewEntryAddsNone_data();
+    void failedNewEntryAddsNone();
     void helpTextsFollowTheSwitch_data();
     void helpTextsFollowTheSwitch();
     void geometryIsRestored_data();
@@ -714,27 +715,46 @@ void TestPLVDefectEditor::failedSubmitKeepsTheDialogOpen()
     QVERIFY(g_projectModified);
 }
 
-void TestPLVDefectEditor::failedNewCompanyAddsNoEntry()
+void TestPLVDefectEditor::failedNewEntryAddsNone_data()
 {
-    exec("CREATE TRIGGER no_company BEFORE INSERT ON company "
-         "BEGIN SELECT RAISE(ABORT, 'Firmen gesperrt'); END");
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("column");
+
+    QTest::newRow("company") << "cbxCompany" << "company" << "leCompany" << "company_id";
+    QTest::newRow("status") << "cbxStatus" << "status" << "leText" << "status_id";
+}
+
+void TestPLVDefectEditor::failedNewEntryAddsNone()
+{
+    QFETCH(QString, combo);
+    QFETCH(QString, table);
+    QFETCH(QString, field);
+    QFETCH(QString, column);
+
+    exec(QStringLiteral("CREATE TRIGGER no_insert BEFORE INSERT ON %1 "
+                        "BEGIN SELECT RAISE(ABORT, 'Tabelle gesperrt'); END")
+             .arg(table));
     PLVMessageBoxAnswerer answerer;
     m_editor = openEditor();
-    auto* company = child<QComboBox>("cbxCompany");
-    const int entries = company->count();
-    plvWhenModalShown([](QWidget* modal) {
-        modal->findChild<QLineEdit*>("leCompany")->setText("Dach GmbH");
-        QTest::mouseClick(modal->findChild<QPushButton*>("pbOk"), Qt::LeftButton);
+    auto* box = child<QComboBox>(qPrintable(combo));
+    const int entries = box->count();
+    const QVariant previous = box->currentData();
+    plvWhenModalShown([field](QWidget* modal) {
+        modal->findChild<QLineEdit*>(field)->setText("Neu angelegt");
+        static_cast<QDialog*>(modal)->accept();
     });
-    activate("cbxCompany", -1);
+    activate(qPrintable(combo), -1);
 
     QTRY_COMPARE(answerer.count(), 1);
-    QVERIFY2(answerer.boxes().first().text.contains("Firmen gesperrt"),
+    QVERIFY2(answerer.boxes().first().text.contains("Tabelle gesperrt"),
              qPrintable(answerer.summary()));
-    QCOMPARE(company->count(), entries);
-    QCOMPARE(company->currentData().toInt(), m_companyA);
-    QCOMPARE(m_defects->valueById(m_defectId, "company_id").toInt(), m_companyA);
+    QCOMPARE(box->count(), entries);
+    QCOMPARE(box->currentData(), previous);
+    QCOMPARE(m_defects->valueById(m_defectId, column), previous);
     QVERIFY(!m_project->companyModel()->isDirty());
+    QVERIFY(!m_project->statusModel()->isDirty());
     QVERIFY(!g_projectModified);
 }
 
