@@ -302,8 +302,11 @@ void PLVDefectEditor::slotAccepted()
     checkForChanges();
 
     if (!submit(defectModel, "slotAccepted", __LINE__)) {
-        // Nothing was stored: the dialog stays open with the edits pending.
+        // Nothing was stored: the dialog stays open with the edits pending, and the next OK
+        // decides afresh whether they change anything.
         g_projectModified = wasModified;
+        defectModel->setValueById(defectId, QStringLiteral("velbrin_data_modified"),
+                                  orig.velbrinDataModified);
         return;
     }
     if (!submit(planInfoModel, "slotAccepted", __LINE__)

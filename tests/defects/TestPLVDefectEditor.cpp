@@ -87,6 +87,7 @@ private slots:
     void reductionFollowsTheStatus();
     void photoCountStepIsKeptByCancel_data();
     void photoCountStepIsKeptByCancel();
+    void failedSubmitKeepsTheDialogOpen_data();
     void failedSubmitKeepsTheDialogOpen();
     void failedNewEntryAddsNone_data();
     void failedNewEntryAddsNone();
@@ -686,6 +687,14 @@ void TestPLVDefectEditor::photoCountStepIsKeptByCancel()
     QVERIFY(!m_defects->isDirty());
 }
 
+void TestPLVDefectEditor::failedSubmitKeepsTheDialogOpen_data()
+{
+    QTest::addColumn<bool>("takenBack");
+
+    QTest::newRow("same edit again") << false;
+    QTest::newRow("edit taken back") << true;
+}
+
 void TestPLVDefectEditor::failedSubmitKeepsTheDialogOpen()
 {
     exec("CREATE TRIGGER no_update BEFORE UPDATE ON defect "
@@ -706,13 +715,19 @@ void TestPLVDefectEditor::failedSubmitKeepsTheDialogOpen()
     QVERIFY(!g_projectModified);
     QCOMPARE(stored("roomname"), QStringLiteral("Flur"));
 
-    // Once the cause is gone, the same edits are stored.
+    // Once the cause is gone, the same edits are stored; edits taken back mark nothing.
     exec("DROP TRIGGER no_update");
+    QFETCH(bool, takenBack);
+    if (takenBack) {
+        room->selectAll();
+        typeText(room, "Flur");
+    }
     QTest::mouseClick(button(QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(!m_editor->isVisible());
-    QCOMPARE(stored("roomname"), QStringLiteral("Keller"));
-    QCOMPARE(stored("velbrin_data_modified"), QStringLiteral("1"));
-    QVERIFY(g_projectModified);
+    QCOMPARE(stored("roomname"), takenBack ? QStringLiteral("Flur") : QStringLiteral("Keller"));
+    QCOMPARE(stored("velbrin_data_modified"),
+             takenBack ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(g_projectModified, !takenBack);
 }
 
 void TestPLVDefectEditor::failedNewEntryAddsNone_data()
