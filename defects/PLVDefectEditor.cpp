@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDataWidgetMapper>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegExpValidator>
@@ -34,6 +35,26 @@ QString photoButtonText(int imageCount)
     return imageCount > 0 ? PLVDefectEditor::tr("Fotos bearbeiten")
                           : PLVDefectEditor::tr("Fotos hinzufügen");
 }
+
+// Escape in a field cancels the dialog as it does everywhere else in it; the field mapper's
+// delegate would take the key and only undo that field's last edit.
+class EscapeRejects : public QObject
+{
+public:
+    explicit EscapeRejects(QDialog* dialog) : QObject(dialog), m_dialog(dialog) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress
+            || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+            return false;
+        m_dialog->reject();
+        return true;
+    }
+
+private:
+    QDialog* m_dialog;
+};
 
 // A failed append or submit: the SQL error when there is one, else the caller's own text.
 void reportStoreFailure(QWidget* parent, const QSqlError& error, const QString& text,
@@ -96,8 +117,12 @@ PLVDefectEditor::PLVDefectEditor(const QModelIndex& index, PLVProject* project,
         {"deadline_1", ui.deDeadline1},
         {"deadline_2", ui.deDeadline2},
         {"reduction", ui.cbReduction}};
-    for (const auto& mapping : mappings)
+    // Filters run newest first: the Escape filter sees the key before the mapper's delegate.
+    auto* escapeRejects = new EscapeRejects(this);
+    for (const auto& mapping : mappings) {
         mapper->addMapping(mapping.second, defectModel->fieldIndex(QLatin1String(mapping.first)));
+        mapping.second->installEventFilter(escapeRejects);
+    }
     mapper->setCurrentModelIndex(index);
 
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &PLVDefectEditor::slotAccepted);

@@ -463,6 +463,7 @@ void TestPLVDefectEditor::cancelUndoesEveryField_data()
     QTest::addColumn<QString>("ending");
 
     QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape in a field") << "escape in field";
     QTest::newRow("Escape") << "escape";
     QTest::newRow("close button") << "close";
 }
@@ -498,6 +499,8 @@ void TestPLVDefectEditor::cancelUndoesEveryField()
 
     if (ending == QLatin1String("cancel")) {
         QTest::mouseClick(button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    } else if (ending == QLatin1String("escape in field")) {
+        QTest::keyClick(room, Qt::Key_Escape);
     } else if (ending == QLatin1String("escape")) {
         child<QComboBox>("cbxStatus")->setFocus();
         QTest::keyClick(m_editor.get(), Qt::Key_Escape);
