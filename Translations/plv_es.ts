@@ -259,6 +259,52 @@ ya existe.
     </message>
 </context>
 <context>
+    <name>PLVCompanyDialog</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Crear gremio / constructora</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Gremio:</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyDialogClass</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Crear gremio / constructora</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Gremio:</translation>
+    </message>
+    <message>
+        <source>Ansprechpartner</source>
+        <translation>Persona de contacto</translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation>Apellido:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>PLVCompleter</name>
     <message>
         <source>Autotexte</source>
@@ -456,6 +502,152 @@ textos que se han introducido antes en este campo.</translation>
 Bitte verwenden Sie das Format %1!</source>
         <translation>La fecha introducida no es correcta.
 ¡Utilice el formato %1!</translation>
+    </message>
+</context>
+<context>
+    <name>PLVDefectEditor</name>
+    <message>
+        <source>Fotos bearbeiten</source>
+        <translation>Editar fotos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Añadir fotos</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Planverwaltung</source>
+        <translation>Gestión de planos</translation>
+    </message>
+    <message>
+        <source>Neu...</source>
+        <translation>Nuevo...</translation>
+    </message>
+    <message>
+        <source>Planzuordnung aufheben</source>
+        <translation>Quitar asignación de plano</translation>
+    </message>
+    <message>
+        <source>Die Firma konnte nicht angelegt werden.</source>
+        <translation>No se pudo crear la empresa.</translation>
+    </message>
+    <message>
+        <source>Der Status konnte nicht angelegt werden.</source>
+        <translation>No se pudo crear el estado.</translation>
+    </message>
+    <message>
+        <source>Neuen Status anlegen</source>
+        <translation>Crear nuevo estado</translation>
+    </message>
+    <message>
+        <source>Sie können hier einen neuen Status für dieses Projekt anlegen</source>
+        <translation>Aquí puede crear un nuevo estado para este proyecto</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+</context>
+<context>
+    <name>PLVDefectEditorClass</name>
+    <message>
+        <source>Mangel bearbeiten</source>
+        <translation>Editar defecto</translation>
+    </message>
+    <message>
+        <source>Erfassung</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Erfasst von</source>
+        <translation>Registrado por</translation>
+    </message>
+    <message>
+        <source>am</source>
+        <translation>el</translation>
+    </message>
+    <message>
+        <source>Lokalisierung</source>
+        <translation>Localización</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Nombre de la sala</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>N.º de libro de salas</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Plan austauschen</source>
+        <translation>Sustituir plano</translation>
+    </message>
+    <message>
+        <source>Marker bearbeiten</source>
+        <translation>Editar marcadores</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Añadir fotos</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Gestión</translation>
+    </message>
+    <message>
+        <source>Beseitigungsanweisung</source>
+        <translation>Instrucción de subsanación</translation>
+    </message>
+    <message>
+        <source>Priorität</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Minderung</source>
+        <translation>Reducción</translation>
+    </message>
+    <message>
+        <source>Frist</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>1. Nachfrist</source>
+        <translation>1.ª prórroga</translation>
+    </message>
+    <message>
+        <source>2. Nachfrist</source>
+        <translation>2.ª prórroga</translation>
     </message>
 </context>
 <context>
@@ -3208,198 +3400,6 @@ de su programa de correo (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Vorschau aktualisieren</source>
         <translation>Actualizar vista previa</translation>
-    </message>
-</context>
-<context>
-    <name>PLVCompanyDialog</name>
-    <message>
-        <source>Gewerk / Baufirma anlegen</source>
-        <translation>Crear gremio / constructora</translation>
-    </message>
-    <message>
-        <source>Gewerk:</source>
-        <translation>Gremio:</translation>
-    </message>
-</context>
-<context>
-    <name>PLVCompanyDialogClass</name>
-    <message>
-        <source>Gewerk / Baufirma anlegen</source>
-        <translation>Crear gremio / constructora</translation>
-    </message>
-    <message>
-        <source>Firma:</source>
-        <translation>Empresa:</translation>
-    </message>
-    <message>
-        <source>Gewerk:</source>
-        <translation>Gremio:</translation>
-    </message>
-    <message>
-        <source>Ansprechpartner</source>
-        <translation>Persona de contacto</translation>
-    </message>
-    <message>
-        <source>Vorname:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Nachname:</source>
-        <translation>Apellido:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>PLVDefectEditor</name>
-    <message>
-        <source>Fotos bearbeiten</source>
-        <translation>Editar fotos</translation>
-    </message>
-    <message>
-        <source>Fotos hinzufügen</source>
-        <translation>Añadir fotos</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Planverwaltung</source>
-        <translation>Gestión de planos</translation>
-    </message>
-    <message>
-        <source>Neu...</source>
-        <translation>Nuevo...</translation>
-    </message>
-    <message>
-        <source>Planzuordnung aufheben</source>
-        <translation>Quitar asignación de plano</translation>
-    </message>
-    <message>
-        <source>Die Firma konnte nicht angelegt werden.</source>
-        <translation>No se pudo crear la empresa.</translation>
-    </message>
-    <message>
-        <source>Der Status konnte nicht angelegt werden.</source>
-        <translation>No se pudo crear el estado.</translation>
-    </message>
-    <message>
-        <source>Neuen Status anlegen</source>
-        <translation>Crear nuevo estado</translation>
-    </message>
-    <message>
-        <source>Sie können hier einen neuen Status für dieses Projekt anlegen</source>
-        <translation>Aquí puede crear un nuevo estado para este proyecto</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>Estado:</translation>
-    </message>
-</context>
-<context>
-    <name>PLVDefectEditorClass</name>
-    <message>
-        <source>Mangel bearbeiten</source>
-        <translation>Editar defecto</translation>
-    </message>
-    <message>
-        <source>Erfassung</source>
-        <translation>Registro</translation>
-    </message>
-    <message>
-        <source>Beschreibung</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Firma</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Erfasst von</source>
-        <translation>Registrado por</translation>
-    </message>
-    <message>
-        <source>am</source>
-        <translation>el</translation>
-    </message>
-    <message>
-        <source>Lokalisierung</source>
-        <translation>Localización</translation>
-    </message>
-    <message>
-        <source>Nummer</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Raumname</source>
-        <translation>Nombre de la sala</translation>
-    </message>
-    <message>
-        <source>Raumbuch-Nr.</source>
-        <translation>N.º de libro de salas</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Plano</translation>
-    </message>
-    <message>
-        <source>Plan austauschen</source>
-        <translation>Sustituir plano</translation>
-    </message>
-    <message>
-        <source>Marker bearbeiten</source>
-        <translation>Editar marcadores</translation>
-    </message>
-    <message>
-        <source>Fotos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Fotos hinzufügen</source>
-        <translation>Añadir fotos</translation>
-    </message>
-    <message>
-        <source>Management</source>
-        <translation>Gestión</translation>
-    </message>
-    <message>
-        <source>Beseitigungsanweisung</source>
-        <translation>Instrucción de subsanación</translation>
-    </message>
-    <message>
-        <source>Priorität</source>
-        <translation>Prioridad</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Minderung</source>
-        <translation>Reducción</translation>
-    </message>
-    <message>
-        <source>Frist</source>
-        <translation>Plazo</translation>
-    </message>
-    <message>
-        <source>1. Nachfrist</source>
-        <translation>1.ª prórroga</translation>
-    </message>
-    <message>
-        <source>2. Nachfrist</source>
-        <translation>2.ª prórroga</translation>
     </message>
 </context>
 </TS>

@@ -259,6 +259,52 @@ Do you want to replace it with a new, empty project? The data in this file will 
     </message>
 </context>
 <context>
+    <name>PLVCompanyDialog</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Create trade / construction company</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Trade:</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyDialogClass</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Create trade / construction company</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Trade:</translation>
+    </message>
+    <message>
+        <source>Ansprechpartner</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation>First name:</translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation>Last name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>PLVCompleter</name>
     <message>
         <source>Autotexte</source>
@@ -456,6 +502,152 @@ texts that have been entered in this field before.</translation>
 Bitte verwenden Sie das Format %1!</source>
         <translation>The date entered is not correct.
 Please use the format %1!</translation>
+    </message>
+</context>
+<context>
+    <name>PLVDefectEditor</name>
+    <message>
+        <source>Fotos bearbeiten</source>
+        <translation>Edit photos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Add photos</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Planverwaltung</source>
+        <translation>Plan management</translation>
+    </message>
+    <message>
+        <source>Neu...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Planzuordnung aufheben</source>
+        <translation>Remove plan assignment</translation>
+    </message>
+    <message>
+        <source>Die Firma konnte nicht angelegt werden.</source>
+        <translation>The company could not be created.</translation>
+    </message>
+    <message>
+        <source>Der Status konnte nicht angelegt werden.</source>
+        <translation>The status could not be created.</translation>
+    </message>
+    <message>
+        <source>Neuen Status anlegen</source>
+        <translation>Create new status</translation>
+    </message>
+    <message>
+        <source>Sie können hier einen neuen Status für dieses Projekt anlegen</source>
+        <translation>Here you can create a new status for this project</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+</context>
+<context>
+    <name>PLVDefectEditorClass</name>
+    <message>
+        <source>Mangel bearbeiten</source>
+        <translation>Edit defect</translation>
+    </message>
+    <message>
+        <source>Erfassung</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Erfasst von</source>
+        <translation>Recorded by</translation>
+    </message>
+    <message>
+        <source>am</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>Lokalisierung</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Room name</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Room schedule no.</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Plan austauschen</source>
+        <translation>Replace plan</translation>
+    </message>
+    <message>
+        <source>Marker bearbeiten</source>
+        <translation>Edit markers</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Add photos</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Beseitigungsanweisung</source>
+        <translation>Rectification instruction</translation>
+    </message>
+    <message>
+        <source>Priorität</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Minderung</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>Frist</source>
+        <translation>Deadline</translation>
+    </message>
+    <message>
+        <source>1. Nachfrist</source>
+        <translation>1st extended deadline</translation>
+    </message>
+    <message>
+        <source>2. Nachfrist</source>
+        <translation>2nd extended deadline</translation>
     </message>
 </context>
 <context>
@@ -3208,198 +3400,6 @@ from your email program (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Vorschau aktualisieren</source>
         <translation>Refresh preview</translation>
-    </message>
-</context>
-<context>
-    <name>PLVCompanyDialog</name>
-    <message>
-        <source>Gewerk / Baufirma anlegen</source>
-        <translation>Create trade / construction company</translation>
-    </message>
-    <message>
-        <source>Gewerk:</source>
-        <translation>Trade:</translation>
-    </message>
-</context>
-<context>
-    <name>PLVCompanyDialogClass</name>
-    <message>
-        <source>Gewerk / Baufirma anlegen</source>
-        <translation>Create trade / construction company</translation>
-    </message>
-    <message>
-        <source>Firma:</source>
-        <translation>Company:</translation>
-    </message>
-    <message>
-        <source>Gewerk:</source>
-        <translation>Trade:</translation>
-    </message>
-    <message>
-        <source>Ansprechpartner</source>
-        <translation>Contact person</translation>
-    </message>
-    <message>
-        <source>Vorname:</source>
-        <translation>First name:</translation>
-    </message>
-    <message>
-        <source>Nachname:</source>
-        <translation>Last name:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>PLVDefectEditor</name>
-    <message>
-        <source>Fotos bearbeiten</source>
-        <translation>Edit photos</translation>
-    </message>
-    <message>
-        <source>Fotos hinzufügen</source>
-        <translation>Add photos</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Planverwaltung</source>
-        <translation>Plan management</translation>
-    </message>
-    <message>
-        <source>Neu...</source>
-        <translation>New...</translation>
-    </message>
-    <message>
-        <source>Planzuordnung aufheben</source>
-        <translation>Remove plan assignment</translation>
-    </message>
-    <message>
-        <source>Die Firma konnte nicht angelegt werden.</source>
-        <translation>The company could not be created.</translation>
-    </message>
-    <message>
-        <source>Der Status konnte nicht angelegt werden.</source>
-        <translation>The status could not be created.</translation>
-    </message>
-    <message>
-        <source>Neuen Status anlegen</source>
-        <translation>Create new status</translation>
-    </message>
-    <message>
-        <source>Sie können hier einen neuen Status für dieses Projekt anlegen</source>
-        <translation>Here you can create a new status for this project</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>Status:</translation>
-    </message>
-</context>
-<context>
-    <name>PLVDefectEditorClass</name>
-    <message>
-        <source>Mangel bearbeiten</source>
-        <translation>Edit defect</translation>
-    </message>
-    <message>
-        <source>Erfassung</source>
-        <translation>Recording</translation>
-    </message>
-    <message>
-        <source>Beschreibung</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Firma</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Erfasst von</source>
-        <translation>Recorded by</translation>
-    </message>
-    <message>
-        <source>am</source>
-        <translation>on</translation>
-    </message>
-    <message>
-        <source>Lokalisierung</source>
-        <translation>Location</translation>
-    </message>
-    <message>
-        <source>Nummer</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>Raumname</source>
-        <translation>Room name</translation>
-    </message>
-    <message>
-        <source>Raumbuch-Nr.</source>
-        <translation>Room schedule no.</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Plan</translation>
-    </message>
-    <message>
-        <source>Plan austauschen</source>
-        <translation>Replace plan</translation>
-    </message>
-    <message>
-        <source>Marker bearbeiten</source>
-        <translation>Edit markers</translation>
-    </message>
-    <message>
-        <source>Fotos</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <source>Fotos hinzufügen</source>
-        <translation>Add photos</translation>
-    </message>
-    <message>
-        <source>Management</source>
-        <translation>Management</translation>
-    </message>
-    <message>
-        <source>Beseitigungsanweisung</source>
-        <translation>Rectification instruction</translation>
-    </message>
-    <message>
-        <source>Priorität</source>
-        <translation>Priority</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Minderung</source>
-        <translation>Reduction</translation>
-    </message>
-    <message>
-        <source>Frist</source>
-        <translation>Deadline</translation>
-    </message>
-    <message>
-        <source>1. Nachfrist</source>
-        <translation>1st extended deadline</translation>
-    </message>
-    <message>
-        <source>2. Nachfrist</source>
-        <translation>2nd extended deadline</translation>
     </message>
 </context>
 </TS>
