@@ -4,6 +4,7 @@
 #include "PLVGlobals.h"
 #include "PLVHeaderView.h"
 #include "PLVHelper.h"
+#include "PLVPhotoEditor.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTooltips.h"
@@ -427,7 +428,9 @@ void PLVPhotoInfoDialog::on_pbStartPhotoEditor_clicked()
 {
     if (photo.isNull() || currentImageId == -1)
         return;
-    return;
+    PLVPhotoEditor editor(project, currentImageId, photo.copy(), this);
+    if (editor.exec() != QDialog::Accepted || !editor.imageChanged)
+        return;
     const int id = currentImageId;
     clearPreview();
     currentImageId = id;

@@ -1,4 +1,5 @@
 #include "PLVGlobals.h"
+#include "PLVPhotoEditor.h"
 #include "PLVPhotoInfoDialog.h"
 #include "PLVPhotoTestFixture.h"
 #include "PLVProject.h"
@@ -35,6 +36,8 @@ private slots:
     void removingImportedPhotoRemembersIt_data();
     void removingImportedPhotoRemembersIt();
     void turningStoresAndKeepsDiaryMark();
+    void editorResultMarksPhotoChanged_data();
+    void editorResultMarksPhotoChanged();
     void everyWayOutSetsPhotoCount_data();
     void everyWayOutSetsPhotoCount();
     void selectionKeptOverHeaderSort();
@@ -298,6 +301,44 @@ void TestPLVPhotoInfoDialog::turningStoresAndKeepsDiaryMark()
     QCOMPARE(PLVTestPictures::quarterColours(stored), QString("rgbw"));
     QCOMPARE(m_fixture->project()->photoInfoModel()->value(0, "velbrin_data_modified").toInt(), 0);
     QVERIFY(m_dialog->findChild<QPushButton*>("pbStartPhotoEditor")->isEnabled());
+}
+
+void TestPLVPhotoInfoDialog::editorResultMarksPhotoChanged_data()
+{
+    QTest::addColumn<bool>("store");
+    QTest::newRow("annotation stored") << true;
+    QTest::newRow("editor cancelled") << false;
+}
+
+void TestPLVPhotoInfoDialog::editorResultMarksPhotoChanged()
+{
+    QFETCH(bool, store);
+    const int imageId = m_fixture->addPhoto(PLVTestPictures::quarters({400, 300}), "a");
+    const QByteArray before = m_fixture->storedBlob(imageId);
+    openDialog();
+    auto* editorButton = m_dialog->findChild<QPushButton*>("pbStartPhotoEditor");
+    QVERIFY(editorButton->isEnabled());
+    PLVMessageBoxAnswerer answerer(QMessageBox::Ok);
+    bool ran = false;
+    plvWhenModalShown([&](QWidget* modal) {
+        auto* editor = qobject_cast<PLVPhotoEditor*>(modal);
+        QVERIFY(editor);
+        ran = true;
+        QCOMPARE(editor->currentPhoto().size(), QSize(400, 300));
+        editor->photoScene()->addLine(QLineF(0, 0, 400, 300), QPen(Qt::black, 9));
+        QTest::mouseClick(editor->findChild<QPushButton*>(store ? "pbOk" : "pbCancel"),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(editorButton, Qt::LeftButton);
+    QVERIFY(ran);
+    QCOMPARE(m_fixture->project()->photoInfoModel()->value(0, "velbrin_data_modified").toInt(),
+             store ? 1 : 0);
+    QCOMPARE(m_fixture->storedBlob(imageId) != before, store);
+    QVERIFY(editorButton->isEnabled());
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec("SELECT velbrin_data_modified FROM photo_info"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), store ? 1 : 0);
 }
 
 void TestPLVPhotoInfoDialog::everyWayOutSetsPhotoCount_data()
