@@ -75,20 +75,20 @@ If it does, please carry out the following steps:
         <translation> 1. Open the Control Panel.</translation>
     </message>
     <message>
-        <source> 2. Klicken Sie auf "Benutzerkonten".</source>
-        <translation> 2. Click "User Accounts".</translation>
+        <source> 2. Klicken Sie auf &quot;Benutzerkonten&quot;.</source>
+        <translation> 2. Click &quot;User Accounts&quot;.</translation>
     </message>
     <message>
-        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf "Benutzerkonten".</source>
-        <translation> 3. If you use the category view, click "User Accounts" again.</translation>
+        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf &quot;Benutzerkonten&quot;.</source>
+        <translation> 3. If you use the category view, click &quot;User Accounts&quot; again.</translation>
     </message>
     <message>
-        <source> 4. Klicken Sie auf "Eigene Umgebungsvariablen ändern".</source>
-        <translation> 4. Click "Change my environment variables".</translation>
+        <source> 4. Klicken Sie auf &quot;Eigene Umgebungsvariablen ändern&quot;.</source>
+        <translation> 4. Click &quot;Change my environment variables&quot;.</translation>
     </message>
     <message>
-        <source> 5. Klicken Sie im Bereich "Benutzervariablen" auf "Neu...".</source>
-        <translation> 5. Under "User variables", click "New...".</translation>
+        <source> 5. Klicken Sie im Bereich &quot;Benutzervariablen&quot; auf &quot;Neu...&quot;.</source>
+        <translation> 5. Under &quot;User variables&quot;, click &quot;New...&quot;.</translation>
     </message>
     <message>
         <source> 6. Geben Sie als Name der Variablen QT_DEVICE_PIXEL_RATIO ein.</source>
@@ -99,12 +99,12 @@ If it does, please carry out the following steps:
         <translation> 7. Enter 2 as the variable value.</translation>
     </message>
     <message>
-        <source> 8. Klicken Sie auf "OK".</source>
-        <translation> 8. Click "OK".</translation>
+        <source> 8. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation> 8. Click &quot;OK&quot;.</translation>
     </message>
     <message>
-        <source> 9. Klicken Sie auf "OK".</source>
-        <translation> 9. Click "OK".</translation>
+        <source> 9. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation> 9. Click &quot;OK&quot;.</translation>
     </message>
     <message>
         <source>10. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -115,32 +115,32 @@ If it does, please carry out the following steps:
         <translation>1. Right-click the Plenvo desktop icon.</translation>
     </message>
     <message>
-        <source>2. Klicken Sie im Dropdown-Menü auf "Eigenschaften".</source>
-        <translation>2. In the drop-down menu, click "Properties".</translation>
+        <source>2. Klicken Sie im Dropdown-Menü auf &quot;Eigenschaften&quot;.</source>
+        <translation>2. In the drop-down menu, click &quot;Properties&quot;.</translation>
     </message>
     <message>
-        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab "Kompatibilität".</source>
-        <translation>3. In the properties dialog, click the "Compatibility" tab.</translation>
+        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab &quot;Kompatibilität&quot;.</source>
+        <translation>3. In the properties dialog, click the &quot;Compatibility&quot; tab.</translation>
     </message>
     <message>
-        <source>4. Klicken Sie auf den Button "Hohe DPI-Einstellungen ändern".</source>
-        <translation>4. Click the "Change high DPI settings" button.</translation>
+        <source>4. Klicken Sie auf den Button &quot;Hohe DPI-Einstellungen ändern&quot;.</source>
+        <translation>4. Click the &quot;Change high DPI settings&quot; button.</translation>
     </message>
     <message>
-        <source>5. Setzen Sie im Kästchen "Verhalten bei hoher DPI-Skalierung überschreiben" den Haken.</source>
-        <translation>5. Check the box "Override high DPI scaling behavior".</translation>
+        <source>5. Setzen Sie im Kästchen &quot;Verhalten bei hoher DPI-Skalierung überschreiben&quot; den Haken.</source>
+        <translation>5. Check the box &quot;Override high DPI scaling behavior&quot;.</translation>
     </message>
     <message>
-        <source>6. Stellen sie unter "Skalierung durchgeführt von" die Auswahl auf "System" ein.</source>
-        <translation>6. Under "Scaling performed by", select "System".</translation>
+        <source>6. Stellen sie unter &quot;Skalierung durchgeführt von&quot; die Auswahl auf &quot;System&quot; ein.</source>
+        <translation>6. Under &quot;Scaling performed by&quot;, select &quot;System&quot;.</translation>
     </message>
     <message>
-        <source>7. Klicken Sie auf "OK".</source>
-        <translation>7. Click "OK".</translation>
+        <source>7. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation>7. Click &quot;OK&quot;.</translation>
     </message>
     <message>
-        <source>8. Klicken Sie im Eigenschaften-Dialog auf "Übernehmen".</source>
-        <translation>8. In the properties dialog, click "Apply".</translation>
+        <source>8. Klicken Sie im Eigenschaften-Dialog auf &quot;Übernehmen&quot;.</source>
+        <translation>8. In the properties dialog, click &quot;Apply&quot;.</translation>
     </message>
     <message>
         <source>9. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -894,6 +894,202 @@ The PDF file %1 has not been imported.</translation>
     </message>
 </context>
 <context>
+    <name>PLVPhotoEditor</name>
+    <message>
+        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
+        <translation>The following fonts are not installed on your system:</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
+        <translation>
+You must install these fonts to use all the functions of the photo editor.</translation>
+    </message>
+    <message>
+        <source>Fehlende Schriften im Fotoeditor</source>
+        <translation>Fonts missing in the photo editor</translation>
+    </message>
+    <message>
+        <source>Eigenes Symbol erstellen</source>
+        <translation>Create your own symbol</translation>
+    </message>
+    <message>
+        <source>Objektfarbe wählen</source>
+        <translation>Choose object color</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Objekt ausgewählt.
+Sie wählen ein Objekt aus, indem Sie es anklicken.
+Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
+</source>
+        <translation>You have not selected an object.
+You select an object by clicking it.
+You select several objects by clicking them while holding down the Ctrl key.
+</translation>
+    </message>
+    <message>
+        <source>Objekte drehen</source>
+        <translation>Rotate objects</translation>
+    </message>
+    <message>
+        <source>Objekt vergrößern</source>
+        <translation>Enlarge object</translation>
+    </message>
+    <message>
+        <source>Objekt verkleinern</source>
+        <translation>Reduce object</translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen</source>
+        <translation>Apply changes</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen werden jetzt in das Bild übernommen.
+Dieser Vorgang lässt sich nicht rückgängig machen.</source>
+        <translation>Your changes will now be applied to the picture.
+This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Foto speichern</source>
+        <translation>Save photo</translation>
+    </message>
+    <message>
+        <source>Das bearbeitete Foto konnte nicht im Projekt gespeichert werden.
+Ihre Zeichnungen bleiben erhalten: Versuchen Sie es erneut oder brechen Sie ab.</source>
+        <translation>The edited photo could not be saved in the project.
+Your drawings are kept: try again or cancel.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Do you want to discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoEditorClass</name>
+    <message>
+        <source>Foto bearbeiten</source>
+        <translation>Edit photo</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Pfeile</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoInfoDialog</name>
+    <message>
+        <source>Fotos auswählen</source>
+        <translation>Select photos</translation>
+    </message>
+    <message>
+        <source>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Photos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Fehler Fotoimport</source>
+        <translation>Photo import error</translation>
+    </message>
+    <message>
+        <source>Das Foto %1 konnte nicht importiert werden.</source>
+        <translation>The photo %1 could not be imported.</translation>
+    </message>
+    <message>
+        <source>Fotoimport</source>
+        <translation>Photo import</translation>
+    </message>
+    <message>
+        <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
+        <translation>Please take photos in portrait format only when the subject allows nothing else. Photos in landscape format make the best use of the space in the report. Portrait photos with an aspect ratio greater than 4:3 may be cropped for lack of space.</translation>
+    </message>
+    <message>
+        <source>Foto löschen</source>
+        <translation>Delete photo</translation>
+    </message>
+    <message>
+        <source>Sie haben 1 Foto zum Löschen ausgewählt.
+Soll dieses Foto tatsächlich gelöscht werden?</source>
+        <translation>You have selected 1 photo for deletion.
+Do you really want to delete this photo?</translation>
+    </message>
+    <message>
+        <source>Fotos löschen</source>
+        <translation>Delete photos</translation>
+    </message>
+    <message>
+        <source>Sie haben %1 Fotos zum Löschen ausgewählt.
+Sollen diese Foto tatsächlich gelöscht werden?</source>
+        <translation>You have selected %1 photos for deletion.
+Do you really want to delete these photos?</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach links drehen</source>
+        <translation>Rotate picture 90° to the left</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach rechts drehen</source>
+        <translation>Rotate picture 90° to the right</translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation>Rotate picture 180°</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoInfoDialogClass</name>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Add photos</translation>
+    </message>
+    <message>
+        <source>Fotos entfernen</source>
+        <translation>Remove photos</translation>
+    </message>
+    <message>
+        <source>In das Foto zeichnen und schreiben</source>
+        <translation>Draw and write on the photo</translation>
+    </message>
+    <message>
+        <source>Fotogröße</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>PLVPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -1208,10 +1404,10 @@ The last state of editing is opened. Save the file if you want to keep this stat
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>You do not have write permission for the file %1.
 If you want to save the file, you can only do so under another name or in another folder.
-To do so, choose 'Save as' in the 'File' menu.</translation>
+To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
     </message>
     <message>
         <source>Tabelle PLV fehlt</source>
@@ -1341,11 +1537,11 @@ Free at least %2 MB and try again.</translation>
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>You cannot save the file %1 because you do not have write permission.
-Choose 'Save as' in the 'File' menu
+Choose &apos;Save as&apos; in the &apos;File&apos; menu
 to save the file under another name or in another folder.
 </translation>
     </message>
@@ -1449,9 +1645,9 @@ Free at least %2 MB and try again.</translation>
     </message>
     <message>
         <source>Es wurde kein Ersatz eingegeben.
-Soll das Wort "%1" gelöscht werden?</source>
+Soll das Wort &quot;%1&quot; gelöscht werden?</source>
         <translation>No replacement has been entered.
-Do you want to delete the word "%1"?</translation>
+Do you want to delete the word &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -1858,7 +2054,7 @@ removed or replaced.</translation>
         <source>Öffnet den zugeordneten Plan und ermöglicht das Lokalisieren
 des Mangels mittels Marker, sowie optische Anpassungen desselben.</source>
         <translation>Opens the assigned plan to locate the defect
-with a marker and to adjust the marker's look.</translation>
+with a marker and to adjust the marker&apos;s look.</translation>
     </message>
     <message>
         <source>Zeigt die Anzahl der dem Mangel zugeordneten Fotos an.</source>
@@ -1914,7 +2110,7 @@ be rectified, or not completely.</translation>
     </message>
     <message>
         <source>Daten zum Plan eingeben.</source>
-        <translation>Enter the plan's data.</translation>
+        <translation>Enter the plan&apos;s data.</translation>
     </message>
     <message>
         <source>Gewerk / Baufirma anlegen.</source>
