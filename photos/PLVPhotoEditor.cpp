@@ -734,28 +734,28 @@ void PLVPhotoEditor::on_pbOk_clicked()
     accept();
 }
 
-void PLVPhotoEditor::on_pbCancel_clicked()
+bool PLVPhotoEditor::mayDiscard()
 {
     ui.gvImageEditor->abortDrawing();
     hidePopups();
-    if (scene.items().size() > 1
-        && QMessageBox::question(this, tr("Änderungen verwerfen"),
+    // A background rotation alone is not worth the question.
+    if (scene.items().size() <= 1)
+        return true;
+    return QMessageBox::question(this, tr("Änderungen verwerfen"),
                                  tr("Sollen die Änderungen verworfen werden?"),
                                  QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-               != QMessageBox::Ok)
-        return;
-    reject();
+           == QMessageBox::Ok;
+}
+
+void PLVPhotoEditor::on_pbCancel_clicked()
+{
+    if (mayDiscard())
+        reject();
 }
 
 void PLVPhotoEditor::closeEvent(QCloseEvent* event)
 {
-    ui.gvImageEditor->abortDrawing();
-    hidePopups();
-    if (scene.items().size() > 1
-        && QMessageBox::question(this, tr("Änderungen verwerfen"),
-                                 tr("Sollen die Änderungen verworfen werden?"),
-                                 QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
-               != QMessageBox::Ok) {
+    if (!mayDiscard()) {
         event->ignore();
         return;
     }

@@ -197,6 +197,8 @@ private:
     QList<QGraphicsItem*> selectionForCommand(const QString& title);
     void rotateSelection(double degrees);
     void scaleSelection(bool enlarge);
+    // Cancel and closing: drops the unfinished drawing; asks when there are annotations.
+    bool mayDiscard();
 
     Ui::PLVPhotoEditorClass ui;
     PLVPhotoEditorGraphicsScene scene;

@@ -97,6 +97,9 @@ QDateTime PLVPhotoInfoDialog::readExifDateTimeOriginal(const QString& filePath)
 
 void PLVPhotoInfoDialog::init()
 {
+    if (initDone)
+        return;
+    initDone = true;
     PLVTableView* view = ui.tvImageInfo;
     view->hideAllColumns();
     for (const char* field : {"caption", "comment", "date"})
@@ -124,6 +127,7 @@ void PLVPhotoInfoDialog::init()
 
 void PLVPhotoInfoDialog::showEvent(QShowEvent* event)
 {
+    init();
     QDialog::showEvent(event);
     clearPreview();
     if (photoInfoModel) {

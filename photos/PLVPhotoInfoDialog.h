@@ -22,7 +22,8 @@ class PLVPhotoInfoDialog : public QDialog
 public:
     PLVPhotoInfoDialog(PLVProject* project, int defectId, QWidget* parent = nullptr);
 
-    // Columns, sorting, widths and geometry; run once before exec().
+    // Columns, sorting, widths and geometry; run once before exec() (showing the dialog runs
+    // it when the caller has not).
     void init();
 
     // The number of the defect's photo rows; set by each way of closing the dialog.
@@ -82,4 +83,5 @@ private:
     int currentImageId = -1;
     bool imageTooltipShown = false;
     QList<int> selectedIdsBeforeSorting;
+    bool initDone = false;
 };

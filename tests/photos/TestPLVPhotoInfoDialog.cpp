@@ -365,8 +365,8 @@ void TestPLVPhotoInfoDialog::everyWayOutSetsPhotoCount()
         "fremd", QString(), -1, -1);
     m_fixture->project()->photoInfoModel()->submitChanges();
 
+    // Without init(): showing the dialog runs it.
     PLVPhotoInfoDialog dialog(m_fixture->project(), m_fixture->defectId());
-    dialog.init();
     PLVMessageBoxAnswerer answerer(QMessageBox::Ok);
     bool ran = false;
     plvWhenModalShown([&](QWidget* modal) {
