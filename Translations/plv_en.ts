@@ -1446,6 +1446,202 @@ The PDF file %1 has not been imported.</translation>
     </message>
 </context>
 <context>
+    <name>PLVPhotoEditor</name>
+    <message>
+        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
+        <translation>The following fonts are not installed on your system:</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
+        <translation>
+You must install these fonts to use all the functions of the photo editor.</translation>
+    </message>
+    <message>
+        <source>Fehlende Schriften im Fotoeditor</source>
+        <translation>Fonts missing in the photo editor</translation>
+    </message>
+    <message>
+        <source>Eigenes Symbol erstellen</source>
+        <translation>Create your own symbol</translation>
+    </message>
+    <message>
+        <source>Objektfarbe wählen</source>
+        <translation>Choose object colour</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Objekt ausgewählt.
+Sie wählen ein Objekt aus, indem Sie es anklicken.
+Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
+</source>
+        <translation>You have not selected an object.
+You select an object by clicking it.
+You select several objects by clicking them while holding down the Ctrl key.
+</translation>
+    </message>
+    <message>
+        <source>Objekte drehen</source>
+        <translation>Rotate objects</translation>
+    </message>
+    <message>
+        <source>Objekt vergrößern</source>
+        <translation>Enlarge object</translation>
+    </message>
+    <message>
+        <source>Objekt verkleinern</source>
+        <translation>Reduce object</translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen</source>
+        <translation>Apply changes</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen werden jetzt in das Bild übernommen.
+Dieser Vorgang lässt sich nicht rückgängig machen.</source>
+        <translation>Your changes will now be applied to the picture.
+This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Foto speichern</source>
+        <translation>Save photo</translation>
+    </message>
+    <message>
+        <source>Das bearbeitete Foto konnte nicht im Projekt gespeichert werden.
+Ihre Zeichnungen bleiben erhalten: Versuchen Sie es erneut oder brechen Sie ab.</source>
+        <translation>The edited photo could not be saved in the project.
+Your drawings are kept: try again or cancel.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Do you want to discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoEditorClass</name>
+    <message>
+        <source>Foto bearbeiten</source>
+        <translation>Edit photo</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Pfeile</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoInfoDialog</name>
+    <message>
+        <source>Fotos auswählen</source>
+        <translation>Select photos</translation>
+    </message>
+    <message>
+        <source>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Photos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Fehler Fotoimport</source>
+        <translation>Photo import error</translation>
+    </message>
+    <message>
+        <source>Das Foto %1 konnte nicht importiert werden.</source>
+        <translation>The photo %1 could not be imported.</translation>
+    </message>
+    <message>
+        <source>Fotoimport</source>
+        <translation>Photo import</translation>
+    </message>
+    <message>
+        <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
+        <translation>Please take photos in portrait format only when the subject allows nothing else. Photos in landscape format make the best use of the space in the report. Portrait photos with an aspect ratio greater than 4:3 may be cropped for lack of space.</translation>
+    </message>
+    <message>
+        <source>Foto löschen</source>
+        <translation>Delete photo</translation>
+    </message>
+    <message>
+        <source>Sie haben 1 Foto zum Löschen ausgewählt.
+Soll dieses Foto tatsächlich gelöscht werden?</source>
+        <translation>You have selected 1 photo for deletion.
+Do you really want to delete this photo?</translation>
+    </message>
+    <message>
+        <source>Fotos löschen</source>
+        <translation>Delete photos</translation>
+    </message>
+    <message>
+        <source>Sie haben %1 Fotos zum Löschen ausgewählt.
+Sollen diese Foto tatsächlich gelöscht werden?</source>
+        <translation>You have selected %1 photos for deletion.
+Do you really want to delete these photos?</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach links drehen</source>
+        <translation>Rotate picture 90° to the left</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach rechts drehen</source>
+        <translation>Rotate picture 90° to the right</translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation>Rotate picture 180°</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoInfoDialogClass</name>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Add photos</translation>
+    </message>
+    <message>
+        <source>Fotos entfernen</source>
+        <translation>Remove photos</translation>
+    </message>
+    <message>
+        <source>In das Foto zeichnen und schreiben</source>
+        <translation>Draw and write on the photo</translation>
+    </message>
+    <message>
+        <source>Fotogröße</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>PLVPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -3400,202 +3596,6 @@ from your e-mail program (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Vorschau aktualisieren</source>
         <translation>Refresh preview</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoEditor</name>
-    <message>
-        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
-        <translation>The following fonts are not installed on your system:</translation>
-    </message>
-    <message>
-        <source>
-Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
-        <translation>
-You must install these fonts to use all the functions of the photo editor.</translation>
-    </message>
-    <message>
-        <source>Fehlende Schriften im Fotoeditor</source>
-        <translation>Fonts missing in the photo editor</translation>
-    </message>
-    <message>
-        <source>Eigenes Symbol erstellen</source>
-        <translation>Create your own symbol</translation>
-    </message>
-    <message>
-        <source>Objektfarbe wählen</source>
-        <translation>Choose object colour</translation>
-    </message>
-    <message>
-        <source>Sie haben kein Objekt ausgewählt.
-Sie wählen ein Objekt aus, indem Sie es anklicken.
-Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
-</source>
-        <translation>You have not selected an object.
-You select an object by clicking it.
-You select several objects by clicking them while holding down the Ctrl key.
-</translation>
-    </message>
-    <message>
-        <source>Objekte drehen</source>
-        <translation>Rotate objects</translation>
-    </message>
-    <message>
-        <source>Objekt vergrößern</source>
-        <translation>Enlarge object</translation>
-    </message>
-    <message>
-        <source>Objekt verkleinern</source>
-        <translation>Reduce object</translation>
-    </message>
-    <message>
-        <source>Änderungen übernehmen</source>
-        <translation>Apply changes</translation>
-    </message>
-    <message>
-        <source>Ihre Änderungen werden jetzt in das Bild übernommen.
-Dieser Vorgang lässt sich nicht rückgängig machen.</source>
-        <translation>Your changes will now be applied to the picture.
-This cannot be undone.</translation>
-    </message>
-    <message>
-        <source>Foto speichern</source>
-        <translation>Save photo</translation>
-    </message>
-    <message>
-        <source>Das bearbeitete Foto konnte nicht im Projekt gespeichert werden.
-Ihre Zeichnungen bleiben erhalten: Versuchen Sie es erneut oder brechen Sie ab.</source>
-        <translation>The edited photo could not be saved in the project.
-Your drawings are kept: try again or cancel.</translation>
-    </message>
-    <message>
-        <source>Änderungen verwerfen</source>
-        <translation>Discard changes</translation>
-    </message>
-    <message>
-        <source>Sollen die Änderungen verworfen werden?</source>
-        <translation>Do you want to discard the changes?</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoEditorClass</name>
-    <message>
-        <source>Foto bearbeiten</source>
-        <translation>Edit photo</translation>
-    </message>
-    <message>
-        <source>Foto</source>
-        <translation>Photo</translation>
-    </message>
-    <message>
-        <source>Zeichnen</source>
-        <translation>Draw</translation>
-    </message>
-    <message>
-        <source>Pfeile</source>
-        <translation>Arrows</translation>
-    </message>
-    <message>
-        <source>Symbole</source>
-        <translation>Symbols</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoInfoDialog</name>
-    <message>
-        <source>Fotos auswählen</source>
-        <translation>Select photos</translation>
-    </message>
-    <message>
-        <source>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
-        <translation>Photos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
-    </message>
-    <message>
-        <source>Fehler Fotoimport</source>
-        <translation>Photo import error</translation>
-    </message>
-    <message>
-        <source>Das Foto %1 konnte nicht importiert werden.</source>
-        <translation>The photo %1 could not be imported.</translation>
-    </message>
-    <message>
-        <source>Fotoimport</source>
-        <translation>Photo import</translation>
-    </message>
-    <message>
-        <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
-        <translation>Please take photos in portrait format only when the subject allows nothing else. Photos in landscape format make the best use of the space in the report. Portrait photos with an aspect ratio greater than 4:3 may be cropped for lack of space.</translation>
-    </message>
-    <message>
-        <source>Foto löschen</source>
-        <translation>Delete photo</translation>
-    </message>
-    <message>
-        <source>Sie haben 1 Foto zum Löschen ausgewählt.
-Soll dieses Foto tatsächlich gelöscht werden?</source>
-        <translation>You have selected 1 photo for deletion.
-Do you really want to delete this photo?</translation>
-    </message>
-    <message>
-        <source>Fotos löschen</source>
-        <translation>Delete photos</translation>
-    </message>
-    <message>
-        <source>Sie haben %1 Fotos zum Löschen ausgewählt.
-Sollen diese Foto tatsächlich gelöscht werden?</source>
-        <translation>You have selected %1 photos for deletion.
-Do you really want to delete these photos?</translation>
-    </message>
-    <message>
-        <source>Bild um 90° nach links drehen</source>
-        <translation>Rotate picture 90° to the left</translation>
-    </message>
-    <message>
-        <source>Bild um 90° nach rechts drehen</source>
-        <translation>Rotate picture 90° to the right</translation>
-    </message>
-    <message>
-        <source>Bild um 180° drehen</source>
-        <translation>Rotate picture 180°</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoInfoDialogClass</name>
-    <message>
-        <source>Fotos</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <source>Fotos hinzufügen</source>
-        <translation>Add photos</translation>
-    </message>
-    <message>
-        <source>Fotos entfernen</source>
-        <translation>Remove photos</translation>
-    </message>
-    <message>
-        <source>In das Foto zeichnen und schreiben</source>
-        <translation>Draw and write on the photo</translation>
-    </message>
-    <message>
-        <source>Fotogröße</source>
-        <translation>Photo size</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -1446,6 +1446,202 @@ El archivo PDF %1 no se ha importado.</translation>
     </message>
 </context>
 <context>
+    <name>PLVPhotoEditor</name>
+    <message>
+        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
+        <translation>Las siguientes fuentes no están instaladas en su sistema:</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
+        <translation>
+Debe instalar estas fuentes para poder usar todas las funciones del editor de fotos.</translation>
+    </message>
+    <message>
+        <source>Fehlende Schriften im Fotoeditor</source>
+        <translation>Faltan fuentes en el editor de fotos</translation>
+    </message>
+    <message>
+        <source>Eigenes Symbol erstellen</source>
+        <translation>Crear un símbolo propio</translation>
+    </message>
+    <message>
+        <source>Objektfarbe wählen</source>
+        <translation>Elegir el color del objeto</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Objekt ausgewählt.
+Sie wählen ein Objekt aus, indem Sie es anklicken.
+Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
+</source>
+        <translation>No ha seleccionado ningún objeto.
+Para seleccionar un objeto, haga clic en él.
+Para seleccionar varios objetos, haga clic en ellos manteniendo pulsada la tecla Ctrl.
+</translation>
+    </message>
+    <message>
+        <source>Objekte drehen</source>
+        <translation>Girar objetos</translation>
+    </message>
+    <message>
+        <source>Objekt vergrößern</source>
+        <translation>Ampliar objeto</translation>
+    </message>
+    <message>
+        <source>Objekt verkleinern</source>
+        <translation>Reducir objeto</translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen</source>
+        <translation>Aplicar cambios</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen werden jetzt in das Bild übernommen.
+Dieser Vorgang lässt sich nicht rückgängig machen.</source>
+        <translation>Sus cambios se aplicarán ahora a la imagen.
+Esta operación no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Foto speichern</source>
+        <translation>Guardar foto</translation>
+    </message>
+    <message>
+        <source>Das bearbeitete Foto konnte nicht im Projekt gespeichert werden.
+Ihre Zeichnungen bleiben erhalten: Versuchen Sie es erneut oder brechen Sie ab.</source>
+        <translation>No se ha podido guardar la foto editada en el proyecto.
+Sus dibujos se conservan: vuelva a intentarlo o cancele.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>¿Desea descartar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoEditorClass</name>
+    <message>
+        <source>Foto bearbeiten</source>
+        <translation>Editar foto</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Dibujar</translation>
+    </message>
+    <message>
+        <source>Pfeile</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoInfoDialog</name>
+    <message>
+        <source>Fotos auswählen</source>
+        <translation>Seleccionar fotos</translation>
+    </message>
+    <message>
+        <source>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Fehler Fotoimport</source>
+        <translation>Error al importar fotos</translation>
+    </message>
+    <message>
+        <source>Das Foto %1 konnte nicht importiert werden.</source>
+        <translation>No se ha podido importar la foto %1.</translation>
+    </message>
+    <message>
+        <source>Fotoimport</source>
+        <translation>Importación de fotos</translation>
+    </message>
+    <message>
+        <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
+        <translation>Tome fotos en formato vertical solo cuando el motivo no permita otra cosa. Las fotos en formato horizontal aprovechan mejor el espacio del informe. Las fotos verticales con una relación de aspecto mayor que 4:3 pueden recortarse por falta de espacio.</translation>
+    </message>
+    <message>
+        <source>Foto löschen</source>
+        <translation>Eliminar foto</translation>
+    </message>
+    <message>
+        <source>Sie haben 1 Foto zum Löschen ausgewählt.
+Soll dieses Foto tatsächlich gelöscht werden?</source>
+        <translation>Ha seleccionado 1 foto para eliminar.
+¿Desea eliminar realmente esta foto?</translation>
+    </message>
+    <message>
+        <source>Fotos löschen</source>
+        <translation>Eliminar fotos</translation>
+    </message>
+    <message>
+        <source>Sie haben %1 Fotos zum Löschen ausgewählt.
+Sollen diese Foto tatsächlich gelöscht werden?</source>
+        <translation>Ha seleccionado %1 fotos para eliminar.
+¿Desea eliminar realmente estas fotos?</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach links drehen</source>
+        <translation>Girar la imagen 90° a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach rechts drehen</source>
+        <translation>Girar la imagen 90° a la derecha</translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation>Girar la imagen 180°</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoInfoDialogClass</name>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Añadir fotos</translation>
+    </message>
+    <message>
+        <source>Fotos entfernen</source>
+        <translation>Quitar fotos</translation>
+    </message>
+    <message>
+        <source>In das Foto zeichnen und schreiben</source>
+        <translation>Dibujar y escribir en la foto</translation>
+    </message>
+    <message>
+        <source>Fotogröße</source>
+        <translation>Tamaño de foto</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>PLVPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -3400,202 +3596,6 @@ de su programa de correo (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Vorschau aktualisieren</source>
         <translation>Actualizar vista previa</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoEditor</name>
-    <message>
-        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
-        <translation>Las siguientes fuentes no están instaladas en su sistema:</translation>
-    </message>
-    <message>
-        <source>
-Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
-        <translation>
-Debe instalar estas fuentes para poder usar todas las funciones del editor de fotos.</translation>
-    </message>
-    <message>
-        <source>Fehlende Schriften im Fotoeditor</source>
-        <translation>Faltan fuentes en el editor de fotos</translation>
-    </message>
-    <message>
-        <source>Eigenes Symbol erstellen</source>
-        <translation>Crear un símbolo propio</translation>
-    </message>
-    <message>
-        <source>Objektfarbe wählen</source>
-        <translation>Elegir el color del objeto</translation>
-    </message>
-    <message>
-        <source>Sie haben kein Objekt ausgewählt.
-Sie wählen ein Objekt aus, indem Sie es anklicken.
-Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
-</source>
-        <translation>No ha seleccionado ningún objeto.
-Para seleccionar un objeto, haga clic en él.
-Para seleccionar varios objetos, haga clic en ellos manteniendo pulsada la tecla Ctrl.
-</translation>
-    </message>
-    <message>
-        <source>Objekte drehen</source>
-        <translation>Girar objetos</translation>
-    </message>
-    <message>
-        <source>Objekt vergrößern</source>
-        <translation>Ampliar objeto</translation>
-    </message>
-    <message>
-        <source>Objekt verkleinern</source>
-        <translation>Reducir objeto</translation>
-    </message>
-    <message>
-        <source>Änderungen übernehmen</source>
-        <translation>Aplicar cambios</translation>
-    </message>
-    <message>
-        <source>Ihre Änderungen werden jetzt in das Bild übernommen.
-Dieser Vorgang lässt sich nicht rückgängig machen.</source>
-        <translation>Sus cambios se aplicarán ahora a la imagen.
-Esta operación no se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Foto speichern</source>
-        <translation>Guardar foto</translation>
-    </message>
-    <message>
-        <source>Das bearbeitete Foto konnte nicht im Projekt gespeichert werden.
-Ihre Zeichnungen bleiben erhalten: Versuchen Sie es erneut oder brechen Sie ab.</source>
-        <translation>No se ha podido guardar la foto editada en el proyecto.
-Sus dibujos se conservan: vuelva a intentarlo o cancele.</translation>
-    </message>
-    <message>
-        <source>Änderungen verwerfen</source>
-        <translation>Descartar cambios</translation>
-    </message>
-    <message>
-        <source>Sollen die Änderungen verworfen werden?</source>
-        <translation>¿Desea descartar los cambios?</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoEditorClass</name>
-    <message>
-        <source>Foto bearbeiten</source>
-        <translation>Editar foto</translation>
-    </message>
-    <message>
-        <source>Foto</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Zeichnen</source>
-        <translation>Dibujar</translation>
-    </message>
-    <message>
-        <source>Pfeile</source>
-        <translation>Flechas</translation>
-    </message>
-    <message>
-        <source>Symbole</source>
-        <translation>Símbolos</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoInfoDialog</name>
-    <message>
-        <source>Fotos auswählen</source>
-        <translation>Seleccionar fotos</translation>
-    </message>
-    <message>
-        <source>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
-        <translation>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
-    </message>
-    <message>
-        <source>Fehler Fotoimport</source>
-        <translation>Error al importar fotos</translation>
-    </message>
-    <message>
-        <source>Das Foto %1 konnte nicht importiert werden.</source>
-        <translation>No se ha podido importar la foto %1.</translation>
-    </message>
-    <message>
-        <source>Fotoimport</source>
-        <translation>Importación de fotos</translation>
-    </message>
-    <message>
-        <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
-        <translation>Tome fotos en formato vertical solo cuando el motivo no permita otra cosa. Las fotos en formato horizontal aprovechan mejor el espacio del informe. Las fotos verticales con una relación de aspecto mayor que 4:3 pueden recortarse por falta de espacio.</translation>
-    </message>
-    <message>
-        <source>Foto löschen</source>
-        <translation>Eliminar foto</translation>
-    </message>
-    <message>
-        <source>Sie haben 1 Foto zum Löschen ausgewählt.
-Soll dieses Foto tatsächlich gelöscht werden?</source>
-        <translation>Ha seleccionado 1 foto para eliminar.
-¿Desea eliminar realmente esta foto?</translation>
-    </message>
-    <message>
-        <source>Fotos löschen</source>
-        <translation>Eliminar fotos</translation>
-    </message>
-    <message>
-        <source>Sie haben %1 Fotos zum Löschen ausgewählt.
-Sollen diese Foto tatsächlich gelöscht werden?</source>
-        <translation>Ha seleccionado %1 fotos para eliminar.
-¿Desea eliminar realmente estas fotos?</translation>
-    </message>
-    <message>
-        <source>Bild um 90° nach links drehen</source>
-        <translation>Girar la imagen 90° a la izquierda</translation>
-    </message>
-    <message>
-        <source>Bild um 90° nach rechts drehen</source>
-        <translation>Girar la imagen 90° a la derecha</translation>
-    </message>
-    <message>
-        <source>Bild um 180° drehen</source>
-        <translation>Girar la imagen 180°</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoInfoDialogClass</name>
-    <message>
-        <source>Fotos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Fotos hinzufügen</source>
-        <translation>Añadir fotos</translation>
-    </message>
-    <message>
-        <source>Fotos entfernen</source>
-        <translation>Quitar fotos</translation>
-    </message>
-    <message>
-        <source>In das Foto zeichnen und schreiben</source>
-        <translation>Dibujar y escribir en la foto</translation>
-    </message>
-    <message>
-        <source>Fotogröße</source>
-        <translation>Tamaño de foto</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

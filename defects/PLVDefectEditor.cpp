@@ -6,6 +6,7 @@
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
+#include "PLVPhotoInfoDialog.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTextInputDialog.h"
@@ -127,6 +128,8 @@ PLVDefectEditor::PLVDefectEditor(const QModelIndex& index, PLVProject* project,
 
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &PLVDefectEditor::slotAccepted);
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ui.pbPhotoEditor, &QPushButton::clicked, this,
+            &PLVDefectEditor::slotImageEditorButtonClicked);
     connect(this, &QDialog::rejected, this, &PLVDefectEditor::slotRejected);
     connect(ui.cbxStatus, QOverload<int>::of(&QComboBox::activated), this,
             &PLVDefectEditor::slotSelectedStatusChanged);
@@ -201,15 +204,14 @@ void PLVDefectEditor::fitFixedWidths()
     }
 }
 
-// The plan list, the plan editor and the photo list are not part of the program yet: the plan
-// selector only shows the defect's plan, and their buttons cannot be pressed.
+// The plan list and the plan editor are not part of the program yet: the plan selector only
+// shows the defect's plan, and their buttons cannot be pressed.
 void PLVDefectEditor::disableCommandsNotAvailableYet()
 {
     const QList<QWidget*> widgets = {
         ui.cbxPlan,
         ui.pbPlanDialog,
         ui.pbPlanEditor,
-        ui.pbPhotoEditor,
     };
     for (QWidget* widget : widgets)
         widget->setEnabled(false);
@@ -588,6 +590,15 @@ void PLVDefectEditor::updateReductionEnabled()
         ui.cbReduction->setChecked(false);
         defectModel->setValueById(defectId, QStringLiteral("reduction"), false, Qt::EditRole);
     }
+}
+
+void PLVDefectEditor::slotImageEditorButtonClicked()
+{
+    // The photo list stores the photos itself; only the count goes into the pending row.
+    PLVPhotoInfoDialog photos(project, defectId, this);
+    photos.init();
+    photos.exec();
+    applyPhotoCount(photos.photoCount);
 }
 
 void PLVDefectEditor::applyPhotoCount(int photoCount)

@@ -42,6 +42,7 @@ public:
 private slots:
     void slotAccepted();
     void slotRejected();
+    void slotImageEditorButtonClicked();
     void slotSelectedStatusChanged(int index);
     void slotSelectedCompanyChanged(int index);
     void slotTypeEditingFinished();

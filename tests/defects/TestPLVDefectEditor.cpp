@@ -18,6 +18,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolTip>
@@ -87,6 +88,7 @@ private slots:
     void reductionFollowsTheStatus();
     void photoCountStepIsKeptByCancel_data();
     void photoCountStepIsKeptByCancel();
+    void photoButtonRunsThePhotoListAndTakesItsCount();
     void failedSubmitKeepsTheDialogOpen_data();
     void failedSubmitKeepsTheDialogOpen();
     void failedNewEntryAddsNone_data();
@@ -251,10 +253,10 @@ void TestPLVDefectEditor::formShowsTheDefect()
     QCOMPARE(child<QLineEdit>("lePhotos")->actions().size(), 1);
     QCOMPARE(child<QCheckBox>("cbReduction")->isEnabled(), true);
 
-    // The photo list and the plan dialogs are not part of the program yet.
+    // The plan dialogs are not part of the program yet.
     auto* photos = child<QPushButton>("pbPhotoEditor");
     QCOMPARE(photos->text(), photoText);
-    QVERIFY(!photos->isEnabled());
+    QVERIFY(photos->isEnabled());
     QCOMPARE(child<QPushButton>("pbPlanDialog")->text(), QStringLiteral("Planverwaltung"));
     for (const char* name : {"pbPlanDialog", "pbPlanEditor"})
         QVERIFY(!child<QPushButton>(name)->isEnabled());
@@ -688,6 +690,40 @@ void TestPLVDefectEditor::photoCountStepIsKeptByCancel()
     QCOMPARE(stored("roomname"), QStringLiteral("Flur"));
     QCOMPARE(child<QPushButton>("pbPhotoEditor")->text(), buttonText);
     QVERIFY(!m_defects->isDirty());
+}
+
+void TestPLVDefectEditor::photoButtonRunsThePhotoListAndTakesItsCount()
+{
+    // Two photos stored for the defect while its count still says none.
+    QTemporaryDir dir;
+    for (int i = 0; i < 2; ++i) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        const QString file = dir.filePath(QStringLiteral("foto%1.png").arg(i));
+        QVERIFY(picture.save(file));
+        const int imageId = m_project->createImageFromFile(file);
+        QVERIFY(imageId > 0);
+        QVERIFY(m_project->appendPhotoInfo(m_defectId, QDate(2024, 3, 1), "Foto", QString(),
+                                           imageId, -1) >= 0);
+    }
+    QVERIFY(m_project->photoInfoModel()->submitChanges(true));
+
+    m_editor = openEditor();
+    auto* photoButton = child<QPushButton>("pbPhotoEditor");
+    QVERIFY(photoButton->isEnabled());
+    QCOMPARE(photoButton->text(), QStringLiteral("Fotos hinzufügen"));
+    QString seen;
+    plvWhenModalShown([&seen](QWidget* modal) {
+        seen = QString::fromLatin1(modal->metaObject()->className());
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QTest::mouseClick(photoButton, Qt::LeftButton);
+    QCOMPARE(seen, QStringLiteral("PLVPhotoInfoDialog"));
+    QCOMPARE(photoButton->text(), QStringLiteral("Fotos bearbeiten"));
+    QVERIFY(g_projectModified);
+    QTest::mouseClick(button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(stored("image_cnt"), QStringLiteral("2"));
+    QCOMPARE(stored("velbrin_data_modified"), QStringLiteral("1"));
 }
 
 void TestPLVDefectEditor::failedSubmitKeepsTheDialogOpen_data()
