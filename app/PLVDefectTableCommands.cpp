@@ -1,0 +1,243 @@
+#include "PLVDefectTableCommands.h"
+
+#include "PLVGlobals.h"
+#include "PLVHelper.h"
+#include "PLVMainWindow.h"
+#include "PLVPlanViewDisplay.h"
+#include "PLVProject.h"
+#include "PLVShellSettings.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTableView.h"
+
+#include <QHeaderView>
+#include <QLayout>
+#include <QSettings>
+#include <QSqlError>
+
+PLVDefectTableCommands::PLVDefectTableCommands(PLVMainWindow* window) : m_window(window)
+{
+}
+
+const QStringList& PLVDefectTableCommands::copiedFields()
+{
+    // Not the id, number, plan, photo count or the import bookkeeping: the copy is a defect of
+    // its own, without plan, markers and photos.
+    static const QStringList fields = {
+        QStringLiteral("description"),   QStringLiteral("company_id"),
+        QStringLiteral("type"),          QStringLiteral("user_id"),
+        QStringLiteral("roomname"),      QStringLiteral("roombook_number"),
+        QStringLiteral("correction_instruction"), QStringLiteral("priority"),
+        QStringLiteral("reduction"),     QStringLiteral("creation_date"),
+        QStringLiteral("correction_date"), QStringLiteral("deadline_1"),
+        QStringLiteral("deadline_2"),    QStringLiteral("deadline_3"),
+        QStringLiteral("status_id")};
+    return fields;
+}
+
+PLVSqlTableModel* PLVDefectTableCommands::defectModel() const
+{
+    return m_window->m_project->defectModel();
+}
+
+void PLVDefectTableCommands::switchFormat()
+{
+    PLVTableView* table = m_window->m_defectTable;
+    // Under the key of the format being left.
+    table->saveColumnWidths();
+
+    const bool detailed = m_window->m_defectTableFormat != PLVMainWindow::DefectTableDetailed;
+    m_window->m_defectTableFormat =
+        detailed ? PLVMainWindow::DefectTableDetailed : PLVMainWindow::DefectTableCompact;
+    m_window->ui.pbDefectTableDisplayFormat->setText(detailed ? tr("Spalten ausblenden")
+                                                              : tr("Alle Spalten einblenden"));
+    m_window->updatePlanViewWidth();
+    // The hint below is fitted to the view's new width, not to the one before the switch.
+    if (QLayout* layout = m_window->centralWidget()->layout())
+        layout->activate();
+    m_window->setupDefectTableColumns();
+
+    const QString key = table->columnWidthsKey();
+    if (key.isEmpty() || !QSettings().contains(key))
+        m_window->setDefaultColumnWidths();
+    else if (detailed)
+        table->restoreColumnWidths();
+    else
+        m_window->scaleDefectColumnWidths();
+
+    m_window->fitNoPlanHint();
+    PLVShellSettings::setDefectTableFormat(m_window->m_defectTableFormat);
+}
+
+void PLVDefectTableCommands::addDefect()
+{
+    PLVSqlTableModel* model = defectModel();
+    if (!model)
+        return;
+    const bool wasModified = g_projectModified;
+    const int row = m_window->m_project->appendDefect();
+    if (row < 0) {
+        g_projectModified = wasModified;
+        return;
+    }
+    finishNewDefect(model, row, wasModified, "slotDefectTableAddButtonClicked");
+}
+
+void PLVDefectTableCommands::copyDefect()
+{
+    PLVSqlTableModel* model = defectModel();
+    QItemSelectionModel* selection = m_window->m_defectTable->selectionModel();
+    if (!model || !selection)
+        return;
+    const int source = selection->currentIndex().row();
+    if (source < 0)
+        return;
+    const bool wasModified = g_projectModified;
+    // Appended at the end, so the source keeps its row.
+    const int row = m_window->m_project->appendDefect();
+    if (row < 0) {
+        g_projectModified = wasModified;
+        return;
+    }
+    for (const QString& field : copiedFields())
+        model->setValue(row, field, model->value(source, field));
+    finishNewDefect(model, row, wasModified, "slotDefectTableCopyButtonClicked");
+}
+
+void PLVDefectTableCommands::finishNewDefect(PLVSqlTableModel* model, int row, bool wasModified,
+                                             const char* function)
+{
+    const int defectId = model->value(row, QStringLiteral("id")).toInt();
+    bool found = false;
+    {
+        // The submission restores the old current row before the new one is focused: the plan
+        // view shows only the defect current at the end.
+        PLVPlanViewDisplay::Batch batch(m_window->m_planViewDisplay);
+        if (!model->submitChanges(true)) {
+            const QSqlError error = model->lastError();
+            model->revertRow(row);
+            g_projectModified = wasModified;
+            PLVHelper::showSqlError(
+                QSqlError(tr("Der neue Mangel konnte nicht gespeichert werden."), error.text(),
+                          QSqlError::StatementError),
+                QStringLiteral("PLVMainWindow"), QLatin1String(function), __LINE__);
+            return;
+        }
+        g_projectModified = true;
+        found = focusDefect(defectId);
+    }
+    // A row that cannot be found again must not send the editor to another defect.
+    if (found)
+        openDefectEditor(m_window->m_defectTable->currentIndex());
+}
+
+void PLVDefectTableCommands::openDefectEditor(const QModelIndex& index)
+{
+    PLVSqlTableModel* model = defectModel();
+    if (!model || !index.isValid())
+        return;
+    const int defectId = model->value(index.row(), QStringLiteral("id")).toInt();
+
+    // The defect editor runs here, modally, on index and defectId, with the main window's
+    // plan scene; it submits its models and refreshes the plan view itself.
+
+    // Whatever the editor did, its defect stays the current one, found again by its id.
+    m_window->m_defectTable->updateGeometry();
+    focusDefect(defectId);
+}
+
+bool PLVDefectTableCommands::focusDefect(int defectId)
+{
+    PLVSqlTableModel* model = defectModel();
+    PLVTableView* table = m_window->m_defectTable;
+    const int row = model->rowForId(defectId);
+    table->setRowFocus(row);
+    if (table->currentIndex().isValid())
+        scrollToRow(table->currentIndex().row(), QAbstractItemView::PositionAtCenter);
+    return row >= 0;
+}
+
+void PLVDefectTableCommands::scrollToRow(int row, QAbstractItemView::ScrollHint hint)
+{
+    // The current cell may lie in a hidden column, which the table does not scroll to; any
+    // shown cell of the row does.
+    PLVTableView* table = m_window->m_defectTable;
+    const QAbstractItemModel* model = table->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (!table->isColumnHidden(column)) {
+            table->scrollTo(model->index(row, column), hint);
+            return;
+        }
+    }
+}
+
+void PLVDefectTableCommands::defectDeleted()
+{
+    PLVTableView* table = m_window->m_defectTable;
+    if (!defectModel())
+        return;
+    if (table->model()->rowCount() > 0) {
+        table->setCopyButtonVisible(true);
+        // The deleted defect was the last row: no defect is current, its plan must not stay.
+        if (!table->currentIndex().isValid()) {
+            m_window->clearPlanView();
+            m_window->ui.pbShowTotalPlan->setEnabled(false);
+        }
+        return;
+    }
+    table->setCopyButtonVisible(false);
+    m_window->m_planViewDisplay->showEmptyTable();
+}
+
+void PLVDefectTableCommands::saveSelectionBeforeSorting()
+{
+    int& remembered = m_window->m_sortRememberedDefectId;
+    remembered = -1;
+    PLVSqlTableModel* model = defectModel();
+    const QItemSelectionModel* selection = m_window->m_defectTable->selectionModel();
+    if (!model || !selection)
+        return;
+    const QModelIndexList selected = selection->selectedIndexes();
+    if (!selected.isEmpty())
+        remembered = model->value(selected.first().row(), QStringLiteral("id")).toInt();
+}
+
+void PLVDefectTableCommands::restoreSelectionAfterSorting()
+{
+    PLVSqlTableModel* model = defectModel();
+    PLVTableView* table = m_window->m_defectTable;
+    const int defectId = m_window->m_sortRememberedDefectId;
+    if (!model || defectId == -1 || !table->selectionModel())
+        return;
+    const QModelIndex index = model->cellIndexById(defectId, QStringLiteral("id"));
+    if (!index.isValid())
+        return;
+    {
+        PLVPlanViewDisplay::SameDefectKeepsPlan keep(m_window->m_planViewDisplay);
+        table->selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    scrollToRow(index.row(), QAbstractItemView::EnsureVisible);
+}
+
+void PLVDefectTableCommands::showDefaultSortIndicator()
+{
+    PLVSqlTableModel* model = defectModel();
+    PLVTableView* table = m_window->m_defectTable;
+    if (!model)
+        return;
+    QHeaderView* header = table->horizontalHeader();
+    const int section = header->sortIndicatorSection();
+    if (section >= 0 && section < model->columnCount() && !table->isColumnHidden(section))
+        return;
+    // Newest first, as the table has always listed them, now with the indicator to show it.
+    header->setSortIndicator(model->fieldIndex(QStringLiteral("number")), Qt::DescendingOrder);
+}
+
+void PLVDefectTableCommands::projectOpened()
+{
+    PLVSqlTableModel* model = defectModel();
+    const bool rows = model && model->rowCount() > 0;
+    m_window->m_defectTable->setCopyButtonVisible(rows);
+    if (!rows)
+        m_window->ui.pbShowTotalPlan->setEnabled(false);
+}
