@@ -14,24 +14,17 @@
 #include <QSettings>
 #include <QSqlError>
 
-PLVDefectTableCommands::PLVDefectTableCommands(PLVMainWindow* window) : m_window(window)
-{
+namespace {
+// What a copy takes over from its source, in this order. Not the id, number, plan, photo count
+// or the import bookkeeping: the copy is a defect of its own, without plan, markers and photos.
+const char* const CopiedFields[] = {
+    "description", "company_id", "type", "user_id", "roomname", "roombook_number",
+    "correction_instruction", "priority", "reduction", "creation_date", "correction_date",
+    "deadline_1", "deadline_2", "deadline_3", "status_id"};
 }
 
-const QStringList& PLVDefectTableCommands::copiedFields()
+PLVDefectTableCommands::PLVDefectTableCommands(PLVMainWindow* window) : m_window(window)
 {
-    // Not the id, number, plan, photo count or the import bookkeeping: the copy is a defect of
-    // its own, without plan, markers and photos.
-    static const QStringList fields = {
-        QStringLiteral("description"),   QStringLiteral("company_id"),
-        QStringLiteral("type"),          QStringLiteral("user_id"),
-        QStringLiteral("roomname"),      QStringLiteral("roombook_number"),
-        QStringLiteral("correction_instruction"), QStringLiteral("priority"),
-        QStringLiteral("reduction"),     QStringLiteral("creation_date"),
-        QStringLiteral("correction_date"), QStringLiteral("deadline_1"),
-        QStringLiteral("deadline_2"),    QStringLiteral("deadline_3"),
-        QStringLiteral("status_id")};
-    return fields;
 }
 
 PLVSqlTableModel* PLVDefectTableCommands::defectModel() const
@@ -98,8 +91,8 @@ void PLVDefectTableCommands::copyDefect()
         g_projectModified = wasModified;
         return;
     }
-    for (const QString& field : copiedFields())
-        model->setValue(row, field, model->value(source, field));
+    for (const char* field : CopiedFields)
+        model->setValue(row, QLatin1String(field), model->value(source, QLatin1String(field)));
     finishNewDefect(model, row, wasModified, "slotDefectTableCopyButtonClicked");
 }
 

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QModelIndex>
-#include <QStringList>
 
 class PLVMainWindow;
 class PLVSqlTableModel;
@@ -18,9 +17,6 @@ class PLVDefectTableCommands
     Q_DECLARE_TR_FUNCTIONS(PLVMainWindow)
 public:
     explicit PLVDefectTableCommands(PLVMainWindow* window);
-
-    // The fields a copy takes over from its source, in the order they are written.
-    static const QStringList& copiedFields();
 
     void switchFormat();
     void addDefect();

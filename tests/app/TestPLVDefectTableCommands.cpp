@@ -1,4 +1,3 @@
-#include "PLVDefectTableCommands.h"
 #include "PLVDefectWindowFixture.h"
 #include "PLVGlobals.h"
 #include "PLVMainWindow.h"
@@ -289,9 +288,12 @@ void TestPLVDefectTableCommands::copyTakesTheListedFieldsButNoPlanMarkersOrPhoto
 
     const int copy = f->defects()->value(f->table()->currentIndex().row(), "id").toInt();
     QVERIFY(copy > source);
-    const QString fields = PLVDefectTableCommands::copiedFields().join(", ");
-    QCOMPARE(PLVDefectTableCommands::copiedFields().size(), 15);
-    QVERIFY(query.exec(QStringLiteral("SELECT %1 FROM defect WHERE id = %2").arg(fields).arg(source))
+    const QString fields = QStringLiteral(
+        "description, company_id, type, user_id, roomname, roombook_number, "
+        "correction_instruction, priority, reduction, creation_date, correction_date, "
+        "deadline_1, deadline_2, deadline_3, status_id");
+    QVERIFY(query.exec(QStringLiteral("SELECT %1 FROM defect WHERE id = %2")
+                           .arg(fields).arg(source))
             && query.next());
     const QSqlRecord original = query.record();
     QVERIFY(query.exec(QStringLiteral("SELECT %1, number, plan_info_id, plan_id, image_cnt, "
