@@ -951,6 +951,9 @@ void PLVMainWindow::slotProjectOpened()
     clearPlanView();
     if (model) {
         model->fetchAll();
+        // The plan of the first row follows the table's first paint.
+        PLVPlanViewDisplay::Batch firstRow(m_planViewDisplay,
+                                           PLVPlanViewDisplay::Batch::AfterPaint);
         if (model->rowCount() > 0)
             m_defectTable->slotSetItemFocus(0, 1);
     }

@@ -8,6 +8,7 @@
 #include "PLVTooltips.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -155,7 +156,19 @@ void PLVPlanViewDisplay::updateCopyButton()
     m_window->m_defectTable->setCopyButtonVisible(model && model->rowCount() > 0);
 }
 
-PLVPlanViewDisplay::Batch::Batch(PLVPlanViewDisplay* display) : m_display(display)
+void PLVPlanViewDisplay::showCurrentRow(bool keepSameDefect)
+{
+    const QItemSelectionModel* selection = m_window->m_defectTable->selectionModel();
+    if (!selection)
+        return;
+    const bool keeping = m_keepSameDefect;
+    m_keepSameDefect = keeping || keepSameDefect;
+    currentRowChanged(selection->currentIndex());
+    m_keepSameDefect = keeping;
+}
+
+PLVPlanViewDisplay::Batch::Batch(PLVPlanViewDisplay* display, When when)
+    : m_display(display), m_when(when)
 {
     if (m_display->m_batchDepth++ == 0)
         m_display->m_rowChangedInBatch = false;
@@ -166,9 +179,13 @@ PLVPlanViewDisplay::Batch::~Batch()
     if (--m_display->m_batchDepth > 0 || !m_display->m_rowChangedInBatch)
         return;
     m_display->m_rowChangedInBatch = false;
-    const QItemSelectionModel* selection = m_display->m_window->m_defectTable->selectionModel();
-    if (selection)
-        m_display->currentRowChanged(selection->currentIndex());
+    if (m_when == AtEnd) {
+        m_display->showCurrentRow(false);
+        return;
+    }
+    // Whatever is current by then; a row shown meanwhile is not loaded twice.
+    PLVPlanViewDisplay* display = m_display;
+    QTimer::singleShot(0, display->m_window, [display]() { display->showCurrentRow(true); });
 }
 
 PLVPlanViewDisplay::SameDefectKeepsPlan::SameDefectKeepsPlan(PLVPlanViewDisplay* display)

@@ -27,15 +27,19 @@ public:
 
     // Holds back the row changes of a command that moves the current row several times (a
     // submission restores the old row before the command focuses the new one); when the last
-    // batch ends, the plan of the row then current is shown once.
+    // batch ends, the plan of the row then current is shown once. AfterPaint shows it only
+    // once the event loop runs again, after the table has been painted (a freshly opened
+    // project shows its table at once, the plan follows).
     class Batch
     {
     public:
-        explicit Batch(PLVPlanViewDisplay* display);
+        enum When { AtEnd, AfterPaint };
+        explicit Batch(PLVPlanViewDisplay* display, When when = AtEnd);
         ~Batch();
 
     private:
         PLVPlanViewDisplay* m_display;
+        When m_when;
         Q_DISABLE_COPY(Batch)
     };
 
@@ -54,6 +58,7 @@ public:
 
 private:
     PLVSqlTableModel* defectModel() const;
+    void showCurrentRow(bool keepSameDefect);
     void showRow(int row, bool fullSizeHint);
     void showNoPlanHint(bool fullSize);
     void updateCopyButton();

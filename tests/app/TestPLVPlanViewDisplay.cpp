@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -36,6 +37,7 @@ private slots:
     void wholePlanButtonFitsThePlanAgainAfterWheelZoom();
     void zoomHelpShowsItsTextAlsoWithHelpTextsOff();
     void withoutProjectNothingIsShownAndQueriesGiveMinusOne();
+    void openedProjectShowsItsTableFirstThenThePlanOfTheFirstRow();
 
 private:
     PLVPlanGraphicsScene* scene() const { return f->planView()->planScene(); }
@@ -48,15 +50,17 @@ private:
     int m_high = 0;
     int m_none = 0;
     int m_gone = 0;
+    int m_lowInfo = 0;
+    int m_lowPlan = 0;
 };
 
 void TestPLVPlanViewDisplay::init()
 {
     f.reset(new PLVDefectWindowFixture);
-    int lowPlan = 0;
     int highPlan = 0;
     int gonePlan = 0;
-    const int low = f->addPlan(QSize(800, 600), &lowPlan);
+    const int low = m_lowInfo = f->addPlan(QSize(800, 600), &m_lowPlan);
+    const int lowPlan = m_lowPlan;
     const int high = f->addPlan(QSize(300, 6000), &highPlan);
     const int gone = f->addPlan(QSize(200, 100), &gonePlan);
     m_low1 = f->addDefect("Riss", low, lowPlan);
@@ -199,6 +203,24 @@ void TestPLVPlanViewDisplay::withoutProjectNothingIsShownAndQueriesGiveMinusOne(
     QTest::mouseClick(f->window()->form().pbShowTotalPlan, Qt::LeftButton);
     QVERIFY(!f->project()->isValid());
     QVERIFY(!g_projectModified);
+}
+
+void TestPLVPlanViewDisplay::openedProjectShowsItsTableFirstThenThePlanOfTheFirstRow()
+{
+    // Newest first: this defect is the first row.
+    const int newest = f->addDefect("Neu", m_lowInfo, m_lowPlan);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plaene.plp");
+    QCOMPARE(f->project()->save(path), 0);
+    QVERIFY(f->window()->closeProject(false));
+
+    QCOMPARE(f->window()->openProject(path, true, true), int(PLVMainWindow::ProjectDone));
+    QCOMPARE(f->defects()->value(f->table()->currentIndex().row(), "id").toInt(), newest);
+    QVERIFY(scene()->items().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(f->planView()->defectId, newest);
+    QCOMPARE(scene()->markerItems().size(), 3);
+    QVERIFY(f->window()->form().pbShowTotalPlan->isEnabled());
 }
 
 PLV_REGISTER_TEST(TestPLVPlanViewDisplay)
