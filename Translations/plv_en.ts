@@ -641,6 +641,10 @@ The database could not be cleaned up.
         <source>Automatischen Import und Aktualisierung vorhandener Mängel und Firmen einschalten</source>
         <translation>Turn on automatic import and update of existing defects and companies</translation>
     </message>
+    <message>
+        <source>Der neue Mangel konnte nicht gespeichert werden.</source>
+        <translation>The new defect could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>PLVMainWindowClass</name>

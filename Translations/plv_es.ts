@@ -641,6 +641,10 @@ No se ha podido depurar la base de datos.
         <source>Automatischen Import und Aktualisierung vorhandener Mängel und Firmen einschalten</source>
         <translation>Activar la importación y actualización automáticas de defectos y empresas existentes</translation>
     </message>
+    <message>
+        <source>Der neue Mangel konnte nicht gespeichert werden.</source>
+        <translation>No se ha podido guardar el nuevo defecto.</translation>
+    </message>
 </context>
 <context>
     <name>PLVMainWindowClass</name>
