@@ -131,8 +131,8 @@ bool fillProject(PLVProject& project, int defects, int plans, const QString& fol
         defect.addBindValue(QDate(2024, 1, 1).addDays(id % 300));
         defect.addBindValue(planInfo);
         defect.addBindValue(planInfo);
-        const double x = 100 + (id * 37) % 3800;
-        const double y = 100 + (id * 53) % 2800;
+        const double x = 100 + (id * 379) % 3700;
+        const double y = 100 + (id * 613) % 2700;
         marker.addBindValue(x);
         marker.addBindValue(y);
         marker.addBindValue(planInfo);
