@@ -515,22 +515,18 @@ void PLVMainWindow::slotOpenDefectEditor(QModelIndex modelIndex)
     m_defectTableCommands->openDefectEditor(modelIndex);
 }
 
-void PLVMainWindow::slotSaveSelectionBeforeSorting(int logicalIndex, Qt::SortOrder order)
+void PLVMainWindow::slotSaveSelectionBeforeSorting(int /*logicalIndex*/, Qt::SortOrder /*order*/)
 {
-    Q_UNUSED(logicalIndex)
-    Q_UNUSED(order)
     m_defectTableCommands->saveSelectionBeforeSorting();
 }
 
-void PLVMainWindow::slotRestoreSelectionAfterSorting(int logicalIndex)
+void PLVMainWindow::slotRestoreSelectionAfterSorting(int /*logicalIndex*/)
 {
-    Q_UNUSED(logicalIndex)
     m_defectTableCommands->restoreSelectionAfterSorting();
 }
 
-void PLVMainWindow::defectRowChanged(const QModelIndex& current, const QModelIndex& previous)
+void PLVMainWindow::defectRowChanged(const QModelIndex& current, const QModelIndex& /*previous*/)
 {
-    Q_UNUSED(previous)
     m_planViewDisplay->currentRowChanged(current);
 }
 

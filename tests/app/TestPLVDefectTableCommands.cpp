@@ -36,6 +36,7 @@ private slots:
     void addGesturesAddOneFocusedDefect_data();
     void addGesturesAddOneFocusedDefect();
     void addAndCopyWhileSortedFindTheNewRowAndCentreIt();
+    void copyTakesTheListedFieldsButNoPlanMarkersOrPhotos_data();
     void copyTakesTheListedFieldsButNoPlanMarkersOrPhotos();
     void copyWithoutCurrentRowDoesNothing();
     void failedInsertShowsTheErrorAndAddsNothing_data();
@@ -266,14 +267,23 @@ void TestPLVDefectTableCommands::addAndCopyWhileSortedFindTheNewRowAndCentreIt()
              f->defects()->fieldIndex("description"));
 }
 
+void TestPLVDefectTableCommands::copyTakesTheListedFieldsButNoPlanMarkersOrPhotos_data()
+{
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("every field filled") << true;
+    // No company and no dates stay NULL, not 0 or empty text.
+    QTest::newRow("a new defect's defaults") << false;
+}
+
 void TestPLVDefectTableCommands::copyTakesTheListedFieldsButNoPlanMarkersOrPhotos()
 {
+    QFETCH(bool, filled);
     int planId = 0;
     const int planInfoId = f->addPlan(QSize(400, 300), &planId);
     const int source = f->addDefect("<p>Fliese gesprungen</p>", planInfoId, planId);
     QVERIFY(source > 0);
     QSqlQuery query(PLVProject::database());
-    QVERIFY(query.exec(QStringLiteral(
+    QVERIFY(!filled || query.exec(QStringLiteral(
         "UPDATE defect SET company_id = 3, type = 'Fliesen', user_id = 'mk', roomname = 'Bad', "
         "roombook_number = 'R12', correction_instruction = 'neu verlegen', priority = 'hoch', "
         "reduction = 1, creation_date = '2026-03-01', correction_date = '2026-04-01', "
@@ -300,10 +310,17 @@ void TestPLVDefectTableCommands::copyTakesTheListedFieldsButNoPlanMarkersOrPhoto
                                       "velbrin_id, imported_report_id FROM defect WHERE id = %2")
                            .arg(fields).arg(copy))
             && query.next());
-    for (int i = 0; i < original.count(); ++i)
+    for (int i = 0; i < original.count(); ++i) {
         QCOMPARE(query.value(i).toString(), original.value(i).toString());
-    QCOMPARE(query.value("deadline_3").toString(), QStringLiteral("2026-07-01"));
-    QCOMPARE(query.value("reduction").toInt(), 1);
+        QCOMPARE(query.value(i).isNull(), original.value(i).isNull());
+    }
+    if (filled) {
+        QCOMPARE(query.value("deadline_3").toString(), QStringLiteral("2026-07-01"));
+        QCOMPARE(query.value("reduction").toInt(), 1);
+    } else {
+        QVERIFY(query.value("company_id").isNull());
+        QVERIFY(query.value("correction_date").isNull());
+    }
     QCOMPARE(query.value("number").toString(), PLVRowFactory::defectNumber(copy));
     QVERIFY(query.value("plan_info_id").isNull());
     QVERIFY(query.value("plan_id").toInt() <= 0);
