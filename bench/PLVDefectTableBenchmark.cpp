@@ -1,8 +1,8 @@
 // The main window's defect table and plan view on a large project, each case against a
 // baseline measured in the same run. Usage:
 //   bench_defecttable [runs] [defects] [plans] [keep.plp]
-// By default 10,000 defects on 20 plans of 4000 x 3000 pixels, each defect with a marker and a
-// marker text; medians of 5 runs. With a fourth argument the project is also saved there.
+// By default 10,000 defects on 20 floor plans of 4000 x 3000 pixels, each defect with a marker
+// and a marker text; medians of 5 runs. With a fourth argument the project is also saved there.
 
 #include "PLVGlobals.h"
 #include "PLVMainWindow.h"
@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -61,6 +62,31 @@ double measure(const std::function<void()>& before, const std::function<bool()>&
     return times.at(g_runs / 2);
 }
 
+// A floor plan as architects draw them: walls, doors and room names in black on white.
+QImage floorPlan(const QSize& size)
+{
+    QImage plan(size, QImage::Format_RGB32);
+    plan.fill(Qt::white);
+    QPainter painter(&plan);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(QFont(QStringLiteral("Liberation Sans"), 28));
+    const int rooms = 8;
+    const int w = size.width() / rooms;
+    const int h = size.height() / 5;
+    for (int x = 0; x < rooms; ++x) {
+        for (int y = 0; y < 5; ++y) {
+            const QRect room(x * w + 20, y * h + 20, w - 40, h - 40);
+            painter.setPen(QPen(Qt::black, 14));
+            painter.drawRect(room);
+            painter.setPen(QPen(Qt::black, 3));
+            painter.drawArc(QRect(room.left() + 40, room.bottom() - 120, 240, 240), 0, 90 * 16);
+            painter.drawText(room, Qt::AlignCenter,
+                             QStringLiteral("Raum %1.%2\n%3 m²").arg(y).arg(x).arg(12 + x * y));
+        }
+    }
+    return plan;
+}
+
 bool exec(QSqlQuery& query)
 {
     if (query.exec())
@@ -75,7 +101,7 @@ bool fillProject(PLVProject& project, int defects, int plans, const QString& fol
 {
     const QString planFile = folder + QStringLiteral("/plan.jpg");
     if (!PLVTestPictures::writeFile(
-            planFile, PLVTestPictures::jpeg(PLVTestPictures::photoLike(QSize(4000, 3000)))))
+            planFile, PLVTestPictures::jpeg(floorPlan(QSize(4000, 3000)))))
         return false;
     const int firstPlan = project.storePlanFromFile(planFile, 4000, false, 0);
     if (firstPlan <= 0)
