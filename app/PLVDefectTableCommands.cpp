@@ -168,13 +168,13 @@ void PLVDefectTableCommands::defectDeleted()
     PLVTableView* table = m_window->m_defectTable;
     if (!defectModel())
         return;
-    if (table->model()->rowCount() > 0) {
+    const int rows = table->model()->rowCount();
+    if (rows > 0) {
         table->setCopyButtonVisible(true);
-        // The deleted defect was the last row: no defect is current, its plan must not stay.
-        if (!table->currentIndex().isValid()) {
-            m_window->clearPlanView();
-            m_window->ui.pbShowTotalPlan->setEnabled(false);
-        }
+        // The table keeps the row of the deleted defect current; when that was the last row,
+        // the row above takes its place, so that the deleted defect's plan does not stay.
+        if (!table->currentIndex().isValid())
+            table->setRowFocus(rows - 1);
         return;
     }
     table->setCopyButtonVisible(false);

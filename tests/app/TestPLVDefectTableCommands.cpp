@@ -387,22 +387,24 @@ void TestPLVDefectTableCommands::failedInsertShowsTheErrorAndAddsNothing()
 void TestPLVDefectTableCommands::deletion_data()
 {
     QTest::addColumn<int>("defects");
-    QTest::addColumn<bool>("rowsLeft");
-    QTest::newRow("the last defect") << 1 << false;
-    QTest::newRow("one of two") << 2 << true;
+    QTest::addColumn<int>("deletedRow");
+    QTest::newRow("the last defect") << 1 << 0;
+    QTest::newRow("the first row of two") << 2 << 0;
+    QTest::newRow("the last row of two") << 2 << 1;
 }
 
 void TestPLVDefectTableCommands::deletion()
 {
     QFETCH(int, defects);
-    QFETCH(bool, rowsLeft);
+    QFETCH(int, deletedRow);
+    const bool rowsLeft = defects > 1;
     int planId = 0;
     const int planInfoId = f->addPlan(QSize(400, 300), &planId);
-    int id = 0;
     for (int i = 0; i < defects; ++i)
-        id = f->addDefect(QStringLiteral("Mangel %1").arg(i), planInfoId, planId);
-    f->selectDefect(id);
-    QVERIFY(!f->window()->form().gvPlan->scene()->items().isEmpty());
+        f->addDefect(QStringLiteral("Mangel %1").arg(i), planInfoId, planId);
+    const int deleted = f->defects()->value(deletedRow, "id").toInt();
+    f->selectDefect(deleted);
+    QCOMPARE(f->planView()->defectId, deleted);
     QVERIFY(tableButton("copyButton")->isVisible());
 
     PLVMessageBoxAnswerer answerer(QMessageBox::Yes);
@@ -414,9 +416,9 @@ void TestPLVDefectTableCommands::deletion()
     QCOMPARE(!f->noPlanHint()->isHidden(), !rowsLeft);
     QCOMPARE(f->window()->form().pbShowTotalPlan->isEnabled(), rowsLeft);
     if (rowsLeft) {
-        // The remaining defect on the same plan is shown, not the deleted one's marker.
-        const int current = f->defects()->value(f->table()->currentIndex().row(), "id").toInt();
-        QCOMPARE(f->planView()->defectId, current);
+        // The remaining defect is current and its plan shown, without the deleted marker.
+        QCOMPARE(f->table()->currentIndex().row(), 0);
+        QCOMPARE(f->planView()->defectId, f->defects()->value(0, "id").toInt());
         QCOMPARE(f->planView()->planScene()->markerItems().size(), 1);
         QCOMPARE(f->planView()->planScene()->markerTextItems().size(), 1);
         return;

@@ -201,6 +201,9 @@ void TestPLVPlanViewDisplay::withoutProjectNothingIsShownAndQueriesGiveMinusOne(
     f->window()->showPlanOfDefect(0);
     f->window()->form().actionAddDefect->trigger();
     QTest::mouseClick(f->window()->form().pbShowTotalPlan, Qt::LeftButton);
+    // The format is the user's choice, not the project's: it switches all the same.
+    QTest::mouseClick(f->window()->form().pbDefectTableDisplayFormat, Qt::LeftButton);
+    QCOMPARE(f->window()->defectTableFormat(), int(PLVMainWindow::DefectTableDetailed));
     QVERIFY(!f->project()->isValid());
     QVERIFY(!g_projectModified);
 }
