@@ -991,6 +991,10 @@ The database could not be cleaned up.
         <source>Plenvo</source>
         <translation>Plenvo</translation>
     </message>
+    <message>
+        <source>Der neue Mangel konnte nicht gespeichert werden.</source>
+        <translation>The new defect could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>PLVMainWindowClass</name>

@@ -991,6 +991,10 @@ No se ha podido depurar la base de datos.
         <source>Plenvo</source>
         <translation>Plenvo</translation>
     </message>
+    <message>
+        <source>Der neue Mangel konnte nicht gespeichert werden.</source>
+        <translation>No se ha podido guardar el nuevo defecto.</translation>
+    </message>
 </context>
 <context>
     <name>PLVMainWindowClass</name>

@@ -1,6 +1,7 @@
 #include "PLVMainWindow.h"
 
 #include "PLVCompleterDialog.h"
+#include "PLVDefectTableCommands.h"
 #include "PLVFileDialogs.h"
 #include "PLVLanguageDialog.h"
 #include "PLVLogoDialog.h"
@@ -9,6 +10,7 @@
 #include "PLVGlobals.h"
 #include "PLVGraphicsViewZoom.h"
 #include "PLVPlanGraphicsView.h"
+#include "PLVPlanViewDisplay.h"
 #include "PLVProject.h"
 #include "PLVProgramInfo.h"
 #include "PLVProjectFileQuestions.h"
@@ -61,6 +63,8 @@ PLVMainWindow::PLVMainWindow(QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
     m_recentFiles = new PLVRecentFiles;
+    m_defectTableCommands = new PLVDefectTableCommands(this);
+    m_planViewDisplay = new PLVPlanViewDisplay(this);
     m_defectTableFormat = PLVShellSettings::defectTableFormat();
 
     ui.setupUi(this);
@@ -99,6 +103,8 @@ PLVMainWindow::PLVMainWindow(QWidget* parent, Qt::WindowFlags flags)
 PLVMainWindow::~PLVMainWindow()
 {
     delete m_recentFiles;
+    delete m_defectTableCommands;
+    delete m_planViewDisplay;
 }
 
 void PLVMainWindow::applyStyleSheets()
@@ -119,9 +125,21 @@ void PLVMainWindow::setUpDefectTable()
 {
     m_defectTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_defectTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_defectTable, &PLVTableView::signalAddButtonClicked, this,
+            &PLVMainWindow::slotDefectTableAddButtonClicked);
+    connect(m_defectTable, &PLVTableView::signalCopyButtonClicked, this,
+            &PLVMainWindow::slotDefectTableCopyButtonClicked);
+    connect(m_defectTable, &PLVTableView::signalDeleteButtonClicked, this,
+            &PLVMainWindow::slotDefectTableDeleteButtonClicked);
+    connect(m_defectTable, &QAbstractItemView::doubleClicked, this,
+            &PLVMainWindow::slotOpenDefectEditor);
     m_defectTable->setCopyButtonVisible(false);
-    // Adding defects comes with the defect editor; the delete button works on its own.
-    m_defectTable->setAddButtonVisible(false);
+    // Before sorting is turned on, so that the selection is saved before each re-sort and
+    // restored after it (the header flips its indicator before it reports the click).
+    connect(m_defectTable->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            &PLVMainWindow::slotSaveSelectionBeforeSorting);
+    connect(m_defectTable->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &PLVMainWindow::slotRestoreSelectionAfterSorting);
 }
 
 void PLVMainWindow::setUpPlanView()
@@ -141,6 +159,7 @@ void PLVMainWindow::setUpPlanView()
            "können Sie dem Mangel einen Plan zuordnen.\nMit einem Doppelklick auf einen Mangel "
            "können Sie diesen Mangel bearbeiten.\n"),
         ui.gvPlan);
+    m_noPlanLabel->setObjectName(QStringLiteral("noPlanLabel"));
     m_noPlanLabel->setAlignment(Qt::AlignCenter);
     m_noPlanLabel->setWordWrap(true);
     m_noPlanLabel->resize(ui.gvPlan->size());
@@ -156,7 +175,6 @@ void PLVMainWindow::disableCommandsNotAvailableYet()
         ui.actionEditPlanTable,
         ui.actionSettingsPlanSize,
         ui.actionSettingsImageSize,
-        ui.actionAddDefect,
         ui.actionPrintDefectListShort,
         ui.actionPrintDefectListLong,
         ui.actionInitialDataImport,
@@ -169,8 +187,6 @@ void PLVMainWindow::disableCommandsNotAvailableYet()
     };
     for (QAction* action : actions)
         action->setEnabled(false);
-    ui.pbDefectTableDisplayFormat->setEnabled(false);
-    ui.pbZoomInfo->setEnabled(false);
 }
 
 void PLVMainWindow::init()
@@ -445,7 +461,7 @@ void PLVMainWindow::scaleDefectColumnWidths()
     m_defectTable->applyColumnWidths();
 }
 
-// ---- Defect table and plan view (filled by the table and plan view code) ----
+// ---- Defect table and plan view ----
 
 void PLVMainWindow::setupDefectTableColumns()
 {
@@ -505,10 +521,69 @@ void PLVMainWindow::setDefaultColumnWidths()
     m_defectTable->fitColumnsPending = true;
 }
 
-void PLVMainWindow::defectRowChanged(const QModelIndex& prevIndex, const QModelIndex& actIndex)
+void PLVMainWindow::on_pbDefectTableDisplayFormat_clicked()
 {
-    Q_UNUSED(prevIndex)
-    Q_UNUSED(actIndex)
+    m_defectTableCommands->switchFormat();
+}
+
+void PLVMainWindow::on_actionAddDefect_triggered()
+{
+    slotDefectTableAddButtonClicked();
+}
+
+void PLVMainWindow::slotDefectTableAddButtonClicked()
+{
+    m_defectTableCommands->addDefect();
+}
+
+void PLVMainWindow::slotDefectTableCopyButtonClicked()
+{
+    m_defectTableCommands->copyDefect();
+}
+
+void PLVMainWindow::slotDefectTableDeleteButtonClicked()
+{
+    m_defectTableCommands->defectDeleted();
+}
+
+void PLVMainWindow::slotOpenDefectEditor(QModelIndex modelIndex)
+{
+    m_defectTableCommands->openDefectEditor(modelIndex);
+}
+
+void PLVMainWindow::slotSaveSelectionBeforeSorting(int /*logicalIndex*/, Qt::SortOrder /*order*/)
+{
+    m_defectTableCommands->saveSelectionBeforeSorting();
+}
+
+void PLVMainWindow::slotRestoreSelectionAfterSorting(int /*logicalIndex*/)
+{
+    m_defectTableCommands->restoreSelectionAfterSorting();
+}
+
+void PLVMainWindow::defectRowChanged(const QModelIndex& current, const QModelIndex& /*previous*/)
+{
+    m_planViewDisplay->currentRowChanged(current);
+}
+
+int PLVMainWindow::showPlan(int planId, PLVSqlTableModel* defectModel, int row)
+{
+    return m_planViewDisplay->showPlan(planId, defectModel, row);
+}
+
+void PLVMainWindow::fitNoPlanHint()
+{
+    m_planViewDisplay->fitNoPlanHint();
+}
+
+void PLVMainWindow::on_pbShowTotalPlan_clicked()
+{
+    m_planViewDisplay->showWholePlan();
+}
+
+void PLVMainWindow::on_pbZoomInfo_clicked()
+{
+    m_planViewDisplay->showZoomHelp();
 }
 
 void PLVMainWindow::planViewDoubleClicked()
@@ -541,7 +616,7 @@ void PLVMainWindow::setPlanViewGestures(const QList<Qt::GestureType>& gestures)
 
 void PLVMainWindow::showPlanOfDefect(int row)
 {
-    Q_UNUSED(row)
+    m_planViewDisplay->showPlanOfDefect(row);
 }
 
 int PLVMainWindow::currentDefectRow() const
@@ -921,6 +996,7 @@ void PLVMainWindow::slotProjectOpened()
     PLVSqlTableModel* model = m_project->defectModel();
     m_defectTable->setModel(model);
     setupDefectTableColumns();
+    m_defectTableCommands->showDefaultSortIndicator();
     m_defectTable->setSortingEnabled(true);
     if (QSettings().contains(m_defectTable->columnWidthsKey())) {
         if (m_defectTableFormat == DefectTableCompact && m_defectTable->paintedOnce()) {
@@ -939,9 +1015,13 @@ void PLVMainWindow::slotProjectOpened()
     clearPlanView();
     if (model) {
         model->fetchAll();
+        // The plan of the first row follows the table's first paint.
+        PLVPlanViewDisplay::Batch firstRow(m_planViewDisplay,
+                                           PLVPlanViewDisplay::Batch::AfterPaint);
         if (model->rowCount() > 0)
             m_defectTable->slotSetItemFocus(0, 1);
     }
+    m_defectTableCommands->projectOpened();
     updateWindowTitle();
     updateProjectCommands();
     g_projectModified = false;

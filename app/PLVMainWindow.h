@@ -12,8 +12,11 @@
 class QLabel;
 class QNetworkReply;
 class PLVUpdateCheckCommand;
+class PLVDefectTableCommands;
+class PLVPlanViewDisplay;
 class PLVProject;
 class PLVRecentFiles;
+class PLVSqlTableModel;
 class PLVTableView;
 
 // The program's main window: the defect table beside the plan of the selected defect, menus,
@@ -68,6 +71,9 @@ public:
     int currentDefectRow() const;
     int currentDefectPlanInfoId() const;
     void showPlanOfDefect(int row);
+    // Shows the plan with all markers and texts of the row's plan_info; 0 shown, -1 not.
+    int showPlan(int planId, PLVSqlTableModel* defectModel, int row);
+    void fitNoPlanHint();
     void clearPlanView();
     void setPlanViewEditable(bool editable);
     void updatePlanMarkerColors(int defectId);
@@ -108,7 +114,6 @@ private slots:
     void slot_actionRecentFile_triggered();
     void slotProjectOpened();
     void slotProjectClosed();
-    void defectRowChanged(const QModelIndex& prevIndex, const QModelIndex& actIndex);
     void on_actionEditLogos_triggered();
     void on_actionStandardMarker_triggered();
     void on_actionStandardMarkerText_triggered();
@@ -121,8 +126,24 @@ private slots:
     void on_actionShortHelpImportFromVelbrin_triggered();
     void on_actionShortHelpImportFromMobile_triggered();
     void on_actionProgramInfoDialog_triggered();
+    void on_pbDefectTableDisplayFormat_clicked();
+    void on_actionAddDefect_triggered();
+    void slotDefectTableAddButtonClicked();
+    void slotDefectTableCopyButtonClicked();
+    void slotDefectTableDeleteButtonClicked();
+    void slotOpenDefectEditor(QModelIndex modelIndex);
+    void slotSaveSelectionBeforeSorting(int logicalIndex, Qt::SortOrder order);
+    void slotRestoreSelectionAfterSorting(int logicalIndex);
+    // Connected to currentRowChanged(current, previous): the new current row comes first.
+    void defectRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void on_pbShowTotalPlan_clicked();
+    void on_pbZoomInfo_clicked();
 
 private:
+    // The work of the defect table and of the plan view lives beside the window.
+    friend class PLVDefectTableCommands;
+    friend class PLVPlanViewDisplay;
+
     void applyStyleSheets();
     void setUpDefectTable();
     void setUpPlanView();
@@ -156,4 +177,6 @@ private:
     PLVUpdateCheckCommand* m_updateCheck = nullptr;
     // Compact widths as scaled to the window at the last open; empty when not scaled.
     QList<int> m_scaledDefectWidths;
+    PLVDefectTableCommands* m_defectTableCommands = nullptr;
+    PLVPlanViewDisplay* m_planViewDisplay = nullptr;
 };
