@@ -12,8 +12,10 @@
 class QLabel;
 class QNetworkReply;
 class PLVUpdateCheckCommand;
+class PLVDefectTableColumns;
 class PLVDefectTableCommands;
 class PLVPlanViewDisplay;
+class PLVProjectFileCommands;
 class PLVProject;
 class PLVRecentFiles;
 class PLVSqlTableModel;
@@ -141,8 +143,10 @@ private slots:
 
 private:
     // The work of the defect table and of the plan view lives beside the window.
+    friend class PLVDefectTableColumns;
     friend class PLVDefectTableCommands;
     friend class PLVPlanViewDisplay;
+    friend class PLVProjectFileCommands;
 
     void applyStyleSheets();
     void setUpDefectTable();
@@ -154,8 +158,6 @@ private:
     void planViewDoubleClicked();
     void setupDefectTableColumns();
     void setDefaultColumnWidths();
-    QString askSaveFileName();
-    int saveProjectFile(const QString& target);
     void updateProjectCommands();
     void saveDefectColumnWidths();
 
@@ -177,6 +179,8 @@ private:
     PLVUpdateCheckCommand* m_updateCheck = nullptr;
     // Compact widths as scaled to the window at the last open; empty when not scaled.
     QList<int> m_scaledDefectWidths;
+    PLVDefectTableColumns* m_defectTableColumns = nullptr;
     PLVDefectTableCommands* m_defectTableCommands = nullptr;
     PLVPlanViewDisplay* m_planViewDisplay = nullptr;
+    PLVProjectFileCommands* m_projectFileCommands = nullptr;
 };
