@@ -91,7 +91,8 @@ PLVVelbrinDataImport::PLVVelbrinDataImport(PLVProject* project, QObject* parent)
 
 PLVVelbrinDataImport::~PLVVelbrinDataImport()
 {
-    deleteVelbrinModels();
+    // A file still open would stay locked for the diary program until the next import.
+    closeVelbrinFile();
 }
 
 void PLVVelbrinDataImport::noteWriteFailure(const QSqlError& error, const QString& functionName,
