@@ -11,6 +11,7 @@
 #include "PLVVelbrinCompanySync.h"
 #include "PLVVelbrinPhotoSync.h"
 #include "PLVVelbrinReportImport.h"
+#include "PLVVelbrinRowIndex.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -93,6 +94,39 @@ PLVVelbrinDataImport::~PLVVelbrinDataImport()
 {
     // A file still open would stay locked for the diary program until the next import.
     closeVelbrinFile();
+    delete m_reportWriter;
+}
+
+QList<int> PLVVelbrinDataImport::defectRowsOfReport(int entryId)
+{
+    if (!entryProgressModel)
+        return QList<int>();
+    if (!m_defectRows)
+        m_defectRows = new PLVVelbrinRowIndex(this);
+    return m_defectRows->rows(entryProgressModel, QStringLiteral("type = '4'"),
+                              QStringLiteral("entry_id"), entryId);
+}
+
+QList<int> PLVVelbrinDataImport::photoRowsOfDefect(int velbrinDefectId)
+{
+    if (!entryPhotoModel)
+        return QList<int>();
+    if (!m_photoRows)
+        m_photoRows = new PLVVelbrinRowIndex(this);
+    return m_photoRows->rows(entryPhotoModel, QStringLiteral("type = '2'"),
+                             QStringLiteral("relation_id"), velbrinDefectId);
+}
+
+PLVSqlTableModel* PLVVelbrinDataImport::reportWriter()
+{
+    if (!m_reportWriter) {
+        m_reportWriter = new PLVSqlTableModel(11, project, PLVProject::database());
+        m_reportWriter->setTable(QStringLiteral("imported_report"));
+        m_reportWriter->setEditStrategy(QSqlTableModel::OnManualSubmit);
+        m_reportWriter->setColumnType(QStringLiteral("creation_date"), QVariant::DateTime);
+        m_reportWriter->setColumnType(QStringLiteral("import_version"), QVariant::DateTime);
+    }
+    return m_reportWriter;
 }
 
 void PLVVelbrinDataImport::noteWriteFailure(const QSqlError& error, const QString& functionName,
@@ -480,8 +514,16 @@ void PLVVelbrinDataImport::writeVelbrinMinReportId(const QString& value)
 
 void PLVVelbrinDataImport::selectRows(PLVSqlTableModel* model, const QString& filter)
 {
-    model->setFilter(filter);
-    if (!model->select())
+    // A new filter selects at once when the model holds rows; select only once.
+    bool selected = true;
+    if (model->filter() != filter && model->query().isActive()) {
+        model->setFilter(filter);
+        selected = !model->lastError().isValid();
+    } else {
+        model->setFilter(filter);
+        selected = model->select();
+    }
+    if (!selected)
         PLVHelper::showSqlError(model->lastError(), QStringLiteral("PLVVelbrinDataImport"),
                                 QStringLiteral("selectRows"), __LINE__);
     model->fetchAll();

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -16,6 +17,7 @@
 class PLVProgressDialog;
 class PLVProject;
 class PLVSqlTableModel;
+class PLVVelbrinRowIndex;
 class QItemSelectionModel;
 
 // One report of the construction diary (source 0, table entry) or of the project (source 1,
@@ -120,6 +122,17 @@ public:
     int readVelbrinMinReportId();
     void writeVelbrinMinReportId(const QString& value);
 
+    // Rows of the diary models for the report and defect import: the defects (type 4) of a
+    // report in entryProgressModel and the photos (type 2) of a defect in entryPhotoModel, with
+    // the model holding all defects or photos (selected once, kept while nobody reselects it).
+    QList<int> defectRowsOfReport(int entryId);
+    QList<int> photoRowsOfDefect(int velbrinDefectId);
+
+    // The engine's own model of the project's imported_report rows, through which a report is
+    // recorded: its submit reselects only the rows of that report, so recording stays cheap in
+    // a long import. The project's imported_report model is reselected by readReports.
+    PLVSqlTableModel* reportWriter();
+
     // Sets the model's filter, selects and fetches all its rows.
     static void selectRows(PLVSqlTableModel* model, const QString& filter);
 
@@ -213,6 +226,9 @@ private:
     void writeMetaValue(const QString& key, const QString& value);
     void showOpenError(const QString& text);
 
+    QPointer<PLVSqlTableModel> m_reportWriter;
+    PLVVelbrinRowIndex* m_defectRows = nullptr;
+    PLVVelbrinRowIndex* m_photoRows = nullptr;
     bool m_writeFailed = false;
     QSqlError m_writeFailure;
 };

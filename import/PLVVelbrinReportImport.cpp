@@ -1,11 +1,15 @@
 #include "PLVVelbrinReportImport.h"
 
+#include "PLVHelper.h"
 #include "PLVProgressDialog.h"
 #include "PLVProject.h"
+#include "PLVRowFactory.h"
 #include "PLVSqlTableModel.h"
 #include "PLVVelbrinPhotoSync.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 QVariant cell(PLVSqlTableModel* model, int row, const char* field)
@@ -62,6 +66,10 @@ int PLVVelbrinReportImport::readReports(QList<ImportedReportRecord*>& reports)
     PLVSqlTableModel* imported = m_project ? m_project->importedReportModel() : nullptr;
     if (!imported)
         return -1;
+    // Reports recorded since the model was last read are in the table, not yet in the model.
+    if (!imported->select())
+        PLVHelper::showSqlError(imported->lastError(), QStringLiteral("PLVVelbrinDataImport"),
+                                QStringLiteral("readReports"), __LINE__);
     imported->fetchAll();
     for (int row = 0; row < imported->rowCount(); ++row) {
         reports << new ImportedReportRecord(
@@ -79,28 +87,32 @@ int PLVVelbrinReportImport::readReports(QList<ImportedReportRecord*>& reports)
 int PLVVelbrinReportImport::writeImportedReport(int entryRow)
 {
     PLVSqlTableModel* entries = m_engine->entryModel;
-    PLVSqlTableModel* imported = m_project->importedReportModel();
-    if (!imported)
+    if (!m_project->importedReportModel())
         return -1;
     const int velbrinId = cell(entries, entryRow, "id").toInt();
-    const int row = m_project->appendImportedReport(
-        velbrinId, cell(entries, entryRow, "number").toString(),
+    // The writer holds no rows: its submit then reads nothing back.
+    PLVSqlTableModel* writer = m_engine->reportWriter();
+    PLVVelbrinDataImport::selectRows(writer, QStringLiteral("id = -1"));
+    const int row = PLVRowFactory::appendImportedReport(
+        writer, velbrinId, cell(entries, entryRow, "number").toString(),
         cell(entries, entryRow, "locked").toInt(), cell(entries, entryRow, "user_id").toString(),
         cell(entries, entryRow, "creation_date").toDateTime(),
         cell(entries, entryRow, "exported_by_app").toInt(),
         cell(entries, entryRow, "import_version").toDateTime());
-    if (row < 0 || !imported->submitChanges(true)) {
-        m_engine->noteWriteFailure(imported->lastError(), QStringLiteral("importReport"),
+    if (row < 0 || !writer->submitChanges(false)) {
+        m_engine->noteWriteFailure(writer->lastError(), QStringLiteral("importReport"),
                                    __LINE__);
-        imported->revertAll();
+        writer->revertAll();
         return -1;
     }
-    // The database gave the row its id; the newest row of this report is the one just written.
-    for (int r = imported->rowCount() - 1; r >= 0; --r) {
-        if (cell(imported, r, "velbrin_id").toInt() == velbrinId)
-            return cell(imported, r, "id").toInt();
+    // The database gave the row its id; the submit's read afterwards does not change it.
+    QSqlQuery lastId(PLVProject::database());
+    if (!lastId.exec(QStringLiteral("SELECT last_insert_rowid()")) || !lastId.next()) {
+        m_engine->noteWriteFailure(lastId.lastError(), QStringLiteral("importReport"),
+                                   __LINE__);
+        return -1;
     }
-    return -1;
+    return lastId.value(0).toInt();
 }
 
 void PLVVelbrinReportImport::advanceProgress()
@@ -126,11 +138,9 @@ int PLVVelbrinReportImport::importReport(int entryRow, const QHash<int, int>& co
     if (!entries || !progress || entries->record(entryRow).isEmpty())
         return 0;
     const int entryId = cell(entries, entryRow, "id").toInt();
-    PLVVelbrinDataImport::selectRows(
-        progress, QStringLiteral("entry_id = %1 AND type = '4'").arg(entryId));
-    const int defects = progress->rowCount();
+    const QList<int> defectRows = m_engine->defectRowsOfReport(entryId);
     // A report without defects is not recorded, so that it counts as new until it has one.
-    if (defects == 0)
+    if (defectRows.isEmpty())
         return 0;
     const int importedReportId = writeImportedReport(entryRow);
     // Defects of a report that could not be recorded would belong to nothing.
@@ -138,7 +148,7 @@ int PLVVelbrinReportImport::importReport(int entryRow, const QHash<int, int>& co
         return 0;
     const QDate inspectionDate = cell(entries, entryRow, "inspection_date").toDate();
     const QString userId = cell(entries, entryRow, "user_id").toString();
-    for (int row = 0; row < defects; ++row) {
+    for (int row : defectRows) {
         importDefect(row, companyMap, userId, inspectionDate, importedReportId, importedDefects,
                      importedPhotos);
         if (showProgress)
@@ -181,11 +191,9 @@ int PLVVelbrinReportImport::importDefect(int progressRow, const QHash<int, int>&
 
     const int defectId = cell(defects, defectRow, "id").toInt();
     PLVSqlTableModel* diaryPhotos = m_engine->entryPhotoModel;
-    PLVVelbrinDataImport::selectRows(
-        diaryPhotos, QStringLiteral("relation_id = %1 AND type = '2'").arg(velbrinDefectId));
     PLVVelbrinPhotoSync pictures(m_engine);
     int photoCount = 0;
-    for (int row = 0; row < diaryPhotos->rowCount(); ++row) {
+    for (int row : m_engine->photoRowsOfDefect(velbrinDefectId)) {
         const int imageId = pictures.copyImage(cell(diaryPhotos, row, "photo_image_id").toInt());
         if (imageId < 0)
             continue;

@@ -11,7 +11,10 @@
 // The report and defect operations of the import engine: reading the reports of both sides for
 // the update import, and importing a diary report with its defects and their photos. The
 // imported_report row is written at once (its id is needed); defect and photo rows wait in the
-// project's models for the import's submit. Short-lived, GUI thread only.
+// project's models for the import's submit. The diary's defect and photo models are read
+// whole, once per import (PLVVelbrinDataImport::defectRowsOfReport, photoRowsOfDefect); the
+// rows passed to importDefect are rows of entryProgressModel as it stands. Short-lived, GUI
+// thread only.
 class PLVVelbrinReportImport
 {
     Q_DECLARE_TR_FUNCTIONS(PLVVelbrinDataImport)

@@ -27,6 +27,7 @@ private slots:
     void companyOfADefect_data();
     void companyOfADefect();
     void progressNamesTheDefectOfTheTotal();
+    void largeDiaryIsImportedWhole();
     void readReportsReadsBothSides();
     void reportOrder();
     void failedWritesAreShownOnceAndNothingDependsOnThem_data();
@@ -65,13 +66,15 @@ bool TestPLVVelbrinReportImport::importAll(const QHash<int, int>& companyMap, in
     PLVVelbrinDataImport engine(m_fixture->project());
     if (m_fixture->open(engine) != 0)
         return false;
+    // One transaction, as the import drivers write.
+    PLVProject::TransactionGuard transaction(m_fixture->project());
     engine.entryModel->fetchAll();
     for (int row = 0; row < engine.entryModel->rowCount(); ++row)
         engine.importReport(row, companyMap, defects, photos, false);
     const bool written = m_fixture->project()->photoInfoModel()->submitChanges()
         && m_fixture->project()->defectModel()->submitChanges();
     engine.closeVelbrinFile();
-    return written;
+    return transaction.finish() && written;
 }
 
 QString TestPLVVelbrinReportImport::defectValue(int velbrinId, const QString& column)
@@ -244,6 +247,39 @@ void TestPLVVelbrinReportImport::progressNamesTheDefectOfTheTotal()
     QCOMPARE(defects, 6);
     delete engine.progressDialog;
     engine.progressDialog = nullptr;
+}
+
+void TestPLVVelbrinReportImport::largeDiaryIsImportedWhole()
+{
+    // More rows than a model fetches at once, in every diary table the import reads.
+    QVERIFY(m_diary->begin());
+    for (int report = 1; report <= 300; ++report) {
+        m_diary->add(PLVImportFixture::entry(report, QString::number(report)));
+        for (int i = 0; i < 2; ++i) {
+            const int id = report * 2 + i;
+            m_diary->add(PLVImportFixture::defect(id, report, "Riss", 0, i));
+            if (i == 1) {
+                m_diary->add(PLVImportFixture::photo(id, id, "Foto", "2024-03-08", id));
+                QVERIFY(m_diary->addImage(id, id, 4));
+            }
+        }
+    }
+    QVERIFY(m_diary->commit());
+    int defects = 0;
+    int photos = 0;
+    QVERIFY(importAll({}, &defects, &photos));
+    QCOMPARE(defects, 600);
+    QCOMPARE(photos, 300);
+    QCOMPARE(PLVImportFixture::scalar("SELECT COUNT(*) FROM imported_report").toInt(), 300);
+    QCOMPARE(PLVImportFixture::scalar("SELECT COUNT(*) FROM photo_info p JOIN defect d ON "
+                                      "d.id = p.defect_id AND d.velbrin_id = p.velbrin_id")
+                 .toInt(),
+             300);
+    QCOMPARE(PLVImportFixture::scalar("SELECT COUNT(*) FROM defect d JOIN imported_report r "
+                                      "ON r.id = d.imported_report_id AND r.velbrin_id * 2 "
+                                      "<= d.velbrin_id AND d.velbrin_id <= r.velbrin_id * 2 + 1")
+                 .toInt(),
+             600);
 }
 
 void TestPLVVelbrinReportImport::readReportsReadsBothSides()
