@@ -75,20 +75,20 @@ If it does, please carry out the following steps:
         <translation> 1. Open the Control Panel.</translation>
     </message>
     <message>
-        <source> 2. Klicken Sie auf "Benutzerkonten".</source>
-        <translation> 2. Click "User Accounts".</translation>
+        <source> 2. Klicken Sie auf &quot;Benutzerkonten&quot;.</source>
+        <translation> 2. Click &quot;User Accounts&quot;.</translation>
     </message>
     <message>
-        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf "Benutzerkonten".</source>
-        <translation> 3. If you use the category view, click "User Accounts" again.</translation>
+        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf &quot;Benutzerkonten&quot;.</source>
+        <translation> 3. If you use the category view, click &quot;User Accounts&quot; again.</translation>
     </message>
     <message>
-        <source> 4. Klicken Sie auf "Eigene Umgebungsvariablen ändern".</source>
-        <translation> 4. Click "Change my environment variables".</translation>
+        <source> 4. Klicken Sie auf &quot;Eigene Umgebungsvariablen ändern&quot;.</source>
+        <translation> 4. Click &quot;Change my environment variables&quot;.</translation>
     </message>
     <message>
-        <source> 5. Klicken Sie im Bereich "Benutzervariablen" auf "Neu...".</source>
-        <translation> 5. Under "User variables", click "New...".</translation>
+        <source> 5. Klicken Sie im Bereich &quot;Benutzervariablen&quot; auf &quot;Neu...&quot;.</source>
+        <translation> 5. Under &quot;User variables&quot;, click &quot;New...&quot;.</translation>
     </message>
     <message>
         <source> 6. Geben Sie als Name der Variablen QT_DEVICE_PIXEL_RATIO ein.</source>
@@ -99,12 +99,12 @@ If it does, please carry out the following steps:
         <translation> 7. Enter 2 as the variable value.</translation>
     </message>
     <message>
-        <source> 8. Klicken Sie auf "OK".</source>
-        <translation> 8. Click "OK".</translation>
+        <source> 8. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation> 8. Click &quot;OK&quot;.</translation>
     </message>
     <message>
-        <source> 9. Klicken Sie auf "OK".</source>
-        <translation> 9. Click "OK".</translation>
+        <source> 9. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation> 9. Click &quot;OK&quot;.</translation>
     </message>
     <message>
         <source>10. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -115,32 +115,32 @@ If it does, please carry out the following steps:
         <translation>1. Right-click the Plenvo desktop icon.</translation>
     </message>
     <message>
-        <source>2. Klicken Sie im Dropdown-Menü auf "Eigenschaften".</source>
-        <translation>2. In the drop-down menu, click "Properties".</translation>
+        <source>2. Klicken Sie im Dropdown-Menü auf &quot;Eigenschaften&quot;.</source>
+        <translation>2. In the drop-down menu, click &quot;Properties&quot;.</translation>
     </message>
     <message>
-        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab "Kompatibilität".</source>
-        <translation>3. In the properties dialog, click the "Compatibility" tab.</translation>
+        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab &quot;Kompatibilität&quot;.</source>
+        <translation>3. In the properties dialog, click the &quot;Compatibility&quot; tab.</translation>
     </message>
     <message>
-        <source>4. Klicken Sie auf den Button "Hohe DPI-Einstellungen ändern".</source>
-        <translation>4. Click the "Change high DPI settings" button.</translation>
+        <source>4. Klicken Sie auf den Button &quot;Hohe DPI-Einstellungen ändern&quot;.</source>
+        <translation>4. Click the &quot;Change high DPI settings&quot; button.</translation>
     </message>
     <message>
-        <source>5. Setzen Sie im Kästchen "Verhalten bei hoher DPI-Skalierung überschreiben" den Haken.</source>
-        <translation>5. Tick the box "Override high DPI scaling behaviour".</translation>
+        <source>5. Setzen Sie im Kästchen &quot;Verhalten bei hoher DPI-Skalierung überschreiben&quot; den Haken.</source>
+        <translation>5. Tick the box &quot;Override high DPI scaling behaviour&quot;.</translation>
     </message>
     <message>
-        <source>6. Stellen sie unter "Skalierung durchgeführt von" die Auswahl auf "System" ein.</source>
-        <translation>6. Under "Scaling performed by", select "System".</translation>
+        <source>6. Stellen sie unter &quot;Skalierung durchgeführt von&quot; die Auswahl auf &quot;System&quot; ein.</source>
+        <translation>6. Under &quot;Scaling performed by&quot;, select &quot;System&quot;.</translation>
     </message>
     <message>
-        <source>7. Klicken Sie auf "OK".</source>
-        <translation>7. Click "OK".</translation>
+        <source>7. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation>7. Click &quot;OK&quot;.</translation>
     </message>
     <message>
-        <source>8. Klicken Sie im Eigenschaften-Dialog auf "Übernehmen".</source>
-        <translation>8. In the properties dialog, click "Apply".</translation>
+        <source>8. Klicken Sie im Eigenschaften-Dialog auf &quot;Übernehmen&quot;.</source>
+        <translation>8. In the properties dialog, click &quot;Apply&quot;.</translation>
     </message>
     <message>
         <source>9. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -928,6 +928,17 @@ The PDF file %1 has not been imported.</translation>
     </message>
 </context>
 <context>
+    <name>PLVProgressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
     <name>PLVProject</name>
     <message>
         <source>Datenbankfehler</source>
@@ -1208,10 +1219,10 @@ The last state of editing is opened. Save the file if you want to keep this stat
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>You do not have write permission for the file %1.
 If you want to save the file, you can only do so under another name or in another folder.
-To do so, choose 'Save as' in the 'File' menu.</translation>
+To do so, choose &apos;Save as&apos; in the &apos;File&apos; menu.</translation>
     </message>
     <message>
         <source>Tabelle PLV fehlt</source>
@@ -1341,11 +1352,11 @@ Free at least %2 MB and try again.</translation>
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>You cannot save the file %1 because you do not have write permission.
-Choose 'Save as' in the 'File' menu
+Choose &apos;Save as&apos; in the &apos;File&apos; menu
 to save the file under another name or in another folder.
 </translation>
     </message>
@@ -1449,9 +1460,9 @@ Free at least %2 MB and try again.</translation>
     </message>
     <message>
         <source>Es wurde kein Ersatz eingegeben.
-Soll das Wort "%1" gelöscht werden?</source>
+Soll das Wort &quot;%1&quot; gelöscht werden?</source>
         <translation>No replacement has been entered.
-Do you want to delete the word "%1"?</translation>
+Do you want to delete the word &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -1592,6 +1603,251 @@ Do you really want to delete the text element on the plan?</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PLVVelbrinDataImport</name>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Plenvo gelöscht.
+Soll diese Firma erneut importiert werden?
+</source>
+        <translation>The company
+
+Trade: %1
+First name: %2
+Last name: %3
+Company: %4
+Street: %5
+Postcode: %6
+Town: %7
+Telephone: %8
+Fax: %9
+Mobile: %10
+E-mail: %11
+
+was deleted in Plenvo.
+Do you want to import this company again?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Firmen genauso behandeln</source>
+        <translation>Treat all further deleted companies the same way</translation>
+    </message>
+    <message>
+        <source>Firma erneut importieren</source>
+        <translation>Import company again</translation>
+    </message>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Velbrin gelöscht.
+Soll diese Firma auch im Plenvo gelöscht werden?
+</source>
+        <translation>The company
+
+Trade: %1
+First name: %2
+Last name: %3
+Company: %4
+Street: %5
+Postcode: %6
+Town: %7
+Telephone: %8
+Fax: %9
+Mobile: %10
+E-mail: %11
+
+was deleted in the Velbrin.
+Do you want to delete this company in Plenvo as well?
+</translation>
+    </message>
+    <message>
+        <source>Firma im Plenvo löschen</source>
+        <translation>Delete company in Plenvo</translation>
+    </message>
+    <message>
+        <source>Firmendaten werden importiert ...</source>
+        <translation>Importing company data ...</translation>
+    </message>
+    <message>
+        <source>Mängel werden importiert ...</source>
+        <translation>Importing defects ...</translation>
+    </message>
+    <message>
+        <source>Datenbank wird aktualisiert ...</source>
+        <translation>Updating the database ...</translation>
+    </message>
+    <message>
+        <source>Datenimport aus dem Velbrin</source>
+        <translation>Data import from the Velbrin</translation>
+    </message>
+    <message>
+        <source>Ein Datensatz konnte nicht in das Projekt geschrieben werden.</source>
+        <translation>A record could not be written to the project.</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Zum Projekt gehöriges Velbrin auswählen</source>
+        <translation>Select the Velbrin belonging to the project</translation>
+    </message>
+    <message>
+        <source>Velbrins (*.vb2)</source>
+        <translation>Velbrins (*.vb2)</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei ist im Velbrin-Programm zur Bearbeitung geöffnet.
+Speichern Sie Ihre Änderungen im Velbrin-Programm, bevor Sie fortfahren.
+Während des Import-Vorgangs ist kein Speichern des Velbrins möglich!</source>
+        <translation>The Velbrin file is open for editing in the Velbrin program.
+Save your changes in the Velbrin program before you continue.
+The Velbrin cannot be saved while the import is running!</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Import abbrechen</source>
+        <translation>Cancel import</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2.</source>
+        <translation>The Velbrin file could not be opened because it is being edited by
+User: %1
+Computer: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine Velbrin-Datei: es fehlen die Tabellen %2.</source>
+        <translation>The file
+%1
+is not a Velbrin file: the tables %2 are missing.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Zu der Velbrindatei existiert die Vorgängerdatei
+%1
+.Sollen die Daten dieser Vorgängerdatei ebenfalls importiert werden?
+</source>
+        <translation>The Velbrin file has the predecessor file
+%1
+Do you want to import the data of this predecessor file as well?
+</translation>
+    </message>
+    <message>
+        <source>Daten aus Vorgängerdatei importieren</source>
+        <translation>Import data from the predecessor file</translation>
+    </message>
+    <message>
+        <source>Die Vorgängerdatenbank konnte nicht geöffnet werden.
+Es werden nur die Daten der Folgesatei importiert.
+
+</source>
+        <translation>The predecessor database could not be opened.
+Only the data of the successor file will be imported.
+
+</translation>
+    </message>
+    <message>
+        <source>Velbrin Folgedatei gefunden</source>
+        <translation>Velbrin successor file found</translation>
+    </message>
+    <message>
+        <source>Für das mit dem Plenvo Projekt verknüpfte Velbrin wurde seit dem letzten Import eine Folgedatei angelegt.
+Das Plenvo Projekt wird jetzt mit dieser Folgedatei verknüpft.
+Im Anschluss werden die Daten der Folgedatei importiert.
+Ein Import von Daten aus der Ursprungsdatei des Velbrins ist dann nicht mehr möglich.</source>
+        <translation>Since the last import, a successor file has been created for the Velbrin linked to the Plenvo project.
+The Plenvo project is now linked to this successor file.
+The data of the successor file will then be imported.
+Data can then no longer be imported from the original Velbrin file.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ohne Titel</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>&apos;Ohne Datum&apos;</source>
+        <translation>&apos;No date&apos;</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Velbrin aus dem Mangel entfernt.
+Soll dieses Foto im Plenvo ebenfalls entfernt werden?
+</source>
+        <translation>The photo &quot;%1&quot; of %2 was removed from the defect in the Velbrin.
+Do you want to remove this photo in Plenvo as well?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Velbrin gelöschten Fotos genauso behandeln</source>
+        <translation>Treat all further photos deleted in the Velbrin the same way</translation>
+    </message>
+    <message>
+        <source>Foto im Plenvo entfernen</source>
+        <translation>Remove photo in Plenvo</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Plenvo gelöscht.
+Soll dieses Foto erneut importiert werden?
+</source>
+        <translation>The photo &quot;%1&quot; of %2 was deleted in Plenvo.
+Do you want to import this photo again?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Fotos genauso behandeln</source>
+        <translation>Treat all further deleted photos the same way</translation>
+    </message>
+    <message>
+        <source>Foto erneut importieren</source>
+        <translation>Import photo again</translation>
+    </message>
+    <message>
+        <source>Mangel %1 von %2</source>
+        <translation>Defect %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -1858,7 +2114,7 @@ removed or replaced.</translation>
         <source>Öffnet den zugeordneten Plan und ermöglicht das Lokalisieren
 des Mangels mittels Marker, sowie optische Anpassungen desselben.</source>
         <translation>Opens the assigned plan to locate the defect
-with a marker and to adjust the marker's look.</translation>
+with a marker and to adjust the marker&apos;s look.</translation>
     </message>
     <message>
         <source>Zeigt die Anzahl der dem Mangel zugeordneten Fotos an.</source>
@@ -1914,7 +2170,7 @@ be rectified, or not completely.</translation>
     </message>
     <message>
         <source>Daten zum Plan eingeben.</source>
-        <translation>Enter the plan's data.</translation>
+        <translation>Enter the plan&apos;s data.</translation>
     </message>
     <message>
         <source>Gewerk / Baufirma anlegen.</source>

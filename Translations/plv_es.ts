@@ -75,20 +75,20 @@ En ese caso, siga los pasos siguientes:
         <translation> 1. Abra el Panel de control.</translation>
     </message>
     <message>
-        <source> 2. Klicken Sie auf "Benutzerkonten".</source>
-        <translation> 2. Haga clic en "Cuentas de usuario".</translation>
+        <source> 2. Klicken Sie auf &quot;Benutzerkonten&quot;.</source>
+        <translation> 2. Haga clic en &quot;Cuentas de usuario&quot;.</translation>
     </message>
     <message>
-        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf "Benutzerkonten".</source>
-        <translation> 3. Si utiliza la vista por categorías, vuelva a hacer clic en "Cuentas de usuario".</translation>
+        <source> 3. Falls Sie die Kategorieanzeige verwenden, klicken Sie erneut auf &quot;Benutzerkonten&quot;.</source>
+        <translation> 3. Si utiliza la vista por categorías, vuelva a hacer clic en &quot;Cuentas de usuario&quot;.</translation>
     </message>
     <message>
-        <source> 4. Klicken Sie auf "Eigene Umgebungsvariablen ändern".</source>
-        <translation> 4. Haga clic en "Cambiar mis variables de entorno".</translation>
+        <source> 4. Klicken Sie auf &quot;Eigene Umgebungsvariablen ändern&quot;.</source>
+        <translation> 4. Haga clic en &quot;Cambiar mis variables de entorno&quot;.</translation>
     </message>
     <message>
-        <source> 5. Klicken Sie im Bereich "Benutzervariablen" auf "Neu...".</source>
-        <translation> 5. En el apartado "Variables de usuario", haga clic en "Nueva...".</translation>
+        <source> 5. Klicken Sie im Bereich &quot;Benutzervariablen&quot; auf &quot;Neu...&quot;.</source>
+        <translation> 5. En el apartado &quot;Variables de usuario&quot;, haga clic en &quot;Nueva...&quot;.</translation>
     </message>
     <message>
         <source> 6. Geben Sie als Name der Variablen QT_DEVICE_PIXEL_RATIO ein.</source>
@@ -99,12 +99,12 @@ En ese caso, siga los pasos siguientes:
         <translation> 7. Introduzca 2 como valor de la variable.</translation>
     </message>
     <message>
-        <source> 8. Klicken Sie auf "OK".</source>
-        <translation> 8. Haga clic en "Aceptar".</translation>
+        <source> 8. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation> 8. Haga clic en &quot;Aceptar&quot;.</translation>
     </message>
     <message>
-        <source> 9. Klicken Sie auf "OK".</source>
-        <translation> 9. Haga clic en "Aceptar".</translation>
+        <source> 9. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation> 9. Haga clic en &quot;Aceptar&quot;.</translation>
     </message>
     <message>
         <source>10. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -115,32 +115,32 @@ En ese caso, siga los pasos siguientes:
         <translation>1. Haga clic con el botón derecho en el icono de Plenvo del escritorio.</translation>
     </message>
     <message>
-        <source>2. Klicken Sie im Dropdown-Menü auf "Eigenschaften".</source>
-        <translation>2. En el menú desplegable, haga clic en "Propiedades".</translation>
+        <source>2. Klicken Sie im Dropdown-Menü auf &quot;Eigenschaften&quot;.</source>
+        <translation>2. En el menú desplegable, haga clic en &quot;Propiedades&quot;.</translation>
     </message>
     <message>
-        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab "Kompatibilität".</source>
-        <translation>3. En el cuadro de diálogo de propiedades, haga clic en la pestaña "Compatibilidad".</translation>
+        <source>3. Klicken Sie im Eigenschaften-Dialog auf den Tab &quot;Kompatibilität&quot;.</source>
+        <translation>3. En el cuadro de diálogo de propiedades, haga clic en la pestaña &quot;Compatibilidad&quot;.</translation>
     </message>
     <message>
-        <source>4. Klicken Sie auf den Button "Hohe DPI-Einstellungen ändern".</source>
-        <translation>4. Haga clic en el botón "Cambiar configuración de PPP alta".</translation>
+        <source>4. Klicken Sie auf den Button &quot;Hohe DPI-Einstellungen ändern&quot;.</source>
+        <translation>4. Haga clic en el botón &quot;Cambiar configuración de PPP alta&quot;.</translation>
     </message>
     <message>
-        <source>5. Setzen Sie im Kästchen "Verhalten bei hoher DPI-Skalierung überschreiben" den Haken.</source>
-        <translation>5. Marque la casilla "Invalidar el comportamiento de escalado de PPP alto".</translation>
+        <source>5. Setzen Sie im Kästchen &quot;Verhalten bei hoher DPI-Skalierung überschreiben&quot; den Haken.</source>
+        <translation>5. Marque la casilla &quot;Invalidar el comportamiento de escalado de PPP alto&quot;.</translation>
     </message>
     <message>
-        <source>6. Stellen sie unter "Skalierung durchgeführt von" die Auswahl auf "System" ein.</source>
-        <translation>6. En "Escalado realizado por", seleccione "Sistema".</translation>
+        <source>6. Stellen sie unter &quot;Skalierung durchgeführt von&quot; die Auswahl auf &quot;System&quot; ein.</source>
+        <translation>6. En &quot;Escalado realizado por&quot;, seleccione &quot;Sistema&quot;.</translation>
     </message>
     <message>
-        <source>7. Klicken Sie auf "OK".</source>
-        <translation>7. Haga clic en "Aceptar".</translation>
+        <source>7. Klicken Sie auf &quot;OK&quot;.</source>
+        <translation>7. Haga clic en &quot;Aceptar&quot;.</translation>
     </message>
     <message>
-        <source>8. Klicken Sie im Eigenschaften-Dialog auf "Übernehmen".</source>
-        <translation>8. En el cuadro de diálogo de propiedades, haga clic en "Aplicar".</translation>
+        <source>8. Klicken Sie im Eigenschaften-Dialog auf &quot;Übernehmen&quot;.</source>
+        <translation>8. En el cuadro de diálogo de propiedades, haga clic en &quot;Aplicar&quot;.</translation>
     </message>
     <message>
         <source>9. Schließen Sie den Plenvo und starten Sie ihn erneut.</source>
@@ -928,6 +928,17 @@ El archivo PDF %1 no se ha importado.</translation>
     </message>
 </context>
 <context>
+    <name>PLVProgressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
     <name>PLVProject</name>
     <message>
         <source>Datenbankfehler</source>
@@ -1208,10 +1219,10 @@ Se abre el último estado de edición. Guarde el archivo si desea conservarlo.</
     <message>
         <source>Sie haben keine Schreibrechte für die Datei %1.
 Wenn Sie die Datei speichern wollen, können Sie dies nur unter einem anderen Namen oder in einen anderen Ordner.
-Wählen Sie hierzu im Menü 'Datei' den Menüpunkt 'Speichern unter'.</source>
+Wählen Sie hierzu im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;.</source>
         <translation>No tiene permisos de escritura para el archivo %1.
 Si desea guardar el archivo, solo puede hacerlo con otro nombre o en otra carpeta.
-Para ello, elija 'Guardar como' en el menú 'Archivo'.</translation>
+Para ello, elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;.</translation>
     </message>
     <message>
         <source>Tabelle PLV fehlt</source>
@@ -1341,11 +1352,11 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Sie können die Datei %1 nicht speichern, da sie keine Schreibrechte besitzen.
-Wählen Sie im Menü 'Datei' den Menüpunkt 'Speichern unter',
+Wählen Sie im Menü &apos;Datei&apos; den Menüpunkt &apos;Speichern unter&apos;,
 um die Datei unter einem anderen Namen oder in einen anderen Ordner zu speichern.
 </source>
         <translation>No puede guardar el archivo %1 porque no tiene permisos de escritura.
-Elija 'Guardar como' en el menú 'Archivo'
+Elija &apos;Guardar como&apos; en el menú &apos;Archivo&apos;
 para guardar el archivo con otro nombre o en otra carpeta.
 </translation>
     </message>
@@ -1449,9 +1460,9 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Es wurde kein Ersatz eingegeben.
-Soll das Wort "%1" gelöscht werden?</source>
+Soll das Wort &quot;%1&quot; gelöscht werden?</source>
         <translation>No se ha introducido ningún sustituto.
-¿Desea borrar la palabra "%1"?</translation>
+¿Desea borrar la palabra &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -1592,6 +1603,251 @@ Cuando salga del editor de planos y vuelva a abrirlo para este defecto, se crear
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVVelbrinDataImport</name>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Plenvo gelöscht.
+Soll diese Firma erneut importiert werden?
+</source>
+        <translation>La empresa
+
+Gremio: %1
+Nombre: %2
+Apellidos: %3
+Empresa: %4
+Calle: %5
+C.P.: %6
+Ciudad: %7
+Teléfono: %8
+Fax: %9
+Móvil: %10
+Correo electrónico: %11
+
+se ha eliminado en Plenvo.
+¿Desea importar esta empresa de nuevo?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Firmen genauso behandeln</source>
+        <translation>Tratar igual todas las demás empresas eliminadas</translation>
+    </message>
+    <message>
+        <source>Firma erneut importieren</source>
+        <translation>Volver a importar la empresa</translation>
+    </message>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Velbrin gelöscht.
+Soll diese Firma auch im Plenvo gelöscht werden?
+</source>
+        <translation>La empresa
+
+Gremio: %1
+Nombre: %2
+Apellidos: %3
+Empresa: %4
+Calle: %5
+C.P.: %6
+Ciudad: %7
+Teléfono: %8
+Fax: %9
+Móvil: %10
+Correo electrónico: %11
+
+se ha eliminado en el Velbrin.
+¿Desea eliminar esta empresa también en Plenvo?
+</translation>
+    </message>
+    <message>
+        <source>Firma im Plenvo löschen</source>
+        <translation>Eliminar la empresa en Plenvo</translation>
+    </message>
+    <message>
+        <source>Firmendaten werden importiert ...</source>
+        <translation>Importando los datos de empresas ...</translation>
+    </message>
+    <message>
+        <source>Mängel werden importiert ...</source>
+        <translation>Importando los defectos ...</translation>
+    </message>
+    <message>
+        <source>Datenbank wird aktualisiert ...</source>
+        <translation>Actualizando la base de datos ...</translation>
+    </message>
+    <message>
+        <source>Datenimport aus dem Velbrin</source>
+        <translation>Importación de datos del Velbrin</translation>
+    </message>
+    <message>
+        <source>Ein Datensatz konnte nicht in das Projekt geschrieben werden.</source>
+        <translation>No se ha podido escribir un registro en el proyecto.</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Zum Projekt gehöriges Velbrin auswählen</source>
+        <translation>Seleccionar el Velbrin del proyecto</translation>
+    </message>
+    <message>
+        <source>Velbrins (*.vb2)</source>
+        <translation>Velbrins (*.vb2)</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei ist im Velbrin-Programm zur Bearbeitung geöffnet.
+Speichern Sie Ihre Änderungen im Velbrin-Programm, bevor Sie fortfahren.
+Während des Import-Vorgangs ist kein Speichern des Velbrins möglich!</source>
+        <translation>El archivo Velbrin está abierto para su edición en el programa Velbrin.
+Guarde sus cambios en el programa Velbrin antes de continuar.
+¡Mientras dure la importación no es posible guardar el Velbrin!</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Import abbrechen</source>
+        <translation>Cancelar la importación</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2.</source>
+        <translation>No se ha podido abrir el archivo Velbrin porque lo está editando
+Usuario: %1
+Ordenador: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine Velbrin-Datei: es fehlen die Tabellen %2.</source>
+        <translation>El archivo
+%1
+no es un archivo Velbrin: faltan las tablas %2.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Zu der Velbrindatei existiert die Vorgängerdatei
+%1
+.Sollen die Daten dieser Vorgängerdatei ebenfalls importiert werden?
+</source>
+        <translation>El archivo Velbrin tiene el archivo anterior
+%1
+¿Desea importar también los datos de este archivo anterior?
+</translation>
+    </message>
+    <message>
+        <source>Daten aus Vorgängerdatei importieren</source>
+        <translation>Importar los datos del archivo anterior</translation>
+    </message>
+    <message>
+        <source>Die Vorgängerdatenbank konnte nicht geöffnet werden.
+Es werden nur die Daten der Folgesatei importiert.
+
+</source>
+        <translation>No se ha podido abrir la base de datos anterior.
+Solo se importarán los datos del archivo siguiente.
+
+</translation>
+    </message>
+    <message>
+        <source>Velbrin Folgedatei gefunden</source>
+        <translation>Archivo siguiente del Velbrin encontrado</translation>
+    </message>
+    <message>
+        <source>Für das mit dem Plenvo Projekt verknüpfte Velbrin wurde seit dem letzten Import eine Folgedatei angelegt.
+Das Plenvo Projekt wird jetzt mit dieser Folgedatei verknüpft.
+Im Anschluss werden die Daten der Folgedatei importiert.
+Ein Import von Daten aus der Ursprungsdatei des Velbrins ist dann nicht mehr möglich.</source>
+        <translation>Desde la última importación se ha creado un archivo siguiente para el Velbrin vinculado al proyecto Plenvo.
+El proyecto Plenvo se vinculará ahora con este archivo siguiente.
+A continuación se importarán los datos del archivo siguiente.
+Después ya no será posible importar datos del archivo original del Velbrin.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ohne Titel</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>&apos;Ohne Datum&apos;</source>
+        <translation>&apos;Sin fecha&apos;</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Velbrin aus dem Mangel entfernt.
+Soll dieses Foto im Plenvo ebenfalls entfernt werden?
+</source>
+        <translation>La foto &quot;%1&quot; del %2 se ha quitado del defecto en el Velbrin.
+¿Desea quitar esta foto también en Plenvo?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Velbrin gelöschten Fotos genauso behandeln</source>
+        <translation>Tratar igual todas las demás fotos eliminadas en el Velbrin</translation>
+    </message>
+    <message>
+        <source>Foto im Plenvo entfernen</source>
+        <translation>Quitar la foto en Plenvo</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Plenvo gelöscht.
+Soll dieses Foto erneut importiert werden?
+</source>
+        <translation>La foto &quot;%1&quot; del %2 se ha eliminado en Plenvo.
+¿Desea importar esta foto de nuevo?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Fotos genauso behandeln</source>
+        <translation>Tratar igual todas las demás fotos eliminadas</translation>
+    </message>
+    <message>
+        <source>Foto erneut importieren</source>
+        <translation>Volver a importar la foto</translation>
+    </message>
+    <message>
+        <source>Mangel %1 von %2</source>
+        <translation>Defecto %1 de %2</translation>
     </message>
 </context>
 <context>
