@@ -83,6 +83,10 @@ CompanySyncEntry makeCompanySyncEntry(int velbrinId, int side, int category, int
 // Report order of the update import: by creation date, then user id, then source; reports
 // without creation date first, by their diary id.
 bool lessThanImportedReportRecord(ImportedReportRecord* a, ImportedReportRecord* b);
+// Whether two records describe the same report: both without creation date and with the same
+// diary id, or both with the same creation date and user id (the diary id may differ between
+// diary files then).
+bool isSameImportedReport(const ImportedReportRecord* a, const ImportedReportRecord* b);
 // By diary company id, the diary entry before the project entry.
 bool lessThanCompanySyncEntry(const CompanySyncEntry& a, const CompanySyncEntry& b);
 

@@ -37,6 +37,15 @@ bool lessThanImportedReportRecord(ImportedReportRecord* a, ImportedReportRecord*
     return !aSet;
 }
 
+bool isSameImportedReport(const ImportedReportRecord* a, const ImportedReportRecord* b)
+{
+    const bool aSet = a->creationDate().isValid();
+    const bool bSet = b->creationDate().isValid();
+    if (!aSet && !bSet)
+        return a->velbrinId() == b->velbrinId();
+    return aSet && bSet && a->creationDate() == b->creationDate() && a->userId() == b->userId();
+}
+
 bool lessThanCompanySyncEntry(const CompanySyncEntry& a, const CompanySyncEntry& b)
 {
     if (a.value(SyncVelbrinId) != b.value(SyncVelbrinId))

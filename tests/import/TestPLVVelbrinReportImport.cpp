@@ -30,6 +30,8 @@ private slots:
     void largeDiaryIsImportedWhole();
     void readReportsReadsBothSides();
     void reportOrder();
+    void sameReport_data();
+    void sameReport();
     void failedWritesAreShownOnceAndNothingDependsOnThem_data();
     void failedWritesAreShownOnceAndNothingDependsOnThem();
 
@@ -336,6 +338,48 @@ void TestPLVVelbrinReportImport::reportOrder()
                                      makeCompanySyncEntry(4, 0, 2, 0, 0)));
     QVERIFY(!lessThanCompanySyncEntry(makeCompanySyncEntry(3, 0, 2, 1, 0),
                                       makeCompanySyncEntry(3, 0, 2, 1, 0)));
+}
+
+void TestPLVVelbrinReportImport::sameReport_data()
+{
+    QTest::addColumn<int>("firstId");
+    QTest::addColumn<QString>("firstCreated");
+    QTest::addColumn<QString>("firstUser");
+    QTest::addColumn<int>("secondId");
+    QTest::addColumn<QString>("secondCreated");
+    QTest::addColumn<QString>("secondUser");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("no dates, same id") << 5 << "" << "BL" << 5 << "" << "CD" << true;
+    QTest::newRow("no dates, other id") << 5 << "" << "BL" << 6 << "" << "BL" << false;
+    // A successor file numbers its reports anew: creation date and user identify them.
+    QTest::newRow("same date and user, other id")
+        << 5 << "2024-03-08T09:00:00" << "BL" << 41 << "2024-03-08T09:00:00" << "BL" << true;
+    QTest::newRow("same date, other user")
+        << 5 << "2024-03-08T09:00:00" << "BL" << 5 << "2024-03-08T09:00:00" << "CD" << false;
+    QTest::newRow("other date") << 5 << "2024-03-08T09:00:00" << "BL" << 5
+                                << "2024-03-08T09:00:01" << "BL" << false;
+    QTest::newRow("one date missing")
+        << 5 << "2024-03-08T09:00:00" << "BL" << 5 << "" << "BL" << false;
+}
+
+void TestPLVVelbrinReportImport::sameReport()
+{
+    QFETCH(int, firstId);
+    QFETCH(QString, firstCreated);
+    QFETCH(QString, firstUser);
+    QFETCH(int, secondId);
+    QFETCH(QString, secondCreated);
+    QFETCH(QString, secondUser);
+    QFETCH(bool, same);
+    const ImportedReportRecord a(0, firstId, "1", 0, firstUser,
+                                 QDateTime::fromString(firstCreated, Qt::ISODate), 0,
+                                 QDateTime(), -1);
+    const ImportedReportRecord b(1, secondId, "1", 0, secondUser,
+                                 QDateTime::fromString(secondCreated, Qt::ISODate), 0,
+                                 QDateTime(), 1);
+    QCOMPARE(isSameImportedReport(&a, &b), same);
+    QCOMPARE(isSameImportedReport(&b, &a), same);
 }
 
 void TestPLVVelbrinReportImport::failedWritesAreShownOnceAndNothingDependsOnThem_data()
