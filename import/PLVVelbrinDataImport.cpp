@@ -94,7 +94,6 @@ PLVVelbrinDataImport::~PLVVelbrinDataImport()
 {
     // A file still open would stay locked for the diary program until the next import.
     closeVelbrinFile();
-    delete m_reportWriter;
 }
 
 QList<int> PLVVelbrinDataImport::defectRowsOfReport(int entryId)
@@ -115,18 +114,6 @@ QList<int> PLVVelbrinDataImport::photoRowsOfDefect(int velbrinDefectId)
         m_photoRows = new PLVVelbrinRowIndex(this);
     return m_photoRows->rows(entryPhotoModel, QStringLiteral("type = '2'"),
                              QStringLiteral("relation_id"), velbrinDefectId);
-}
-
-PLVSqlTableModel* PLVVelbrinDataImport::reportWriter()
-{
-    if (!m_reportWriter) {
-        m_reportWriter = new PLVSqlTableModel(11, project, PLVProject::database());
-        m_reportWriter->setTable(QStringLiteral("imported_report"));
-        m_reportWriter->setEditStrategy(QSqlTableModel::OnManualSubmit);
-        m_reportWriter->setColumnType(QStringLiteral("creation_date"), QVariant::DateTime);
-        m_reportWriter->setColumnType(QStringLiteral("import_version"), QVariant::DateTime);
-    }
-    return m_reportWriter;
 }
 
 void PLVVelbrinDataImport::noteWriteFailure(const QSqlError& error, const QString& functionName,
@@ -225,7 +212,8 @@ int PLVVelbrinDataImport::checkLock(const QString& file)
 
 bool PLVVelbrinDataImport::openConnection(const QString& path, QString* errorText)
 {
-    removeConnection(velbrinDb);
+    // Models of a file opened before must not outlive its connection.
+    closeVelbrinFile();
     velbrinDb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
     velbrinDb.setDatabaseName(path);
     if (!velbrinDb.open()) {

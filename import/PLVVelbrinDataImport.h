@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -132,11 +131,6 @@ public:
     QList<int> defectRowsOfReport(int entryId);
     QList<int> photoRowsOfDefect(int velbrinDefectId);
 
-    // The engine's own model of the project's imported_report rows, through which a report is
-    // recorded: its submit reselects only the rows of that report, so recording stays cheap in
-    // a long import. The project's imported_report model is reselected by readReports.
-    PLVSqlTableModel* reportWriter();
-
     // Sets the model's filter, selects and fetches all its rows.
     static void selectRows(PLVSqlTableModel* model, const QString& filter);
 
@@ -230,7 +224,6 @@ private:
     void writeMetaValue(const QString& key, const QString& value);
     void showOpenError(const QString& text);
 
-    QPointer<PLVSqlTableModel> m_reportWriter;
     PLVVelbrinRowIndex* m_defectRows = nullptr;
     PLVVelbrinRowIndex* m_photoRows = nullptr;
     bool m_writeFailed = false;

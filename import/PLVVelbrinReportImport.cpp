@@ -99,19 +99,23 @@ int PLVVelbrinReportImport::writeImportedReport(int entryRow)
     if (!m_project->importedReportModel())
         return -1;
     const int velbrinId = cell(entries, entryRow, "id").toInt();
-    // The writer holds no rows: its submit then reads nothing back.
-    PLVSqlTableModel* writer = m_engine->reportWriter();
-    PLVVelbrinDataImport::selectRows(writer, QStringLiteral("id = -1"));
+    // A model of its own that holds no rows, so that its submit reads nothing back (the
+    // project's model would read the whole table back after every report). The project's
+    // model learns of the new rows when it is selected next (readReports does).
+    PLVSqlTableModel writer(11, m_project, PLVProject::database());
+    writer.setTable(QStringLiteral("imported_report"));
+    writer.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    writer.setColumnType(QStringLiteral("creation_date"), QVariant::DateTime);
+    writer.setColumnType(QStringLiteral("import_version"), QVariant::DateTime);
+    writer.setFilter(QStringLiteral("id = -1"));
     const int row = PLVRowFactory::appendImportedReport(
-        writer, velbrinId, cell(entries, entryRow, "number").toString(),
+        &writer, velbrinId, cell(entries, entryRow, "number").toString(),
         cell(entries, entryRow, "locked").toInt(), cell(entries, entryRow, "user_id").toString(),
         cell(entries, entryRow, "creation_date").toDateTime(),
         cell(entries, entryRow, "exported_by_app").toInt(),
         cell(entries, entryRow, "import_version").toDateTime());
-    if (row < 0 || !writer->submitChanges(false)) {
-        m_engine->noteWriteFailure(writer->lastError(), QStringLiteral("importReport"),
-                                   __LINE__);
-        writer->revertAll();
+    if (row < 0 || !writer.submitChanges(false)) {
+        m_engine->noteWriteFailure(writer.lastError(), QStringLiteral("importReport"), __LINE__);
         return -1;
     }
     // The database gave the row its id; the submit's read afterwards does not change it.

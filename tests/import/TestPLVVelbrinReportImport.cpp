@@ -28,6 +28,7 @@ private slots:
     void companyOfADefect();
     void progressNamesTheDefectOfTheTotal();
     void largeDiaryIsImportedWhole();
+    void importGoesOnAfterTheProjectWasSaved();
     void readReportsReadsBothSides();
     void reportOrder();
     void sameReport_data();
@@ -282,6 +283,30 @@ void TestPLVVelbrinReportImport::largeDiaryIsImportedWhole()
                                       "<= d.velbrin_id AND d.velbrin_id <= r.velbrin_id * 2 + 1")
                  .toInt(),
              600);
+}
+
+void TestPLVVelbrinReportImport::importGoesOnAfterTheProjectWasSaved()
+{
+    // The initial import saves before it continues with a successor file on the same engine.
+    for (int report : {1, 2}) {
+        m_diary->add(PLVImportFixture::entry(report, QString("B-%1").arg(report)));
+        m_diary->add(PLVImportFixture::defect(report * 10, report, "Riss"));
+    }
+    m_diary->close();
+    PLVVelbrinDataImport engine(m_fixture->project());
+    QCOMPARE(m_fixture->open(engine), 0);
+    int defects = 0;
+    int photos = 0;
+    engine.importReport(0, {}, &defects, &photos, false);
+    QVERIFY(m_fixture->project()->defectModel()->submitChanges());
+    QCOMPARE(m_fixture->project()->save(m_fixture->path("projekt.plp")), 0);
+    engine.importReport(1, {}, &defects, &photos, false);
+    QVERIFY(m_fixture->project()->defectModel()->submitChanges());
+    QVERIFY(!engine.hasWriteFailure());
+    QCOMPARE(PLVImportFixture::scalar("SELECT COUNT(*) FROM imported_report").toInt(), 2);
+    QCOMPARE(PLVImportFixture::scalar("SELECT COUNT(*) FROM defect WHERE imported_report_id IN "
+                                      "(SELECT id FROM imported_report)").toInt(),
+             2);
 }
 
 void TestPLVVelbrinReportImport::readReportsReadsBothSides()
