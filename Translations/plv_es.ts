@@ -1680,6 +1680,17 @@ Sollen diese Foto tatsächlich gelöscht werden?</source>
     </message>
 </context>
 <context>
+    <name>PLVProgressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
     <name>PLVProject</name>
     <message>
         <source>Datenbankfehler</source>
@@ -2662,6 +2673,251 @@ Vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 <context>
+    <name>PLVVelbrinDataImport</name>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Plenvo gelöscht.
+Soll diese Firma erneut importiert werden?
+</source>
+        <translation>La empresa
+
+Gremio: %1
+Nombre: %2
+Apellidos: %3
+Empresa: %4
+Calle: %5
+C.P.: %6
+Ciudad: %7
+Teléfono: %8
+Fax: %9
+Móvil: %10
+Correo electrónico: %11
+
+se ha eliminado en Plenvo.
+¿Desea importar esta empresa de nuevo?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Firmen genauso behandeln</source>
+        <translation>Tratar igual todas las demás empresas eliminadas</translation>
+    </message>
+    <message>
+        <source>Firma erneut importieren</source>
+        <translation>Volver a importar la empresa</translation>
+    </message>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Velbrin gelöscht.
+Soll diese Firma auch im Plenvo gelöscht werden?
+</source>
+        <translation>La empresa
+
+Gremio: %1
+Nombre: %2
+Apellidos: %3
+Empresa: %4
+Calle: %5
+C.P.: %6
+Ciudad: %7
+Teléfono: %8
+Fax: %9
+Móvil: %10
+Correo electrónico: %11
+
+se ha eliminado en el Velbrin.
+¿Desea eliminar esta empresa también en Plenvo?
+</translation>
+    </message>
+    <message>
+        <source>Firma im Plenvo löschen</source>
+        <translation>Eliminar la empresa en Plenvo</translation>
+    </message>
+    <message>
+        <source>Firmendaten werden importiert ...</source>
+        <translation>Importando los datos de empresas ...</translation>
+    </message>
+    <message>
+        <source>Mängel werden importiert ...</source>
+        <translation>Importando los defectos ...</translation>
+    </message>
+    <message>
+        <source>Datenbank wird aktualisiert ...</source>
+        <translation>Actualizando la base de datos ...</translation>
+    </message>
+    <message>
+        <source>Datenimport aus dem Velbrin</source>
+        <translation>Importación de datos del Velbrin</translation>
+    </message>
+    <message>
+        <source>Ein Datensatz konnte nicht in das Projekt geschrieben werden.</source>
+        <translation>No se ha podido escribir un registro en el proyecto.</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Zum Projekt gehöriges Velbrin auswählen</source>
+        <translation>Seleccionar el Velbrin del proyecto</translation>
+    </message>
+    <message>
+        <source>Velbrins (*.vb2)</source>
+        <translation>Velbrins (*.vb2)</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei ist im Velbrin-Programm zur Bearbeitung geöffnet.
+Speichern Sie Ihre Änderungen im Velbrin-Programm, bevor Sie fortfahren.
+Während des Import-Vorgangs ist kein Speichern des Velbrins möglich!</source>
+        <translation>El archivo Velbrin está abierto para su edición en el programa Velbrin.
+Guarde sus cambios en el programa Velbrin antes de continuar.
+¡Mientras dure la importación no es posible guardar el Velbrin!</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Import abbrechen</source>
+        <translation>Cancelar la importación</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2.</source>
+        <translation>No se ha podido abrir el archivo Velbrin porque lo está editando
+Usuario: %1
+Ordenador: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine Velbrin-Datei: es fehlen die Tabellen %2.</source>
+        <translation>El archivo
+%1
+no es un archivo Velbrin: faltan las tablas %2.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Zu der Velbrindatei existiert die Vorgängerdatei
+%1
+.Sollen die Daten dieser Vorgängerdatei ebenfalls importiert werden?
+</source>
+        <translation>El archivo Velbrin tiene el archivo anterior
+%1
+¿Desea importar también los datos de este archivo anterior?
+</translation>
+    </message>
+    <message>
+        <source>Daten aus Vorgängerdatei importieren</source>
+        <translation>Importar los datos del archivo anterior</translation>
+    </message>
+    <message>
+        <source>Die Vorgängerdatenbank konnte nicht geöffnet werden.
+Es werden nur die Daten der Folgesatei importiert.
+
+</source>
+        <translation>No se ha podido abrir la base de datos anterior.
+Solo se importarán los datos del archivo siguiente.
+
+</translation>
+    </message>
+    <message>
+        <source>Velbrin Folgedatei gefunden</source>
+        <translation>Archivo siguiente del Velbrin encontrado</translation>
+    </message>
+    <message>
+        <source>Für das mit dem Plenvo Projekt verknüpfte Velbrin wurde seit dem letzten Import eine Folgedatei angelegt.
+Das Plenvo Projekt wird jetzt mit dieser Folgedatei verknüpft.
+Im Anschluss werden die Daten der Folgedatei importiert.
+Ein Import von Daten aus der Ursprungsdatei des Velbrins ist dann nicht mehr möglich.</source>
+        <translation>Desde la última importación se ha creado un archivo siguiente para el Velbrin vinculado al proyecto Plenvo.
+El proyecto Plenvo se vinculará ahora con este archivo siguiente.
+A continuación se importarán los datos del archivo siguiente.
+Después ya no será posible importar datos del archivo original del Velbrin.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ohne Titel</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>&apos;Ohne Datum&apos;</source>
+        <translation>&apos;Sin fecha&apos;</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Velbrin aus dem Mangel entfernt.
+Soll dieses Foto im Plenvo ebenfalls entfernt werden?
+</source>
+        <translation>La foto &quot;%1&quot; del %2 se ha quitado del defecto en el Velbrin.
+¿Desea quitar esta foto también en Plenvo?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Velbrin gelöschten Fotos genauso behandeln</source>
+        <translation>Tratar igual todas las demás fotos eliminadas en el Velbrin</translation>
+    </message>
+    <message>
+        <source>Foto im Plenvo entfernen</source>
+        <translation>Quitar la foto en Plenvo</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Plenvo gelöscht.
+Soll dieses Foto erneut importiert werden?
+</source>
+        <translation>La foto &quot;%1&quot; del %2 se ha eliminado en Plenvo.
+¿Desea importar esta foto de nuevo?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Fotos genauso behandeln</source>
+        <translation>Tratar igual todas las demás fotos eliminadas</translation>
+    </message>
+    <message>
+        <source>Foto erneut importieren</source>
+        <translation>Volver a importar la foto</translation>
+    </message>
+    <message>
+        <source>Mangel %1 von %2</source>
+        <translation>Defecto %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
@@ -3600,262 +3856,6 @@ de su programa de correo (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Vorschau aktualisieren</source>
         <translation>Actualizar vista previa</translation>
-    </message>
-</context>
-<context>
-    <name>PLVProgressDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-</context>
-<context>
-    <name>PLVVelbrinDataImport</name>
-    <message>
-        <source>Die Firma
-
-Gewerk: %1
-Vorname: %2
-Nachname: %3
-Firma: %4
-Straße: %5
-PLZ: %6
-Stadt: %7
-Telefon: %8
-Fax: %9
-Mobil: %10
-E-Mail: %11
-
-wurde im Plenvo gelöscht.
-Soll diese Firma erneut importiert werden?
-</source>
-        <translation>La empresa
-
-Gremio: %1
-Nombre: %2
-Apellidos: %3
-Empresa: %4
-Calle: %5
-C.P.: %6
-Ciudad: %7
-Teléfono: %8
-Fax: %9
-Móvil: %10
-Correo electrónico: %11
-
-se ha eliminado en Plenvo.
-¿Desea importar esta empresa de nuevo?
-</translation>
-    </message>
-    <message>
-        <source>Alle weiteren gelöschten Firmen genauso behandeln</source>
-        <translation>Tratar igual todas las demás empresas eliminadas</translation>
-    </message>
-    <message>
-        <source>Firma erneut importieren</source>
-        <translation>Volver a importar la empresa</translation>
-    </message>
-    <message>
-        <source>Die Firma
-
-Gewerk: %1
-Vorname: %2
-Nachname: %3
-Firma: %4
-Straße: %5
-PLZ: %6
-Stadt: %7
-Telefon: %8
-Fax: %9
-Mobil: %10
-E-Mail: %11
-
-wurde im Velbrin gelöscht.
-Soll diese Firma auch im Plenvo gelöscht werden?
-</source>
-        <translation>La empresa
-
-Gremio: %1
-Nombre: %2
-Apellidos: %3
-Empresa: %4
-Calle: %5
-C.P.: %6
-Ciudad: %7
-Teléfono: %8
-Fax: %9
-Móvil: %10
-Correo electrónico: %11
-
-se ha eliminado en el Velbrin.
-¿Desea eliminar esta empresa también en Plenvo?
-</translation>
-    </message>
-    <message>
-        <source>Firma im Plenvo löschen</source>
-        <translation>Eliminar la empresa en Plenvo</translation>
-    </message>
-    <message>
-        <source>Firmendaten werden importiert ...</source>
-        <translation>Importando los datos de empresas ...</translation>
-    </message>
-    <message>
-        <source>Mängel werden importiert ...</source>
-        <translation>Importando los defectos ...</translation>
-    </message>
-    <message>
-        <source>Datenbank wird aktualisiert ...</source>
-        <translation>Actualizando la base de datos ...</translation>
-    </message>
-    <message>
-        <source>Datenimport aus dem Velbrin</source>
-        <translation>Importación de datos del Velbrin</translation>
-    </message>
-    <message>
-        <source>Ein Datensatz konnte nicht in das Projekt geschrieben werden.</source>
-        <translation>No se ha podido escribir un registro en el proyecto.</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Zum Projekt gehöriges Velbrin auswählen</source>
-        <translation>Seleccionar el Velbrin del proyecto</translation>
-    </message>
-    <message>
-        <source>Velbrins (*.vb2)</source>
-        <translation>Velbrins (*.vb2)</translation>
-    </message>
-    <message>
-        <source>Die Velbrin-Datei ist im Velbrin-Programm zur Bearbeitung geöffnet.
-Speichern Sie Ihre Änderungen im Velbrin-Programm, bevor Sie fortfahren.
-Während des Import-Vorgangs ist kein Speichern des Velbrins möglich!</source>
-        <translation>El archivo Velbrin está abierto para su edición en el programa Velbrin.
-Guarde sus cambios en el programa Velbrin antes de continuar.
-¡Mientras dure la importación no es posible guardar el Velbrin!</translation>
-    </message>
-    <message>
-        <source>Fortfahren</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Import abbrechen</source>
-        <translation>Cancelar la importación</translation>
-    </message>
-    <message>
-        <source>Die Velbrin-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
-User: %1
-Computer: %2.</source>
-        <translation>No se ha podido abrir el archivo Velbrin porque lo está editando
-Usuario: %1
-Ordenador: %2.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-ist keine Velbrin-Datei: es fehlen die Tabellen %2.</source>
-        <translation>El archivo
-%1
-no es un archivo Velbrin: faltan las tablas %2.</translation>
-    </message>
-    <message>
-        <source>Datenbankfehler</source>
-        <translation>Error de base de datos</translation>
-    </message>
-    <message>
-        <source>Zu der Velbrindatei existiert die Vorgängerdatei
-%1
-.Sollen die Daten dieser Vorgängerdatei ebenfalls importiert werden?
-</source>
-        <translation>El archivo Velbrin tiene el archivo anterior
-%1
-¿Desea importar también los datos de este archivo anterior?
-</translation>
-    </message>
-    <message>
-        <source>Daten aus Vorgängerdatei importieren</source>
-        <translation>Importar los datos del archivo anterior</translation>
-    </message>
-    <message>
-        <source>Die Vorgängerdatenbank konnte nicht geöffnet werden.
-Es werden nur die Daten der Folgesatei importiert.
-
-</source>
-        <translation>No se ha podido abrir la base de datos anterior.
-Solo se importarán los datos del archivo siguiente.
-
-</translation>
-    </message>
-    <message>
-        <source>Velbrin Folgedatei gefunden</source>
-        <translation>Archivo siguiente del Velbrin encontrado</translation>
-    </message>
-    <message>
-        <source>Für das mit dem Plenvo Projekt verknüpfte Velbrin wurde seit dem letzten Import eine Folgedatei angelegt.
-Das Plenvo Projekt wird jetzt mit dieser Folgedatei verknüpft.
-Im Anschluss werden die Daten der Folgedatei importiert.
-Ein Import von Daten aus der Ursprungsdatei des Velbrins ist dann nicht mehr möglich.</source>
-        <translation>Desde la última importación se ha creado un archivo siguiente para el Velbrin vinculado al proyecto Plenvo.
-El proyecto Plenvo se vinculará ahora con este archivo siguiente.
-A continuación se importarán los datos del archivo siguiente.
-Después ya no será posible importar datos del archivo original del Velbrin.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Ohne Titel</source>
-        <translation>Sin título</translation>
-    </message>
-    <message>
-        <source>&apos;Ohne Datum&apos;</source>
-        <translation>&apos;Sin fecha&apos;</translation>
-    </message>
-    <message>
-        <source>Das Foto &quot;%1&quot; vom %2 wurde im Velbrin aus dem Mangel entfernt.
-Soll dieses Foto im Plenvo ebenfalls entfernt werden?
-</source>
-        <translation>La foto &quot;%1&quot; del %2 se ha quitado del defecto en el Velbrin.
-¿Desea quitar esta foto también en Plenvo?
-</translation>
-    </message>
-    <message>
-        <source>Alle weiteren im Velbrin gelöschten Fotos genauso behandeln</source>
-        <translation>Tratar igual todas las demás fotos eliminadas en el Velbrin</translation>
-    </message>
-    <message>
-        <source>Foto im Plenvo entfernen</source>
-        <translation>Quitar la foto en Plenvo</translation>
-    </message>
-    <message>
-        <source>Das Foto &quot;%1&quot; vom %2 wurde im Plenvo gelöscht.
-Soll dieses Foto erneut importiert werden?
-</source>
-        <translation>La foto &quot;%1&quot; del %2 se ha eliminado en Plenvo.
-¿Desea importar esta foto de nuevo?
-</translation>
-    </message>
-    <message>
-        <source>Alle weiteren gelöschten Fotos genauso behandeln</source>
-        <translation>Tratar igual todas las demás fotos eliminadas</translation>
-    </message>
-    <message>
-        <source>Foto erneut importieren</source>
-        <translation>Volver a importar la foto</translation>
-    </message>
-    <message>
-        <source>Mangel %1 von %2</source>
-        <translation>Defecto %1 de %2</translation>
     </message>
 </context>
 </TS>

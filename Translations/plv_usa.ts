@@ -1680,6 +1680,17 @@ Do you really want to delete these photos?</translation>
     </message>
 </context>
 <context>
+    <name>PLVProgressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
     <name>PLVProject</name>
     <message>
         <source>Datenbankfehler</source>
@@ -2662,6 +2673,251 @@ Please try again later.</translation>
     </message>
 </context>
 <context>
+    <name>PLVVelbrinDataImport</name>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Plenvo gelöscht.
+Soll diese Firma erneut importiert werden?
+</source>
+        <translation>The company
+
+Trade: %1
+First name: %2
+Last name: %3
+Company: %4
+Street: %5
+ZIP code: %6
+City: %7
+Phone: %8
+Fax: %9
+Cell phone: %10
+Email: %11
+
+was deleted in Plenvo.
+Do you want to import this company again?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Firmen genauso behandeln</source>
+        <translation>Treat all further deleted companies the same way</translation>
+    </message>
+    <message>
+        <source>Firma erneut importieren</source>
+        <translation>Import company again</translation>
+    </message>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Velbrin gelöscht.
+Soll diese Firma auch im Plenvo gelöscht werden?
+</source>
+        <translation>The company
+
+Trade: %1
+First name: %2
+Last name: %3
+Company: %4
+Street: %5
+ZIP code: %6
+City: %7
+Phone: %8
+Fax: %9
+Cell phone: %10
+Email: %11
+
+was deleted in the Velbrin.
+Do you want to delete this company in Plenvo as well?
+</translation>
+    </message>
+    <message>
+        <source>Firma im Plenvo löschen</source>
+        <translation>Delete company in Plenvo</translation>
+    </message>
+    <message>
+        <source>Firmendaten werden importiert ...</source>
+        <translation>Importing company data ...</translation>
+    </message>
+    <message>
+        <source>Mängel werden importiert ...</source>
+        <translation>Importing defects ...</translation>
+    </message>
+    <message>
+        <source>Datenbank wird aktualisiert ...</source>
+        <translation>Updating the database ...</translation>
+    </message>
+    <message>
+        <source>Datenimport aus dem Velbrin</source>
+        <translation>Data import from the Velbrin</translation>
+    </message>
+    <message>
+        <source>Ein Datensatz konnte nicht in das Projekt geschrieben werden.</source>
+        <translation>A record could not be written to the project.</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Zum Projekt gehöriges Velbrin auswählen</source>
+        <translation>Select the Velbrin belonging to the project</translation>
+    </message>
+    <message>
+        <source>Velbrins (*.vb2)</source>
+        <translation>Velbrins (*.vb2)</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei ist im Velbrin-Programm zur Bearbeitung geöffnet.
+Speichern Sie Ihre Änderungen im Velbrin-Programm, bevor Sie fortfahren.
+Während des Import-Vorgangs ist kein Speichern des Velbrins möglich!</source>
+        <translation>The Velbrin file is open for editing in the Velbrin program.
+Save your changes in the Velbrin program before you continue.
+The Velbrin cannot be saved while the import is running!</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Import abbrechen</source>
+        <translation>Cancel import</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2.</source>
+        <translation>The Velbrin file could not be opened because it is being edited by
+User: %1
+Computer: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine Velbrin-Datei: es fehlen die Tabellen %2.</source>
+        <translation>The file
+%1
+is not a Velbrin file: the tables %2 are missing.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Zu der Velbrindatei existiert die Vorgängerdatei
+%1
+.Sollen die Daten dieser Vorgängerdatei ebenfalls importiert werden?
+</source>
+        <translation>The Velbrin file has the predecessor file
+%1
+Do you want to import the data of this predecessor file as well?
+</translation>
+    </message>
+    <message>
+        <source>Daten aus Vorgängerdatei importieren</source>
+        <translation>Import data from the predecessor file</translation>
+    </message>
+    <message>
+        <source>Die Vorgängerdatenbank konnte nicht geöffnet werden.
+Es werden nur die Daten der Folgesatei importiert.
+
+</source>
+        <translation>The predecessor database could not be opened.
+Only the data of the successor file will be imported.
+
+</translation>
+    </message>
+    <message>
+        <source>Velbrin Folgedatei gefunden</source>
+        <translation>Velbrin successor file found</translation>
+    </message>
+    <message>
+        <source>Für das mit dem Plenvo Projekt verknüpfte Velbrin wurde seit dem letzten Import eine Folgedatei angelegt.
+Das Plenvo Projekt wird jetzt mit dieser Folgedatei verknüpft.
+Im Anschluss werden die Daten der Folgedatei importiert.
+Ein Import von Daten aus der Ursprungsdatei des Velbrins ist dann nicht mehr möglich.</source>
+        <translation>Since the last import, a successor file has been created for the Velbrin linked to the Plenvo project.
+The Plenvo project is now linked to this successor file.
+The data of the successor file will then be imported.
+Data can then no longer be imported from the original Velbrin file.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ohne Titel</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>&apos;Ohne Datum&apos;</source>
+        <translation>&apos;No date&apos;</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Velbrin aus dem Mangel entfernt.
+Soll dieses Foto im Plenvo ebenfalls entfernt werden?
+</source>
+        <translation>The photo &quot;%1&quot; of %2 was removed from the defect in the Velbrin.
+Do you want to remove this photo in Plenvo as well?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Velbrin gelöschten Fotos genauso behandeln</source>
+        <translation>Treat all further photos deleted in the Velbrin the same way</translation>
+    </message>
+    <message>
+        <source>Foto im Plenvo entfernen</source>
+        <translation>Remove photo in Plenvo</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Plenvo gelöscht.
+Soll dieses Foto erneut importiert werden?
+</source>
+        <translation>The photo &quot;%1&quot; of %2 was deleted in Plenvo.
+Do you want to import this photo again?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Fotos genauso behandeln</source>
+        <translation>Treat all further deleted photos the same way</translation>
+    </message>
+    <message>
+        <source>Foto erneut importieren</source>
+        <translation>Import photo again</translation>
+    </message>
+    <message>
+        <source>Mangel %1 von %2</source>
+        <translation>Defect %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
@@ -3600,262 +3856,6 @@ from your email program (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Vorschau aktualisieren</source>
         <translation>Refresh preview</translation>
-    </message>
-</context>
-<context>
-    <name>PLVProgressDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-</context>
-<context>
-    <name>PLVVelbrinDataImport</name>
-    <message>
-        <source>Die Firma
-
-Gewerk: %1
-Vorname: %2
-Nachname: %3
-Firma: %4
-Straße: %5
-PLZ: %6
-Stadt: %7
-Telefon: %8
-Fax: %9
-Mobil: %10
-E-Mail: %11
-
-wurde im Plenvo gelöscht.
-Soll diese Firma erneut importiert werden?
-</source>
-        <translation>The company
-
-Trade: %1
-First name: %2
-Last name: %3
-Company: %4
-Street: %5
-ZIP code: %6
-City: %7
-Phone: %8
-Fax: %9
-Cell phone: %10
-Email: %11
-
-was deleted in Plenvo.
-Do you want to import this company again?
-</translation>
-    </message>
-    <message>
-        <source>Alle weiteren gelöschten Firmen genauso behandeln</source>
-        <translation>Treat all further deleted companies the same way</translation>
-    </message>
-    <message>
-        <source>Firma erneut importieren</source>
-        <translation>Import company again</translation>
-    </message>
-    <message>
-        <source>Die Firma
-
-Gewerk: %1
-Vorname: %2
-Nachname: %3
-Firma: %4
-Straße: %5
-PLZ: %6
-Stadt: %7
-Telefon: %8
-Fax: %9
-Mobil: %10
-E-Mail: %11
-
-wurde im Velbrin gelöscht.
-Soll diese Firma auch im Plenvo gelöscht werden?
-</source>
-        <translation>The company
-
-Trade: %1
-First name: %2
-Last name: %3
-Company: %4
-Street: %5
-ZIP code: %6
-City: %7
-Phone: %8
-Fax: %9
-Cell phone: %10
-Email: %11
-
-was deleted in the Velbrin.
-Do you want to delete this company in Plenvo as well?
-</translation>
-    </message>
-    <message>
-        <source>Firma im Plenvo löschen</source>
-        <translation>Delete company in Plenvo</translation>
-    </message>
-    <message>
-        <source>Firmendaten werden importiert ...</source>
-        <translation>Importing company data ...</translation>
-    </message>
-    <message>
-        <source>Mängel werden importiert ...</source>
-        <translation>Importing defects ...</translation>
-    </message>
-    <message>
-        <source>Datenbank wird aktualisiert ...</source>
-        <translation>Updating the database ...</translation>
-    </message>
-    <message>
-        <source>Datenimport aus dem Velbrin</source>
-        <translation>Data import from the Velbrin</translation>
-    </message>
-    <message>
-        <source>Ein Datensatz konnte nicht in das Projekt geschrieben werden.</source>
-        <translation>A record could not be written to the project.</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Zum Projekt gehöriges Velbrin auswählen</source>
-        <translation>Select the Velbrin belonging to the project</translation>
-    </message>
-    <message>
-        <source>Velbrins (*.vb2)</source>
-        <translation>Velbrins (*.vb2)</translation>
-    </message>
-    <message>
-        <source>Die Velbrin-Datei ist im Velbrin-Programm zur Bearbeitung geöffnet.
-Speichern Sie Ihre Änderungen im Velbrin-Programm, bevor Sie fortfahren.
-Während des Import-Vorgangs ist kein Speichern des Velbrins möglich!</source>
-        <translation>The Velbrin file is open for editing in the Velbrin program.
-Save your changes in the Velbrin program before you continue.
-The Velbrin cannot be saved while the import is running!</translation>
-    </message>
-    <message>
-        <source>Fortfahren</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>Import abbrechen</source>
-        <translation>Cancel import</translation>
-    </message>
-    <message>
-        <source>Die Velbrin-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
-User: %1
-Computer: %2.</source>
-        <translation>The Velbrin file could not be opened because it is being edited by
-User: %1
-Computer: %2.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-ist keine Velbrin-Datei: es fehlen die Tabellen %2.</source>
-        <translation>The file
-%1
-is not a Velbrin file: the tables %2 are missing.</translation>
-    </message>
-    <message>
-        <source>Datenbankfehler</source>
-        <translation>Database error</translation>
-    </message>
-    <message>
-        <source>Zu der Velbrindatei existiert die Vorgängerdatei
-%1
-.Sollen die Daten dieser Vorgängerdatei ebenfalls importiert werden?
-</source>
-        <translation>The Velbrin file has the predecessor file
-%1
-Do you want to import the data of this predecessor file as well?
-</translation>
-    </message>
-    <message>
-        <source>Daten aus Vorgängerdatei importieren</source>
-        <translation>Import data from the predecessor file</translation>
-    </message>
-    <message>
-        <source>Die Vorgängerdatenbank konnte nicht geöffnet werden.
-Es werden nur die Daten der Folgesatei importiert.
-
-</source>
-        <translation>The predecessor database could not be opened.
-Only the data of the successor file will be imported.
-
-</translation>
-    </message>
-    <message>
-        <source>Velbrin Folgedatei gefunden</source>
-        <translation>Velbrin successor file found</translation>
-    </message>
-    <message>
-        <source>Für das mit dem Plenvo Projekt verknüpfte Velbrin wurde seit dem letzten Import eine Folgedatei angelegt.
-Das Plenvo Projekt wird jetzt mit dieser Folgedatei verknüpft.
-Im Anschluss werden die Daten der Folgedatei importiert.
-Ein Import von Daten aus der Ursprungsdatei des Velbrins ist dann nicht mehr möglich.</source>
-        <translation>Since the last import, a successor file has been created for the Velbrin linked to the Plenvo project.
-The Plenvo project is now linked to this successor file.
-The data of the successor file will then be imported.
-Data can then no longer be imported from the original Velbrin file.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Ohne Titel</source>
-        <translation>Untitled</translation>
-    </message>
-    <message>
-        <source>&apos;Ohne Datum&apos;</source>
-        <translation>&apos;No date&apos;</translation>
-    </message>
-    <message>
-        <source>Das Foto &quot;%1&quot; vom %2 wurde im Velbrin aus dem Mangel entfernt.
-Soll dieses Foto im Plenvo ebenfalls entfernt werden?
-</source>
-        <translation>The photo &quot;%1&quot; of %2 was removed from the defect in the Velbrin.
-Do you want to remove this photo in Plenvo as well?
-</translation>
-    </message>
-    <message>
-        <source>Alle weiteren im Velbrin gelöschten Fotos genauso behandeln</source>
-        <translation>Treat all further photos deleted in the Velbrin the same way</translation>
-    </message>
-    <message>
-        <source>Foto im Plenvo entfernen</source>
-        <translation>Remove photo in Plenvo</translation>
-    </message>
-    <message>
-        <source>Das Foto &quot;%1&quot; vom %2 wurde im Plenvo gelöscht.
-Soll dieses Foto erneut importiert werden?
-</source>
-        <translation>The photo &quot;%1&quot; of %2 was deleted in Plenvo.
-Do you want to import this photo again?
-</translation>
-    </message>
-    <message>
-        <source>Alle weiteren gelöschten Fotos genauso behandeln</source>
-        <translation>Treat all further deleted photos the same way</translation>
-    </message>
-    <message>
-        <source>Foto erneut importieren</source>
-        <translation>Import photo again</translation>
-    </message>
-    <message>
-        <source>Mangel %1 von %2</source>
-        <translation>Defect %1 of %2</translation>
     </message>
 </context>
 </TS>
