@@ -2,7 +2,12 @@
 
 #include "PLVCompanyImportDBDialog.h"
 #include "PLVCompanyImportSelectDialog.h"
+#include "PLVDataImportActions.h"
+#include "PLVDefectTableColumns.h"
+#include "PLVMainWindowHelp.h"
+#include "PLVProjectFileCommands.h"
 #include "PLVCompleterDialog.h"
+#include "PLVDefectTableCommands.h"
 #include "PLVFileDialogs.h"
 #include "PLVLanguageDialog.h"
 #include "PLVLogoDialog.h"
@@ -11,6 +16,7 @@
 #include "PLVGlobals.h"
 #include "PLVGraphicsViewZoom.h"
 #include "PLVPlanGraphicsView.h"
+#include "PLVPlanViewDisplay.h"
 #include "PLVProject.h"
 #include "PLVProgramInfo.h"
 #include "PLVProjectFileQuestions.h"
@@ -29,6 +35,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -41,19 +48,14 @@
 #include <QThread>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 
 namespace {
-const char* const kHelpIdProperty = "plvHelpId";
 const QString kIconPath = QStringLiteral(":/PLVMainWindow/Resources/");
 
 QString helpText(int id)
 {
     return PLVTooltips::instance()->text(id);
-}
-
-QString projectFileFilter()
-{
-    return PLVMainWindow::tr("Plenvo Projekt (*.plp)");
 }
 }
 
@@ -61,6 +63,10 @@ PLVMainWindow::PLVMainWindow(QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
 {
     m_recentFiles = new PLVRecentFiles;
+    m_defectTableColumns = new PLVDefectTableColumns(this);
+    m_projectFileCommands = new PLVProjectFileCommands(this);
+    m_defectTableCommands = new PLVDefectTableCommands(this);
+    m_planViewDisplay = new PLVPlanViewDisplay(this);
     m_defectTableFormat = PLVShellSettings::defectTableFormat();
 
     ui.setupUi(this);
@@ -99,6 +105,10 @@ PLVMainWindow::PLVMainWindow(QWidget* parent, Qt::WindowFlags flags)
 PLVMainWindow::~PLVMainWindow()
 {
     delete m_recentFiles;
+    delete m_defectTableColumns;
+    delete m_projectFileCommands;
+    delete m_defectTableCommands;
+    delete m_planViewDisplay;
 }
 
 void PLVMainWindow::applyStyleSheets()
@@ -119,9 +129,21 @@ void PLVMainWindow::setUpDefectTable()
 {
     m_defectTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_defectTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_defectTable, &PLVTableView::signalAddButtonClicked, this,
+            &PLVMainWindow::slotDefectTableAddButtonClicked);
+    connect(m_defectTable, &PLVTableView::signalCopyButtonClicked, this,
+            &PLVMainWindow::slotDefectTableCopyButtonClicked);
+    connect(m_defectTable, &PLVTableView::signalDeleteButtonClicked, this,
+            &PLVMainWindow::slotDefectTableDeleteButtonClicked);
+    connect(m_defectTable, &QAbstractItemView::doubleClicked, this,
+            &PLVMainWindow::slotOpenDefectEditor);
     m_defectTable->setCopyButtonVisible(false);
-    // Adding defects comes with the defect editor; the delete button works on its own.
-    m_defectTable->setAddButtonVisible(false);
+    // Before sorting is turned on, so that the selection is saved before each re-sort and
+    // restored after it (the header flips its indicator before it reports the click).
+    connect(m_defectTable->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            &PLVMainWindow::slotSaveSelectionBeforeSorting);
+    connect(m_defectTable->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &PLVMainWindow::slotRestoreSelectionAfterSorting);
 }
 
 void PLVMainWindow::setUpPlanView()
@@ -141,6 +163,7 @@ void PLVMainWindow::setUpPlanView()
            "können Sie dem Mangel einen Plan zuordnen.\nMit einem Doppelklick auf einen Mangel "
            "können Sie diesen Mangel bearbeiten.\n"),
         ui.gvPlan);
+    m_noPlanLabel->setObjectName(QStringLiteral("noPlanLabel"));
     m_noPlanLabel->setAlignment(Qt::AlignCenter);
     m_noPlanLabel->setWordWrap(true);
     m_noPlanLabel->resize(ui.gvPlan->size());
@@ -156,7 +179,6 @@ void PLVMainWindow::disableCommandsNotAvailableYet()
         ui.actionEditPlanTable,
         ui.actionSettingsPlanSize,
         ui.actionSettingsImageSize,
-        ui.actionAddDefect,
         ui.actionPrintDefectListShort,
         ui.actionPrintDefectListLong,
         ui.actionInitialDataImport,
@@ -166,8 +188,6 @@ void PLVMainWindow::disableCommandsNotAvailableYet()
     };
     for (QAction* action : actions)
         action->setEnabled(false);
-    ui.pbDefectTableDisplayFormat->setEnabled(false);
-    ui.pbZoomInfo->setEnabled(false);
 }
 
 void PLVMainWindow::init()
@@ -191,20 +211,7 @@ bool PLVMainWindow::settingsTooltipHelpActive()
 
 void PLVMainWindow::applyTooltipHelpSwitch()
 {
-    const int id = settingsTooltipHelpActive() ? 34 : 33;
-    if (g_tooltipsActive) {
-        ui.actionTooltipHelp->setText(tr("Hilfetexte ausschalten"));
-        ui.actionTooltipHelp->setIcon(QIcon(kIconPath + QStringLiteral("icon-help-off.ico")));
-    } else {
-        ui.actionTooltipHelp->setText(tr("Hilfetexte einschalten"));
-        ui.actionTooltipHelp->setIcon(QIcon(kIconPath + QStringLiteral("icon-help.ico")));
-    }
-    ui.actionTooltipHelp->setToolTip(helpText(id));
-    const QList<QToolButton*> buttons = ui.mainToolBar->findChildren<QToolButton*>();
-    for (QToolButton* button : buttons) {
-        if (button->defaultAction() == ui.actionTooltipHelp)
-            button->setToolTip(helpText(id));
-    }
+    PLVMainWindowHelp::applySwitch(ui);
 }
 
 void PLVMainWindow::on_actionTooltipHelp_triggered()
@@ -269,63 +276,7 @@ void PLVMainWindow::on_actionEditCompanyFormat_triggered()
 
 void PLVMainWindow::setTooltips()
 {
-    const QList<QPair<QAction*, int>> actionHelp = {
-        {ui.actionCreateFile, 0}, {ui.actionOpenFile, 1}, {ui.actionSaveFile, 3},
-        {ui.actionFileSaveAs, 4}, {ui.actionCompactDB, 5}, {ui.actionInitialDataImport, 6},
-        {ui.actionUpdateDataImport, 7}, {ui.actionAutomaticNewRecordsImport, 8},
-        {ui.actionAutomaticUpdateImport, 9}, {ui.actionImportFromApp, 10},
-        {ui.actionShortHelpImportFromVelbrin, 11}, {ui.actionShortHelpImportFromMobile, 12},
-        {ui.actionImportPlenvoCompanies, 13}, {ui.actionImportVelbrinCompanies, 14},
-        {ui.actionImportCSVCompanies, 15}, {ui.actionPrintDefectListShort, 16},
-        {ui.actionPrintDefectListLong, 17}, {ui.actionPrintPreview, 18},
-        {ui.actionAddDefect, 19}, {ui.actionEditPlanTable, 20}, {ui.actionEditProjectData, 22},
-        {ui.actionEditCompanyTable, 23}, {ui.actionEditLogos, 24},
-        {ui.actionEditStatusTable, 21}, {ui.actionStandardMarker, 25},
-        {ui.actionStandardMarkerText, 26}, {ui.actionEditCompanyFormat, 27},
-        {ui.actionSettingsLanguage, 28}, {ui.actionSettingsCompleter, 29},
-        {ui.actionSettingsPlanSize, 30}, {ui.actionSettingsImageSize, 31},
-        {ui.actionStartSpellChecking, 32},
-        {ui.actionTooltipHelp, settingsTooltipHelpActive() ? 34 : 33},
-        {ui.actionUpdateTest, 37}, {ui.actionProgramInfoDialog, 35}};
-    // Tool bar buttons that carry their action's help text; the others keep theirs.
-    const QList<QAction*> toolBarHelp = {
-        ui.actionCreateFile, ui.actionOpenFile, ui.actionSaveFile,
-        ui.actionPrintDefectListShort, ui.actionPrintDefectListLong, ui.actionPrintPreview,
-        ui.actionEditCompanyTable, ui.actionEditProjectData, ui.actionEditLogos,
-        ui.actionAddDefect, ui.actionInitialDataImport, ui.actionUpdateDataImport,
-        ui.actionImportFromApp, ui.actionEditPlanTable, ui.actionEditStatusTable,
-        ui.actionStandardMarker, ui.actionStandardMarkerText, ui.actionSettingsCompleter,
-        ui.actionTooltipHelp};
-    const QList<QMenu*> menus = {ui.menuFile, ui.menuDataImport, ui.menuPrint, ui.menuTables,
-                                 ui.menuMasterData, ui.menuSettings, ui.menuHelp,
-                                 ui.menuFileRecent};
-    const QList<QPair<QWidget*, int>> widgetHelp = {{ui.tvDefects, 38}, {ui.gvPlan, 39},
-                                                    {ui.pbDefectTableDisplayFormat, 40},
-                                                    {ui.pbShowTotalPlan, 41}};
-
-    for (QMenu* menu : menus)
-        menu->setToolTipsVisible(g_tooltipsActive);
-    for (const auto& entry : actionHelp)
-        entry.first->setProperty(kHelpIdProperty, entry.second);
-    if (g_tooltipsActive) {
-        for (const auto& entry : actionHelp)
-            entry.first->setToolTip(helpText(entry.second));
-    }
-    ui.mainToolBar->setToolTipDuration(-1);
-    const QList<QToolButton*> buttons = ui.mainToolBar->findChildren<QToolButton*>();
-    for (QToolButton* button : buttons) {
-        QAction* action = button->defaultAction();
-        if (action == ui.actionTooltipHelp)
-            button->setToolTip(helpText(action->property(kHelpIdProperty).toInt()));
-        else if (!g_tooltipsActive)
-            button->setToolTip(QString());
-        else if (toolBarHelp.contains(action))
-            button->setToolTip(helpText(action->property(kHelpIdProperty).toInt()));
-    }
-    for (const auto& entry : widgetHelp) {
-        entry.first->setProperty(kHelpIdProperty, entry.second);
-        entry.first->setToolTip(g_tooltipsActive ? helpText(entry.second) : QString());
-    }
+    PLVMainWindowHelp::apply(ui);
 }
 
 // ---- Event filter and sizes ----
@@ -395,116 +346,94 @@ void PLVMainWindow::updateViewSizes()
 
 QList<int> PLVMainWindow::scaledColumnWidths(const QList<int>& widths, int available)
 {
-    int total = 0;
-    for (int width : widths)
-        total += width;
-    if (total == 0)
-        return widths;
-    const double factor = static_cast<double>(available) / total;
-    QList<int> scaled;
-    int last = -1;
-    for (int i = 0; i < widths.size(); ++i) {
-        scaled.append(widths.at(i) == 0 ? 0 : static_cast<int>(widths.at(i) * factor + 0.5));
-        if (widths.at(i) != 0)
-            last = i;
-    }
-    if (last >= 0)
-        scaled[last] = 1;
-    return scaled;
+    return PLVDefectTableColumns::scaledWidths(widths, available);
 }
 
 void PLVMainWindow::scaleDefectColumnWidths()
 {
-    const QString key = m_defectTable->columnWidthsKey();
-    if (key.isEmpty())
-        return;
-    const QSettings settings;
-    if (!settings.contains(key)) {
-        m_defectTable->applyColumnWidths();
-        return;
-    }
-    const QList<int> widths = PLVHelper::toIntList(settings.value(key).toStringList());
-    int rowHeader = 0;
-    if (PLVSqlTableModel* model = m_project->defectModel()) {
-        model->fetchAll();
-        if (model->rowCount() > 0)
-            rowHeader = m_defectTable->verticalHeader()->width();
-    }
-    const int available = width() - 26 - m_defectTable->verticalScrollBar()->width()
-                          - ui.gvPlan->width() - rowHeader;
-    int total = 0;
-    for (int width : widths)
-        total += width;
-    if (total == 0)
-        return;
-    m_defectTable->setColumnWidths(scaledColumnWidths(widths, available));
-    m_defectTable->applyColumnWidths();
+    m_defectTableColumns->scaleWidths();
 }
-
-// ---- Defect table and plan view (filled by the table and plan view code) ----
 
 void PLVMainWindow::setupDefectTableColumns()
 {
-    PLVSqlTableModel* model = m_project->defectModel();
-    if (!model)
-        return;
-    const QStringList compact = {"description", "company_id", "number", "roomname",
-                                 "priority", "correction_date", "status_id"};
-    const QStringList detailed = {"number", "description", "company_id", "type", "user_id",
-                                  "creation_date", "roomname", "roombook_number",
-                                  "plan_info_id", "image_cnt", "correction_instruction",
-                                  "priority", "correction_date", "deadline_1", "deadline_2",
-                                  "status_id"};
-    m_defectTable->hideAllColumns();
-    for (const QString& field : m_defectTableFormat == DefectTableDetailed ? detailed : compact)
-        m_defectTable->setFieldHidden(field, false);
+    m_defectTableColumns->showColumnsOfFormat();
 }
 
 void PLVMainWindow::setDefaultColumnWidths()
 {
-    using Mode = PLVTableView::ColumnWidthMode;
-    struct Width
-    {
-        const char* field;
-        Mode compactMode;
-        int compact;
-        int detailed;
-    };
-    // Detailed widths are fixed pixels; -1: no width in the compact format.
-    const Width widths[] = {
-        {"number", PLVTableView::FixedWidth, 40, 40},
-        {"description", PLVTableView::PercentWidth, 65, 120},
-        {"company_id", PLVTableView::PercentWidth, 35, 100},
-        {"type", PLVTableView::FixedWidth, -1, 60},
-        {"user_id", PLVTableView::FixedWidth, -1, 75},
-        {"creation_date", PLVTableView::FixedWidth, -1, 75},
-        {"roomname", PLVTableView::FixedWidth, 50, 50},
-        {"roombook_number", PLVTableView::FixedWidth, -1, 90},
-        {"plan_info_id", PLVTableView::FixedWidth, -1, 70},
-        {"image_cnt", PLVTableView::FixedWidth, -1, 40},
-        {"correction_instruction", PLVTableView::FixedWidth, -1, 140},
-        {"priority", PLVTableView::FixedWidth, 75, 80},
-        {"correction_date", PLVTableView::FixedWidth, 70, 80},
-        {"deadline_1", PLVTableView::FixedWidth, -1, 80},
-        {"deadline_2", PLVTableView::FixedWidth, -1, 80},
-        {"status_id", PLVTableView::FixedWidth, 80, 100},
-        {"reduction", PLVTableView::FixedWidth, -1, 80}};
-    const bool detailed = m_defectTableFormat == DefectTableDetailed;
-    for (const Width& width : widths) {
-        if (detailed)
-            m_defectTable->setColumnWidthMode(width.field, PLVTableView::FixedWidth,
-                                              width.detailed);
-        else if (width.compact >= 0)
-            m_defectTable->setColumnWidthMode(width.field, static_cast<Mode>(width.compactMode),
-                                              width.compact);
-    }
-    m_defectTable->fitColumnsPending = true;
+    m_defectTableColumns->setDefaultWidths();
 }
 
-void PLVMainWindow::defectRowChanged(const QModelIndex& prevIndex, const QModelIndex& actIndex)
+void PLVMainWindow::saveDefectColumnWidths()
 {
-    Q_UNUSED(prevIndex)
-    Q_UNUSED(actIndex)
+    m_defectTableColumns->saveWidths();
+}
+
+// ---- Defect table and plan view ----
+
+void PLVMainWindow::on_pbDefectTableDisplayFormat_clicked()
+{
+    m_defectTableCommands->switchFormat();
+}
+
+void PLVMainWindow::on_actionAddDefect_triggered()
+{
+    slotDefectTableAddButtonClicked();
+}
+
+void PLVMainWindow::slotDefectTableAddButtonClicked()
+{
+    m_defectTableCommands->addDefect();
+}
+
+void PLVMainWindow::slotDefectTableCopyButtonClicked()
+{
+    m_defectTableCommands->copyDefect();
+}
+
+void PLVMainWindow::slotDefectTableDeleteButtonClicked()
+{
+    m_defectTableCommands->defectDeleted();
+}
+
+void PLVMainWindow::slotOpenDefectEditor(QModelIndex modelIndex)
+{
+    m_defectTableCommands->openDefectEditor(modelIndex);
+}
+
+void PLVMainWindow::slotSaveSelectionBeforeSorting(int /*logicalIndex*/, Qt::SortOrder /*order*/)
+{
+    m_defectTableCommands->saveSelectionBeforeSorting();
+}
+
+void PLVMainWindow::slotRestoreSelectionAfterSorting(int /*logicalIndex*/)
+{
+    m_defectTableCommands->restoreSelectionAfterSorting();
+}
+
+void PLVMainWindow::defectRowChanged(const QModelIndex& current, const QModelIndex& /*previous*/)
+{
+    m_planViewDisplay->currentRowChanged(current);
+}
+
+int PLVMainWindow::showPlan(int planId, PLVSqlTableModel* defectModel, int row)
+{
+    return m_planViewDisplay->showPlan(planId, defectModel, row);
+}
+
+void PLVMainWindow::fitNoPlanHint()
+{
+    m_planViewDisplay->fitNoPlanHint();
+}
+
+void PLVMainWindow::on_pbShowTotalPlan_clicked()
+{
+    m_planViewDisplay->showWholePlan();
+}
+
+void PLVMainWindow::on_pbZoomInfo_clicked()
+{
+    m_planViewDisplay->showZoomHelp();
 }
 
 void PLVMainWindow::planViewDoubleClicked()
@@ -537,7 +466,7 @@ void PLVMainWindow::setPlanViewGestures(const QList<Qt::GestureType>& gestures)
 
 void PLVMainWindow::showPlanOfDefect(int row)
 {
-    Q_UNUSED(row)
+    m_planViewDisplay->showPlanOfDefect(row);
 }
 
 int PLVMainWindow::currentDefectRow() const
@@ -569,35 +498,7 @@ void PLVMainWindow::updateProjectLabel()
 
 void PLVMainWindow::updateDataImportActions()
 {
-    bool linked = false;
-    if (PLVSqlTableModel* meta = m_project->metaModel()) {
-        meta->fetchAll();
-        for (int row = 0; row < meta->rowCount() && !linked; ++row)
-            linked = meta->value(row, QStringLiteral("key")).toString()
-                     == QLatin1String("velbrinDatabasePath");
-    }
-    ui.actionInitialDataImport->setVisible(!linked);
-    ui.actionUpdateDataImport->setVisible(linked);
-    ui.actionAutomaticNewRecordsImport->setVisible(linked);
-    ui.actionAutomaticUpdateImport->setVisible(linked);
-    if (linked) {
-        const int mode = m_project->readAutomaticImportMode();
-        const QIcon on(kIconPath + QStringLiteral("icon-datenimport-automatisch-ein.ico"));
-        const QIcon off(kIconPath + QStringLiteral("icon-datenimport-automatisch-aus.ico"));
-        ui.actionAutomaticNewRecordsImport->setVisible(mode != PLVProject::AutomaticImportUpdate);
-        const bool newRecords = mode == PLVProject::AutomaticImportNewRecords;
-        ui.actionAutomaticNewRecordsImport->setText(
-            newRecords ? tr("Automatischen Import neuer Mängel und Firmen ausschalten")
-                       : tr("Automatischen Import neuer Mängel und Firmen einschalten"));
-        ui.actionAutomaticNewRecordsImport->setIcon(newRecords ? off : on);
-        const bool update = mode == PLVProject::AutomaticImportUpdate;
-        ui.actionAutomaticUpdateImport->setText(
-            update ? tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen "
-                        "ausschalten")
-                   : tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen "
-                        "einschalten"));
-        ui.actionAutomaticUpdateImport->setIcon(update ? off : on);
-    }
+    PLVDataImportActions::update(m_project, ui);
     setTooltips();
 }
 
@@ -605,6 +506,20 @@ void PLVMainWindow::msleep(int milliseconds)
 {
     if (milliseconds > 0)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void PLVMainWindow::showNoticeNow(QWidget* notice)
+{
+    notice->show();
+    // A window manager maps the window some time after show(): one round of events may come
+    // before it can be painted, and then the notice stays blank while the work blocks.
+    QElapsedTimer clock;
+    clock.start();
+    while (notice->windowHandle() && !notice->windowHandle()->isExposed()
+           && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    notice->repaint();
+    QCoreApplication::processEvents();
 }
 
 void PLVMainWindow::rememberCurrentDefect()
@@ -656,40 +571,31 @@ bool PLVMainWindow::closeProject(bool askToSave)
         return true;
     if (askToSave && saveProject(false, false) != ProjectDone)
         return false;
-    if (m_project->closeProject())
+    if (m_project->closeProject()) {
+        updateProjectCommands();
         return true;
+    }
     QMessageBox::critical(this, tr("Fehler"),
                           tr("Beim Schließen des Projekts ist ein Fehler aufgetreten!"));
     return false;
 }
 
+// Without an open project the window says so in its title and label, and the commands that work
+// on the project's file cannot be chosen.
+void PLVMainWindow::updateProjectCommands()
+{
+    const bool open = m_project->isValid();
+    for (QAction* action : {ui.actionSaveFile, ui.actionFileSaveAs, ui.actionCompactDB})
+        action->setEnabled(open);
+    if (!open) {
+        updateWindowTitle();
+        ui.lblProjectHeader->clear();
+    }
+}
+
 int PLVMainWindow::openProject(const QString& path, bool noRecentEntry, bool skipSaveQuestion)
 {
-    if (!skipSaveQuestion) {
-        const int result = saveProject(false, false);
-        if (result != ProjectDone)
-            return result;
-    }
-    QString file = path;
-    if (file.isNull())
-        file = selectOpenFileName(this, tr("Projekt öffnen"), QString(), projectFileFilter(),
-                                  nullptr, QFileDialog::Options(), FileDialogPurpose::DBOpen);
-    if (file.isEmpty())
-        return ProjectCancelled;
-    if (m_project->isValid() && !closeProject(false))
-        return ProjectFailed;
-
-    bool showGenericError = true;
-    if (!m_project->openProject(file, &showGenericError)) {
-        if (showGenericError)
-            QMessageBox::critical(
-                this, tr("Fehler"),
-                tr("Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!"));
-        return ProjectFailed;
-    }
-    if (!noRecentEntry)
-        addRecentFile(m_project->filepath());
-    return ProjectDone;
+    return m_projectFileCommands->openProject(path, noRecentEntry, skipSaveQuestion);
 }
 
 void PLVMainWindow::on_actionOpenFile_triggered()
@@ -709,60 +615,9 @@ void PLVMainWindow::slot_actionRecentFile_triggered()
         createProject();
 }
 
-QString PLVMainWindow::askSaveFileName()
-{
-    return selectSaveFileName(this, tr("Datei speichern"), m_project->filepath(),
-                              projectFileFilter(), nullptr, QFileDialog::Options(),
-                              FileDialogPurpose::DBSave);
-}
-
 int PLVMainWindow::saveProject(bool saveAs, bool userRequested)
 {
-    if (!m_project->isValid())
-        return ProjectDone;
-
-    const QString file = m_project->filepath();
-    bool readOnly = false;
-    if (!saveAs && !file.isEmpty() && QFileInfo::exists(file) && !QFileInfo(file).isWritable()) {
-        readOnly = true;
-        if (userRequested && !PLVProjectFileQuestions::askSaveAsForReadOnlyFile(this, file))
-            return ProjectCancelled;
-    }
-    if (!userRequested) {
-        if (!g_projectModified)
-            return ProjectDone;
-        const int answer = PLVProjectFileQuestions::askToSaveChanges(this, readOnly, file);
-        if (answer == QMessageBox::Cancel)
-            return ProjectCancelled;
-        if (answer != QMessageBox::Save) {
-            g_projectModified = false;
-            return ProjectDone;
-        }
-    }
-
-    QString target;
-    if (saveAs || readOnly || m_project->isNewProject()) {
-        target = askSaveFileName();
-        if (target.isEmpty())
-            return ProjectCancelled;
-    }
-    return saveProjectFile(target);
-}
-
-// Saves to target (empty: the project's own file) and reports a failure.
-int PLVMainWindow::saveProjectFile(const QString& target)
-{
-    const int result = m_project->save(target);
-    if (result == ProjectCancelled)
-        return ProjectCancelled;
-    if (result != ProjectDone) {
-        QMessageBox::critical(this, tr("Fehler"),
-                              tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!"));
-        return ProjectFailed;
-    }
-    addRecentFile(m_project->filepath());
-    g_projectModified = false;
-    return ProjectDone;
+    return m_projectFileCommands->saveProject(saveAs, userRequested);
 }
 
 void PLVMainWindow::on_actionSaveFile_triggered()
@@ -777,49 +632,12 @@ void PLVMainWindow::on_actionFileSaveAs_triggered()
 
 void PLVMainWindow::on_actionCompactDB_triggered()
 {
-    if (!PLVProjectFileQuestions::askCompactDatabase(this))
-        return;
-    if (m_project->isNewProject()) {
-        if (!PLVProjectFileQuestions::askSaveNewProjectBeforeCompacting(this))
-            return;
-        const QString target = askSaveFileName();
-        if (target.isEmpty() || saveProjectFile(target) != ProjectDone)
-            return;
-    }
-    if (g_projectModified) {
-        if (!PLVProjectFileQuestions::askSaveChangesBeforeCompacting(this))
-            return;
-        const int result = m_project->save(QString());
-        if (result == ProjectFailed)
-            QMessageBox::critical(this, tr("Datenbank bereinigen"),
-                                  tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\n"
-                                     "Die Datenbank konnte nicht bereinigt werden.\n"));
-        if (result != ProjectDone) {
-            QCoreApplication::processEvents();
-            return;
-        }
-        g_projectModified = false;
-    }
-    m_project->compactDatabase(false);
+    m_projectFileCommands->compactDatabase();
 }
 
 bool PLVMainWindow::restartProgram()
 {
-    // The project is only reopened by name when it has a file; a cancelled or failed close
-    // keeps the program running.
-    if (saveProject(false, false) != ProjectDone)
-        return false;
-    const QString file = m_project->isValid() && !m_project->isNewProject()
-                             ? m_project->filepath()
-                             : QString();
-    if (!closeProject(false))
-        return false;
-    if (file.isEmpty())
-        PLVShellSettings::removeReopenFilename();
-    else
-        PLVShellSettings::setReopenFilename(file);
-    QCoreApplication::exit(RestartExitCode);
-    return true;
+    return m_projectFileCommands->restartProgram();
 }
 
 void PLVMainWindow::updateWindowTitle()
@@ -876,15 +694,17 @@ void PLVMainWindow::closeEvent(QCloseEvent* event)
     }
     PLVShellSettings::setMainWindowGeometry(saveGeometry());
     PLVShellSettings::setMainWindowState(saveState(0));
-    m_defectTable->saveColumnWidths();
+    saveDefectColumnWidths();
     QMainWindow::closeEvent(event);
 }
 
 void PLVMainWindow::slotProjectOpened()
 {
+    m_scaledDefectWidths.clear();
     PLVSqlTableModel* model = m_project->defectModel();
     m_defectTable->setModel(model);
     setupDefectTableColumns();
+    m_defectTableCommands->showDefaultSortIndicator();
     m_defectTable->setSortingEnabled(true);
     if (QSettings().contains(m_defectTable->columnWidthsKey())) {
         if (m_defectTableFormat == DefectTableCompact && m_defectTable->paintedOnce()) {
@@ -903,16 +723,21 @@ void PLVMainWindow::slotProjectOpened()
     clearPlanView();
     if (model) {
         model->fetchAll();
+        // The plan of the first row follows the table's first paint.
+        PLVPlanViewDisplay::Batch firstRow(m_planViewDisplay,
+                                           PLVPlanViewDisplay::Batch::AfterPaint);
         if (model->rowCount() > 0)
             m_defectTable->slotSetItemFocus(0, 1);
     }
+    m_defectTableCommands->projectOpened();
     updateWindowTitle();
+    updateProjectCommands();
     g_projectModified = false;
 }
 
 void PLVMainWindow::slotProjectClosed()
 {
-    m_defectTable->saveColumnWidths();
+    saveDefectColumnWidths();
     updateWindowTitle();
     g_projectModified = false;
 }
@@ -982,21 +807,13 @@ void PLVMainWindow::on_actionSettingsCompleter_triggered()
 
 void PLVMainWindow::on_actionAutomaticNewRecordsImport_triggered()
 {
-    const int mode = m_project->readAutomaticImportMode();
-    m_project->setAutomaticImportMode(mode == PLVProject::AutomaticImportNewRecords
-                                          ? PLVProject::AutomaticImportOff
-                                          : PLVProject::AutomaticImportNewRecords);
-    g_projectModified = true;
+    PLVDataImportActions::toggleAutomaticImport(m_project, PLVProject::AutomaticImportNewRecords);
     updateDataImportActions();
 }
 
 void PLVMainWindow::on_actionAutomaticUpdateImport_triggered()
 {
-    const int mode = m_project->readAutomaticImportMode();
-    m_project->setAutomaticImportMode(mode == PLVProject::AutomaticImportUpdate
-                                          ? PLVProject::AutomaticImportOff
-                                          : PLVProject::AutomaticImportUpdate);
-    g_projectModified = true;
+    PLVDataImportActions::toggleAutomaticImport(m_project, PLVProject::AutomaticImportUpdate);
     updateDataImportActions();
 }
 

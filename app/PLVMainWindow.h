@@ -12,8 +12,13 @@
 class QLabel;
 class QNetworkReply;
 class PLVUpdateCheckCommand;
+class PLVDefectTableColumns;
+class PLVDefectTableCommands;
+class PLVPlanViewDisplay;
+class PLVProjectFileCommands;
 class PLVProject;
 class PLVRecentFiles;
+class PLVSqlTableModel;
 class PLVTableView;
 
 // The program's main window: the defect table beside the plan of the selected defect, menus,
@@ -60,11 +65,17 @@ public:
     void updateProjectLabel();
     void updateDataImportActions();
     static void msleep(int milliseconds);
+    // Shows a notice that is not modal and returns once it is painted, so that it is readable
+    // while the work that follows blocks the event loop.
+    static void showNoticeNow(QWidget* notice);
     void rememberCurrentDefect();
     void selectRememberedDefect();
     int currentDefectRow() const;
     int currentDefectPlanInfoId() const;
     void showPlanOfDefect(int row);
+    // Shows the plan with all markers and texts of the row's plan_info; 0 shown, -1 not.
+    int showPlan(int planId, PLVSqlTableModel* defectModel, int row);
+    void fitNoPlanHint();
     void clearPlanView();
     void setPlanViewEditable(bool editable);
     void updatePlanMarkerColors(int defectId);
@@ -105,7 +116,6 @@ private slots:
     void slot_actionRecentFile_triggered();
     void slotProjectOpened();
     void slotProjectClosed();
-    void defectRowChanged(const QModelIndex& prevIndex, const QModelIndex& actIndex);
     void on_actionEditLogos_triggered();
     void on_actionStandardMarker_triggered();
     void on_actionStandardMarkerText_triggered();
@@ -121,8 +131,26 @@ private slots:
     void on_actionShortHelpImportFromVelbrin_triggered();
     void on_actionShortHelpImportFromMobile_triggered();
     void on_actionProgramInfoDialog_triggered();
+    void on_pbDefectTableDisplayFormat_clicked();
+    void on_actionAddDefect_triggered();
+    void slotDefectTableAddButtonClicked();
+    void slotDefectTableCopyButtonClicked();
+    void slotDefectTableDeleteButtonClicked();
+    void slotOpenDefectEditor(QModelIndex modelIndex);
+    void slotSaveSelectionBeforeSorting(int logicalIndex, Qt::SortOrder order);
+    void slotRestoreSelectionAfterSorting(int logicalIndex);
+    // Connected to currentRowChanged(current, previous): the new current row comes first.
+    void defectRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void on_pbShowTotalPlan_clicked();
+    void on_pbZoomInfo_clicked();
 
 private:
+    // The work of the defect table and of the plan view lives beside the window.
+    friend class PLVDefectTableColumns;
+    friend class PLVDefectTableCommands;
+    friend class PLVPlanViewDisplay;
+    friend class PLVProjectFileCommands;
+
     void applyStyleSheets();
     void setUpDefectTable();
     void setUpPlanView();
@@ -133,8 +161,8 @@ private:
     void planViewDoubleClicked();
     void setupDefectTableColumns();
     void setDefaultColumnWidths();
-    QString askSaveFileName();
-    int saveProjectFile(const QString& target);
+    void updateProjectCommands();
+    void saveDefectColumnWidths();
 
     Ui::PLVMainWindowClass ui;
     PLVProject* m_project = nullptr;
@@ -152,4 +180,10 @@ private:
     int m_savedCurrentRow = -1;
     int m_rememberedDefectId = -1;
     PLVUpdateCheckCommand* m_updateCheck = nullptr;
+    // Compact widths as scaled to the window at the last open; empty when not scaled.
+    QList<int> m_scaledDefectWidths;
+    PLVDefectTableColumns* m_defectTableColumns = nullptr;
+    PLVDefectTableCommands* m_defectTableCommands = nullptr;
+    PLVPlanViewDisplay* m_planViewDisplay = nullptr;
+    PLVProjectFileCommands* m_projectFileCommands = nullptr;
 };

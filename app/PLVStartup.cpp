@@ -81,13 +81,10 @@ int PLVStartup::run()
     setUpApplication(m_app);
     installCompanyImport();
     PLVShellSettings::setShowFilterUncheckMsgOnce(true);
-    QLocale::setDefault(QLocale(static_cast<QLocale::Language>(PLVShellSettings::language()),
-                                static_cast<QLocale::Country>(PLVShellSettings::country())));
-    installTranslators(QLocale());
+    setUpLanguage();
     // The company output format applies from the first list and print on, not only after the
     // master data dialog has been opened once.
     PLVHelper::loadCompanyOutputFormat();
-    setUpSpellChecker();
     PLVSpellCheckerDialog::resetStoredPosition();
 
     if (!hasSqliteDriver()) {
@@ -134,7 +131,29 @@ void PLVStartup::installCompanyImport()
     });
 }
 
-// ---- Translations ----
+// ---- Language ----
+
+QLocale PLVStartup::programLocale(int language, int country)
+{
+    switch (language) {
+    case QLocale::German:
+    case QLocale::English:
+    case QLocale::Spanish:
+        return QLocale(static_cast<QLocale::Language>(language),
+                       static_cast<QLocale::Country>(country));
+    default:
+        return QLocale(QLocale::German, QLocale::Germany);
+    }
+}
+
+void PLVStartup::setUpLanguage()
+{
+    const QLocale locale = programLocale(PLVShellSettings::language(), PLVShellSettings::country());
+    QLocale::setDefault(locale);
+    installTranslators(locale);
+    setUpSpellChecker(locale);
+}
+
 
 QString PLVStartup::translationFolder()
 {
@@ -203,7 +222,8 @@ QString PLVStartup::existingFileIgnoringCase(const QString& path)
     return QString();
 }
 
-void PLVStartup::setUpSpellChecker()
+// The dictionary is the one of the language the program speaks, so it is always one it ships.
+void PLVStartup::setUpSpellChecker(const QLocale& locale)
 {
     QString userFolder = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
     if (!userFolder.isNull()) {
@@ -214,8 +234,7 @@ void PLVStartup::setUpSpellChecker()
                                      "angelegt werden!")
                                       .arg(userFolder));
     }
-    const Dictionary dictionary = dictionaryFor(PLVShellSettings::language(),
-                                                PLVShellSettings::country(), userFolder);
+    const Dictionary dictionary = dictionaryFor(locale.language(), locale.country(), userFolder);
     m_dictionaryBase = dictionary.basePath;
     m_dicFound = !existingFileIgnoringCase(m_dictionaryBase + QStringLiteral(".DIC")).isEmpty();
     m_affFound = !existingFileIgnoringCase(m_dictionaryBase + QStringLiteral(".AFF")).isEmpty();
@@ -228,8 +247,7 @@ void PLVStartup::setUpSpellChecker()
     g_spellChecker->setActive(PLVShellSettings::spellCheckerActive());
 }
 
-// Shown after the project has been opened, not at the moment of the failure.
-void PLVStartup::showSpellCheckerWarning()
+QString PLVStartup::spellCheckerWarning() const
 {
     QString text;
     if (!m_dicFound)
@@ -242,6 +260,13 @@ void PLVStartup::showSpellCheckerWarning()
     else if (!m_dictionariesLoaded)
         text = tr("Fehler beim Initialisieren des Moduls Rechtschreibprüfung. Bitte "
                   "kontaktieren Sie den Softwarehersteller.");
+    return text;
+}
+
+// Shown after the project has been opened, not at the moment of the failure.
+void PLVStartup::showSpellCheckerWarning()
+{
+    const QString text = spellCheckerWarning();
     if (!text.isEmpty())
         QMessageBox::warning(nullptr, tr("Fehler"), text, QMessageBox::Ok);
 }

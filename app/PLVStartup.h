@@ -51,6 +51,9 @@ public:
     static void setUpApplication(QApplication& app);
     // The master data dialog's "Firmen importieren" runs the company import's source chooser.
     static void installCompanyImport();
+    // Makes the locale of the chosen language the default (dates, numbers, Qt's own texts),
+    // installs its translators and sets up the spell checker with its dictionary.
+    void setUpLanguage();
     void installTranslators(const QLocale& locale);
     bool hasSqliteDriver() const;
     PLVMainWindow* createMainWindow();
@@ -65,6 +68,9 @@ public:
     PLVMainWindow* mainWindow() const { return m_mainWindow.get(); }
 
     // Pieces of the steps, without side effects.
+    // The locale the program speaks for the "Language" and "Country" settings: German, English
+    // or Spanish as set; any other language (the C locale of a bare system, too) German.
+    static QLocale programLocale(int language, int country);
     static QString translationFolder();
     static QString programTranslationName(const QLocale& locale);
     static Dictionary dictionaryFor(int language, int country, const QString& userFolder);
@@ -74,8 +80,11 @@ public:
     static int highDpiNoticeVariant(int osMajorVersion, int windowsBuild);
     static QString highDpiNoticeText(double scaleFactor, int variant);
 
+    // The warning about the spell checker that the start shows, empty when it works.
+    QString spellCheckerWarning() const;
+
 private:
-    void setUpSpellChecker();
+    void setUpSpellChecker(const QLocale& locale);
     void showSpellCheckerWarning();
     void importIntoStartProject(const QString& velbrinFile);
 

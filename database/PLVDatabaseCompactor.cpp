@@ -51,8 +51,7 @@ void PLVDatabaseCompactor::compact(bool silent)
                                        "den Computer nicht aus.\n"));
         notice->addButton(QString(), QMessageBox::AcceptRole)->setMaximumHeight(0);
         notice->setModal(false);
-        notice->show();
-        QCoreApplication::processEvents();
+        PLVMainWindow::showNoticeNow(notice.data());
         PLVMainWindow::msleep(kNoticePauseMs);
     }
     const auto hideNotice = [&notice]() {

@@ -31,6 +31,13 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// The database driver speaks English only: its text follows the German sentence as a detail.
+QString openErrorText(const QString& driverText)
+{
+    return PLVProject::tr("Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!")
+           + QStringLiteral("\n\n") + driverText;
+}
+
 bool parseVersion(const QString& text, int* major, int* minor)
 {
     bool majorOk = false;
@@ -87,7 +94,8 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
             if (!test.isOpen()) {
                 cursor.hide();
                 QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"),
-                                     test.errorText());
+                                     openErrorText(test.errorText()));
+                *showGenericError = false;
                 return false;
             }
             QSqlQuery query(test.database());
@@ -156,11 +164,24 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
         cursor.show();
     }
 
-    if (!attachAndProbe(workingCopy, cursor))
+    // A failed opening takes away the files it made beside the project file; a working copy
+    // taken over from a crash holds the user's last edits and stays for the next attempt.
+    const bool madeWorkingCopy = leftover != Keep;
+    const auto removeFilesMade = [&](bool userData) {
+        if (!madeWorkingCopy)
+            return;
+        PLVFileOperations::removeDatabaseFile(workingCopy);
+        if (userData)
+            QFile::remove(m_project->m_userDataFilepath);
+    };
+    if (!attachAndProbe(workingCopy, cursor, showGenericError)) {
+        removeFilesMade(false);
         return false;
+    }
     PLVUserDataFile::write(m_project->m_userDataFilepath, true);
     if (!m_project->readTableSchemas().contains(QStringLiteral("plv"))) {
         detachConnection(m_project);
+        removeFilesMade(true);
         cursor.hide();
         QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"),
                              PLVProject::tr("Tabelle PLV fehlt"));
@@ -180,6 +201,9 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
     emit m_project->projectOpened();
     m_project->notifyMainWindowProjectLabel();
     m_project->notifyMainWindowImportActions();
+    // The edits taken over from a crash are in no project file yet: closing asks to save them.
+    if (leftover == Keep)
+        g_projectModified = true;
 
     const int mode = m_project->readAutomaticImportMode();
     if (mode == PLVProject::AutomaticImportNewRecords || mode == PLVProject::AutomaticImportUpdate)
@@ -198,7 +222,9 @@ PLVProjectOpener::LeftoverVerdict PLVProjectOpener::judgeLeftover(const QString&
                                  PLVScopedConnection::ReadWrite, kLeftoverBusyTimeoutMs);
         if (!lock.isOpen()) {
             cursor.hide();
-            QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"), lock.errorText());
+            QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"),
+                                 openErrorText(lock.errorText()));
+            *showGenericError = false;
             return Refuse;
         }
         QSqlError error;
@@ -212,7 +238,9 @@ PLVProjectOpener::LeftoverVerdict PLVProjectOpener::judgeLeftover(const QString&
             // reported as what it is: it is neither in use nor to be thrown away.
             if (probe == PLVDatabaseCheck::ProbeFailed && !damaged) {
                 cursor.hide();
-                QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"), error.text());
+                QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"),
+                                     openErrorText(error.text()));
+                *showGenericError = false;
                 return Refuse;
             }
         }
@@ -359,12 +387,14 @@ bool PLVProjectOpener::checkSpace(const QString& file, PLVWaitCursor& cursor)
     return true;
 }
 
-bool PLVProjectOpener::attachAndProbe(const QString& workingCopy, PLVWaitCursor& cursor)
+bool PLVProjectOpener::attachAndProbe(const QString& workingCopy, PLVWaitCursor& cursor,
+                                      bool* showGenericError)
 {
     QString error;
     if (!attachConnection(workingCopy, &error)) {
         cursor.hide();
-        QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"), error);
+        QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"), openErrorText(error));
+        *showGenericError = false;
         return false;
     }
     // With the probe's write the connection takes the exclusive lock on the working copy and
@@ -374,7 +404,9 @@ bool PLVProjectOpener::attachAndProbe(const QString& workingCopy, PLVWaitCursor&
         != PLVDatabaseCheck::ProbeOk) {
         detachConnection(m_project);
         cursor.hide();
-        QMessageBox::warning(nullptr, PLVProject::tr("SQL Error"), probeError.text());
+        QMessageBox::warning(nullptr, PLVProject::tr("SQL Error"),
+                             openErrorText(probeError.text()));
+        *showGenericError = false;
         return false;
     }
     return true;

@@ -43,7 +43,9 @@ private:
     bool deleteLeftoverFile(const QString& path, bool isDatabase, PLVWaitCursor& cursor);
     RestoreOutcome offerRestore(const QString& file);
     bool checkSpace(const QString& file, PLVWaitCursor& cursor);
-    bool attachAndProbe(const QString& workingCopy, PLVWaitCursor& cursor);
+    // The box of a failure says everything: *showGenericError is cleared then.
+    bool attachAndProbe(const QString& workingCopy, PLVWaitCursor& cursor,
+                        bool* showGenericError);
 
     PLVProject* m_project;
 };

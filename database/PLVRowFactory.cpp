@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSqlDriver>
+#include <QSqlQuery>
 #include <QVariant>
 
 namespace {
@@ -15,11 +17,29 @@ const QVariant kNullDate = QVariant(QVariant::Date);
 // Empty, not null: the text columns of these tables are stored as "".
 const QString kEmpty = QLatin1String("");
 
-// Position after the last row of the model, counted over every row it holds.
+int countRows(const QSqlDatabase& db, const QString& table, const QString& filter)
+{
+    QSqlQuery query(db);
+    QString statement = QStringLiteral("SELECT COUNT(*) FROM ")
+        + db.driver()->escapeIdentifier(table, QSqlDriver::TableName);
+    if (!filter.isEmpty())
+        statement += QStringLiteral(" WHERE ") + filter;
+    if (!query.exec(statement) || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+// Position after the last row of the table: the rows the model holds (those not yet written
+// included) and, under a filter, the stored rows the filter leaves out.
 int nextRowPos(PLVSqlTableModel* model)
 {
     model->fetchAll();
-    return model->rowCount() + 1;
+    int rows = model->rowCount();
+    const QString filter = model->filter();
+    if (!filter.isEmpty())
+        rows += countRows(model->database(), model->tableName(), QString())
+            - countRows(model->database(), model->tableName(), filter);
+    return rows + 1;
 }
 
 QVariant idOrNull(int id)

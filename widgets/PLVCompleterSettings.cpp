@@ -102,9 +102,13 @@ QStringList PLVCompleterSettings::readValues(QSettings& settings, const QString&
 {
     QStringList values;
     settings.beginGroup(group);
+    // The stored size may come from a damaged or hand-edited file: only elements that exist are
+    // read, never more than the size says.
     const int size = settings.beginReadArray(QLatin1String(ValuesKey));
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
+        if (!settings.contains(QLatin1String(EntryKey)))
+            break;
         values << settings.value(QLatin1String(EntryKey)).toString();
     }
     settings.endArray();

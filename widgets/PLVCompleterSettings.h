@@ -34,6 +34,7 @@ public:
     // Reading and writing one list; group is "<table>/<field>" relative to the language group.
     static bool isEnabled(QSettings& settings, const QString& group);
     static bool hasValues(QSettings& settings, const QString& group);
+    // The entries up to the stored size, ending early at the first element without an entry.
     static QStringList readValues(QSettings& settings, const QString& group);
     static void writeValues(QSettings& settings, const QString& group, const QStringList& values);
 

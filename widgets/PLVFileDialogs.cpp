@@ -1,6 +1,9 @@
 #include "PLVFileDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -24,6 +27,27 @@ QString initialPath(const QString& dir, int purpose)
 {
     const QDir start = fileDialogStartDirectory(purpose);
     return dir.isEmpty() ? start.absolutePath() : start.absoluteFilePath(dir);
+}
+
+// The patterns of one name filter: the words inside its last parentheses, or the whole text
+// when it has none ("*.plp", "*.jpg *.jpeg").
+QStringList filterPatterns(const QString& filter)
+{
+    static const QRegularExpression withName(QStringLiteral("^.*\\(([^()]*)\\)\\s*$"));
+    const QRegularExpressionMatch match = withName.match(filter);
+    const QString patterns = match.hasMatch() ? match.captured(1) : filter;
+    return patterns.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+bool askToReplace(QWidget* parent, const QString& caption, const QString& file)
+{
+    return QMessageBox::warning(parent, caption,
+                                QCoreApplication::translate(
+                                    "PLVFileDialogs",
+                                    "Die Datei %1 existiert bereits.\nMöchten Sie sie ersetzen?")
+                                    .arg(QFileInfo(file).fileName()),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 } // namespace
@@ -80,10 +104,47 @@ QString selectSaveFileName(QWidget* parent, const QString& caption, const QStrin
                            const QString& filter, QString* selectedFilter,
                            QFileDialog::Options options, int purpose)
 {
-    const QString file = QFileDialog::getSaveFileName(parent, caption, initialPath(dir, purpose),
-                                                      filter, selectedFilter, options);
+    // The dialog's own overwrite question would concern the name as typed, not as written.
+    QFileDialog dialog(parent, caption, initialPath(dir, purpose), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOptions(options | QFileDialog::DontConfirmOverwrite);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    QString file;
+    while (file.isEmpty()) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        file = completeSaveFileName(dialog.selectedFiles().first(), dialog.selectedNameFilter());
+        if (QFileInfo::exists(file) && !options.testFlag(QFileDialog::DontConfirmOverwrite)
+            && !askToReplace(&dialog, caption, file)) {
+            dialog.selectFile(file);
+            file.clear();
+        }
+    }
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
     storeFileDialogDirectory(file, purpose, false);
     return file;
+}
+
+QString completeSaveFileName(const QString& name, const QString& filter)
+{
+    if (name.isEmpty())
+        return name;
+    const QString fileName = QFileInfo(name).fileName();
+    QString suffix;
+    for (const QString& pattern : filterPatterns(filter)) {
+        const QRegularExpression match(
+            QRegularExpression::wildcardToRegularExpression(pattern),
+            QRegularExpression::CaseInsensitiveOption);
+        if (match.match(fileName).hasMatch())
+            return name;
+        const QString tail = pattern.mid(2);
+        if (suffix.isEmpty() && pattern.startsWith(QLatin1String("*.")) && !tail.isEmpty()
+            && !tail.contains(QRegularExpression(QStringLiteral("[*?\\[]"))))
+            suffix = tail;
+    }
+    return suffix.isEmpty() ? name : name + QLatin1Char('.') + suffix;
 }
 
 void storeFileDialogDirectory(const QString& path, int purpose, bool isDirectory)

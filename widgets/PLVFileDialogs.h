@@ -40,9 +40,16 @@ QString selectOpenFileName(QWidget* parent, const QString& caption, const QStrin
 QStringList selectOpenFileNames(QWidget* parent, const QString& caption, const QString& dir,
                                 const QString& filter, QString* selectedFilter,
                                 QFileDialog::Options options, int purpose);
+// As the Windows dialog does, a name without the suffix of the chosen filter gets it, and the
+// overwrite question (unless options leave it out) concerns the name completed so.
 QString selectSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                            const QString& filter, QString* selectedFilter,
                            QFileDialog::Options options, int purpose);
+
+// The save name as it is written: name itself when it matches one of the patterns of filter (one
+// name filter such as "Plenvo Projekt (*.plp)", case ignored) or when the filter names no
+// suffix, otherwise name with the filter's first suffix appended ("Haus.v2" -> "Haus.v2.plp").
+QString completeSaveFileName(const QString& name, const QString& filter);
 
 // Remembers the folder of path (path itself when isDirectory) for the purpose; an empty path
 // changes nothing.

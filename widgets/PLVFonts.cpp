@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHash>
+#include <QRawFont>
 
 namespace {
 
@@ -34,7 +36,33 @@ const QHash<QString, QString>& metricTwins()
     return twins;
 }
 
+// Wingdings characters the program draws and their DejaVu Sans equivalents.
+struct StandIn
+{
+    uint wingdings;
+    uint standIn;
+};
+
+const StandIn StandIns[] = {
+    {0x45, 0x261C}, {0x46, 0x261E}, {0x47, 0x261D}, {0x48, 0x261F}, // pointing hands
+    {0x4A, 0x263A}, {0x4C, 0x2639}, {0x50, 0x2690}, {0x7A, 0x2318}, // faces, flag, command key
+    {0x81, 0x2460}, {0x82, 0x2461}, {0x83, 0x2462}, {0x84, 0x2463}, {0x85, 0x2464},
+    {0x86, 0x2465}, {0x87, 0x2466}, {0x88, 0x2467}, {0x89, 0x2468}, {0x8A, 0x2469}, // ① to ⑩
+    {0xB1, 0x2295}, // position indicator: a circle with a cross
+    {0xB4, 0x003F}, // question mark in a diamond
+    {0xFB, 0x2717}, {0xFC, 0x2713}, // ballot cross, tick
+};
+
+// Whether the font that Qt picks for family holds code (no fallback to other fonts).
+bool fontHasCharacter(const QString& family, uint code)
+{
+    return QFontMetrics(QFont(family)).inFontUcs4(code);
+}
+
 } // namespace
+
+const char* const PLVFonts::WingdingsFamily = "Wingdings";
+const char* const PLVFonts::StandInFamily = "DejaVu Sans";
 
 int PLVFonts::registerApplicationFonts()
 {
@@ -62,4 +90,65 @@ bool PLVFonts::isFamilyAvailable(const QString& family)
         return true;
     const QString twin = metricTwins().value(family);
     return !twin.isEmpty() && QFontInfo(QFont(family)).family() == twin;
+}
+
+uint PLVFonts::wingdingsStandIn(uint code)
+{
+    if (code >= 0xF020 && code <= 0xF0FF)
+        code -= 0xF000;
+    for (const StandIn& entry : StandIns) {
+        if (entry.wingdings == code)
+            return entry.standIn;
+    }
+    return 0;
+}
+
+bool PLVFonts::isWingdingsComplete()
+{
+    const QString family = QLatin1String(WingdingsFamily);
+    if (!QFontDatabase().families().contains(family))
+        return false;
+    const QRawFont font = QRawFont::fromFont(QFont(family));
+    if (font.familyName() != family)
+        return false;
+    for (const StandIn& entry : StandIns) {
+        if (!font.supportsCharacter(entry.wingdings))
+            return false;
+    }
+    return true;
+}
+
+PLVFonts::Glyph PLVFonts::glyph(const QString& family, uint code)
+{
+    const uint standIn = family == QLatin1String(WingdingsFamily) ? wingdingsStandIn(code) : 0;
+    if (standIn != 0 && !isWingdingsComplete())
+        return {QLatin1String(StandInFamily), QString::fromUcs4(&standIn, 1)};
+    return {family, QString::fromUcs4(&code, 1)};
+}
+
+bool PLVFonts::canDrawCharacters(const QString& family, const QVector<uint>& characters)
+{
+    const bool wingdings = family == QLatin1String(WingdingsFamily);
+    const bool complete = wingdings && isWingdingsComplete();
+    const QString standInFamily = QLatin1String(StandInFamily);
+    const bool standInPresent = QFontDatabase().families().contains(standInFamily);
+    for (const uint code : characters) {
+        if (wingdings) {
+            const uint standIn = wingdingsStandIn(code);
+            if (complete || standIn == 0) {
+                if (fontHasCharacter(family, code))
+                    continue;
+                return false;
+            }
+            if (standInPresent && fontHasCharacter(standInFamily, standIn))
+                continue;
+            return false;
+        }
+        if (fontHasCharacter(family, code))
+            continue;
+        if (standInPresent && fontHasCharacter(standInFamily, code))
+            continue;
+        return false;
+    }
+    return true;
 }

@@ -28,8 +28,14 @@ void PLVTextInputDialog::configure(const QString& title, const QIcon& icon,
     setMinimumSize(minimumWidth, minimumHeight);
     resize(minimumSizeHint());
     // The size hint leaves out the lines of a wrapped heading; without this the heading is cut.
-    if (layout()->hasHeightForWidth())
-        resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
+    // Only as tall as the heading needs: the preferred height would add both spacers in full.
+    if (layout()->hasHeightForWidth()) {
+        const QMargins margins = contentsMargins();
+        const int needed =
+            layout()->minimumHeightForWidth(width() - margins.left() - margins.right())
+            + margins.top() + margins.bottom();
+        resize(width(), qMax(height(), needed));
+    }
 
     if (!pattern.isEmpty()) {
         delete validator;

@@ -9,7 +9,9 @@
 #include "PLVTooltips.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
@@ -18,7 +20,30 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <functional>
 #include <memory>
+
+namespace {
+// Hands every event the application delivers to a function while it lives.
+class EventWatcher : public QObject
+{
+public:
+    explicit EventWatcher(std::function<void(QObject*, QEvent*)> watch)
+        : m_watch(std::move(watch))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~EventWatcher() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        m_watch(object, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> m_watch;
+};
+}
 
 // The main window's frame: menus, tool bar, help ids, title, the project life cycle it drives,
 // the recent-file list and the defect selection kept over a save.
@@ -53,6 +78,8 @@ private slots:
     void compactColumnWidthsFillTheTable_data();
     void compactColumnWidthsFillTheTable();
     void planViewTakesHalfOrAFifthOfTheWindow();
+    void columnWidthsSurviveOpenAndSave_data();
+    void columnWidthsSurviveOpenAndSave();
     void restartEndsTheLoopOnlyWhenTheProjectClosed_data();
     void saveOfANewProjectAsksForAFileAndNamesTheWindow();
     void saveOfANewProjectCancelledKeepsItUnsaved();
@@ -64,6 +91,7 @@ private slots:
     void writeProtectedProjectOffersSaveAs();
     void compactingAnUnsavedProjectNeedsASave();
     void compactingSavesChangesFirst();
+    void recoveredWorkIsOfferedForSavingOnClose();
     void restartEndsTheLoopOnlyWhenTheProjectClosed();
 
 private:
@@ -647,6 +675,51 @@ void TestPLVMainWindow::planViewTakesHalfOrAFifthOfTheWindow()
     QVERIFY(qobject_cast<PLVTableView*>(m_window->form().tvDefects));
 }
 
+void TestPLVMainWindow::columnWidthsSurviveOpenAndSave_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("compact") << int(PLVMainWindow::DefectTableCompact);
+    QTest::newRow("detailed") << int(PLVMainWindow::DefectTableDetailed);
+}
+
+// The widths the user left are stored and restored as they are: opening and saving again and
+// again must not let them creep.
+void TestPLVMainWindow::columnWidthsSurviveOpenAndSave()
+{
+    QFETCH(int, format);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Breiten.plp"));
+    PLVShellSettings::setDefectTableFormat(format);
+    m_window->closeProject(false);
+    m_window.reset(new PLVMainWindow);
+    g_mainWindow = m_window.get();
+    m_window->init();
+    m_window->resize(1024, 600);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    addDefects(3);
+    QCOMPARE(saveNewProjectAs(file), file);
+    QTest::qWait(20);
+
+    // The user widens the description.
+    PLVTableView* table = m_window->form().tvDefects;
+    const int description = m_window->project()->defectModel()->fieldIndex("description");
+    table->horizontalHeader()->resizeSection(description,
+                                             table->columnWidth(description) + 37);
+    const QString key = table->columnWidthsKey();
+    QVERIFY(m_window->closeProject(false));
+    const QStringList stored = QSettings().value(key).toStringList();
+    QVERIFY(!stored.isEmpty());
+    for (int round = 1; round <= 3; ++round) {
+        QCOMPARE(m_window->openProject(file, true, true), int(PLVMainWindow::ProjectDone));
+        QTest::qWait(20);
+        QCOMPARE(m_window->saveProject(false, true), int(PLVMainWindow::ProjectDone));
+        QTest::qWait(20);
+        QVERIFY(m_window->closeProject(false));
+        QCOMPARE(QSettings().value(key).toStringList(), stored);
+    }
+}
+
 void TestPLVMainWindow::restartEndsTheLoopOnlyWhenTheProjectClosed_data()
 {
     QTest::addColumn<int>("answer");
@@ -824,13 +897,53 @@ void TestPLVMainWindow::compactingSavesChangesFirst()
     PLVMessageBoxAnswerer answerer;
     answerer.enqueueButtonText(QStringLiteral("Datenbank bereinigen"));
     answerer.enqueueButtonText(QStringLiteral("Speichern und Bereinigen der Datenbank"));
+    // The notice that is not modal must be painted before the pause, not after it.
+    QElapsedTimer clock;
+    qint64 noticePainted = -1;
+    EventWatcher watcher([&](QObject* object, QEvent* event) {
+        auto* box = qobject_cast<QMessageBox*>(object);
+        if (box && !box->isModal() && event->type() == QEvent::Paint && noticePainted < 0)
+            noticePainted = clock.elapsed();
+    });
+    clock.start();
     m_window->form().actionCompactDB->trigger();
+    QVERIFY(noticePainted >= 0);
+    QVERIFY2(noticePainted < 4000, qPrintable(QString::number(noticePainted)));
 
     QVERIFY2(answerer.summary().contains(QStringLiteral("erfolgreich bereinigt")),
              qPrintable(answerer.summary()));
     QVERIFY(!g_projectModified);
     QVERIFY(QFileInfo(file).lastModified() >= before);
     QCOMPARE(m_window->project()->defectModel()->rowCount(), 3);
+}
+
+// After a crash the project opens on the working copy it left; those edits are in no project
+// file, so closing the window asks to save them.
+void TestPLVMainWindow::recoveredWorkIsOfferedForSavingOnClose()
+{
+    QTemporaryDir dir;
+    const QString file = saveNewProjectAs(dir.filePath(QStringLiteral("Absturz.plp")));
+    addDefects(2);
+    const QString workingCopy = file + QStringLiteral(".workingcopy");
+    const QString userData = file + QStringLiteral(".udf");
+    // What a crash leaves: the working copy with the edits and the user data file.
+    QVERIFY(QFile::copy(workingCopy, dir.filePath(QStringLiteral("wc"))));
+    QVERIFY(QFile::copy(userData, dir.filePath(QStringLiteral("udf"))));
+    QVERIFY(m_window->closeProject(false));
+    QVERIFY(QFile::rename(dir.filePath(QStringLiteral("wc")), workingCopy));
+    QVERIFY(QFile::rename(dir.filePath(QStringLiteral("udf")), userData));
+
+    PLVMessageBoxAnswerer answerer(QMessageBox::Cancel);
+    QCOMPARE(m_window->openProject(file, false, true), int(PLVMainWindow::ProjectDone));
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().title, QStringLiteral("Datei öffnen"));
+    QCOMPARE(m_window->project()->defectModel()->rowCount(), 2);
+
+    QVERIFY(!m_window->close());
+    QCOMPARE(answerer.count(), 2);
+    QCOMPARE(answerer.boxes().at(1).title, QStringLiteral("Projekt geändert"));
+    QVERIFY(m_window->project()->isValid());
+    QVERIFY(QFileInfo::exists(workingCopy));
 }
 
 PLV_REGISTER_TEST(TestPLVMainWindow)

@@ -2,13 +2,17 @@
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVShellSettings.h"
+#include "PLVSpellChecker.h"
 #include "PLVStartup.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
+#include "PLVUserDataFile.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +33,9 @@ private slots:
     void dictionaryByLocale_data();
     void dictionaryByLocale();
     void dictionaryFilesAreFoundIgnoringCase();
+    void programLocale_data();
+    void programLocale();
+    void bareSystemSpeaksGermanWithItsDictionary();
     void programTranslationName_data();
     void programTranslationName();
     void translatorsLoadEachLanguage_data();
@@ -39,9 +46,12 @@ private slots:
     void restartStartsTheSameProgramWithTheSameArguments();
     void noRestartForOtherExitCodes();
     void emptyReopenNameKeepsTheNewProjectAndIsRemoved();
+    void refusedStartOpenLeavesNoProject_data();
+    void refusedStartOpenLeavesNoProject();
     void wrongConnectModeArgumentsAreReportedInOneBox();
     void connectModeNewDoesNotReplaceAnExistingFileUnasked();
     void reopenAfterRestartOpensTheProjectInsteadOfTheCommandLine();
+    void realProgramOpensTheProjectNamedOnItsCommandLine_data();
     void realProgramOpensTheProjectNamedOnItsCommandLine();
 
 private:
@@ -215,6 +225,61 @@ void TestPLVStartup::dictionaryFilesAreFoundIgnoringCase()
     QVERIFY(!PLVStartup::existingFileIgnoringCase(base + QStringLiteral(".AFF")).isEmpty());
 }
 
+void TestPLVStartup::programLocale_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("country");
+    QTest::addColumn<QString>("locale");
+
+    QTest::newRow("German, Austria") << int(QLocale::German) << int(QLocale::Austria) << "de_AT";
+    QTest::newRow("English, United Kingdom")
+        << int(QLocale::English) << int(QLocale::UnitedKingdom) << "en_GB";
+    QTest::newRow("English, United States")
+        << int(QLocale::English) << int(QLocale::UnitedStates) << "en_US";
+    QTest::newRow("Spanish, Spain") << int(QLocale::Spanish) << int(QLocale::Spain) << "es_ES";
+    // Languages the program does not speak get its own.
+    QTest::newRow("C locale (C.UTF-8)") << int(QLocale::C) << int(QLocale::AnyCountry)
+                                        << "de_DE";
+    QTest::newRow("French") << int(QLocale::French) << int(QLocale::France) << "de_DE";
+}
+
+void TestPLVStartup::programLocale()
+{
+    QFETCH(int, language);
+    QFETCH(int, country);
+    QFETCH(QString, locale);
+    QCOMPARE(PLVStartup::programLocale(language, country).name(), locale);
+}
+
+// What a fresh system with the C.UTF-8 locale and no language setting gives: German dates in
+// German sentences, German Qt texts and the German dictionary, without a warning.
+void TestPLVStartup::bareSystemSpeaksGermanWithItsDictionary()
+{
+    PLVShellSettings::setLanguage(QLocale::C);
+    PLVShellSettings::setCountry(QLocale::AnyCountry);
+    QLocale::setDefault(QLocale::c());
+    m_startup = new PLVStartup(*qApp);
+    m_startup->setUpLanguage();
+
+    QTemporaryDir dir;
+    const QString userData = dir.filePath(QStringLiteral("Haus.plp.udf"));
+    QVERIFY(PLVUserDataFile::write(userData, true));
+    QStringList lines;
+    QVERIFY(PLVUserDataFile::read(userData, 4, &lines));
+    QCOMPARE(lines.value(2), QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
+    QCOMPARE(QLocale().toString(QDate(2026, 12, 17), QLocale::LongFormat),
+             QStringLiteral("Donnerstag, 17. Dezember 2026"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+             QStringLiteral("Abbrechen"));
+
+    const QString warning = m_startup->spellCheckerWarning();
+    const bool spellChecking = g_spellChecker != nullptr;
+    delete g_spellChecker;
+    g_spellChecker = nullptr;
+    QCOMPARE(warning, QString());
+    QVERIFY(spellChecking);
+}
+
 void TestPLVStartup::programTranslationName_data()
 {
     QTest::addColumn<QString>("locale");
@@ -352,6 +417,64 @@ void TestPLVStartup::emptyReopenNameKeepsTheNewProjectAndIsRemoved()
     QVERIFY(m_startup->mainWindow()->project()->isNewProject());
 }
 
+void TestPLVStartup::refusedStartOpenLeavesNoProject_data()
+{
+    QTest::addColumn<QString>("file");     // missing, text
+    QTest::addColumn<QString>("answer");   // to the damaged-file question
+    QTest::addColumn<QString>("title");    // of the first box
+
+    QTest::newRow("file missing") << "missing" << "" << "Dateifehler";
+    QTest::newRow("no project file, cancelled")
+        << "text" << "Abbrechen" << "Beschädigte Datenbank-Datei";
+    QTest::newRow("no project file, opened anyway")
+        << "text" << "Beschädigte Datei öffnen" << "Beschädigte Datenbank-Datei";
+}
+
+// After a start whose project cannot be opened the window has no project, says so, and offers
+// no command that needs one; New makes a real project again.
+void TestPLVStartup::refusedStartOpenLeavesNoProject()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, answer);
+    QFETCH(QString, title);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Haus.plp"));
+    if (file == QLatin1String("text")) {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("Mängelliste Haus Ahornweg\n");
+    }
+    startupWithWindow();
+    PLVMainWindow* window = m_startup->mainWindow();
+    const Ui::PLVMainWindowClass& ui = window->form();
+
+    PLVMessageBoxAnswerer answerer;
+    if (!answer.isEmpty())
+        answerer.enqueueButtonText(answer);
+    QVERIFY(m_startup->openStartProject({"plenvo", path}));
+    QCOMPARE(answerer.boxes().value(0).title, title);
+    QVERIFY(!window->project()->isValid());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Zorvane Plenvo"));
+    QVERIFY(ui.lblProjectHeader->text().isEmpty());
+    for (QAction* action : {ui.actionSaveFile, ui.actionFileSaveAs, ui.actionCompactDB})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             file == QLatin1String("text") ? QStringList{"Haus.plp"} : QStringList());
+
+    // Saving and compacting have nothing to work on and say nothing.
+    answerer.clear();
+    QCOMPARE(window->saveProject(false, true), int(PLVMainWindow::ProjectDone));
+    ui.actionCompactDB->trigger();
+    QCOMPARE(answerer.count(), 0);
+
+    QVERIFY(window->createProject());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Neues Plenvo-Projekt"));
+    QVERIFY(ui.actionSaveFile->isEnabled() && ui.actionCompactDB->isEnabled());
+    const QString saved = dir.filePath(QStringLiteral("Neu.plp"));
+    QCOMPARE(window->project()->save(saved), 0);
+    QVERIFY(QFileInfo::exists(saved));
+}
+
 void TestPLVStartup::wrongConnectModeArgumentsAreReportedInOneBox()
 {
     startupWithWindow();
@@ -406,10 +529,19 @@ void TestPLVStartup::reopenAfterRestartOpensTheProjectInsteadOfTheCommandLine()
     QVERIFY(!PLVShellSettings::hasReopenFilename());
 }
 
+void TestPLVStartup::realProgramOpensTheProjectNamedOnItsCommandLine_data()
+{
+    QTest::addColumn<bool>("languageSet");
+    QTest::newRow("German chosen") << true;
+    // Debian's default in a fresh container; the program then speaks German.
+    QTest::newRow("C.UTF-8, no language chosen") << false;
+}
+
 // Starts the built program as a user would, with a project on its command line, in a program
 // folder of its own (so that no update checker is started beside it).
 void TestPLVStartup::realProgramOpensTheProjectNamedOnItsCommandLine()
 {
+    QFETCH(bool, languageSet);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Baustelle.plp"));
     {
@@ -427,12 +559,25 @@ void TestPLVStartup::realProgramOpensTheProjectNamedOnItsCommandLine()
     QVERIFY(QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/../Dictionaries"),
                         dir.filePath(QStringLiteral("Dictionaries"))));
 
-    PLVShellSettings::setLanguage(QLocale::German);
-    PLVShellSettings::setCountry(QLocale::Germany);
+    if (languageSet) {
+        PLVShellSettings::setLanguage(QLocale::German);
+        PLVShellSettings::setCountry(QLocale::Germany);
+    }
     QSettings().sync();
+    const QString userDictionary =
+        QStandardPaths::writableLocation(QStandardPaths::DataLocation)
+        + QStringLiteral("/Dictionaries/plv_userDict_DE.txt");
+    QFile::remove(userDictionary);
 
     QProcess plenvo;
     plenvo.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (!languageSet) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_TIME", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        plenvo.setProcessEnvironment(environment);
+    }
     plenvo.start(program, {file});
     QVERIFY(plenvo.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file + QStringLiteral(".workingcopy")), 30000);
@@ -445,6 +590,11 @@ void TestPLVStartup::realProgramOpensTheProjectNamedOnItsCommandLine()
     };
     QTRY_COMPARE_WITH_TIMEOUT(recentFiles(), QStringList{file}, 30000);
     QCOMPARE(plenvo.state(), QProcess::Running);
+    // The date of opening in German, and spell checking with the German dictionary.
+    QStringList lines;
+    QVERIFY(PLVUserDataFile::read(file + QStringLiteral(".udf"), 4, &lines));
+    QCOMPARE(lines.value(2), QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
+    QVERIFY(QFileInfo::exists(userDictionary));
     plenvo.terminate();
     if (!plenvo.waitForFinished(10000)) {
         plenvo.kill();

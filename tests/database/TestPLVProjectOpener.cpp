@@ -329,6 +329,8 @@ void TestPLVProjectOpener::leftovers()
         QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
         QCOMPARE(openDefectCount(), 3);
     }
+    // Edits taken over from a crash are in no project file yet.
+    QCOMPARE(g_projectModified, kept);
     // The user data file now names who opened the project, with the same stand-ins.
     QFile file(m_userData);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -408,7 +410,8 @@ void TestPLVProjectOpener::leftoverThatCannotBeWrittenIsNoForeignLock()
     std::signal(SIGXFSZ, SIG_DFL);
 
     QVERIFY(!opened);
-    QVERIFY(showGenericError);
+    // The box names the failure in German and in the driver's words: nothing more to say.
+    QVERIFY(!showGenericError);
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Datenbankfehler"));
     QVERIFY2(answerer.boxes().at(0).text.contains(QLatin1String("I/O")),
@@ -426,8 +429,10 @@ void TestPLVProjectOpener::readOnlyLeftoverIsNoForeignLock()
     if (!skipReason.isEmpty())
         QSKIP(qPrintable(skipReason));
     QVERIFY2(output.contains(QLatin1String("open 0")), qPrintable(output));
-    QVERIFY2(output.contains(QLatin1String("box\tDatenbankfehler\tattempt to write a readonly "
-                                           "database")),
+    QVERIFY2(output.contains(QStringLiteral("box\tDatenbankfehler\tBeim Öffnen des gewählten "
+                                            "Projekts ist ein Fehler aufgetreten!")),
+             qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("attempt to write a readonly database")),
              qPrintable(output));
     QVERIFY2(!output.contains(QLatin1String("Bearbeitung")), qPrintable(output));
     QVERIFY(QFileInfo::exists(m_workingCopy));
@@ -522,46 +527,70 @@ void TestPLVProjectOpener::damagedFile()
 
 void TestPLVProjectOpener::failedOpenReleasesTheConnection_data()
 {
-    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("showGenericError");
 
-    QTest::newRow("write probe fails")
-        << QStringList{"CREATE TRIGGER refuse BEFORE INSERT ON meta BEGIN "
-                       "SELECT RAISE(ABORT, 'keine neuen Zeilen'); END"}
-        << "SQL Error" << "keine neuen Zeilen";
-    QTest::newRow("no table plv")
-        << QStringList{"DROP TABLE plv"} << "Datenbankfehler" << "Tabelle PLV fehlt";
+    // The driver's English text follows the German sentence, which then says it all.
+    QTest::newRow("write probe fails") << "trigger" << "SQL Error" << "keine neuen Zeilen" << false;
+    QTest::newRow("text file named .plp") << "text" << "SQL Error" << "file is not a database"
+                                          << false;
+    QTest::newRow("empty file") << "empty" << "SQL Error" << "no such table: meta" << false;
+    QTest::newRow("truncated project") << "truncated" << "SQL Error"
+                                       << "database disk image is malformed" << false;
+    QTest::newRow("no table plv") << "noplv" << "Datenbankfehler" << "Tabelle PLV fehlt" << true;
 }
 
+// Every way out of a failed opening leaves the project file as it was and takes away the
+// working copy and user data file it made.
 void TestPLVProjectOpener::failedOpenReleasesTheConnection()
 {
-    QFETCH(QStringList, statements);
+    QFETCH(QString, fault);
     QFETCH(QString, title);
     QFETCH(QString, text);
-    QVERIFY(Fixture::execute(m_file, statements));
+    QFETCH(bool, showGenericError);
+    if (fault == QLatin1String("trigger")) {
+        QVERIFY(Fixture::execute(m_file, {"CREATE TRIGGER refuse BEFORE INSERT ON meta BEGIN "
+                                          "SELECT RAISE(ABORT, 'keine neuen Zeilen'); END"}));
+    } else if (fault == QLatin1String("noplv")) {
+        QVERIFY(Fixture::execute(m_file, {"DROP TABLE plv"}));
+    } else if (fault == QLatin1String("truncated")) {
+        QVERIFY(QFile::resize(m_file, QFileInfo(m_file).size() / 2));
+    } else {
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (fault == QLatin1String("text"))
+            file.write("Mängelliste Haus Ahornweg\n1. Riss im Putz\n");
+    }
+    const QByteArray contents = Fixture::contents(m_file);
 
-    PLVMessageBoxAnswerer answerer;
-    answerer.enqueueButtonText(QStringLiteral("Beschädigte Datei öffnen"));
-    bool showGenericError = false;
-    QVERIFY(!m_project->openProject(m_file, &showGenericError));
-    QVERIFY(showGenericError);
-    QCOMPARE(answerer.boxes().last().title, title);
-    QVERIFY2(answerer.boxes().last().text.contains(text), qPrintable(answerer.summary()));
-    QVERIFY(!m_project->isValid());
-    QVERIFY(!QSqlDatabase::contains(PLVProject::ConnectionName));
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        // A second attempt meets the same fault, not a lock or a leftover of the first.
+        PLVMessageBoxAnswerer answerer;
+        answerer.enqueueButtonText(QStringLiteral("Beschädigte Datei öffnen"));
+        bool flag = !showGenericError;
+        QVERIFY(!m_project->openProject(m_file, &flag));
+        QCOMPARE(flag, showGenericError);
+        const PLVMessageBoxAnswerer::Box& box = answerer.boxes().last();
+        QCOMPARE(box.title, title);
+        QVERIFY2(box.text.contains(text), qPrintable(answerer.summary()));
+        if (!showGenericError)
+            QVERIFY2(box.text.startsWith(QStringLiteral("Beim Öffnen des gewählten Projekts ist "
+                                                        "ein Fehler aufgetreten!\n\n")),
+                     qPrintable(box.text));
+        QVERIFY2(!answerer.summary().contains(QLatin1String("in Bearbeitung")),
+                 qPrintable(answerer.summary()));
+        QVERIFY(!m_project->isValid());
+        QVERIFY(!QSqlDatabase::contains(PLVProject::ConnectionName));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Haus.plp"});
+        QCOMPARE(Fixture::contents(m_file), contents);
+    }
 
-    // A second attempt meets the same fault, not a lock this program still holds.
-    answerer.clear();
-    answerer.enqueueButtonText(QStringLiteral("Beschädigte Datei öffnen"));
-    QVERIFY(!m_project->openProject(m_file, &showGenericError));
-    QVERIFY2(answerer.boxes().last().text.contains(text), qPrintable(answerer.summary()));
-    QVERIFY2(!answerer.summary().contains(QLatin1String("in Bearbeitung")),
-             qPrintable(answerer.summary()));
-
+    bool flag = false;
     const QString other = m_dir->filePath(QStringLiteral("Anderes.plp"));
     QVERIFY(QFile::copy(m_master2, other));
-    QVERIFY(m_project->openProject(other, &showGenericError));
+    QVERIFY(m_project->openProject(other, &flag));
     QCOMPARE(openDefectCount(), 2);
 }
 

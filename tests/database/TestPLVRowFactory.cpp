@@ -26,6 +26,7 @@ private slots:
     void defectNumberIsTheIdWithFourDigits();
     void failedInsertionReturnsMinusOneAndChangesNothing();
     void positionsFollowTheRowsOfTheModel();
+    void photoPositionCountsTheWholeTableUnderAFilter();
     void companyPositionFollowsTheLargestPosition();
     void defectStatusColor();
     void markerRowsOfADefect();
@@ -304,6 +305,28 @@ void TestPLVRowFactory::positionsFollowTheRowsOfTheModel()
     m_project->appendPhotoInfo(2, QDate(), "", "", 0, -1);
     const int photo = m_project->appendPhotoInfo(1, QDate(), "", "", 0, -1);
     QCOMPARE(m_project->photoInfoModel()->value(photo, "pos").toInt(), 3);
+}
+
+void TestPLVRowFactory::photoPositionCountsTheWholeTableUnderAFilter()
+{
+    // Photos of two defects, written; then the photo list shows only defect 1.
+    PLVSqlTableModel* photos = m_project->photoInfoModel();
+    for (int defect : {1, 2, 1, 2})
+        QVERIFY(m_project->appendPhotoInfo(defect, QDate(), "", "", 0, -1) >= 0);
+    QVERIFY(photos->submitChanges());
+    photos->setFilter("defect_id = 1");
+    QVERIFY(photos->select());
+
+    const int first = m_project->appendPhotoInfo(1, QDate(), "", "", 0, -1);
+    const int second = m_project->appendPhotoInfo(1, QDate(), "", "", 0, -1);
+    QCOMPARE(photos->value(first, "pos").toInt(), 5);
+    QCOMPARE(photos->value(second, "pos").toInt(), 6);
+    QVERIFY(photos->submitChanges());
+
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec("SELECT COUNT(*), COUNT(DISTINCT pos) FROM photo_info WHERE defect_id = 1"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(1).toInt(), query.value(0).toInt());
 }
 
 void TestPLVRowFactory::companyPositionFollowsTheLargestPosition()

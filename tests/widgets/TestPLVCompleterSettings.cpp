@@ -14,6 +14,8 @@ private slots:
     void builtInLists_data();
     void builtInLists();
     void shorterListKeepsOldElementsButReadsItsSize();
+    void storedSizeReadsOnlyElementsThatExist_data();
+    void storedSizeReadsOnlyElementsThatExist();
     void absentEnabledCountsAsOn();
 };
 
@@ -73,6 +75,37 @@ void TestPLVCompleterSettings::shorterListKeepsOldElementsButReadsItsSize()
     QVERIFY(!PLVCompleterSettings::hasValues(settings, "Mängel/Typ"));
     PLVCompleterSettings::writeValues(settings, "Mängel/Typ", {});
     QVERIFY(PLVCompleterSettings::hasValues(settings, "Mängel/Typ"));
+}
+
+void TestPLVCompleterSettings::storedSizeReadsOnlyElementsThatExist_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QList<int>>("elements");   // numbers of the elements in the store
+    QTest::addColumn<QStringList>("read");
+
+    QTest::newRow("damaged size over three elements")
+        << "2147483647" << QList<int>{1, 2, 3} << QStringList{"e1", "e2", "e3"};
+    QTest::newRow("a gap ends the list") << "5" << QList<int>{1, 2, 4, 5}
+                                         << QStringList{"e1", "e2"};
+    QTest::newRow("smaller size wins") << "2" << QList<int>{1, 2, 3} << QStringList{"e1", "e2"};
+    QTest::newRow("negative size") << "-3" << QList<int>{1} << QStringList();
+    QTest::newRow("size that is no number") << "viele" << QList<int>{1} << QStringList();
+}
+
+// A settings file damaged or edited by hand must neither hang the program nor invent entries.
+void TestPLVCompleterSettings::storedSizeReadsOnlyElementsThatExist()
+{
+    QFETCH(QString, size);
+    QFETCH(QList<int>, elements);
+    QFETCH(QStringList, read);
+
+    QSettings settings;
+    settings.beginGroup("Completer_42");
+    settings.setValue("T/F/Values/size", size);
+    for (int element : elements)
+        settings.setValue(QStringLiteral("T/F/Values/%1/Centry").arg(element),
+                          QStringLiteral("e%1").arg(element));
+    QCOMPARE(PLVCompleterSettings::readValues(settings, "T/F"), read);
 }
 
 void TestPLVCompleterSettings::absentEnabledCountsAsOn()

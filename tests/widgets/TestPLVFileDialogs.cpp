@@ -2,12 +2,16 @@
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 // What the next file dialog showed, and the answer given to it.
 struct DialogSeen
@@ -35,12 +39,19 @@ private slots:
     void unknownPurposeRemembersNothing_data();
     void unknownPurposeRemembersNothing();
     void storeDirectoryItself();
+    void saveNameGetsTheFilterSuffix_data();
+    void saveNameGetsTheFilterSuffix();
+    void saveDialogAsksAboutTheNameWritten_data();
+    void saveDialogAsksAboutTheNameWritten();
 
 private:
     QString makeFolder(const QString& name, const QStringList& files = {});
     // Arms the next file dialog: records what it shows, then chooses files (all in one folder)
     // or cancels when files is empty.
     static void answerNextDialog(DialogSeen* seen, const QStringList& files);
+    // Types each name into the next save dialog in turn (an empty name cancels it) and records
+    // what each dialog had selected; the questions between them are left to the box answerer.
+    static void typeIntoSaveDialogs(const QStringList& names, QStringList* selected);
     static QString remembered(int purpose);
 
     QScopedPointer<QTemporaryDir> m_dir;
@@ -103,6 +114,30 @@ void TestPLVFileDialogs::answerNextDialog(DialogSeen* seen, const QStringList& f
             files.size() == 1 ? QFileInfo(files.first()).fileName() : names.join(' '));
         static_cast<QDialog*>(dialog)->accept();
     });
+}
+
+void TestPLVFileDialogs::typeIntoSaveDialogs(const QStringList& names, QStringList* selected)
+{
+    // One poll for every showing: the same dialog comes back after a "no", and answering it
+    // hides it at once, so a visible dialog is always one not answered yet.
+    auto* timer = new QTimer(qApp);
+    auto remaining = std::make_shared<QStringList>(names);
+    QObject::connect(timer, &QTimer::timeout, [=]() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        *selected << dialog->selectedFiles().value(0);
+        const QString name = remaining->takeFirst();
+        if (remaining->isEmpty())
+            timer->deleteLater();
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer->start(10);
 }
 
 QString TestPLVFileDialogs::remembered(int purpose)
@@ -324,6 +359,89 @@ void TestPLVFileDialogs::storeDirectoryItself()
     QCOMPARE(remembered(FileDialogPurpose::ImageAdd), m_dir->filePath("Fotos"));
     storeFileDialogDirectory(QString(), FileDialogPurpose::ImageAdd, false);
     QCOMPARE(remembered(FileDialogPurpose::ImageAdd), m_dir->filePath("Fotos"));
+}
+
+void TestPLVFileDialogs::saveNameGetsTheFilterSuffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    const QString project = QStringLiteral("Plenvo Projekt (*.plp)");
+    QTest::newRow("no suffix") << "/bau/Haus Ahornweg" << project << "/bau/Haus Ahornweg.plp";
+    QTest::newRow("another suffix stays part of the name")
+        << "/bau/Haus.v2" << project << "/bau/Haus.v2.plp";
+    QTest::newRow("suffix typed") << "/bau/Haus.plp" << project << "/bau/Haus.plp";
+    QTest::newRow("suffix in capitals") << "/bau/HAUS.PLP" << project << "/bau/HAUS.PLP";
+    QTest::newRow("dot in the folder only") << "/bau/2024.1/Haus" << project
+                                            << "/bau/2024.1/Haus.plp";
+    QTest::newRow("pdf export") << "/listen/Mängelliste" << "PDF-Datei (*.pdf)"
+                                << "/listen/Mängelliste.pdf";
+    QTest::newRow("any pattern of the filter matches")
+        << "/logo.jpeg" << "Bilder (*.jpg *.jpeg)" << "/logo.jpeg";
+    QTest::newRow("first pattern gives the suffix")
+        << "/logo" << "Bilder (*.jpg *.jpeg)" << "/logo.jpg";
+    QTest::newRow("filter without a suffix") << "/notiz" << "Alle Dateien (*)" << "/notiz";
+    QTest::newRow("filter without a name") << "/Haus" << "*.plp" << "/Haus.plp";
+    QTest::newRow("no name") << "" << project << "";
+}
+
+void TestPLVFileDialogs::saveNameGetsTheFilterSuffix()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QCOMPARE(completeSaveFileName(name, filter), written);
+}
+
+void TestPLVFileDialogs::saveDialogAsksAboutTheNameWritten_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QStringList>("typed");     // one name per showing of the dialog
+    QTest::addColumn<QString>("answer");        // to the overwrite question, when one comes
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("question");      // the file it names; empty: no question
+
+    QTest::newRow("new name gets the suffix")
+        << QStringList() << QStringList{"Haus Ahornweg"} << "" << "Haus Ahornweg.plp" << "";
+    QTest::newRow("completed name exists: replaced")
+        << QStringList{"Haus.plp"} << QStringList{"Haus"} << "yes" << "Haus.plp" << "Haus.plp";
+    QTest::newRow("completed name exists: kept, dialog again, cancelled")
+        << QStringList{"Haus.plp"} << QStringList{"Haus", ""} << "no" << "" << "Haus.plp";
+    QTest::newRow("a file of the typed name is not the one written")
+        << QStringList{"Haus"} << QStringList{"Haus"} << "" << "Haus.plp" << "";
+}
+
+void TestPLVFileDialogs::saveDialogAsksAboutTheNameWritten()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, answer);
+    QFETCH(QString, result);
+    QFETCH(QString, question);
+    const QString folder = makeFolder("projekte", existing);
+    storeFileDialogDirectory(folder, FileDialogPurpose::DBSave, true);
+
+    PLVMessageBoxAnswerer answerer(answer == "yes" ? QMessageBox::Yes : QMessageBox::No);
+    QStringList selected;
+    typeIntoSaveDialogs(typed, &selected);
+    const QString file =
+        selectSaveFileName(nullptr, "Datei speichern", QString(), "Plenvo Projekt (*.plp)",
+                           nullptr, kWidgetDialog, FileDialogPurpose::DBSave);
+
+    QCOMPARE(file, result.isEmpty() ? QString() : folder + '/' + result);
+    QCOMPARE(selected.size(), typed.size());
+    if (question.isEmpty()) {
+        QCOMPARE(answerer.count(), 0);
+    } else {
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.boxes().first().title, QStringLiteral("Datei speichern"));
+        QCOMPARE(answerer.boxes().first().text,
+                 QStringLiteral("Die Datei %1 existiert bereits.\nMöchten Sie sie ersetzen?")
+                     .arg(question));
+    }
+    // Shown again after a "no", the dialog offers the completed name.
+    if (typed.size() > 1)
+        QCOMPARE(selected.at(1), folder + '/' + question);
 }
 
 PLV_REGISTER_TEST(TestPLVFileDialogs)

@@ -16,6 +16,8 @@ private slots:
     void formHasItsNamesAndNoTexts();
     void configureSetsTextsAndSize();
     void longHeadingIsNotCut();
+    void heightIsWhatTheHeadingNeeds_data();
+    void heightIsWhatTheHeadingNeeds();
     void typedTextIsFiltered_data();
     void typedTextIsFiltered();
     void secondPatternReplacesFirst();
@@ -80,6 +82,37 @@ void TestPLVTextInputDialog::longHeadingIsNotCut()
     auto* header = dialog.findChild<QLabel*>("lblHeader");
     QVERIFY(header->height() >= header->heightForWidth(header->width()));
     QVERIFY(dialog.width() < 300);
+}
+
+void TestPLVTextInputDialog::heightIsWhatTheHeadingNeeds_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("height");   // -1: as tall as the wrapped heading needs
+    QTest::newRow("one line: the minimum size") << "Geben Sie den Namen ein." << 120;
+    QTest::newRow("142 characters: every line")
+        << "Geben Sie hier den Namen des neuen Status ein. Der Name erscheint in der "
+           "Mängelliste, im Filter und in allen Ausdrucken dieses Bauprojektes 1." << -1;
+}
+
+void TestPLVTextInputDialog::heightIsWhatTheHeadingNeeds()
+{
+    QFETCH(QString, heading);
+    QFETCH(int, height);
+    QCOMPARE(heading.size() > 100, height < 0);
+    PLVTextInputDialog dialog;
+    dialog.configure("Neuer Status", QIcon(), heading, "Status:", "abc", 128, 300, 120,
+                     QRegExp());
+    QCOMPARE(dialog.width(), 300);
+    if (height > 0)
+        QCOMPARE(dialog.height(), height);
+    else
+        // Taller than the minimum, but not by the spacers' preferred heights.
+        QVERIFY(dialog.height() > 120
+                && dialog.height() < dialog.layout()->totalHeightForWidth(300));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* header = dialog.findChild<QLabel*>("lblHeader");
+    QVERIFY(header->height() >= header->heightForWidth(header->width()));
 }
 
 void TestPLVTextInputDialog::typedTextIsFiltered_data()

@@ -1,0 +1,49 @@
+#include "PLVDataImportActions.h"
+
+#include "PLVGlobals.h"
+#include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+
+namespace {
+const QString kIconPath = QStringLiteral(":/PLVMainWindow/Resources/");
+}
+
+void PLVDataImportActions::update(PLVProject* project, Ui::PLVMainWindowClass& ui)
+{
+    bool linked = false;
+    if (PLVSqlTableModel* meta = project->metaModel()) {
+        meta->fetchAll();
+        for (int row = 0; row < meta->rowCount() && !linked; ++row)
+            linked = meta->value(row, QStringLiteral("key")).toString()
+                     == QLatin1String("velbrinDatabasePath");
+    }
+    ui.actionInitialDataImport->setVisible(!linked);
+    ui.actionUpdateDataImport->setVisible(linked);
+    ui.actionAutomaticNewRecordsImport->setVisible(linked);
+    ui.actionAutomaticUpdateImport->setVisible(linked);
+    if (linked) {
+        const int mode = project->readAutomaticImportMode();
+        const QIcon on(kIconPath + QStringLiteral("icon-datenimport-automatisch-ein.ico"));
+        const QIcon off(kIconPath + QStringLiteral("icon-datenimport-automatisch-aus.ico"));
+        ui.actionAutomaticNewRecordsImport->setVisible(mode != PLVProject::AutomaticImportUpdate);
+        const bool newRecords = mode == PLVProject::AutomaticImportNewRecords;
+        ui.actionAutomaticNewRecordsImport->setText(
+            newRecords ? tr("Automatischen Import neuer Mängel und Firmen ausschalten")
+                       : tr("Automatischen Import neuer Mängel und Firmen einschalten"));
+        ui.actionAutomaticNewRecordsImport->setIcon(newRecords ? off : on);
+        const bool update = mode == PLVProject::AutomaticImportUpdate;
+        ui.actionAutomaticUpdateImport->setText(
+            update ? tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen "
+                        "ausschalten")
+                   : tr("Automatischen Import und Aktualisierung vorhandener Mängel und Firmen "
+                        "einschalten"));
+        ui.actionAutomaticUpdateImport->setIcon(update ? off : on);
+    }
+}
+
+void PLVDataImportActions::toggleAutomaticImport(PLVProject* project, int mode)
+{
+    const int current = project->readAutomaticImportMode();
+    project->setAutomaticImportMode(current == mode ? PLVProject::AutomaticImportOff : mode);
+    g_projectModified = true;
+}

@@ -1,0 +1,556 @@
+#include "PLVPhotoInfoDialog.h"
+
+#include "PLVFileDialogs.h"
+#include "PLVGlobals.h"
+#include "PLVHeaderView.h"
+#include "PLVHelper.h"
+#include "PLVPhotoEditor.h"
+#include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTooltips.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSettings>
+#include <QToolTip>
+#include <QTransform>
+
+const char* const PLVPhotoInfoDialog::GeometryKey = "PhotoInfoDialog/Geometry";
+
+namespace {
+// Portrait photos higher than this are cut to 3:4 in the defect lists.
+const double PortraitRatioLimit = 1.34;
+}
+
+PLVPhotoInfoDialog::PLVPhotoInfoDialog(PLVProject* project, int defectId, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      project(project),
+      defectId(defectId),
+      photoInfoModel(project ? project->photoInfoModel() : nullptr)
+{
+    if (photoInfoModel)
+        photoInfoModel->setSort(photoInfoModel->fieldIndex(QStringLiteral("pos")),
+                                Qt::AscendingOrder);
+
+    ui.setupUi(this);
+    ui.pbClose->setDefault(true);
+    // The size limit of stored photos is changed in the program's settings for now.
+    ui.pbImageSize->setEnabled(false);
+
+    ui.gvImage->setBackgroundBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
+    ui.gvImage->setScene(&previewScene);
+    ui.gvImage->installEventFilter(this);
+
+    auto* header = new PLVHeaderView(Qt::Horizontal, this);
+    ui.tvImageInfo->setHorizontalHeader(header);
+    header->setSortIndicatorShown(true);
+    ui.tvImageInfo->setModel(photoInfoModel);
+    ui.tvImageInfo->setAddButtonVisible(false);
+    ui.tvImageInfo->setDeleteButtonVisible(false);
+    ui.tvImageInfo->setCopyButtonVisible(false);
+    ui.tvImageInfo->setEditTriggers(QAbstractItemView::DoubleClicked
+                                    | QAbstractItemView::SelectedClicked
+                                    | QAbstractItemView::EditKeyPressed
+                                    | QAbstractItemView::AnyKeyPressed);
+    ui.tvImageInfo->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui.tvImageInfo->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    if (ui.tvImageInfo->selectionModel())
+        connect(ui.tvImageInfo->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &PLVPhotoInfoDialog::rowChanged);
+    if (photoInfoModel) {
+        connect(photoInfoModel, qOverload<int, int>(&PLVSqlTableModel::setItemFocus),
+                ui.tvImageInfo, &PLVTableView::slotSetItemFocus);
+        connect(photoInfoModel, qOverload<int, int>(&PLVSqlTableModel::setItemFocus), this,
+                &PLVPhotoInfoDialog::slotScroll2Row);
+        connect(photoInfoModel, &PLVSqlTableModel::reselectRows, this,
+                &PLVPhotoInfoDialog::slotReselectRows);
+    }
+    connect(header, &QHeaderView::sectionResized, this, &PLVPhotoInfoDialog::saveResizedSizes);
+
+    // Bound into the filter text as a number: no outside text reaches the statement.
+    if (photoInfoModel)
+        photoInfoModel->setFilter(QStringLiteral("defect_id = '%1'").arg(defectId));
+
+    // Before init() turns sorting on, so that these run before the view sorts.
+    connect(header, &QHeaderView::sortIndicatorChanged, this,
+            &PLVPhotoInfoDialog::slotSaveSelectionBeforeSorting);
+    connect(header, &QHeaderView::sectionClicked, this,
+            &PLVPhotoInfoDialog::slotRestoreSelectionAfterSorting);
+
+    setTooltips();
+}
+
+QDateTime PLVPhotoInfoDialog::readExifDateTimeOriginal(const QString& filePath)
+{
+    return PLVProject::readExifDateTimeOriginal(filePath);
+}
+
+void PLVPhotoInfoDialog::init()
+{
+    if (initDone)
+        return;
+    initDone = true;
+    PLVTableView* view = ui.tvImageInfo;
+    view->hideAllColumns();
+    for (const char* field : {"caption", "comment", "date"})
+        view->setFieldHidden(QLatin1String(field), false);
+    view->setSortingEnabled(true);
+
+    const QString widthsKey = view->columnWidthsKey();
+    if (!widthsKey.isEmpty() && QSettings().contains(widthsKey)) {
+        view->restoreColumnWidths();
+    } else {
+        view->setColumnWidthMode(QStringLiteral("caption"), PLVTableView::PercentWidth, 35);
+        view->setColumnWidthMode(QStringLiteral("comment"), PLVTableView::PercentWidth, 65);
+        view->setColumnWidthMode(QStringLiteral("date"), PLVTableView::FixedWidth, 80);
+        view->fitColumnsPending = true;
+    }
+
+    if (photoInfoModel) {
+        const QModelIndex captionCell =
+            photoInfoModel->cellIndexByField(0, QStringLiteral("caption"));
+        photoInfoModel->setSort(captionCell.column(), Qt::AscendingOrder);
+        photoInfoModel->select();
+    }
+    restoreGeometry(QSettings().value(QLatin1String(GeometryKey)).toByteArray());
+}
+
+void PLVPhotoInfoDialog::showEvent(QShowEvent* event)
+{
+    init();
+    QDialog::showEvent(event);
+    clearPreview();
+    if (photoInfoModel) {
+        photoInfoModel->fetchAll();
+        if (photoInfoModel->rowCount() == 0) {
+            shownImageId = 0;
+        } else {
+            ui.tvImageInfo->setRowFocus(0);
+            ui.tvImageInfo->scrollTo(ui.tvImageInfo->currentIndex(),
+                                     QAbstractItemView::PositionAtCenter);
+            clearPreview();
+            slotReselectRows(0, 1);
+            ui.tvImageInfo->slotSetItemFocus(0, 1);
+        }
+    }
+    updateEditorButton();
+    fitColumnsToWidth();
+}
+
+void PLVPhotoInfoDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitColumnsToWidth();
+}
+
+void PLVPhotoInfoDialog::fitColumnsToWidth()
+{
+    PLVTableView* view = ui.tvImageInfo;
+    if (!view->model() || !view->paintedOnce())
+        return;
+    view->horizontalHeader()->setStretchLastSection(false);
+    const QList<int> widths = view->columnWidths();
+    if (widths.isEmpty())
+        view->storeColumnWidths();
+
+    const int n = view->model()->columnCount();
+    int sum = 0;
+    for (int c = 0; c < qMin(n, widths.size()); ++c)
+        sum += widths.at(c);
+    if (sum != 0) {
+        const int available = view->width() - view->verticalHeader()->width()
+                              - view->verticalScrollBar()->width() - 2;
+        const double factor = double(available) / sum;
+        if (widths.size() == n) {
+            for (int c = 0; c < n; ++c)
+                view->setColumnWidth(c, int(widths.at(c) * factor + 0.5));
+        }
+        view->storeColumnWidths();
+    }
+    if (!photo.isNull())
+        ui.gvImage->fitInView(photo.rect(), Qt::KeepAspectRatio);
+}
+
+void PLVPhotoInfoDialog::saveResizedSizes(int, int, int)
+{
+    auto* header = qobject_cast<PLVHeaderView*>(ui.tvImageInfo->horizontalHeader());
+    if (ui.tvImageInfo->model() && header && header->mousePressed)
+        ui.tvImageInfo->storeColumnWidths();
+}
+
+bool PLVPhotoInfoDialog::loadPreview(int imageId)
+{
+    photo = project ? project->image(imageId) : QPixmap();
+    if (photo.isNull())
+        return false;
+    currentImageId = imageId;
+    previewScene.addPixmap(photo);
+    ui.gvImage->setSceneRect(photo.rect());
+    ui.gvImage->fitInView(photo.rect(), Qt::KeepAspectRatio);
+    return true;
+}
+
+void PLVPhotoInfoDialog::updateEditorButton()
+{
+    ui.pbStartPhotoEditor->setEnabled(!photo.isNull() && currentImageId != -1);
+}
+
+int PLVPhotoInfoDialog::imageIdOfRow(int row) const
+{
+    return photoInfoModel ? photoInfoModel->value(row, QStringLiteral("image_id")).toInt() : 0;
+}
+
+void PLVPhotoInfoDialog::rowChanged(const QModelIndex& current, const QModelIndex&)
+{
+    if (!current.isValid())
+        return;
+    const int id = imageIdOfRow(current.row());
+    if (id != shownImageId) {
+        clearPreview();
+        shownImageId = id;
+        if (!loadPreview(id))
+            return;
+    }
+    ui.pbStartPhotoEditor->setEnabled(true);
+}
+
+void PLVPhotoInfoDialog::on_tvImageInfo_clicked(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const int id = imageIdOfRow(index.row());
+    if (id != shownImageId) {
+        clearPreview();
+        shownImageId = id;
+        loadPreview(id);
+    }
+}
+
+void PLVPhotoInfoDialog::clearPreview()
+{
+    previewScene.clear();
+    photo = QPixmap();
+    currentImageId = -1;
+    ui.pbStartPhotoEditor->setEnabled(false);
+}
+
+void PLVPhotoInfoDialog::slotReselectRows(int row, int cnt)
+{
+    QItemSelectionModel* selection = ui.tvImageInfo->selectionModel();
+    if (!selection || !photoInfoModel)
+        return;
+    for (int r = row; r < row + cnt; ++r) {
+        const QModelIndex cell = photoInfoModel->index(r, 5);
+        if (cell.isValid())
+            selection->select(cell, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    const int id = imageIdOfRow(row);
+    shownImageId = id;
+    if (loadPreview(id))
+        ui.pbStartPhotoEditor->setEnabled(true);
+}
+
+void PLVPhotoInfoDialog::slotScroll2Row(int row, int)
+{
+    ui.tvImageInfo->setRowFocus(row);
+    ui.tvImageInfo->scrollTo(ui.tvImageInfo->currentIndex(), QAbstractItemView::PositionAtCenter);
+    clearPreview();
+}
+
+void PLVPhotoInfoDialog::on_pbAddImages_clicked()
+{
+    const QStringList files = selectOpenFileNames(
+        this, tr("Fotos auswählen"), QString(),
+        tr("Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"), nullptr,
+        QFileDialog::Options(), FileDialogPurpose::ImageAdd);
+
+    PLVHelper::setWaitCursor();
+    int lastId = -1;
+    bool portraitSeen = false;
+    for (const QString& path : files) {
+        const int imageId = project->createImageFromFile(path);
+        const QString caption = QDir(path).dirName();
+        const QDateTime taken = readExifDateTimeOriginal(path);
+        const QDate date =
+            taken.isValid() ? taken.date() : QFileInfo(path).lastModified().date();
+        if (imageId < 0) {
+            // The box must be answerable under the wait cursor.
+            PLVHelper::restoreCursor();
+            QMessageBox::critical(this, tr("Fehler Fotoimport"),
+                                  tr("Das Foto %1 konnte nicht importiert werden.").arg(path),
+                                  QMessageBox::Ok);
+            PLVHelper::setWaitCursor();
+        } else if (photoInfoModel) {
+            const int row = project->appendPhotoInfo(defectId, date, caption, QString(),
+                                                     imageId, -1);
+            g_projectModified = true;
+            if (row >= 0)
+                lastId = photoInfoModel->value(row, QStringLiteral("id")).toInt();
+            photoInfoModel->submitChanges(true);
+        }
+        if (!portraitSeen && imageId >= 0) {
+            const QPixmap stored = project->image(imageId);
+            if (stored.height() > stored.width()
+                && double(stored.height()) / stored.width() > PortraitRatioLimit)
+                portraitSeen = true;
+        }
+    }
+
+    if (photoInfoModel) {
+        photoInfoModel->submitChanges(true);
+        ui.tvImageInfo->setRowFocus(photoInfoModel->rowForId(lastId));
+        if (ui.tvImageInfo->currentIndex().isValid())
+            ui.tvImageInfo->scrollTo(ui.tvImageInfo->currentIndex(),
+                                     QAbstractItemView::PositionAtCenter);
+    }
+    updateEditorButton();
+    PLVHelper::restoreCursor();
+
+    if (portraitSeen)
+        QMessageBox::information(
+            this, tr("Fotoimport"),
+            tr("Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht "
+               "anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im "
+               "Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus "
+               "Platzgründen zugeschnitten werden."),
+            QMessageBox::Ok);
+}
+
+void PLVPhotoInfoDialog::on_pbRemoveImages_clicked()
+{
+    QItemSelectionModel* selection = ui.tvImageInfo->selectionModel();
+    if (!selection || !photoInfoModel)
+        return;
+    QList<int> rows;
+    for (const QModelIndex& index : selection->selectedRows(0)) {
+        if (!rows.contains(index.row()))
+            rows.append(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    const int n = rows.size();
+    if (n == 0)
+        return;
+
+    QMessageBox::StandardButton answer;
+    if (n == 1)
+        answer = QMessageBox::question(
+            this, tr("Foto löschen"),
+            tr("Sie haben 1 Foto zum Löschen ausgewählt.\nSoll dieses Foto tatsächlich gelöscht "
+               "werden?"),
+            QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton);
+    else
+        answer = QMessageBox::question(
+            this, tr("Fotos löschen"),
+            tr("Sie haben %1 Fotos zum Löschen ausgewählt.\nSollen diese Foto tatsächlich "
+               "gelöscht werden?")
+                .arg(n),
+            QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton);
+    if (answer != QMessageBox::Ok)
+        return;
+
+    PLVHelper::setWaitCursor();
+    PLVSqlTableModel* deletedModel = project->deletedVelbrinPhotoInfoModel();
+    for (int i = rows.size() - 1; i >= 0; --i) {
+        const int row = rows.at(i);
+        project->deleteImage(imageIdOfRow(row));
+        const int velbrinId = photoInfoModel->value(row, QStringLiteral("velbrin_id")).toInt();
+        if (velbrinId > 0 && deletedModel) {
+            project->appendDeletedVelbrinPhotoInfo(
+                photoInfoModel->value(row, QStringLiteral("defect_id")).toInt(), velbrinId);
+            deletedModel->submitChanges(true);
+        }
+        photoInfoModel->removeRowsAndSubmit(row, 1, QModelIndex(), true);
+        g_projectModified = true;
+        photoInfoModel->submitChanges(true);
+    }
+
+    photoInfoModel->submitChanges(true);
+    clearPreview();
+    shownImageId = 0;
+    ui.tvImageInfo->setRowFocus(0);
+    ui.tvImageInfo->scrollTo(ui.tvImageInfo->currentIndex(), QAbstractItemView::PositionAtCenter);
+    clearPreview();
+    slotReselectRows(0, 1);
+    ui.tvImageInfo->slotSetItemFocus(0, 1);
+    PLVHelper::restoreCursor();
+}
+
+void PLVPhotoInfoDialog::rotateImage(int degrees)
+{
+    if (photo.isNull() || currentImageId == -1)
+        return;
+    photo = photo.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
+    project->updateImage(currentImageId, photo, false);
+    g_projectModified = true;
+    const int id = currentImageId;
+    clearPreview();
+    currentImageId = id;
+    loadPreview(id);
+    updateEditorButton();
+}
+
+void PLVPhotoInfoDialog::slot_rotateImageLeft()
+{
+    rotateImage(270);
+}
+
+void PLVPhotoInfoDialog::slot_rotateImageRight()
+{
+    rotateImage(90);
+}
+
+void PLVPhotoInfoDialog::slot_flipImage()
+{
+    rotateImage(180);
+}
+
+void PLVPhotoInfoDialog::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (photo.isNull())
+        return;
+    QMenu menu(this);
+    menu.addAction(tr("Bild um 90° nach links drehen"), this,
+                   &PLVPhotoInfoDialog::slot_rotateImageLeft);
+    menu.addAction(tr("Bild um 90° nach rechts drehen"), this,
+                   &PLVPhotoInfoDialog::slot_rotateImageRight);
+    menu.addAction(tr("Bild um 180° drehen"), this, &PLVPhotoInfoDialog::slot_flipImage);
+    menu.exec(QCursor::pos());
+    event->accept();
+}
+
+void PLVPhotoInfoDialog::on_pbStartPhotoEditor_clicked()
+{
+    if (photo.isNull() || currentImageId == -1)
+        return;
+    PLVPhotoEditor editor(project, currentImageId, photo.copy(), this);
+    if (editor.exec() != QDialog::Accepted || !editor.imageChanged)
+        return;
+    const int id = currentImageId;
+    clearPreview();
+    currentImageId = id;
+    loadPreview(id);
+    updateEditorButton();
+    if (photoInfoModel) {
+        const int idColumn = photoInfoModel->fieldIndex(QStringLiteral("image_id"));
+        for (int row = 0; row < photoInfoModel->rowCount(); ++row) {
+            if (photoInfoModel->index(row, idColumn).data(Qt::EditRole).toInt() == id) {
+                photoInfoModel->setValue(row, QStringLiteral("velbrin_data_modified"), 1);
+                break;
+            }
+        }
+        photoInfoModel->submitChanges(true);
+    }
+}
+
+void PLVPhotoInfoDialog::finishClosing()
+{
+    setWindowState(Qt::WindowNoState);
+    QSettings().setValue(QLatin1String(GeometryKey), saveGeometry());
+    if (photoInfoModel) {
+        photoInfoModel->submitChanges(true);
+        photoInfoModel->fetchAll();
+        photoCount = photoInfoModel->rowCount();
+    }
+}
+
+void PLVPhotoInfoDialog::on_pbClose_clicked()
+{
+    finishClosing();
+    ui.tvImageInfo->saveColumnWidths();
+    accept();
+}
+
+void PLVPhotoInfoDialog::closeEvent(QCloseEvent* event)
+{
+    finishClosing();
+    event->accept();
+}
+
+void PLVPhotoInfoDialog::reject()
+{
+    finishClosing();
+    QDialog::reject();
+}
+
+void PLVPhotoInfoDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        on_pbRemoveImages_clicked();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool PLVPhotoInfoDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != ui.gvImage)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::Enter) {
+        imageTooltipShown = false;
+        return true;
+    }
+    if (event->type() == QEvent::ToolTip) {
+        if (!imageTooltipShown && g_tooltipsActive) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                               PLVTooltips::instance()->text(90));
+            imageTooltipShown = true;
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PLVPhotoInfoDialog::slotSaveSelectionBeforeSorting(int, Qt::SortOrder)
+{
+    selectedIdsBeforeSorting.clear();
+    if (!photoInfoModel)
+        return;
+    QItemSelectionModel* selection = ui.tvImageInfo->selectionModel();
+    if (selection) {
+        for (const QModelIndex& index : selection->selectedRows(0))
+            selectedIdsBeforeSorting.append(
+                photoInfoModel->value(index.row(), QStringLiteral("id")).toInt());
+    }
+    photoInfoModel->submitChanges(true);
+}
+
+void PLVPhotoInfoDialog::slotRestoreSelectionAfterSorting(int)
+{
+    QItemSelectionModel* selection = ui.tvImageInfo->selectionModel();
+    if (selectedIdsBeforeSorting.isEmpty() || !selection || !photoInfoModel)
+        return;
+    QModelIndex last;
+    for (int id : selectedIdsBeforeSorting) {
+        const QModelIndex index = photoInfoModel->cellIndexById(id, QStringLiteral("id"));
+        if (index.isValid())
+            selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        last = index;
+    }
+    if (last.isValid())
+        ui.tvImageInfo->scrollTo(last, QAbstractItemView::EnsureVisible);
+}
+
+void PLVPhotoInfoDialog::setTooltips()
+{
+    const QList<QPair<QWidget*, int>> widgets = {
+        {ui.tvImageInfo, 89},    {ui.gvImage, 90},          {ui.pbAddImages, 91},
+        {ui.pbRemoveImages, 92}, {ui.pbStartPhotoEditor, 93}, {ui.pbImageSize, 94},
+        {ui.pbClose, 95},
+    };
+    for (const auto& widget : widgets)
+        widget.first->setToolTip(
+            g_tooltipsActive ? PLVTooltips::instance()->text(widget.second) : QString());
+}

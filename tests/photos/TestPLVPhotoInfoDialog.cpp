@@ -1,0 +1,437 @@
+#include "PLVGlobals.h"
+#include "PLVPhotoEditor.h"
+#include "PLVPhotoInfoDialog.h"
+#include "PLVPhotoTestFixture.h"
+#include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTableView.h"
+#include "PLVTestHelper.h"
+#include "PLVTestPictures.h"
+#include "PLVTestRegistry.h"
+
+#include <QFileDialog>
+#include <QGraphicsView>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTest>
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+class TestPLVPhotoInfoDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void exifDateForwardsToProject();
+    void addingStoresRowsAndReportsBadFiles();
+    void portraitHintOnceJudgedOnStoredPicture_data();
+    void portraitHintOnceJudgedOnStoredPicture();
+    void removing_data();
+    void removing();
+    void removingImportedPhotoRemembersIt_data();
+    void removingImportedPhotoRemembersIt();
+    void turningStoresAndKeepsDiaryMark();
+    void editorResultMarksPhotoChanged_data();
+    void editorResultMarksPhotoChanged();
+    void everyWayOutSetsPhotoCount_data();
+    void everyWayOutSetsPhotoCount();
+    void selectionKeptOverHeaderSort();
+    void undecodablePhotoLeavesPreviewEmpty();
+
+private:
+    // Shows the dialog (not modal) on the fixture's defect.
+    void openDialog();
+    // Adds files through the dialog's add button and the widget file dialog.
+    void addThroughFileDialog(const QStringList& files);
+    QStringList captions() const;
+    void selectRows(const QList<int>& rows);
+
+    PLVPhotoTestFixture* m_fixture = nullptr;
+    PLVPhotoInfoDialog* m_dialog = nullptr;
+};
+
+void TestPLVPhotoInfoDialog::init()
+{
+    g_tooltipsActive = false;
+    m_fixture = new PLVPhotoTestFixture;
+    QVERIFY(m_fixture->isValid());
+    g_projectModified = false;
+}
+
+void TestPLVPhotoInfoDialog::cleanup()
+{
+    delete m_dialog;
+    m_dialog = nullptr;
+    delete m_fixture;
+    m_fixture = nullptr;
+}
+
+void TestPLVPhotoInfoDialog::openDialog()
+{
+    m_dialog = new PLVPhotoInfoDialog(m_fixture->project(), m_fixture->defectId());
+    m_dialog->init();
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+}
+
+void TestPLVPhotoInfoDialog::addThroughFileDialog(const QStringList& files)
+{
+    plvWhenModalShown([files](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        if (files.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(QFileInfo(files.first()).absolutePath());
+        QStringList names;
+        for (const QString& file : files)
+            names << '"' + QFileInfo(file).fileName() + '"';
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(names.join(' '));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(m_dialog->findChild<QPushButton*>("pbAddImages"), Qt::LeftButton);
+}
+
+QStringList TestPLVPhotoInfoDialog::captions() const
+{
+    PLVSqlTableModel* model = m_fixture->project()->photoInfoModel();
+    QStringList result;
+    for (int row = 0; row < model->rowCount(); ++row)
+        result << model->value(row, "caption").toString();
+    return result;
+}
+
+void TestPLVPhotoInfoDialog::selectRows(const QList<int>& rows)
+{
+    auto* view = m_dialog->findChild<PLVTableView*>("tvImageInfo");
+    view->selectionModel()->clearSelection();
+    for (int row : rows)
+        view->selectionModel()->select(view->model()->index(row, 1),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void TestPLVPhotoInfoDialog::exifDateForwardsToProject()
+{
+    const QString dated = m_fixture->writeFile(
+        "Größe Süd.jpg",
+        PLVTestPictures::jpeg(PLVTestPictures::quarters({64, 48}), 0, "2015:06:30 14:05:09"));
+    const QString png = m_fixture->writePicture("plan.png", PLVTestPictures::quarters({64, 48}),
+                                                "PNG");
+    QCOMPARE(PLVPhotoInfoDialog::readExifDateTimeOriginal(dated),
+             QDateTime(QDate(2015, 6, 30), QTime(14, 5, 9)));
+    QVERIFY(!PLVPhotoInfoDialog::readExifDateTimeOriginal(png).isValid());
+}
+
+void TestPLVPhotoInfoDialog::addingStoresRowsAndReportsBadFiles()
+{
+    const QString dated = m_fixture->writeFile(
+        "Größe Süd.jpg",
+        PLVTestPictures::jpeg(PLVTestPictures::quarters({640, 480}), 0, "2015:06:30 14:05:09"));
+    const QString broken = m_fixture->writeFile("Notiz.jpg", "kein Bild, nur Text");
+    const QString png = m_fixture->writePicture("plan.png", PLVTestPictures::quarters({320, 240}),
+                                                "PNG");
+    QFile pngFile(png);
+    QVERIFY(pngFile.open(QIODevice::ReadWrite));
+    const QDateTime modified(QDate(2021, 2, 3), QTime(10, 0));
+    QVERIFY(pngFile.setFileTime(modified, QFileDevice::FileModificationTime));
+    pngFile.close();
+
+    openDialog();
+    PLVMessageBoxAnswerer answerer;
+    addThroughFileDialog({dated, broken, png});
+
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().at(0).title, QString("Fehler Fotoimport"));
+    QCOMPARE(answerer.boxes().at(0).text,
+             QString("Das Foto %1 konnte nicht importiert werden.").arg(broken));
+    QVERIFY(g_projectModified);
+
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec("SELECT caption, COALESCE(comment, '') = '', date, defect_id, image_id, velbrin_id, "
+                       "velbrin_data_modified FROM photo_info ORDER BY id"));
+    QList<QVariantList> rows;
+    while (query.next())
+        rows << QVariantList{query.value(0), query.value(1), query.value(2), query.value(3),
+                             query.value(4), query.value(5), query.value(6)};
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0][0].toString(), QString("Größe Süd.jpg"));
+    QCOMPARE(rows[1][0].toString(), QString("plan.png"));
+    for (const QVariantList& row : rows) {
+        QVERIFY2(row[1].toBool(), "comment must be empty");
+        QCOMPARE(row[3].toInt(), m_fixture->defectId());
+        QCOMPARE(row[5].toInt(), -1);
+        QCOMPARE(row[6].toInt(), 0);
+        QCOMPARE(m_fixture->storedSize(row[4].toInt()).isValid(), true);
+    }
+    QCOMPARE(QDate::fromString(rows[0][2].toString(), Qt::ISODate), QDate(2015, 6, 30));
+    QCOMPARE(QDate::fromString(rows[1][2].toString(), Qt::ISODate), modified.date());
+    QCOMPARE(m_fixture->count("image"), 2);
+
+    // The last added photo is current and previewed.
+    auto* view = m_dialog->findChild<PLVTableView*>("tvImageInfo");
+    QCOMPARE(m_fixture->project()->photoInfoModel()->value(view->currentIndex().row(), "caption")
+                 .toString(),
+             QString("plan.png"));
+    QVERIFY(m_dialog->findChild<QPushButton*>("pbStartPhotoEditor")->isEnabled());
+}
+
+void TestPLVPhotoInfoDialog::portraitHintOnceJudgedOnStoredPicture_data()
+{
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("cancelled") << QList<QSize>() << false;
+    QTest::newRow("3:4 exactly (750x1000)") << QList<QSize>{{750, 1000}} << false;
+    QTest::newRow("above 4:3 (740x1000)") << QList<QSize>{{740, 1000}} << true;
+    QTest::newRow("shrunk to 1000 keeps the ratio") << QList<QSize>{{1480, 2000}} << true;
+    QTest::newRow("three portraits, one hint")
+        << QList<QSize>{{600, 900}, {500, 1000}, {740, 1000}} << true;
+    QTest::newRow("landscape and square") << QList<QSize>{{1000, 600}, {500, 500}} << false;
+}
+
+void TestPLVPhotoInfoDialog::portraitHintOnceJudgedOnStoredPicture()
+{
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(bool, hint);
+    QStringList files;
+    for (const QSize& size : sizes)
+        files << m_fixture->writePicture(QString("bild%1.jpg").arg(files.size()),
+                                         PLVTestPictures::quarters(size));
+    openDialog();
+    PLVMessageBoxAnswerer answerer;
+    addThroughFileDialog(files);
+    QCOMPARE(m_fixture->count("photo_info"), sizes.size());
+    QCOMPARE(answerer.count(), hint ? 1 : 0);
+    if (hint)
+        QCOMPARE(answerer.boxes().at(0).title, QString("Fotoimport"));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestPLVPhotoInfoDialog::removing_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("nothing selected") << QList<int>() << QMessageBox::Ok << QString()
+                                      << QStringList{"a", "b", "c"};
+    QTest::newRow("one") << QList<int>{1} << QMessageBox::Ok << "Foto löschen"
+                         << QStringList{"a", "c"};
+    QTest::newRow("two") << QList<int>{0, 2} << QMessageBox::Ok << "Fotos löschen"
+                         << QStringList{"b"};
+    QTest::newRow("two, Abort") << QList<int>{0, 2} << QMessageBox::Abort << "Fotos löschen"
+                                << QStringList{"a", "b", "c"};
+    QTest::newRow("all") << QList<int>{0, 1, 2} << QMessageBox::Ok << "Fotos löschen"
+                         << QStringList();
+}
+
+void TestPLVPhotoInfoDialog::removing()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, title);
+    QFETCH(QStringList, left);
+    for (const char* caption : {"a", "b", "c"})
+        m_fixture->addPhoto(PLVTestPictures::quarters({80, 60}), caption);
+    openDialog();
+    selectRows(selected);
+
+    PLVMessageBoxAnswerer answerer(answer);
+    QTest::keyClick(m_dialog, Qt::Key_Delete);
+    QCOMPARE(answerer.count(), title.isEmpty() ? 0 : 1);
+    if (!title.isEmpty()) {
+        QCOMPARE(answerer.boxes().at(0).title, title);
+        const QString count = selected.size() == 1 ? QString("1 Foto") :
+                                                     QString("%1 Fotos").arg(selected.size());
+        QVERIFY2(answerer.boxes().at(0).text.startsWith("Sie haben " + count + " zum Löschen"),
+                 qPrintable(answerer.boxes().at(0).text));
+    }
+    QCOMPARE(captions(), left);
+    QCOMPARE(m_fixture->count("image"), left.size());
+    auto* editorButton = m_dialog->findChild<QPushButton*>("pbStartPhotoEditor");
+    QCOMPARE(editorButton->isEnabled(), !left.isEmpty());
+}
+
+void TestPLVPhotoInfoDialog::removingImportedPhotoRemembersIt_data()
+{
+    QTest::addColumn<int>("velbrinId");
+    QTest::addColumn<int>("remembered");
+    QTest::newRow("imported (17)") << 17 << 1;
+    QTest::newRow("own photo (-1)") << -1 << 0;
+}
+
+void TestPLVPhotoInfoDialog::removingImportedPhotoRemembersIt()
+{
+    QFETCH(int, velbrinId);
+    QFETCH(int, remembered);
+    m_fixture->addPhoto(PLVTestPictures::quarters({80, 60}), "a", velbrinId);
+    openDialog();
+    selectRows({0});
+    PLVMessageBoxAnswerer answerer(QMessageBox::Ok);
+    QTest::mouseClick(m_dialog->findChild<QPushButton*>("pbRemoveImages"), Qt::LeftButton);
+    QCOMPARE(m_fixture->count("photo_info"), 0);
+    QCOMPARE(m_fixture->count("deleted_velbrin_photo_info"), remembered);
+    QCOMPARE(m_fixture->count("deleted_velbrin_photo_info", "defect_id = ? AND velbrin_id = ?",
+                              {m_fixture->defectId(), velbrinId}),
+             remembered);
+}
+
+void TestPLVPhotoInfoDialog::turningStoresAndKeepsDiaryMark()
+{
+    const int imageId = m_fixture->addPhoto(PLVTestPictures::quarters({800, 600}), "a");
+    openDialog();
+    QVERIFY(!g_projectModified);
+
+    m_dialog->slot_rotateImageRight();
+    QCOMPARE(m_fixture->storedSize(imageId), QSize(600, 800));
+    QImage stored;
+    stored.loadFromData(m_fixture->storedBlob(imageId));
+    // Red top left turned right lands top right.
+    QCOMPARE(PLVTestPictures::quarterColours(stored), QString("brwg"));
+    QVERIFY(g_projectModified);
+
+    m_dialog->slot_rotateImageLeft();
+    stored.loadFromData(m_fixture->storedBlob(imageId));
+    QCOMPARE(stored.size(), QSize(800, 600));
+    QCOMPARE(PLVTestPictures::quarterColours(stored), QString("rgbw"));
+    QCOMPARE(m_fixture->project()->photoInfoModel()->value(0, "velbrin_data_modified").toInt(), 0);
+    QVERIFY(m_dialog->findChild<QPushButton*>("pbStartPhotoEditor")->isEnabled());
+}
+
+void TestPLVPhotoInfoDialog::editorResultMarksPhotoChanged_data()
+{
+    QTest::addColumn<bool>("store");
+    QTest::newRow("annotation stored") << true;
+    QTest::newRow("editor cancelled") << false;
+}
+
+void TestPLVPhotoInfoDialog::editorResultMarksPhotoChanged()
+{
+    QFETCH(bool, store);
+    const int imageId = m_fixture->addPhoto(PLVTestPictures::quarters({400, 300}), "a");
+    const QByteArray before = m_fixture->storedBlob(imageId);
+    openDialog();
+    auto* editorButton = m_dialog->findChild<QPushButton*>("pbStartPhotoEditor");
+    QVERIFY(editorButton->isEnabled());
+    PLVMessageBoxAnswerer answerer(QMessageBox::Ok);
+    bool ran = false;
+    plvWhenModalShown([&](QWidget* modal) {
+        auto* editor = qobject_cast<PLVPhotoEditor*>(modal);
+        QVERIFY(editor);
+        ran = true;
+        QCOMPARE(editor->currentPhoto().size(), QSize(400, 300));
+        editor->photoScene()->addLine(QLineF(0, 0, 400, 300), QPen(Qt::black, 9));
+        QTest::mouseClick(editor->findChild<QPushButton*>(store ? "pbOk" : "pbCancel"),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(editorButton, Qt::LeftButton);
+    QVERIFY(ran);
+    QCOMPARE(m_fixture->project()->photoInfoModel()->value(0, "velbrin_data_modified").toInt(),
+             store ? 1 : 0);
+    QCOMPARE(m_fixture->storedBlob(imageId) != before, store);
+    QVERIFY(editorButton->isEnabled());
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec("SELECT velbrin_data_modified FROM photo_info"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), store ? 1 : 0);
+}
+
+void TestPLVPhotoInfoDialog::everyWayOutSetsPhotoCount_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("removeAll");
+    for (const char* way : {"Schließen", "window close", "Escape"}) {
+        QTest::newRow(way) << QString(way) << false;
+        QTest::newRow(qPrintable(QString(way) + ", all removed")) << QString(way) << true;
+    }
+}
+
+void TestPLVPhotoInfoDialog::everyWayOutSetsPhotoCount()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, removeAll);
+    for (const char* caption : {"a", "b", "c"})
+        m_fixture->addPhoto(PLVTestPictures::quarters({80, 60}), caption);
+    // Another defect's photo is not counted.
+    const int otherRow = m_fixture->project()->appendDefect();
+    m_fixture->project()->defectModel()->submitChanges();
+    m_fixture->project()->appendPhotoInfo(
+        m_fixture->project()->defectModel()->value(otherRow, "id").toInt(), QDate(2024, 1, 1),
+        "fremd", QString(), -1, -1);
+    m_fixture->project()->photoInfoModel()->submitChanges();
+
+    // Without init(): showing the dialog runs it.
+    PLVPhotoInfoDialog dialog(m_fixture->project(), m_fixture->defectId());
+    PLVMessageBoxAnswerer answerer(QMessageBox::Ok);
+    bool ran = false;
+    plvWhenModalShown([&](QWidget* modal) {
+        ran = true;
+        QCOMPARE(modal, static_cast<QWidget*>(&dialog));
+        if (removeAll) {
+            auto* view = dialog.findChild<PLVTableView*>("tvImageInfo");
+            view->selectAll();
+            QTest::keyClick(&dialog, Qt::Key_Delete);
+        }
+        if (way == "Schließen")
+            QTest::mouseClick(dialog.findChild<QPushButton*>("pbClose"), Qt::LeftButton);
+        else if (way == "window close")
+            dialog.close();
+        else
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    dialog.exec();
+    QVERIFY(ran);
+    QCOMPARE(dialog.photoCount, removeAll ? 0 : 3);
+    QVERIFY(QSettings().contains(PLVPhotoInfoDialog::GeometryKey));
+}
+
+void TestPLVPhotoInfoDialog::selectionKeptOverHeaderSort()
+{
+    for (const char* caption : {"b", "c", "a"})
+        m_fixture->addPhoto(PLVTestPictures::quarters({80, 60}), caption);
+    openDialog();
+    PLVSqlTableModel* model = m_fixture->project()->photoInfoModel();
+    QCOMPARE(captions(), QStringList({"a", "b", "c"}));
+    const int idOfA = model->value(0, "id").toInt();
+    selectRows({0});
+
+    auto* view = m_dialog->findChild<PLVTableView*>("tvImageInfo");
+    QHeaderView* header = view->horizontalHeader();
+    const int captionColumn = model->fieldIndex("caption");
+    const QPoint inSection(header->sectionViewportPosition(captionColumn) + 5, 5);
+    // The first click sorts by caption ascending, the second descending.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, inSection);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, inSection);
+    QCOMPARE(captions(), QStringList({"c", "b", "a"}));
+    QCOMPARE(m_fixture->count("photo_info"), 3);
+    const QModelIndexList selected = view->selectionModel()->selectedRows(0);
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), 2);
+    QCOMPARE(model->value(selected.first().row(), "id").toInt(), idOfA);
+}
+
+void TestPLVPhotoInfoDialog::undecodablePhotoLeavesPreviewEmpty()
+{
+    const int imageId = m_fixture->addPhoto(PLVTestPictures::quarters({80, 60}), "a");
+    QSqlQuery query(PLVProject::database());
+    query.prepare("UPDATE image SET image = ? WHERE id = ?");
+    query.addBindValue(QByteArray("kaputt"));
+    query.addBindValue(imageId);
+    QVERIFY(query.exec());
+
+    openDialog();
+    QCOMPARE(m_fixture->project()->photoInfoModel()->rowCount(), 1);
+    QVERIFY(!m_dialog->findChild<QPushButton*>("pbStartPhotoEditor")->isEnabled());
+    QVERIFY(m_dialog->findChild<QGraphicsView*>("gvImage")->scene()->items().isEmpty());
+    // Turning has nothing to turn.
+    m_dialog->slot_rotateImageRight();
+    QCOMPARE(m_fixture->storedBlob(imageId), QByteArray("kaputt"));
+}
+
+PLV_REGISTER_TEST(TestPLVPhotoInfoDialog)
+#include "TestPLVPhotoInfoDialog.moc"
