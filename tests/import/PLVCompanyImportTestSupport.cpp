@@ -48,15 +48,14 @@ bool writeCompanyDatabase(const QString& path, const QStringList& createStatemen
     return ok;
 }
 
-QString companyTableSql(bool withCategory, bool withPos)
+QString companyTableSql(bool withPos)
 {
-    return QStringLiteral("CREATE TABLE company (id INTEGER PRIMARY KEY, %1type VARCHAR (64), "
+    return QStringLiteral("CREATE TABLE company (id INTEGER PRIMARY KEY, type VARCHAR (64), "
                           "firstname VARCHAR (64), lastname VARCHAR (64), company VARCHAR (128), "
                           "street VARCHAR (128), plz VARCHAR (16), city VARCHAR (64), "
                           "telephone VARCHAR (64), telefax VARCHAR (64), mobile VARCHAR (64), "
-                          "email VARCHAR (128)%2)")
-        .arg(withCategory ? QStringLiteral("category INTEGER, ") : QString(),
-             withPos ? QStringLiteral(", pos INTEGER") : QString());
+                          "email VARCHAR (128)%1)")
+        .arg(withPos ? QStringLiteral(", pos INTEGER") : QString());
 }
 
 void whenModalShown(const char* className, std::function<void(QWidget*)> action, int timeoutMs)

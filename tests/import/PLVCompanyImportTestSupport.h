@@ -11,8 +11,8 @@
 class QWidget;
 
 // Files and dialog answers for the company import tests: the tests write their own address
-// files and small SQLite files with a company table (project files and construction diary
-// files alike: only the company table matters to the company import).
+// files and small SQLite files with a company table as project files (construction diary
+// files come from PLVTestDiaryFile).
 namespace PLVCompanyImportTestSupport {
 
 bool writeFile(const QString& path, const QByteArray& bytes);
@@ -23,8 +23,8 @@ bool writeCompanyDatabase(const QString& path, const QStringList& createStatemen
                           const QStringList& columns, const QList<QVariantList>& rows);
 
 // The CREATE statement of the project file's company table (without NOT NULL, so that a test
-// can store NULL), with or without the construction diary's category and the pos column.
-QString companyTableSql(bool withCategory, bool withPos);
+// can store NULL), with or without the column pos.
+QString companyTableSql(bool withPos);
 
 // Runs action on the next visible modal widget that inherits className.
 void whenModalShown(const char* className, std::function<void(QWidget*)> action,

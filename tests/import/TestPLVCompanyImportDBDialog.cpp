@@ -3,6 +3,7 @@
 #include "PLVGlobals.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
+#include "PLVTestDiaryFile.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 
@@ -54,17 +55,11 @@ namespace {
 const QStringList kColumns = {"id",     "type", "firstname", "lastname",  "company", "street",
                               "plz",    "city", "telephone", "telefax",   "mobile",  "email",
                               "pos"};
-const QStringList kDiaryColumns = kColumns + QStringList{"category"};
 
 QVariantList company(int id, const QString& name, const QVariant& street, int pos)
 {
     return {id, "Maler", "Anna", "Falkmer", name, street, "88212", "Ravensburg", "0751 1",
             "0751 2", "0170 3", "info@falkmer.de", pos};
-}
-
-QVariantList diaryCompany(int id, const QString& name, int pos, int category)
-{
-    return company(id, name, "Hauptstr. 1", pos) + QVariantList{category};
 }
 } // namespace
 
@@ -92,7 +87,7 @@ QString TestPLVCompanyImportDBDialog::projectFile(const QString& name,
                                                   const QList<QVariantList>& rows)
 {
     const QString path = m_dir->filePath(name);
-    if (!writeCompanyDatabase(path, {companyTableSql(false, true)}, kColumns, rows))
+    if (!writeCompanyDatabase(path, {companyTableSql(true)}, kColumns, rows))
         return QString();
     return path;
 }
@@ -167,27 +162,23 @@ void TestPLVCompanyImportDBDialog::loadingChecksTheFile_data()
 
     const int plenvo = PLVCompanyImportDBDialog::SourcePlenvoFile;
     const int diary = PLVCompanyImportDBDialog::SourceVelbrinFile;
-    const QString project = companyTableSql(false, true);
+    const QString project = companyTableSql(true);
     const QList<QVariantList> twoCompanies = {company(1, "Beta Bau", "a", 2),
                                               company(2, "Alpha Bau", "b", 1)};
+    // Diary files: "diary" and "diary without pos" are written by PLVTestDiaryFile from rows of
+    // id, company, pos and category.
     const QList<QVariantList> diaryCompanies = {
-        diaryCompany(1, "Zeta Bau", 3, 2), diaryCompany(2, "Bauherr", 1, 1),
-        diaryCompany(3, "Alpha Bau", 2, 2), diaryCompany(4, "Architekt", 4, 3)};
-    QList<QVariantList> withoutPos;
-    for (const QVariantList& row : diaryCompanies)
-        withoutPos << (row.mid(0, 12) + row.mid(13));
-    QStringList diaryColumnsWithoutPos = kDiaryColumns;
-    diaryColumnsWithoutPos.removeAll("pos");
+        {1, "Zeta Bau", 3, 2}, {2, "Bauherr", 1, 1}, {3, "Alpha Bau", 2, 2}, {4, "Architekt", 4, 3}};
 
     QTest::newRow("project file in pos order")
         << "a.plp" << QStringList{project} << kColumns << twoCompanies << plenvo << 0 << ""
         << QStringList{"Alpha Bau", "Beta Bau"};
     QTest::newRow("diary file: category 2 only, in pos order")
-        << "d.vb2" << QStringList{companyTableSql(true, true)} << kDiaryColumns << diaryCompanies
-        << diary << 0 << "" << QStringList{"Alpha Bau", "Zeta Bau"};
+        << "d.vb2" << QStringList{"diary"} << QStringList{} << diaryCompanies << diary << 0 << ""
+        << QStringList{"Alpha Bau", "Zeta Bau"};
     QTest::newRow("diary file without pos in id order")
-        << "d.vb2" << QStringList{companyTableSql(true, false)} << diaryColumnsWithoutPos
-        << withoutPos << diary << 0 << "" << QStringList{"Zeta Bau", "Alpha Bau"};
+        << "d.vb2" << QStringList{"diary without pos"} << QStringList{} << diaryCompanies << diary
+        << 0 << "" << QStringList{"Zeta Bau", "Alpha Bau"};
     QTest::newRow("project file needs no category")
         << "a.plp" << QStringList{project} << kColumns << twoCompanies << plenvo << 0 << ""
         << QStringList{"Alpha Bau", "Beta Bau"};
@@ -203,14 +194,14 @@ void TestPLVCompanyImportDBDialog::loadingChecksTheFile_data()
         << QStringList{} << QList<QVariantList>{} << plenvo << -3 << "Tabelle company ungültig"
         << QStringList{};
     QTest::newRow("diary file with other categories only")
-        << "d.vb2" << QStringList{companyTableSql(true, true)} << kDiaryColumns
-        << QList<QVariantList>{diaryCompany(2, "Bauherr", 1, 1)} << diary << -5
+        << "d.vb2" << QStringList{"diary"} << QStringList{}
+        << QList<QVariantList>{{2, "Bauherr", 1, 1}, {3, "Architekt", 2, 3}} << diary << -5
         << "Die Firmenliste der Import-Datenbank ist leer." << QStringList{};
     QTest::newRow("project file without companies")
         << "a.plp" << QStringList{project} << kColumns << QList<QVariantList>{} << plenvo << -5
         << "Die Firmenliste der Import-Datenbank ist leer." << QStringList{};
     QTest::newRow("project file without pos")
-        << "a.plp" << QStringList{companyTableSql(false, false)} << QStringList{}
+        << "a.plp" << QStringList{companyTableSql(false)} << QStringList{}
         << QList<QVariantList>{} << plenvo << -4 << "SQL Error: " << QStringList{};
     QTest::newRow("unknown source kind") << "a.plp" << QStringList{project} << kColumns
                                          << twoCompanies << 7 << -4 << "" << QStringList{};
@@ -239,9 +230,22 @@ void TestPLVCompanyImportDBDialog::loadingChecksTheFile()
     QFETCH(QStringList, shown);
 
     const QString path = file.isEmpty() ? QString() : m_dir->filePath(file);
-    if (create == QStringList{"text"})
+    if (create == QStringList{"text"}) {
         QVERIFY(writeFile(path, "Firma,Ort\nFalkmer Bau,Ulm\n"));
-    else if (!create.isEmpty())
+    } else if (create.value(0).startsWith("diary")) {
+        PLVTestDiaryFile diaryFile(path, create.first() == "diary"
+                                             ? PLVTestDiaryFile::WithCompanyPos
+                                             : PLVTestDiaryFile::WithoutCompanyPos);
+        for (const QVariantList& row : rows) {
+            PLVTestDiaryFile::Company entry;
+            entry.id = row.at(0).toInt();
+            entry.fields = QStringList{"Maler", "Anna", "Falkmer", row.at(1).toString()};
+            entry.pos = row.at(2).toInt();
+            entry.category = row.at(3).toInt();
+            QVERIFY2(diaryFile.add(entry), qPrintable(diaryFile.lastError()));
+        }
+        diaryFile.close();
+    } else if (!create.isEmpty())
         QVERIFY(writeCompanyDatabase(path, create, columns, rows));
     QByteArray before;
     if (QFile::exists(path)) {

@@ -8,6 +8,7 @@
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVStartup.h"
+#include "PLVTestDiaryFile.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 #include "PLVTooltips.h"
@@ -75,10 +76,15 @@ void TestPLVCompanyImportSelectDialog::init()
                                  "mobile",    "email",   "pos"};
     const QVariantList row = {1, "Maler", "", "", "Falkmer Bau", "", "", "", "", "", "", "", 1};
     m_projectFile = m_dir->filePath(QStringLiteral("andere.plp"));
-    QVERIFY(writeCompanyDatabase(m_projectFile, {companyTableSql(false, true)}, columns, {row}));
+    QVERIFY(writeCompanyDatabase(m_projectFile, {companyTableSql(true)}, columns, {row}));
     m_diaryFile = m_dir->filePath(QStringLiteral("tagebuch.vb2"));
-    QVERIFY(writeCompanyDatabase(m_diaryFile, {companyTableSql(true, true)},
-                                 columns + QStringList{"category"}, {row + QVariantList{2}}));
+    PLVTestDiaryFile diary(m_diaryFile);
+    PLVTestDiaryFile::Company diaryCompany;
+    diaryCompany.id = 1;
+    diaryCompany.fields = QStringList{"Maler", "", "", "Falkmer Bau"};
+    diaryCompany.pos = 1;
+    QVERIFY2(diary.add(diaryCompany), qPrintable(diary.lastError()));
+    diary.close();
     m_addressFile = m_dir->filePath(QStringLiteral("kontakte.csv"));
     QVERIFY(writeFile(m_addressFile, "Falkmer Bau,Ulm\n"));
     m_brokenFile = m_dir->filePath(QStringLiteral("kaputt.vb2"));
