@@ -259,6 +259,52 @@ ya existe.
     </message>
 </context>
 <context>
+    <name>PLVCompanyDialog</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Crear gremio / constructora</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Gremio:</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyDialogClass</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Crear gremio / constructora</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Gremio:</translation>
+    </message>
+    <message>
+        <source>Ansprechpartner</source>
+        <translation>Persona de contacto</translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation>Apellido:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>PLVCompanyImportDBDialog</name>
     <message>
         <source>Datenbankfehler</source>
@@ -795,6 +841,161 @@ textos que se han introducido antes en este campo.</translation>
 Bitte verwenden Sie das Format %1!</source>
         <translation>La fecha introducida no es correcta.
 ¡Utilice el formato %1!</translation>
+    </message>
+</context>
+<context>
+    <name>PLVDefectEditor</name>
+    <message>
+        <source>Fotos bearbeiten</source>
+        <translation>Editar fotos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Añadir fotos</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Planverwaltung</source>
+        <translation>Gestión de planos</translation>
+    </message>
+    <message>
+        <source>Neu...</source>
+        <translation>Nuevo...</translation>
+    </message>
+    <message>
+        <source>Planzuordnung aufheben</source>
+        <translation>Quitar asignación de plano</translation>
+    </message>
+    <message>
+        <source>Die Firma konnte nicht angelegt werden.</source>
+        <translation>No se pudo crear la empresa.</translation>
+    </message>
+    <message>
+        <source>Der Status konnte nicht angelegt werden.</source>
+        <translation>No se pudo crear el estado.</translation>
+    </message>
+    <message>
+        <source>Neuen Status anlegen</source>
+        <translation>Crear nuevo estado</translation>
+    </message>
+    <message>
+        <source>Sie können hier einen neuen Status für dieses Projekt anlegen</source>
+        <translation>Aquí puede crear un nuevo estado para este proyecto</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+</context>
+<context>
+    <name>PLVDefectEditorClass</name>
+    <message>
+        <source>Mangel bearbeiten</source>
+        <translation>Editar defecto</translation>
+    </message>
+    <message>
+        <source>Erfassung</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Erfasst von</source>
+        <translation>Registrado por</translation>
+    </message>
+    <message>
+        <source>am</source>
+        <translation>el</translation>
+    </message>
+    <message>
+        <source>Lokalisierung</source>
+        <translation>Localización</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Nombre de la sala</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>N.º de libro de salas</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Plan austauschen</source>
+        <translation>Sustituir plano</translation>
+    </message>
+    <message>
+        <source>Marker bearbeiten</source>
+        <translation>Editar marcadores</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Añadir fotos</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Gestión</translation>
+    </message>
+    <message>
+        <source>Beseitigungsanweisung</source>
+        <translation>Instrucción de subsanación</translation>
+    </message>
+    <message>
+        <source>Priorität</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Minderung</source>
+        <translation>Reducción</translation>
+    </message>
+    <message>
+        <source>Frist</source>
+        <translation>Plazo</translation>
+    </message>
+    <message>
+        <source>1. Nachfrist</source>
+        <translation>1.ª prórroga</translation>
+    </message>
+    <message>
+        <source>2. Nachfrist</source>
+        <translation>2.ª prórroga</translation>
+    </message>
+</context>
+<context>
+    <name>PLVFileDialogs</name>
+    <message>
+        <source>Die Datei %1 existiert bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>El archivo %1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1789,202 @@ El archivo PDF %1 no se ha importado.</translation>
     </message>
 </context>
 <context>
+    <name>PLVPhotoEditor</name>
+    <message>
+        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
+        <translation>Las siguientes fuentes no están instaladas en su sistema:</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
+        <translation>
+Debe instalar estas fuentes para poder usar todas las funciones del editor de fotos.</translation>
+    </message>
+    <message>
+        <source>Fehlende Schriften im Fotoeditor</source>
+        <translation>Faltan fuentes en el editor de fotos</translation>
+    </message>
+    <message>
+        <source>Eigenes Symbol erstellen</source>
+        <translation>Crear un símbolo propio</translation>
+    </message>
+    <message>
+        <source>Objektfarbe wählen</source>
+        <translation>Elegir el color del objeto</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Objekt ausgewählt.
+Sie wählen ein Objekt aus, indem Sie es anklicken.
+Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
+</source>
+        <translation>No ha seleccionado ningún objeto.
+Para seleccionar un objeto, haga clic en él.
+Para seleccionar varios objetos, haga clic en ellos manteniendo pulsada la tecla Ctrl.
+</translation>
+    </message>
+    <message>
+        <source>Objekte drehen</source>
+        <translation>Girar objetos</translation>
+    </message>
+    <message>
+        <source>Objekt vergrößern</source>
+        <translation>Ampliar objeto</translation>
+    </message>
+    <message>
+        <source>Objekt verkleinern</source>
+        <translation>Reducir objeto</translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen</source>
+        <translation>Aplicar cambios</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen werden jetzt in das Bild übernommen.
+Dieser Vorgang lässt sich nicht rückgängig machen.</source>
+        <translation>Sus cambios se aplicarán ahora a la imagen.
+Esta operación no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Foto speichern</source>
+        <translation>Guardar foto</translation>
+    </message>
+    <message>
+        <source>Das bearbeitete Foto konnte nicht im Projekt gespeichert werden.
+Ihre Zeichnungen bleiben erhalten: Versuchen Sie es erneut oder brechen Sie ab.</source>
+        <translation>No se ha podido guardar la foto editada en el proyecto.
+Sus dibujos se conservan: vuelva a intentarlo o cancele.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>¿Desea descartar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoEditorClass</name>
+    <message>
+        <source>Foto bearbeiten</source>
+        <translation>Editar foto</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Dibujar</translation>
+    </message>
+    <message>
+        <source>Pfeile</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoInfoDialog</name>
+    <message>
+        <source>Fotos auswählen</source>
+        <translation>Seleccionar fotos</translation>
+    </message>
+    <message>
+        <source>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Fehler Fotoimport</source>
+        <translation>Error al importar fotos</translation>
+    </message>
+    <message>
+        <source>Das Foto %1 konnte nicht importiert werden.</source>
+        <translation>No se ha podido importar la foto %1.</translation>
+    </message>
+    <message>
+        <source>Fotoimport</source>
+        <translation>Importación de fotos</translation>
+    </message>
+    <message>
+        <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
+        <translation>Tome fotos en formato vertical solo cuando el motivo no permita otra cosa. Las fotos en formato horizontal aprovechan mejor el espacio del informe. Las fotos verticales con una relación de aspecto mayor que 4:3 pueden recortarse por falta de espacio.</translation>
+    </message>
+    <message>
+        <source>Foto löschen</source>
+        <translation>Eliminar foto</translation>
+    </message>
+    <message>
+        <source>Sie haben 1 Foto zum Löschen ausgewählt.
+Soll dieses Foto tatsächlich gelöscht werden?</source>
+        <translation>Ha seleccionado 1 foto para eliminar.
+¿Desea eliminar realmente esta foto?</translation>
+    </message>
+    <message>
+        <source>Fotos löschen</source>
+        <translation>Eliminar fotos</translation>
+    </message>
+    <message>
+        <source>Sie haben %1 Fotos zum Löschen ausgewählt.
+Sollen diese Foto tatsächlich gelöscht werden?</source>
+        <translation>Ha seleccionado %1 fotos para eliminar.
+¿Desea eliminar realmente estas fotos?</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach links drehen</source>
+        <translation>Girar la imagen 90° a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach rechts drehen</source>
+        <translation>Girar la imagen 90° a la derecha</translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation>Girar la imagen 180°</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoInfoDialogClass</name>
+    <message>
+        <source>Fotos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Añadir fotos</translation>
+    </message>
+    <message>
+        <source>Fotos entfernen</source>
+        <translation>Quitar fotos</translation>
+    </message>
+    <message>
+        <source>In das Foto zeichnen und schreiben</source>
+        <translation>Dibujar y escribir en la foto</translation>
+    </message>
+    <message>
+        <source>Fotogröße</source>
+        <translation>Tamaño de foto</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>PLVPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -1619,6 +2016,17 @@ El archivo PDF %1 no se ha importado.</translation>
     <message>
         <source>Sollen die selektierten Elemente wirklich gelöscht werden?</source>
         <translation>¿Desea realmente borrar los elementos seleccionados?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVProgressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -2604,6 +3012,251 @@ Vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 <context>
+    <name>PLVVelbrinDataImport</name>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Plenvo gelöscht.
+Soll diese Firma erneut importiert werden?
+</source>
+        <translation>La empresa
+
+Gremio: %1
+Nombre: %2
+Apellidos: %3
+Empresa: %4
+Calle: %5
+C.P.: %6
+Ciudad: %7
+Teléfono: %8
+Fax: %9
+Móvil: %10
+Correo electrónico: %11
+
+se ha eliminado en Plenvo.
+¿Desea importar esta empresa de nuevo?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Firmen genauso behandeln</source>
+        <translation>Tratar igual todas las demás empresas eliminadas</translation>
+    </message>
+    <message>
+        <source>Firma erneut importieren</source>
+        <translation>Volver a importar la empresa</translation>
+    </message>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Velbrin gelöscht.
+Soll diese Firma auch im Plenvo gelöscht werden?
+</source>
+        <translation>La empresa
+
+Gremio: %1
+Nombre: %2
+Apellidos: %3
+Empresa: %4
+Calle: %5
+C.P.: %6
+Ciudad: %7
+Teléfono: %8
+Fax: %9
+Móvil: %10
+Correo electrónico: %11
+
+se ha eliminado en el Velbrin.
+¿Desea eliminar esta empresa también en Plenvo?
+</translation>
+    </message>
+    <message>
+        <source>Firma im Plenvo löschen</source>
+        <translation>Eliminar la empresa en Plenvo</translation>
+    </message>
+    <message>
+        <source>Firmendaten werden importiert ...</source>
+        <translation>Importando los datos de empresas ...</translation>
+    </message>
+    <message>
+        <source>Mängel werden importiert ...</source>
+        <translation>Importando los defectos ...</translation>
+    </message>
+    <message>
+        <source>Datenbank wird aktualisiert ...</source>
+        <translation>Actualizando la base de datos ...</translation>
+    </message>
+    <message>
+        <source>Datenimport aus dem Velbrin</source>
+        <translation>Importación de datos del Velbrin</translation>
+    </message>
+    <message>
+        <source>Ein Datensatz konnte nicht in das Projekt geschrieben werden.</source>
+        <translation>No se ha podido escribir un registro en el proyecto.</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Zum Projekt gehöriges Velbrin auswählen</source>
+        <translation>Seleccionar el Velbrin del proyecto</translation>
+    </message>
+    <message>
+        <source>Velbrins (*.vb2)</source>
+        <translation>Velbrins (*.vb2)</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei ist im Velbrin-Programm zur Bearbeitung geöffnet.
+Speichern Sie Ihre Änderungen im Velbrin-Programm, bevor Sie fortfahren.
+Während des Import-Vorgangs ist kein Speichern des Velbrins möglich!</source>
+        <translation>El archivo Velbrin está abierto para su edición en el programa Velbrin.
+Guarde sus cambios en el programa Velbrin antes de continuar.
+¡Mientras dure la importación no es posible guardar el Velbrin!</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Import abbrechen</source>
+        <translation>Cancelar la importación</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2.</source>
+        <translation>No se ha podido abrir el archivo Velbrin porque lo está editando
+Usuario: %1
+Ordenador: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine Velbrin-Datei: es fehlen die Tabellen %2.</source>
+        <translation>El archivo
+%1
+no es un archivo Velbrin: faltan las tablas %2.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Error de base de datos</translation>
+    </message>
+    <message>
+        <source>Zu der Velbrindatei existiert die Vorgängerdatei
+%1
+.Sollen die Daten dieser Vorgängerdatei ebenfalls importiert werden?
+</source>
+        <translation>El archivo Velbrin tiene el archivo anterior
+%1
+¿Desea importar también los datos de este archivo anterior?
+</translation>
+    </message>
+    <message>
+        <source>Daten aus Vorgängerdatei importieren</source>
+        <translation>Importar los datos del archivo anterior</translation>
+    </message>
+    <message>
+        <source>Die Vorgängerdatenbank konnte nicht geöffnet werden.
+Es werden nur die Daten der Folgesatei importiert.
+
+</source>
+        <translation>No se ha podido abrir la base de datos anterior.
+Solo se importarán los datos del archivo siguiente.
+
+</translation>
+    </message>
+    <message>
+        <source>Velbrin Folgedatei gefunden</source>
+        <translation>Archivo siguiente del Velbrin encontrado</translation>
+    </message>
+    <message>
+        <source>Für das mit dem Plenvo Projekt verknüpfte Velbrin wurde seit dem letzten Import eine Folgedatei angelegt.
+Das Plenvo Projekt wird jetzt mit dieser Folgedatei verknüpft.
+Im Anschluss werden die Daten der Folgedatei importiert.
+Ein Import von Daten aus der Ursprungsdatei des Velbrins ist dann nicht mehr möglich.</source>
+        <translation>Desde la última importación se ha creado un archivo siguiente para el Velbrin vinculado al proyecto Plenvo.
+El proyecto Plenvo se vinculará ahora con este archivo siguiente.
+A continuación se importarán los datos del archivo siguiente.
+Después ya no será posible importar datos del archivo original del Velbrin.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ohne Titel</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>&apos;Ohne Datum&apos;</source>
+        <translation>&apos;Sin fecha&apos;</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Velbrin aus dem Mangel entfernt.
+Soll dieses Foto im Plenvo ebenfalls entfernt werden?
+</source>
+        <translation>La foto &quot;%1&quot; del %2 se ha quitado del defecto en el Velbrin.
+¿Desea quitar esta foto también en Plenvo?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Velbrin gelöschten Fotos genauso behandeln</source>
+        <translation>Tratar igual todas las demás fotos eliminadas en el Velbrin</translation>
+    </message>
+    <message>
+        <source>Foto im Plenvo entfernen</source>
+        <translation>Quitar la foto en Plenvo</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Plenvo gelöscht.
+Soll dieses Foto erneut importiert werden?
+</source>
+        <translation>La foto &quot;%1&quot; del %2 se ha eliminado en Plenvo.
+¿Desea importar esta foto de nuevo?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Fotos genauso behandeln</source>
+        <translation>Tratar igual todas las demás fotos eliminadas</translation>
+    </message>
+    <message>
+        <source>Foto erneut importieren</source>
+        <translation>Volver a importar la foto</translation>
+    </message>
+    <message>
+        <source>Mangel %1 von %2</source>
+        <translation>Defecto %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
@@ -3542,659 +4195,6 @@ de su programa de correo (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Vorschau aktualisieren</source>
         <translation>Actualizar vista previa</translation>
-    </message>
-</context>
-<context>
-    <name>PLVCompanyDialog</name>
-    <message>
-        <source>Gewerk / Baufirma anlegen</source>
-        <translation>Crear gremio / constructora</translation>
-    </message>
-    <message>
-        <source>Gewerk:</source>
-        <translation>Gremio:</translation>
-    </message>
-</context>
-<context>
-    <name>PLVCompanyDialogClass</name>
-    <message>
-        <source>Gewerk / Baufirma anlegen</source>
-        <translation>Crear gremio / constructora</translation>
-    </message>
-    <message>
-        <source>Firma:</source>
-        <translation>Empresa:</translation>
-    </message>
-    <message>
-        <source>Gewerk:</source>
-        <translation>Gremio:</translation>
-    </message>
-    <message>
-        <source>Ansprechpartner</source>
-        <translation>Persona de contacto</translation>
-    </message>
-    <message>
-        <source>Vorname:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Nachname:</source>
-        <translation>Apellido:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>PLVDefectEditor</name>
-    <message>
-        <source>Fotos bearbeiten</source>
-        <translation>Editar fotos</translation>
-    </message>
-    <message>
-        <source>Fotos hinzufügen</source>
-        <translation>Añadir fotos</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Planverwaltung</source>
-        <translation>Gestión de planos</translation>
-    </message>
-    <message>
-        <source>Neu...</source>
-        <translation>Nuevo...</translation>
-    </message>
-    <message>
-        <source>Planzuordnung aufheben</source>
-        <translation>Quitar asignación de plano</translation>
-    </message>
-    <message>
-        <source>Die Firma konnte nicht angelegt werden.</source>
-        <translation>No se pudo crear la empresa.</translation>
-    </message>
-    <message>
-        <source>Der Status konnte nicht angelegt werden.</source>
-        <translation>No se pudo crear el estado.</translation>
-    </message>
-    <message>
-        <source>Neuen Status anlegen</source>
-        <translation>Crear nuevo estado</translation>
-    </message>
-    <message>
-        <source>Sie können hier einen neuen Status für dieses Projekt anlegen</source>
-        <translation>Aquí puede crear un nuevo estado para este proyecto</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>Estado:</translation>
-    </message>
-</context>
-<context>
-    <name>PLVDefectEditorClass</name>
-    <message>
-        <source>Mangel bearbeiten</source>
-        <translation>Editar defecto</translation>
-    </message>
-    <message>
-        <source>Erfassung</source>
-        <translation>Registro</translation>
-    </message>
-    <message>
-        <source>Beschreibung</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Firma</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Erfasst von</source>
-        <translation>Registrado por</translation>
-    </message>
-    <message>
-        <source>am</source>
-        <translation>el</translation>
-    </message>
-    <message>
-        <source>Lokalisierung</source>
-        <translation>Localización</translation>
-    </message>
-    <message>
-        <source>Nummer</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Raumname</source>
-        <translation>Nombre de la sala</translation>
-    </message>
-    <message>
-        <source>Raumbuch-Nr.</source>
-        <translation>N.º de libro de salas</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Plano</translation>
-    </message>
-    <message>
-        <source>Plan austauschen</source>
-        <translation>Sustituir plano</translation>
-    </message>
-    <message>
-        <source>Marker bearbeiten</source>
-        <translation>Editar marcadores</translation>
-    </message>
-    <message>
-        <source>Fotos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Fotos hinzufügen</source>
-        <translation>Añadir fotos</translation>
-    </message>
-    <message>
-        <source>Management</source>
-        <translation>Gestión</translation>
-    </message>
-    <message>
-        <source>Beseitigungsanweisung</source>
-        <translation>Instrucción de subsanación</translation>
-    </message>
-    <message>
-        <source>Priorität</source>
-        <translation>Prioridad</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Minderung</source>
-        <translation>Reducción</translation>
-    </message>
-    <message>
-        <source>Frist</source>
-        <translation>Plazo</translation>
-    </message>
-    <message>
-        <source>1. Nachfrist</source>
-        <translation>1.ª prórroga</translation>
-    </message>
-    <message>
-        <source>2. Nachfrist</source>
-        <translation>2.ª prórroga</translation>
-    </message>
-</context>
-<context>
-    <name>PLVFileDialogs</name>
-    <message>
-        <source>Die Datei %1 existiert bereits.
-Möchten Sie sie ersetzen?</source>
-        <translation>El archivo %1 ya existe.
-¿Desea reemplazarlo?</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoEditor</name>
-    <message>
-        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
-        <translation>Las siguientes fuentes no están instaladas en su sistema:</translation>
-    </message>
-    <message>
-        <source>
-Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
-        <translation>
-Debe instalar estas fuentes para poder usar todas las funciones del editor de fotos.</translation>
-    </message>
-    <message>
-        <source>Fehlende Schriften im Fotoeditor</source>
-        <translation>Faltan fuentes en el editor de fotos</translation>
-    </message>
-    <message>
-        <source>Eigenes Symbol erstellen</source>
-        <translation>Crear un símbolo propio</translation>
-    </message>
-    <message>
-        <source>Objektfarbe wählen</source>
-        <translation>Elegir el color del objeto</translation>
-    </message>
-    <message>
-        <source>Sie haben kein Objekt ausgewählt.
-Sie wählen ein Objekt aus, indem Sie es anklicken.
-Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
-</source>
-        <translation>No ha seleccionado ningún objeto.
-Para seleccionar un objeto, haga clic en él.
-Para seleccionar varios objetos, haga clic en ellos manteniendo pulsada la tecla Ctrl.
-</translation>
-    </message>
-    <message>
-        <source>Objekte drehen</source>
-        <translation>Girar objetos</translation>
-    </message>
-    <message>
-        <source>Objekt vergrößern</source>
-        <translation>Ampliar objeto</translation>
-    </message>
-    <message>
-        <source>Objekt verkleinern</source>
-        <translation>Reducir objeto</translation>
-    </message>
-    <message>
-        <source>Änderungen übernehmen</source>
-        <translation>Aplicar cambios</translation>
-    </message>
-    <message>
-        <source>Ihre Änderungen werden jetzt in das Bild übernommen.
-Dieser Vorgang lässt sich nicht rückgängig machen.</source>
-        <translation>Sus cambios se aplicarán ahora a la imagen.
-Esta operación no se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Foto speichern</source>
-        <translation>Guardar foto</translation>
-    </message>
-    <message>
-        <source>Das bearbeitete Foto konnte nicht im Projekt gespeichert werden.
-Ihre Zeichnungen bleiben erhalten: Versuchen Sie es erneut oder brechen Sie ab.</source>
-        <translation>No se ha podido guardar la foto editada en el proyecto.
-Sus dibujos se conservan: vuelva a intentarlo o cancele.</translation>
-    </message>
-    <message>
-        <source>Änderungen verwerfen</source>
-        <translation>Descartar cambios</translation>
-    </message>
-    <message>
-        <source>Sollen die Änderungen verworfen werden?</source>
-        <translation>¿Desea descartar los cambios?</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoEditorClass</name>
-    <message>
-        <source>Foto bearbeiten</source>
-        <translation>Editar foto</translation>
-    </message>
-    <message>
-        <source>Foto</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Zeichnen</source>
-        <translation>Dibujar</translation>
-    </message>
-    <message>
-        <source>Pfeile</source>
-        <translation>Flechas</translation>
-    </message>
-    <message>
-        <source>Symbole</source>
-        <translation>Símbolos</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoInfoDialog</name>
-    <message>
-        <source>Fotos auswählen</source>
-        <translation>Seleccionar fotos</translation>
-    </message>
-    <message>
-        <source>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
-        <translation>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
-    </message>
-    <message>
-        <source>Fehler Fotoimport</source>
-        <translation>Error al importar fotos</translation>
-    </message>
-    <message>
-        <source>Das Foto %1 konnte nicht importiert werden.</source>
-        <translation>No se ha podido importar la foto %1.</translation>
-    </message>
-    <message>
-        <source>Fotoimport</source>
-        <translation>Importación de fotos</translation>
-    </message>
-    <message>
-        <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
-        <translation>Tome fotos en formato vertical solo cuando el motivo no permita otra cosa. Las fotos en formato horizontal aprovechan mejor el espacio del informe. Las fotos verticales con una relación de aspecto mayor que 4:3 pueden recortarse por falta de espacio.</translation>
-    </message>
-    <message>
-        <source>Foto löschen</source>
-        <translation>Eliminar foto</translation>
-    </message>
-    <message>
-        <source>Sie haben 1 Foto zum Löschen ausgewählt.
-Soll dieses Foto tatsächlich gelöscht werden?</source>
-        <translation>Ha seleccionado 1 foto para eliminar.
-¿Desea eliminar realmente esta foto?</translation>
-    </message>
-    <message>
-        <source>Fotos löschen</source>
-        <translation>Eliminar fotos</translation>
-    </message>
-    <message>
-        <source>Sie haben %1 Fotos zum Löschen ausgewählt.
-Sollen diese Foto tatsächlich gelöscht werden?</source>
-        <translation>Ha seleccionado %1 fotos para eliminar.
-¿Desea eliminar realmente estas fotos?</translation>
-    </message>
-    <message>
-        <source>Bild um 90° nach links drehen</source>
-        <translation>Girar la imagen 90° a la izquierda</translation>
-    </message>
-    <message>
-        <source>Bild um 90° nach rechts drehen</source>
-        <translation>Girar la imagen 90° a la derecha</translation>
-    </message>
-    <message>
-        <source>Bild um 180° drehen</source>
-        <translation>Girar la imagen 180°</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoInfoDialogClass</name>
-    <message>
-        <source>Fotos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Fotos hinzufügen</source>
-        <translation>Añadir fotos</translation>
-    </message>
-    <message>
-        <source>Fotos entfernen</source>
-        <translation>Quitar fotos</translation>
-    </message>
-    <message>
-        <source>In das Foto zeichnen und schreiben</source>
-        <translation>Dibujar y escribir en la foto</translation>
-    </message>
-    <message>
-        <source>Fotogröße</source>
-        <translation>Tamaño de foto</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>PLVProgressDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-</context>
-<context>
-    <name>PLVVelbrinDataImport</name>
-    <message>
-        <source>Die Firma
-
-Gewerk: %1
-Vorname: %2
-Nachname: %3
-Firma: %4
-Straße: %5
-PLZ: %6
-Stadt: %7
-Telefon: %8
-Fax: %9
-Mobil: %10
-E-Mail: %11
-
-wurde im Plenvo gelöscht.
-Soll diese Firma erneut importiert werden?
-</source>
-        <translation>La empresa
-
-Gremio: %1
-Nombre: %2
-Apellidos: %3
-Empresa: %4
-Calle: %5
-C.P.: %6
-Ciudad: %7
-Teléfono: %8
-Fax: %9
-Móvil: %10
-Correo electrónico: %11
-
-se ha eliminado en Plenvo.
-¿Desea importar esta empresa de nuevo?
-</translation>
-    </message>
-    <message>
-        <source>Alle weiteren gelöschten Firmen genauso behandeln</source>
-        <translation>Tratar igual todas las demás empresas eliminadas</translation>
-    </message>
-    <message>
-        <source>Firma erneut importieren</source>
-        <translation>Volver a importar la empresa</translation>
-    </message>
-    <message>
-        <source>Die Firma
-
-Gewerk: %1
-Vorname: %2
-Nachname: %3
-Firma: %4
-Straße: %5
-PLZ: %6
-Stadt: %7
-Telefon: %8
-Fax: %9
-Mobil: %10
-E-Mail: %11
-
-wurde im Velbrin gelöscht.
-Soll diese Firma auch im Plenvo gelöscht werden?
-</source>
-        <translation>La empresa
-
-Gremio: %1
-Nombre: %2
-Apellidos: %3
-Empresa: %4
-Calle: %5
-C.P.: %6
-Ciudad: %7
-Teléfono: %8
-Fax: %9
-Móvil: %10
-Correo electrónico: %11
-
-se ha eliminado en el Velbrin.
-¿Desea eliminar esta empresa también en Plenvo?
-</translation>
-    </message>
-    <message>
-        <source>Firma im Plenvo löschen</source>
-        <translation>Eliminar la empresa en Plenvo</translation>
-    </message>
-    <message>
-        <source>Firmendaten werden importiert ...</source>
-        <translation>Importando los datos de empresas ...</translation>
-    </message>
-    <message>
-        <source>Mängel werden importiert ...</source>
-        <translation>Importando los defectos ...</translation>
-    </message>
-    <message>
-        <source>Datenbank wird aktualisiert ...</source>
-        <translation>Actualizando la base de datos ...</translation>
-    </message>
-    <message>
-        <source>Datenimport aus dem Velbrin</source>
-        <translation>Importación de datos del Velbrin</translation>
-    </message>
-    <message>
-        <source>Ein Datensatz konnte nicht in das Projekt geschrieben werden.</source>
-        <translation>No se ha podido escribir un registro en el proyecto.</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Zum Projekt gehöriges Velbrin auswählen</source>
-        <translation>Seleccionar el Velbrin del proyecto</translation>
-    </message>
-    <message>
-        <source>Velbrins (*.vb2)</source>
-        <translation>Velbrins (*.vb2)</translation>
-    </message>
-    <message>
-        <source>Die Velbrin-Datei ist im Velbrin-Programm zur Bearbeitung geöffnet.
-Speichern Sie Ihre Änderungen im Velbrin-Programm, bevor Sie fortfahren.
-Während des Import-Vorgangs ist kein Speichern des Velbrins möglich!</source>
-        <translation>El archivo Velbrin está abierto para su edición en el programa Velbrin.
-Guarde sus cambios en el programa Velbrin antes de continuar.
-¡Mientras dure la importación no es posible guardar el Velbrin!</translation>
-    </message>
-    <message>
-        <source>Fortfahren</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Import abbrechen</source>
-        <translation>Cancelar la importación</translation>
-    </message>
-    <message>
-        <source>Die Velbrin-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
-User: %1
-Computer: %2.</source>
-        <translation>No se ha podido abrir el archivo Velbrin porque lo está editando
-Usuario: %1
-Ordenador: %2.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-ist keine Velbrin-Datei: es fehlen die Tabellen %2.</source>
-        <translation>El archivo
-%1
-no es un archivo Velbrin: faltan las tablas %2.</translation>
-    </message>
-    <message>
-        <source>Datenbankfehler</source>
-        <translation>Error de base de datos</translation>
-    </message>
-    <message>
-        <source>Zu der Velbrindatei existiert die Vorgängerdatei
-%1
-.Sollen die Daten dieser Vorgängerdatei ebenfalls importiert werden?
-</source>
-        <translation>El archivo Velbrin tiene el archivo anterior
-%1
-¿Desea importar también los datos de este archivo anterior?
-</translation>
-    </message>
-    <message>
-        <source>Daten aus Vorgängerdatei importieren</source>
-        <translation>Importar los datos del archivo anterior</translation>
-    </message>
-    <message>
-        <source>Die Vorgängerdatenbank konnte nicht geöffnet werden.
-Es werden nur die Daten der Folgesatei importiert.
-
-</source>
-        <translation>No se ha podido abrir la base de datos anterior.
-Solo se importarán los datos del archivo siguiente.
-
-</translation>
-    </message>
-    <message>
-        <source>Velbrin Folgedatei gefunden</source>
-        <translation>Archivo siguiente del Velbrin encontrado</translation>
-    </message>
-    <message>
-        <source>Für das mit dem Plenvo Projekt verknüpfte Velbrin wurde seit dem letzten Import eine Folgedatei angelegt.
-Das Plenvo Projekt wird jetzt mit dieser Folgedatei verknüpft.
-Im Anschluss werden die Daten der Folgedatei importiert.
-Ein Import von Daten aus der Ursprungsdatei des Velbrins ist dann nicht mehr möglich.</source>
-        <translation>Desde la última importación se ha creado un archivo siguiente para el Velbrin vinculado al proyecto Plenvo.
-El proyecto Plenvo se vinculará ahora con este archivo siguiente.
-A continuación se importarán los datos del archivo siguiente.
-Después ya no será posible importar datos del archivo original del Velbrin.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Ohne Titel</source>
-        <translation>Sin título</translation>
-    </message>
-    <message>
-        <source>&apos;Ohne Datum&apos;</source>
-        <translation>&apos;Sin fecha&apos;</translation>
-    </message>
-    <message>
-        <source>Das Foto &quot;%1&quot; vom %2 wurde im Velbrin aus dem Mangel entfernt.
-Soll dieses Foto im Plenvo ebenfalls entfernt werden?
-</source>
-        <translation>La foto &quot;%1&quot; del %2 se ha quitado del defecto en el Velbrin.
-¿Desea quitar esta foto también en Plenvo?
-</translation>
-    </message>
-    <message>
-        <source>Alle weiteren im Velbrin gelöschten Fotos genauso behandeln</source>
-        <translation>Tratar igual todas las demás fotos eliminadas en el Velbrin</translation>
-    </message>
-    <message>
-        <source>Foto im Plenvo entfernen</source>
-        <translation>Quitar la foto en Plenvo</translation>
-    </message>
-    <message>
-        <source>Das Foto &quot;%1&quot; vom %2 wurde im Plenvo gelöscht.
-Soll dieses Foto erneut importiert werden?
-</source>
-        <translation>La foto &quot;%1&quot; del %2 se ha eliminado en Plenvo.
-¿Desea importar esta foto de nuevo?
-</translation>
-    </message>
-    <message>
-        <source>Alle weiteren gelöschten Fotos genauso behandeln</source>
-        <translation>Tratar igual todas las demás fotos eliminadas</translation>
-    </message>
-    <message>
-        <source>Foto erneut importieren</source>
-        <translation>Volver a importar la foto</translation>
-    </message>
-    <message>
-        <source>Mangel %1 von %2</source>
-        <translation>Defecto %1 de %2</translation>
     </message>
 </context>
 </TS>

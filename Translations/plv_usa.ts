@@ -259,6 +259,52 @@ Do you want to replace it with a new, empty project? The data in this file will 
     </message>
 </context>
 <context>
+    <name>PLVCompanyDialog</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Create trade / construction company</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Trade:</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyDialogClass</name>
+    <message>
+        <source>Gewerk / Baufirma anlegen</source>
+        <translation>Create trade / construction company</translation>
+    </message>
+    <message>
+        <source>Firma:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Gewerk:</source>
+        <translation>Trade:</translation>
+    </message>
+    <message>
+        <source>Ansprechpartner</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Vorname:</source>
+        <translation>First name:</translation>
+    </message>
+    <message>
+        <source>Nachname:</source>
+        <translation>Last name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>PLVCompanyImportDBDialog</name>
     <message>
         <source>Datenbankfehler</source>
@@ -795,6 +841,161 @@ texts that have been entered in this field before.</translation>
 Bitte verwenden Sie das Format %1!</source>
         <translation>The date entered is not correct.
 Please use the format %1!</translation>
+    </message>
+</context>
+<context>
+    <name>PLVDefectEditor</name>
+    <message>
+        <source>Fotos bearbeiten</source>
+        <translation>Edit photos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Add photos</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Planverwaltung</source>
+        <translation>Plan management</translation>
+    </message>
+    <message>
+        <source>Neu...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Planzuordnung aufheben</source>
+        <translation>Remove plan assignment</translation>
+    </message>
+    <message>
+        <source>Die Firma konnte nicht angelegt werden.</source>
+        <translation>The company could not be created.</translation>
+    </message>
+    <message>
+        <source>Der Status konnte nicht angelegt werden.</source>
+        <translation>The status could not be created.</translation>
+    </message>
+    <message>
+        <source>Neuen Status anlegen</source>
+        <translation>Create new status</translation>
+    </message>
+    <message>
+        <source>Sie können hier einen neuen Status für dieses Projekt anlegen</source>
+        <translation>Here you can create a new status for this project</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+</context>
+<context>
+    <name>PLVDefectEditorClass</name>
+    <message>
+        <source>Mangel bearbeiten</source>
+        <translation>Edit defect</translation>
+    </message>
+    <message>
+        <source>Erfassung</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Erfasst von</source>
+        <translation>Recorded by</translation>
+    </message>
+    <message>
+        <source>am</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>Lokalisierung</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Raumname</source>
+        <translation>Room name</translation>
+    </message>
+    <message>
+        <source>Raumbuch-Nr.</source>
+        <translation>Room schedule no.</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Plan austauschen</source>
+        <translation>Replace plan</translation>
+    </message>
+    <message>
+        <source>Marker bearbeiten</source>
+        <translation>Edit markers</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Add photos</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Beseitigungsanweisung</source>
+        <translation>Rectification instruction</translation>
+    </message>
+    <message>
+        <source>Priorität</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Minderung</source>
+        <translation>Reduction</translation>
+    </message>
+    <message>
+        <source>Frist</source>
+        <translation>Deadline</translation>
+    </message>
+    <message>
+        <source>1. Nachfrist</source>
+        <translation>1st extended deadline</translation>
+    </message>
+    <message>
+        <source>2. Nachfrist</source>
+        <translation>2nd extended deadline</translation>
+    </message>
+</context>
+<context>
+    <name>PLVFileDialogs</name>
+    <message>
+        <source>Die Datei %1 existiert bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>The file %1 already exists.
+Do you want to replace it?</translation>
     </message>
 </context>
 <context>
@@ -1588,6 +1789,202 @@ The PDF file %1 has not been imported.</translation>
     </message>
 </context>
 <context>
+    <name>PLVPhotoEditor</name>
+    <message>
+        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
+        <translation>The following fonts are not installed on your system:</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
+        <translation>
+You must install these fonts to use all the functions of the photo editor.</translation>
+    </message>
+    <message>
+        <source>Fehlende Schriften im Fotoeditor</source>
+        <translation>Fonts missing in the photo editor</translation>
+    </message>
+    <message>
+        <source>Eigenes Symbol erstellen</source>
+        <translation>Create your own symbol</translation>
+    </message>
+    <message>
+        <source>Objektfarbe wählen</source>
+        <translation>Choose object color</translation>
+    </message>
+    <message>
+        <source>Sie haben kein Objekt ausgewählt.
+Sie wählen ein Objekt aus, indem Sie es anklicken.
+Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
+</source>
+        <translation>You have not selected an object.
+You select an object by clicking it.
+You select several objects by clicking them while holding down the Ctrl key.
+</translation>
+    </message>
+    <message>
+        <source>Objekte drehen</source>
+        <translation>Rotate objects</translation>
+    </message>
+    <message>
+        <source>Objekt vergrößern</source>
+        <translation>Enlarge object</translation>
+    </message>
+    <message>
+        <source>Objekt verkleinern</source>
+        <translation>Reduce object</translation>
+    </message>
+    <message>
+        <source>Änderungen übernehmen</source>
+        <translation>Apply changes</translation>
+    </message>
+    <message>
+        <source>Ihre Änderungen werden jetzt in das Bild übernommen.
+Dieser Vorgang lässt sich nicht rückgängig machen.</source>
+        <translation>Your changes will now be applied to the picture.
+This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Foto speichern</source>
+        <translation>Save photo</translation>
+    </message>
+    <message>
+        <source>Das bearbeitete Foto konnte nicht im Projekt gespeichert werden.
+Ihre Zeichnungen bleiben erhalten: Versuchen Sie es erneut oder brechen Sie ab.</source>
+        <translation>The edited photo could not be saved in the project.
+Your drawings are kept: try again or cancel.</translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Do you want to discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoEditorClass</name>
+    <message>
+        <source>Foto bearbeiten</source>
+        <translation>Edit photo</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Zeichnen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Pfeile</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>Symbole</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoInfoDialog</name>
+    <message>
+        <source>Fotos auswählen</source>
+        <translation>Select photos</translation>
+    </message>
+    <message>
+        <source>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Photos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Fehler Fotoimport</source>
+        <translation>Photo import error</translation>
+    </message>
+    <message>
+        <source>Das Foto %1 konnte nicht importiert werden.</source>
+        <translation>The photo %1 could not be imported.</translation>
+    </message>
+    <message>
+        <source>Fotoimport</source>
+        <translation>Photo import</translation>
+    </message>
+    <message>
+        <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
+        <translation>Please take photos in portrait format only when the subject allows nothing else. Photos in landscape format make the best use of the space in the report. Portrait photos with an aspect ratio greater than 4:3 may be cropped for lack of space.</translation>
+    </message>
+    <message>
+        <source>Foto löschen</source>
+        <translation>Delete photo</translation>
+    </message>
+    <message>
+        <source>Sie haben 1 Foto zum Löschen ausgewählt.
+Soll dieses Foto tatsächlich gelöscht werden?</source>
+        <translation>You have selected 1 photo for deletion.
+Do you really want to delete this photo?</translation>
+    </message>
+    <message>
+        <source>Fotos löschen</source>
+        <translation>Delete photos</translation>
+    </message>
+    <message>
+        <source>Sie haben %1 Fotos zum Löschen ausgewählt.
+Sollen diese Foto tatsächlich gelöscht werden?</source>
+        <translation>You have selected %1 photos for deletion.
+Do you really want to delete these photos?</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach links drehen</source>
+        <translation>Rotate picture 90° to the left</translation>
+    </message>
+    <message>
+        <source>Bild um 90° nach rechts drehen</source>
+        <translation>Rotate picture 90° to the right</translation>
+    </message>
+    <message>
+        <source>Bild um 180° drehen</source>
+        <translation>Rotate picture 180°</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPhotoInfoDialogClass</name>
+    <message>
+        <source>Fotos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Fotos hinzufügen</source>
+        <translation>Add photos</translation>
+    </message>
+    <message>
+        <source>Fotos entfernen</source>
+        <translation>Remove photos</translation>
+    </message>
+    <message>
+        <source>In das Foto zeichnen und schreiben</source>
+        <translation>Draw and write on the photo</translation>
+    </message>
+    <message>
+        <source>Fotogröße</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>PLVPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -1619,6 +2016,17 @@ The PDF file %1 has not been imported.</translation>
     <message>
         <source>Sollen die selektierten Elemente wirklich gelöscht werden?</source>
         <translation>Do you really want to delete the selected elements?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVProgressDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -2604,6 +3012,251 @@ Please try again later.</translation>
     </message>
 </context>
 <context>
+    <name>PLVVelbrinDataImport</name>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Plenvo gelöscht.
+Soll diese Firma erneut importiert werden?
+</source>
+        <translation>The company
+
+Trade: %1
+First name: %2
+Last name: %3
+Company: %4
+Street: %5
+ZIP code: %6
+City: %7
+Phone: %8
+Fax: %9
+Cell phone: %10
+Email: %11
+
+was deleted in Plenvo.
+Do you want to import this company again?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Firmen genauso behandeln</source>
+        <translation>Treat all further deleted companies the same way</translation>
+    </message>
+    <message>
+        <source>Firma erneut importieren</source>
+        <translation>Import company again</translation>
+    </message>
+    <message>
+        <source>Die Firma
+
+Gewerk: %1
+Vorname: %2
+Nachname: %3
+Firma: %4
+Straße: %5
+PLZ: %6
+Stadt: %7
+Telefon: %8
+Fax: %9
+Mobil: %10
+E-Mail: %11
+
+wurde im Velbrin gelöscht.
+Soll diese Firma auch im Plenvo gelöscht werden?
+</source>
+        <translation>The company
+
+Trade: %1
+First name: %2
+Last name: %3
+Company: %4
+Street: %5
+ZIP code: %6
+City: %7
+Phone: %8
+Fax: %9
+Cell phone: %10
+Email: %11
+
+was deleted in the Velbrin.
+Do you want to delete this company in Plenvo as well?
+</translation>
+    </message>
+    <message>
+        <source>Firma im Plenvo löschen</source>
+        <translation>Delete company in Plenvo</translation>
+    </message>
+    <message>
+        <source>Firmendaten werden importiert ...</source>
+        <translation>Importing company data ...</translation>
+    </message>
+    <message>
+        <source>Mängel werden importiert ...</source>
+        <translation>Importing defects ...</translation>
+    </message>
+    <message>
+        <source>Datenbank wird aktualisiert ...</source>
+        <translation>Updating the database ...</translation>
+    </message>
+    <message>
+        <source>Datenimport aus dem Velbrin</source>
+        <translation>Data import from the Velbrin</translation>
+    </message>
+    <message>
+        <source>Ein Datensatz konnte nicht in das Projekt geschrieben werden.</source>
+        <translation>A record could not be written to the project.</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Zum Projekt gehöriges Velbrin auswählen</source>
+        <translation>Select the Velbrin belonging to the project</translation>
+    </message>
+    <message>
+        <source>Velbrins (*.vb2)</source>
+        <translation>Velbrins (*.vb2)</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei ist im Velbrin-Programm zur Bearbeitung geöffnet.
+Speichern Sie Ihre Änderungen im Velbrin-Programm, bevor Sie fortfahren.
+Während des Import-Vorgangs ist kein Speichern des Velbrins möglich!</source>
+        <translation>The Velbrin file is open for editing in the Velbrin program.
+Save your changes in the Velbrin program before you continue.
+The Velbrin cannot be saved while the import is running!</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Import abbrechen</source>
+        <translation>Cancel import</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
+User: %1
+Computer: %2.</source>
+        <translation>The Velbrin file could not be opened because it is being edited by
+User: %1
+Computer: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+ist keine Velbrin-Datei: es fehlen die Tabellen %2.</source>
+        <translation>The file
+%1
+is not a Velbrin file: the tables %2 are missing.</translation>
+    </message>
+    <message>
+        <source>Datenbankfehler</source>
+        <translation>Database error</translation>
+    </message>
+    <message>
+        <source>Zu der Velbrindatei existiert die Vorgängerdatei
+%1
+.Sollen die Daten dieser Vorgängerdatei ebenfalls importiert werden?
+</source>
+        <translation>The Velbrin file has the predecessor file
+%1
+Do you want to import the data of this predecessor file as well?
+</translation>
+    </message>
+    <message>
+        <source>Daten aus Vorgängerdatei importieren</source>
+        <translation>Import data from the predecessor file</translation>
+    </message>
+    <message>
+        <source>Die Vorgängerdatenbank konnte nicht geöffnet werden.
+Es werden nur die Daten der Folgesatei importiert.
+
+</source>
+        <translation>The predecessor database could not be opened.
+Only the data of the successor file will be imported.
+
+</translation>
+    </message>
+    <message>
+        <source>Velbrin Folgedatei gefunden</source>
+        <translation>Velbrin successor file found</translation>
+    </message>
+    <message>
+        <source>Für das mit dem Plenvo Projekt verknüpfte Velbrin wurde seit dem letzten Import eine Folgedatei angelegt.
+Das Plenvo Projekt wird jetzt mit dieser Folgedatei verknüpft.
+Im Anschluss werden die Daten der Folgedatei importiert.
+Ein Import von Daten aus der Ursprungsdatei des Velbrins ist dann nicht mehr möglich.</source>
+        <translation>Since the last import, a successor file has been created for the Velbrin linked to the Plenvo project.
+The Plenvo project is now linked to this successor file.
+The data of the successor file will then be imported.
+Data can then no longer be imported from the original Velbrin file.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ohne Titel</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>&apos;Ohne Datum&apos;</source>
+        <translation>&apos;No date&apos;</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Velbrin aus dem Mangel entfernt.
+Soll dieses Foto im Plenvo ebenfalls entfernt werden?
+</source>
+        <translation>The photo &quot;%1&quot; of %2 was removed from the defect in the Velbrin.
+Do you want to remove this photo in Plenvo as well?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Velbrin gelöschten Fotos genauso behandeln</source>
+        <translation>Treat all further photos deleted in the Velbrin the same way</translation>
+    </message>
+    <message>
+        <source>Foto im Plenvo entfernen</source>
+        <translation>Remove photo in Plenvo</translation>
+    </message>
+    <message>
+        <source>Das Foto &quot;%1&quot; vom %2 wurde im Plenvo gelöscht.
+Soll dieses Foto erneut importiert werden?
+</source>
+        <translation>The photo &quot;%1&quot; of %2 was deleted in Plenvo.
+Do you want to import this photo again?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Fotos genauso behandeln</source>
+        <translation>Treat all further deleted photos the same way</translation>
+    </message>
+    <message>
+        <source>Foto erneut importieren</source>
+        <translation>Import photo again</translation>
+    </message>
+    <message>
+        <source>Mangel %1 von %2</source>
+        <translation>Defect %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.
@@ -3542,659 +4195,6 @@ from your email program (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Vorschau aktualisieren</source>
         <translation>Refresh preview</translation>
-    </message>
-</context>
-<context>
-    <name>PLVCompanyDialog</name>
-    <message>
-        <source>Gewerk / Baufirma anlegen</source>
-        <translation>Create trade / construction company</translation>
-    </message>
-    <message>
-        <source>Gewerk:</source>
-        <translation>Trade:</translation>
-    </message>
-</context>
-<context>
-    <name>PLVCompanyDialogClass</name>
-    <message>
-        <source>Gewerk / Baufirma anlegen</source>
-        <translation>Create trade / construction company</translation>
-    </message>
-    <message>
-        <source>Firma:</source>
-        <translation>Company:</translation>
-    </message>
-    <message>
-        <source>Gewerk:</source>
-        <translation>Trade:</translation>
-    </message>
-    <message>
-        <source>Ansprechpartner</source>
-        <translation>Contact person</translation>
-    </message>
-    <message>
-        <source>Vorname:</source>
-        <translation>First name:</translation>
-    </message>
-    <message>
-        <source>Nachname:</source>
-        <translation>Last name:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>PLVDefectEditor</name>
-    <message>
-        <source>Fotos bearbeiten</source>
-        <translation>Edit photos</translation>
-    </message>
-    <message>
-        <source>Fotos hinzufügen</source>
-        <translation>Add photos</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Planverwaltung</source>
-        <translation>Plan management</translation>
-    </message>
-    <message>
-        <source>Neu...</source>
-        <translation>New...</translation>
-    </message>
-    <message>
-        <source>Planzuordnung aufheben</source>
-        <translation>Remove plan assignment</translation>
-    </message>
-    <message>
-        <source>Die Firma konnte nicht angelegt werden.</source>
-        <translation>The company could not be created.</translation>
-    </message>
-    <message>
-        <source>Der Status konnte nicht angelegt werden.</source>
-        <translation>The status could not be created.</translation>
-    </message>
-    <message>
-        <source>Neuen Status anlegen</source>
-        <translation>Create new status</translation>
-    </message>
-    <message>
-        <source>Sie können hier einen neuen Status für dieses Projekt anlegen</source>
-        <translation>Here you can create a new status for this project</translation>
-    </message>
-    <message>
-        <source>Status:</source>
-        <translation>Status:</translation>
-    </message>
-</context>
-<context>
-    <name>PLVDefectEditorClass</name>
-    <message>
-        <source>Mangel bearbeiten</source>
-        <translation>Edit defect</translation>
-    </message>
-    <message>
-        <source>Erfassung</source>
-        <translation>Recording</translation>
-    </message>
-    <message>
-        <source>Beschreibung</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Firma</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Erfasst von</source>
-        <translation>Recorded by</translation>
-    </message>
-    <message>
-        <source>am</source>
-        <translation>on</translation>
-    </message>
-    <message>
-        <source>Lokalisierung</source>
-        <translation>Location</translation>
-    </message>
-    <message>
-        <source>Nummer</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>Raumname</source>
-        <translation>Room name</translation>
-    </message>
-    <message>
-        <source>Raumbuch-Nr.</source>
-        <translation>Room schedule no.</translation>
-    </message>
-    <message>
-        <source>Plan</source>
-        <translation>Plan</translation>
-    </message>
-    <message>
-        <source>Plan austauschen</source>
-        <translation>Replace plan</translation>
-    </message>
-    <message>
-        <source>Marker bearbeiten</source>
-        <translation>Edit markers</translation>
-    </message>
-    <message>
-        <source>Fotos</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <source>Fotos hinzufügen</source>
-        <translation>Add photos</translation>
-    </message>
-    <message>
-        <source>Management</source>
-        <translation>Management</translation>
-    </message>
-    <message>
-        <source>Beseitigungsanweisung</source>
-        <translation>Rectification instruction</translation>
-    </message>
-    <message>
-        <source>Priorität</source>
-        <translation>Priority</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Minderung</source>
-        <translation>Reduction</translation>
-    </message>
-    <message>
-        <source>Frist</source>
-        <translation>Deadline</translation>
-    </message>
-    <message>
-        <source>1. Nachfrist</source>
-        <translation>1st extended deadline</translation>
-    </message>
-    <message>
-        <source>2. Nachfrist</source>
-        <translation>2nd extended deadline</translation>
-    </message>
-</context>
-<context>
-    <name>PLVFileDialogs</name>
-    <message>
-        <source>Die Datei %1 existiert bereits.
-Möchten Sie sie ersetzen?</source>
-        <translation>The file %1 already exists.
-Do you want to replace it?</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoEditor</name>
-    <message>
-        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
-        <translation>The following fonts are not installed on your system:</translation>
-    </message>
-    <message>
-        <source>
-Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
-        <translation>
-You must install these fonts to use all the functions of the photo editor.</translation>
-    </message>
-    <message>
-        <source>Fehlende Schriften im Fotoeditor</source>
-        <translation>Fonts missing in the photo editor</translation>
-    </message>
-    <message>
-        <source>Eigenes Symbol erstellen</source>
-        <translation>Create your own symbol</translation>
-    </message>
-    <message>
-        <source>Objektfarbe wählen</source>
-        <translation>Choose object color</translation>
-    </message>
-    <message>
-        <source>Sie haben kein Objekt ausgewählt.
-Sie wählen ein Objekt aus, indem Sie es anklicken.
-Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
-</source>
-        <translation>You have not selected an object.
-You select an object by clicking it.
-You select several objects by clicking them while holding down the Ctrl key.
-</translation>
-    </message>
-    <message>
-        <source>Objekte drehen</source>
-        <translation>Rotate objects</translation>
-    </message>
-    <message>
-        <source>Objekt vergrößern</source>
-        <translation>Enlarge object</translation>
-    </message>
-    <message>
-        <source>Objekt verkleinern</source>
-        <translation>Reduce object</translation>
-    </message>
-    <message>
-        <source>Änderungen übernehmen</source>
-        <translation>Apply changes</translation>
-    </message>
-    <message>
-        <source>Ihre Änderungen werden jetzt in das Bild übernommen.
-Dieser Vorgang lässt sich nicht rückgängig machen.</source>
-        <translation>Your changes will now be applied to the picture.
-This cannot be undone.</translation>
-    </message>
-    <message>
-        <source>Foto speichern</source>
-        <translation>Save photo</translation>
-    </message>
-    <message>
-        <source>Das bearbeitete Foto konnte nicht im Projekt gespeichert werden.
-Ihre Zeichnungen bleiben erhalten: Versuchen Sie es erneut oder brechen Sie ab.</source>
-        <translation>The edited photo could not be saved in the project.
-Your drawings are kept: try again or cancel.</translation>
-    </message>
-    <message>
-        <source>Änderungen verwerfen</source>
-        <translation>Discard changes</translation>
-    </message>
-    <message>
-        <source>Sollen die Änderungen verworfen werden?</source>
-        <translation>Do you want to discard the changes?</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoEditorClass</name>
-    <message>
-        <source>Foto bearbeiten</source>
-        <translation>Edit photo</translation>
-    </message>
-    <message>
-        <source>Foto</source>
-        <translation>Photo</translation>
-    </message>
-    <message>
-        <source>Zeichnen</source>
-        <translation>Draw</translation>
-    </message>
-    <message>
-        <source>Pfeile</source>
-        <translation>Arrows</translation>
-    </message>
-    <message>
-        <source>Symbole</source>
-        <translation>Symbols</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoInfoDialog</name>
-    <message>
-        <source>Fotos auswählen</source>
-        <translation>Select photos</translation>
-    </message>
-    <message>
-        <source>Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
-        <translation>Photos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
-    </message>
-    <message>
-        <source>Fehler Fotoimport</source>
-        <translation>Photo import error</translation>
-    </message>
-    <message>
-        <source>Das Foto %1 konnte nicht importiert werden.</source>
-        <translation>The photo %1 could not be imported.</translation>
-    </message>
-    <message>
-        <source>Fotoimport</source>
-        <translation>Photo import</translation>
-    </message>
-    <message>
-        <source>Bitte nehmen Sie nur dann Fotos im Hochformat auf, wenn das Motiv es nicht anders zulässt. Die beste Platzausnutzung im Bericht erreichen Sie mit Fotos im Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus Platzgründen zugeschnitten werden.</source>
-        <translation>Please take photos in portrait format only when the subject allows nothing else. Photos in landscape format make the best use of the space in the report. Portrait photos with an aspect ratio greater than 4:3 may be cropped for lack of space.</translation>
-    </message>
-    <message>
-        <source>Foto löschen</source>
-        <translation>Delete photo</translation>
-    </message>
-    <message>
-        <source>Sie haben 1 Foto zum Löschen ausgewählt.
-Soll dieses Foto tatsächlich gelöscht werden?</source>
-        <translation>You have selected 1 photo for deletion.
-Do you really want to delete this photo?</translation>
-    </message>
-    <message>
-        <source>Fotos löschen</source>
-        <translation>Delete photos</translation>
-    </message>
-    <message>
-        <source>Sie haben %1 Fotos zum Löschen ausgewählt.
-Sollen diese Foto tatsächlich gelöscht werden?</source>
-        <translation>You have selected %1 photos for deletion.
-Do you really want to delete these photos?</translation>
-    </message>
-    <message>
-        <source>Bild um 90° nach links drehen</source>
-        <translation>Rotate picture 90° to the left</translation>
-    </message>
-    <message>
-        <source>Bild um 90° nach rechts drehen</source>
-        <translation>Rotate picture 90° to the right</translation>
-    </message>
-    <message>
-        <source>Bild um 180° drehen</source>
-        <translation>Rotate picture 180°</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPhotoInfoDialogClass</name>
-    <message>
-        <source>Fotos</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <source>Fotos hinzufügen</source>
-        <translation>Add photos</translation>
-    </message>
-    <message>
-        <source>Fotos entfernen</source>
-        <translation>Remove photos</translation>
-    </message>
-    <message>
-        <source>In das Foto zeichnen und schreiben</source>
-        <translation>Draw and write on the photo</translation>
-    </message>
-    <message>
-        <source>Fotogröße</source>
-        <translation>Photo size</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>PLVProgressDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-</context>
-<context>
-    <name>PLVVelbrinDataImport</name>
-    <message>
-        <source>Die Firma
-
-Gewerk: %1
-Vorname: %2
-Nachname: %3
-Firma: %4
-Straße: %5
-PLZ: %6
-Stadt: %7
-Telefon: %8
-Fax: %9
-Mobil: %10
-E-Mail: %11
-
-wurde im Plenvo gelöscht.
-Soll diese Firma erneut importiert werden?
-</source>
-        <translation>The company
-
-Trade: %1
-First name: %2
-Last name: %3
-Company: %4
-Street: %5
-ZIP code: %6
-City: %7
-Phone: %8
-Fax: %9
-Cell phone: %10
-Email: %11
-
-was deleted in Plenvo.
-Do you want to import this company again?
-</translation>
-    </message>
-    <message>
-        <source>Alle weiteren gelöschten Firmen genauso behandeln</source>
-        <translation>Treat all further deleted companies the same way</translation>
-    </message>
-    <message>
-        <source>Firma erneut importieren</source>
-        <translation>Import company again</translation>
-    </message>
-    <message>
-        <source>Die Firma
-
-Gewerk: %1
-Vorname: %2
-Nachname: %3
-Firma: %4
-Straße: %5
-PLZ: %6
-Stadt: %7
-Telefon: %8
-Fax: %9
-Mobil: %10
-E-Mail: %11
-
-wurde im Velbrin gelöscht.
-Soll diese Firma auch im Plenvo gelöscht werden?
-</source>
-        <translation>The company
-
-Trade: %1
-First name: %2
-Last name: %3
-Company: %4
-Street: %5
-ZIP code: %6
-City: %7
-Phone: %8
-Fax: %9
-Cell phone: %10
-Email: %11
-
-was deleted in the Velbrin.
-Do you want to delete this company in Plenvo as well?
-</translation>
-    </message>
-    <message>
-        <source>Firma im Plenvo löschen</source>
-        <translation>Delete company in Plenvo</translation>
-    </message>
-    <message>
-        <source>Firmendaten werden importiert ...</source>
-        <translation>Importing company data ...</translation>
-    </message>
-    <message>
-        <source>Mängel werden importiert ...</source>
-        <translation>Importing defects ...</translation>
-    </message>
-    <message>
-        <source>Datenbank wird aktualisiert ...</source>
-        <translation>Updating the database ...</translation>
-    </message>
-    <message>
-        <source>Datenimport aus dem Velbrin</source>
-        <translation>Data import from the Velbrin</translation>
-    </message>
-    <message>
-        <source>Ein Datensatz konnte nicht in das Projekt geschrieben werden.</source>
-        <translation>A record could not be written to the project.</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Zum Projekt gehöriges Velbrin auswählen</source>
-        <translation>Select the Velbrin belonging to the project</translation>
-    </message>
-    <message>
-        <source>Velbrins (*.vb2)</source>
-        <translation>Velbrins (*.vb2)</translation>
-    </message>
-    <message>
-        <source>Die Velbrin-Datei ist im Velbrin-Programm zur Bearbeitung geöffnet.
-Speichern Sie Ihre Änderungen im Velbrin-Programm, bevor Sie fortfahren.
-Während des Import-Vorgangs ist kein Speichern des Velbrins möglich!</source>
-        <translation>The Velbrin file is open for editing in the Velbrin program.
-Save your changes in the Velbrin program before you continue.
-The Velbrin cannot be saved while the import is running!</translation>
-    </message>
-    <message>
-        <source>Fortfahren</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>Import abbrechen</source>
-        <translation>Cancel import</translation>
-    </message>
-    <message>
-        <source>Die Velbrin-Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist von
-User: %1
-Computer: %2.</source>
-        <translation>The Velbrin file could not be opened because it is being edited by
-User: %1
-Computer: %2.</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-ist keine Velbrin-Datei: es fehlen die Tabellen %2.</source>
-        <translation>The file
-%1
-is not a Velbrin file: the tables %2 are missing.</translation>
-    </message>
-    <message>
-        <source>Datenbankfehler</source>
-        <translation>Database error</translation>
-    </message>
-    <message>
-        <source>Zu der Velbrindatei existiert die Vorgängerdatei
-%1
-.Sollen die Daten dieser Vorgängerdatei ebenfalls importiert werden?
-</source>
-        <translation>The Velbrin file has the predecessor file
-%1
-Do you want to import the data of this predecessor file as well?
-</translation>
-    </message>
-    <message>
-        <source>Daten aus Vorgängerdatei importieren</source>
-        <translation>Import data from the predecessor file</translation>
-    </message>
-    <message>
-        <source>Die Vorgängerdatenbank konnte nicht geöffnet werden.
-Es werden nur die Daten der Folgesatei importiert.
-
-</source>
-        <translation>The predecessor database could not be opened.
-Only the data of the successor file will be imported.
-
-</translation>
-    </message>
-    <message>
-        <source>Velbrin Folgedatei gefunden</source>
-        <translation>Velbrin successor file found</translation>
-    </message>
-    <message>
-        <source>Für das mit dem Plenvo Projekt verknüpfte Velbrin wurde seit dem letzten Import eine Folgedatei angelegt.
-Das Plenvo Projekt wird jetzt mit dieser Folgedatei verknüpft.
-Im Anschluss werden die Daten der Folgedatei importiert.
-Ein Import von Daten aus der Ursprungsdatei des Velbrins ist dann nicht mehr möglich.</source>
-        <translation>Since the last import, a successor file has been created for the Velbrin linked to the Plenvo project.
-The Plenvo project is now linked to this successor file.
-The data of the successor file will then be imported.
-Data can then no longer be imported from the original Velbrin file.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Ohne Titel</source>
-        <translation>Untitled</translation>
-    </message>
-    <message>
-        <source>&apos;Ohne Datum&apos;</source>
-        <translation>&apos;No date&apos;</translation>
-    </message>
-    <message>
-        <source>Das Foto &quot;%1&quot; vom %2 wurde im Velbrin aus dem Mangel entfernt.
-Soll dieses Foto im Plenvo ebenfalls entfernt werden?
-</source>
-        <translation>The photo &quot;%1&quot; of %2 was removed from the defect in the Velbrin.
-Do you want to remove this photo in Plenvo as well?
-</translation>
-    </message>
-    <message>
-        <source>Alle weiteren im Velbrin gelöschten Fotos genauso behandeln</source>
-        <translation>Treat all further photos deleted in the Velbrin the same way</translation>
-    </message>
-    <message>
-        <source>Foto im Plenvo entfernen</source>
-        <translation>Remove photo in Plenvo</translation>
-    </message>
-    <message>
-        <source>Das Foto &quot;%1&quot; vom %2 wurde im Plenvo gelöscht.
-Soll dieses Foto erneut importiert werden?
-</source>
-        <translation>The photo &quot;%1&quot; of %2 was deleted in Plenvo.
-Do you want to import this photo again?
-</translation>
-    </message>
-    <message>
-        <source>Alle weiteren gelöschten Fotos genauso behandeln</source>
-        <translation>Treat all further deleted photos the same way</translation>
-    </message>
-    <message>
-        <source>Foto erneut importieren</source>
-        <translation>Import photo again</translation>
-    </message>
-    <message>
-        <source>Mangel %1 von %2</source>
-        <translation>Defect %1 of %2</translation>
     </message>
 </context>
 </TS>
