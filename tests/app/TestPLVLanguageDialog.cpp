@@ -67,14 +67,7 @@ void TestPLVLanguageDialog::storePair(int language, int country)
 
 QString TestPLVLanguageDialog::saveProjectAs(const QString& path)
 {
-    plvWhenModalShown([path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY(dialog);
-        dialog->setDirectory(QFileInfo(path).absolutePath());
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-            ->setText(QFileInfo(path).fileName());
-        static_cast<QDialog*>(dialog)->accept();
-    });
+    plvAnswerFileDialog(path);
     m_window->saveProject(false, true);
     return m_window->project()->filepath();
 }

@@ -125,14 +125,7 @@ QString TestPLVLogoDialog::writePicture(const QSize& size)
 
 void TestPLVLogoDialog::insertLogo(PLVLogoPanel* panel, const QString& file)
 {
-    plvWhenModalShown([file](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY(dialog);
-        dialog->setDirectory(QFileInfo(file).absolutePath());
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-            ->setText(QFileInfo(file).fileName());
-        static_cast<QDialog*>(dialog)->accept();
-    });
+    plvAnswerFileDialog(file);
     QTest::mouseClick(panel->pbAppend, Qt::LeftButton);
 }
 

@@ -140,22 +140,7 @@ QStringList TestPLVMainWindow::entries(const QList<QAction*>& actions) const
 
 void TestPLVMainWindow::answerFileDialog(const QString& path)
 {
-    plvWhenModalShown([this, path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog) {
-            // A question before the dialog; the message box answerer takes it.
-            answerFileDialog(path);
-            return;
-        }
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->setDirectory(QFileInfo(path).absolutePath());
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-            ->setText(QFileInfo(path).fileName());
-        static_cast<QDialog*>(dialog)->accept();
-    });
+    plvAnswerFileDialog(path);
 }
 
 QString TestPLVMainWindow::saveNewProjectAs(const QString& path)

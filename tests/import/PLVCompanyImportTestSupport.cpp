@@ -1,5 +1,6 @@
 #include "PLVCompanyImportTestSupport.h"
 
+#include "PLVTestHelper.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -80,20 +81,11 @@ void whenModalShown(const char* className, std::function<void(QWidget*)> action,
 
 void answerFileDialog(const QString& path, QString* directory, QStringList* filters)
 {
-    whenModalShown("QFileDialog", [path, directory, filters](QWidget* modal) {
-        auto* dialog = static_cast<QFileDialog*>(modal);
+    plvAnswerFileDialog(path, [directory, filters](QFileDialog* dialog) {
         if (directory)
             *directory = dialog->directory().absolutePath();
         if (filters)
             *filters = dialog->nameFilters();
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->setDirectory(QFileInfo(path).absolutePath());
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-            ->setText(QFileInfo(path).fileName());
-        static_cast<QDialog*>(dialog)->accept();
     });
 }
 

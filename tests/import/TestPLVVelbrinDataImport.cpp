@@ -211,19 +211,9 @@ void TestPLVVelbrinDataImport::openVelbrinFile()
 
 void TestPLVVelbrinDataImport::answerFileDialog(const QString& path)
 {
-    plvWhenModalShown([this, path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog)
-            return;
+    plvAnswerFileDialog(path, [this](QFileDialog* dialog) {
         m_dialogShown = true;
         m_dialogDirectory = dialog->directory().absolutePath();
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->setDirectory(QFileInfo(path).absolutePath());
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());
-        static_cast<QDialog*>(dialog)->accept();
     });
 }
 

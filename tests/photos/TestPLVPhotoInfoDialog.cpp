@@ -81,20 +81,7 @@ void TestPLVPhotoInfoDialog::openDialog()
 
 void TestPLVPhotoInfoDialog::addThroughFileDialog(const QStringList& files)
 {
-    plvWhenModalShown([files](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        QVERIFY(dialog);
-        if (files.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->setDirectory(QFileInfo(files.first()).absolutePath());
-        QStringList names;
-        for (const QString& file : files)
-            names << '"' + QFileInfo(file).fileName() + '"';
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(names.join(' '));
-        static_cast<QDialog*>(dialog)->accept();
-    });
+    plvAnswerFileDialog(files);
     QTest::mouseClick(m_dialog->findChild<QPushButton*>("pbAddImages"), Qt::LeftButton);
 }
 

@@ -8,6 +8,9 @@
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -144,4 +147,29 @@ void plvWhenModalShown(std::function<void(QWidget*)> action, int timeoutMs)
         }
     });
     timer->start(10);
+}
+
+void plvAnswerFileDialog(const QStringList& files, std::function<void(QFileDialog*)> inspect)
+{
+    plvWhenModalShown([files, inspect](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            plvAnswerFileDialog(files, inspect);
+            return;
+        }
+        if (inspect)
+            inspect(dialog);
+        if (files.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(QFileInfo(files.first()).absolutePath());
+        QStringList names;
+        for (const QString& file : files)
+            names << QLatin1Char('"') + QFileInfo(file).fileName() + QLatin1Char('"');
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(files.size() == 1 ? QFileInfo(files.first()).fileName()
+                                        : names.join(QLatin1Char(' ')));
+        static_cast<QDialog*>(dialog)->accept();
+    });
 }

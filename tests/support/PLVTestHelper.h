@@ -4,10 +4,12 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
 
+class QFileDialog;
 class QTimer;
 
 // Points HOME, the settings store and the per-user data folders at a temporary folder for the
@@ -75,3 +77,16 @@ private:
 // Runs action on the next modal widget (dialog) that appears within timeoutMs; a polling timer,
 // so it must be armed before the code that runs the dialog's event loop.
 void plvWhenModalShown(std::function<void(QWidget*)> action, int timeoutMs = 5000);
+
+// Answers the next file dialog (Qt's own, not the platform's) by choosing files in their
+// folder: one name as typed, several quoted; an empty list cancels it. A modal that shows
+// before the file dialog (a question) is left to the message box answerer and the file dialog
+// after it is answered. inspect, when given, sees the dialog first. Returns at once: arm it
+// before the code that opens the dialog.
+void plvAnswerFileDialog(const QStringList& files,
+                         std::function<void(QFileDialog*)> inspect = nullptr);
+inline void plvAnswerFileDialog(const QString& file,
+                                std::function<void(QFileDialog*)> inspect = nullptr)
+{
+    plvAnswerFileDialog(file.isEmpty() ? QStringList() : QStringList{file}, inspect);
+}
