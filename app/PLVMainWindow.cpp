@@ -1,6 +1,7 @@
 #include "PLVMainWindow.h"
 
 #include "PLVFileDialogs.h"
+#include "PLVFilterDialog.h"
 #include "PLVHelper.h"
 #include "PLVGlobals.h"
 #include "PLVGraphicsViewZoom.h"
@@ -150,7 +151,6 @@ void PLVMainWindow::disableCommandsNotAvailableYet()
         ui.actionAddDefect,
         ui.actionStandardMarker,
         ui.actionStandardMarkerText,
-        ui.actionPrintDefectListShort,
         ui.actionPrintDefectListLong,
         ui.actionEditLogos,
         ui.actionInitialDataImport,
@@ -913,4 +913,10 @@ void PLVMainWindow::restoreDefectSelection()
     }
     if (m_savedCurrentRow < model->rowCount())
         selection->setCurrentIndex(model->index(m_savedCurrentRow, 0), flags);
+}
+
+void PLVMainWindow::on_actionPrintDefectListShort_triggered()
+{
+    PLVFilterDialog dialog(m_project, PLVFilterDialog::DefectListShort, this);
+    dialog.exec();
 }

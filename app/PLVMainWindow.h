@@ -91,6 +91,7 @@ private slots:
     void on_actionCompactDB_triggered();
     void on_actionTooltipHelp_triggered();
     void on_actionStartSpellChecking_triggered();
+    void on_actionPrintDefectListShort_triggered();
     void slot_actionRecentFile_triggered();
     void slotProjectOpened();
     void slotProjectClosed();
