@@ -79,17 +79,20 @@ int PLVPrintingFixture::addDefect(const QVariantHash& fields)
     return query.lastInsertId().toInt();
 }
 
-int PLVPrintingFixture::addCompany(const QString& company, const QString& type)
+int PLVPrintingFixture::addCompany(const QString& company, const QString& type, int id)
 {
     QSqlQuery query(PLVProject::database());
     query.prepare(QStringLiteral(
-        "INSERT INTO company (type, firstname, lastname, company, street, plz, city, "
-        "telephone, telefax, mobile, email, pos) VALUES (:type, '', '', :company, '', '', '', "
-        "'', '', '', '', 1)"));
-    query.bindValue(QStringLiteral(":type"), type);
+        "INSERT INTO company (id, type, firstname, lastname, company, street, plz, city, "
+        "telephone, telefax, mobile, email, pos) VALUES (:id, :type, '', '', :company, '', '', "
+        "'', '', '', '', '', 1)"));
+    query.bindValue(QStringLiteral(":id"), id > 0 ? QVariant(id) : QVariant(QVariant::Int));
+    query.bindValue(QStringLiteral(":type"), type.isNull() ? QStringLiteral("") : type);
     query.bindValue(QStringLiteral(":company"), company);
-    if (!query.exec())
+    if (!query.exec()) {
+        qWarning("addCompany: %s", qPrintable(query.lastError().text()));
         return -1;
+    }
     return query.lastInsertId().toInt();
 }
 

@@ -50,7 +50,8 @@ public:
     bool exec(const QString& statement);
     // A defect with the given columns (description defaults to empty); its id.
     int addDefect(const QVariantHash& fields);
-    int addCompany(const QString& company, const QString& type = QString());
+    // id 0: the database's next id.
+    int addCompany(const QString& company, const QString& type = QString(), int id = 0);
     int addImage(const QImage& picture);
     void addPhoto(int defectId, const QSize& size, int pos);
     // Makes the models read what the helpers wrote.
