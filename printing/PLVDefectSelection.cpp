@@ -12,7 +12,8 @@
 #include <algorithm>
 
 namespace {
-QString tr(const char* text)
+// The texts are the filter dialog's; it shows them.
+QString translated(const char* text)
 {
     return QCoreApplication::translate("PLVFilterDialog", text);
 }
@@ -95,7 +96,7 @@ PLVDefectSelection::Result PLVDefectSelection::select(PLVProject* project,
                                             criteria.companyIds);
         const QString without = QStringLiteral("company_id = 0 OR company_id IS NULL");
         if (ids.isEmpty() && !criteria.defectsWithoutCompany)
-            missingLines << tr("Nach Firma\n");
+            missingLines << QCoreApplication::translate("PLVFilterDialog", "Nach Firma\n");
         else if (ids.isEmpty())
             conditions << QStringLiteral("(%1)").arg(without);
         else if (!criteria.defectsWithoutCompany)
@@ -105,7 +106,7 @@ PLVDefectSelection::Result PLVDefectSelection::select(PLVProject* project,
     }
     if (criteria.status) {
         if (criteria.statusIds.isEmpty())
-            missingLines << tr("Nach Status\n");
+            missingLines << QCoreApplication::translate("PLVFilterDialog", "Nach Status\n");
         else
             conditions << idListCondition(table, QStringLiteral("status_id"),
                                           criteria.statusIds);
@@ -128,7 +129,7 @@ PLVDefectSelection::Result PLVDefectSelection::select(PLVProject* project,
         if (!list.on)
             continue;
         if (list.values.isEmpty()) {
-            missingLines << tr(list.missingText);
+            missingLines << translated(list.missingText);
             continue;
         }
         const QString column = QLatin1String(list.column);
