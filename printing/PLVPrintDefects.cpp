@@ -392,7 +392,7 @@ void PLVPrintDefects::sl_PrintPreview(QPrinter* target)
         m_frame.title = Texts::text(Texts::PhotoAnnexTitle);
         m_pageCount += paintPhotoAnnex(painter, true);
     }
-    const QList<int> planIds = planInfoIdsOfRows(rows);
+    const QList<int> planIds = plansAsAnnex ? planInfoIdsOfRows(rows) : QList<int>();
     if (plansAsAnnex && !planIds.isEmpty()) {
         m_frame.title = Texts::text(Texts::PlanAnnexTitle);
         m_pageCount += paintPlanAnnex(painter, planIds, true);
@@ -493,36 +493,51 @@ void PLVPrintDefects::clipContent(QPainter& painter)
         Fit::clipToPage(painter);
 }
 
-void PLVPrintDefects::paintCompactCell(QPainter& painter, bool countOnly, const QRect& labelRect,
-                                       const QString& label, int valueX, int availableWidth,
-                                       const QString& value, const QRect& box)
+void PLVPrintDefects::addCompactCell(QPainter& painter, bool countOnly,
+                                     QVector<CompactCell>& cells, const QRect& labelRect,
+                                     const QString& label, int valueX, int availableWidth,
+                                     const QString& value, const QRect& box)
 {
     // The cell's size never depends on its value, so the counting pass measures nothing.
     if (countOnly)
         return;
-    const QRect* limit = m_clipToBody ? &m_bodyRect : nullptr;
     painter.setFont(textFont);
     QString shown = value;
-    QRect valueRect = Fit::textRect(painter, value);
+    // A long value (a description) is measured whole only when its beginning fits.
+    const int prefixLength = 200;
+    QRect valueRect = Fit::textRect(painter, value.left(prefixLength));
+    if (value.size() > prefixLength
+        && (availableWidth < 0 || valueRect.width() <= availableWidth))
+        valueRect = Fit::textRect(painter, value);
     if (availableWidth >= 0 && valueRect.width() > availableWidth) {
         shown = Fit::firstLineWithEllipsis(painter, availableWidth, value, ellipsis,
                                            ellipsisRect.width());
         valueRect.setWidth(availableWidth);
     }
+    cells.append({labelRect, label,
+                  QRect(valueX, labelRect.top(), valueRect.width(),
+                        std::max(valueRect.height(), labelRect.height())),
+                  shown, box});
+}
+
+void PLVPrintDefects::drawCompactCells(QPainter& painter, const QVector<CompactCell>& cells)
+{
+    // Labels, then values, then boxes: each font and the box pen are set once per defect.
+    const QRect* limit = m_clipToBody ? &m_bodyRect : nullptr;
     painter.setFont(textBoldFont);
-    Fit::drawTextLine(painter, labelRect, label, limit);
+    for (const CompactCell& cell : cells)
+        Fit::drawTextLine(painter, cell.labelRect, cell.label, limit);
     painter.setFont(textFont);
-    Fit::drawTextLine(painter,
-                      QRect(valueX, labelRect.top(), valueRect.width(),
-                            std::max(valueRect.height(), labelRect.height())),
-                      shown, limit);
+    for (const CompactCell& cell : cells)
+        Fit::drawTextLine(painter, cell.valueRect, cell.value, limit);
     clipContent(painter);
     const QPen previous = painter.pen();
     QPen pen = previous;
     pen.setWidth(thinLineWidth);
     pen.setColor(Qt::gray);
     painter.setPen(pen);
-    painter.drawRect(box);
+    for (const CompactCell& cell : cells)
+        painter.drawRect(cell.box);
     painter.setPen(previous);
 }
 
@@ -571,16 +586,21 @@ bool PLVPrintDefects::paintCompactListPage(QPainter& painter, int& nextRow, bool
         }
         m_clipToBody = emptyBody && y + 3 * (HB + 2 * Q) > bodyBottom;
 
-        // Row 1: number and description.
+        QVector<CompactCell> cells;
+        // Row 1: number and description. One lookup of the defect's row for all its fields.
+        const int defectRow = countOnly ? -1 : defectModel->rowForId(id);
+        auto field = [&](const char* name) {
+            return defectRow < 0 ? QString()
+                                 : defectModel->value(defectRow, QLatin1String(name)).toString();
+        };
         QString description;
         if (!countOnly) {
-            const QString html = defectModel->valueById(id, QStringLiteral("description"))
-                                     .toString();
+            const QString html = field("description");
             if (!html.isEmpty())
                 description = QTextDocumentFragment::fromHtml(html).toPlainText();
         }
         const QRect& r0 = m_labelRects[0];
-        paintCompactCell(painter, countOnly, QRect(P, y + Q, r0.width(), r0.height()),
+        addCompactCell(painter, countOnly, cells, QRect(P, y + Q, r0.width(), r0.height()),
                          Texts::text(Texts::Defect) + QLatin1Char(' ') + row.value(1)
                              + QStringLiteral(": "),
                          P + r0.width(), W - r0.width(), description,
@@ -592,18 +612,17 @@ bool PLVPrintDefects::paintCompactListPage(QPainter& painter, int& nextRow, bool
         const QRect& r1 = m_labelRects[1];
         const QRect& r2 = m_labelRects[2];
         const int row2Height = std::max(r1.height(), r2.height());
-        paintCompactCell(painter, countOnly, QRect(P, y + Q, r1.width(), r1.height()),
+        addCompactCell(painter, countOnly, cells, QRect(P, y + Q, r1.width(), r1.height()),
                          Texts::text(Texts::Company), 2 * P + r1.width(), 2 * c + h - r1.width(),
                          orNone(row.value(2)),
                          QRect(int(T * 0.5), y, int(1.5 * h + 2 * c), r1.height() + 2 * Q));
         const int rightX = 2 * (h + c);
         const QRect rightBox(int(2 * c + T * 0.5 + 1.5 * h), y, int(W - T * 0.5 - 2 * c - 1.5 * h),
                              0);
-        paintCompactCell(
-            painter, countOnly, QRect(rightX, y + Q, r2.width(), r2.height()),
+        addCompactCell(
+            painter, countOnly, cells, QRect(rightX, y + Q, r2.width(), r2.height()),
             Texts::text(Texts::Room), rightX + r2.width(), c - r2.width(),
-            countOnly ? QString()
-                      : orNone(defectModel->valueById(id, QStringLiteral("roomname")).toString()),
+            countOnly ? QString() : orNone(field("roomname")),
             QRect(rightBox.x(), y, rightBox.width(), row2Height + 2 * Q));
         y += row2Height + 2 * Q;
 
@@ -613,15 +632,15 @@ bool PLVPrintDefects::paintCompactListPage(QPainter& painter, int& nextRow, bool
         QString status;
         QString priority;
         if (!countOnly) {
-            const int statusId = defectModel->valueById(id, QStringLiteral("status_id")).toInt();
+            const int statusId = field("status_id").toInt();
             status = orNone(statusModel->valueById(statusId, QStringLiteral("status"))
                                 .toString());
-            priority = orNone(defectModel->valueById(id, QStringLiteral("priority")).toString());
+            priority = orNone(field("priority"));
         }
-        paintCompactCell(painter, countOnly, QRect(P, y + Q, r3.width(), r3.height()),
+        addCompactCell(painter, countOnly, cells, QRect(P, y + Q, r3.width(), r3.height()),
                          Texts::text(Texts::Status), 2 * P + r3.width(), c - r3.width(), status,
                          QRect(int(T * 0.5), y, int(0.5 * h + c), r3.height() + 2 * Q));
-        paintCompactCell(painter, countOnly, QRect(h + c, y + Q, r4.width(), r4.height()),
+        addCompactCell(painter, countOnly, cells, QRect(h + c, y + Q, r4.width(), r4.height()),
                          Texts::text(Texts::Priority), h + c + r4.width(), c - r4.width(),
                          priority,
                          QRect(int(T * 0.5 + c + 0.5 * h), y, h + c, r4.height() + 2 * Q));
@@ -642,10 +661,12 @@ bool PLVPrintDefects::paintCompactListPage(QPainter& painter, int& nextRow, bool
         painter.setFont(textFont);
         const int deadlineHeight = Fit::textRect(painter, deadline).height();
         // A date is never shortened.
-        paintCompactCell(painter, countOnly, QRect(rightX, y + Q, rD.width(), rD.height()),
+        addCompactCell(painter, countOnly, cells, QRect(rightX, y + Q, rD.width(), rD.height()),
                          deadlineText, rightX + rD.width(), -1, deadline,
                          QRect(rightBox.x(), y, rightBox.width(), rD.height() + 2 * Q));
         y += std::max(rD.height(), deadlineHeight);
+        if (!countOnly)
+            drawCompactCells(painter, cells);
         m_clipToBody = false;
 
         if (photosInList && !pendingThumbnails.isEmpty()) {

@@ -76,9 +76,19 @@ private:
     void layoutColumnLabels(QPainter& painter, int listKind);
     bool paintCompactListPage(QPainter& painter, int& nextRow, bool countOnly, bool& continued,
                               QVector<QImage>& pendingThumbnails);
-    void paintCompactCell(QPainter& painter, bool countOnly, const QRect& labelRect,
-                          const QString& label, int valueX, int availableWidth,
-                          const QString& value, const QRect& box);
+    // One bordered cell of a compact entry: label, value (shortened to its width) and box.
+    struct CompactCell
+    {
+        QRect labelRect;
+        QString label;
+        QRect valueRect;
+        QString value;
+        QRect box;
+    };
+    void addCompactCell(QPainter& painter, bool countOnly, QVector<CompactCell>& cells,
+                        const QRect& labelRect, const QString& label, int valueX,
+                        int availableWidth, const QString& value, const QRect& box);
+    void drawCompactCells(QPainter& painter, const QVector<CompactCell>& cells);
     // Annexes: their painters come with the detailed list; until then they add no pages.
     void collectAnnexPhotos(const QList<PrintRow>& rows);
     int paintPhotoAnnex(QPainter& painter, bool countOnly);

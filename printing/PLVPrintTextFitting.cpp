@@ -3,10 +3,14 @@
 #include "PLVDateText.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QVector>
+
+#include <algorithm>
+#include <functional>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
-#include <QRegularExpression>
 
 QString PLVPrintTextFitting::blockMark()
 {
@@ -21,7 +25,14 @@ QRect PLVPrintTextFitting::textRect(QPainter& painter, const QString& text)
 void PLVPrintTextFitting::drawTextClipped(QPainter& painter, const QRect& rect,
                                           const QString& text, int flags, const QRect* limit)
 {
-    const int h = textRect(painter, QStringLiteral("X")).width() / 2;
+    // Half an "X" of the font, measured once per font and resolution.
+    static QHash<QString, int> halfX;
+    const QString key = painter.font().key() + QLatin1Char('@')
+        + QString::number(painter.device()->logicalDpiY());
+    auto found = halfX.constFind(key);
+    if (found == halfX.constEnd())
+        found = halfX.insert(key, textRect(painter, QStringLiteral("X")).width() / 2);
+    const int h = found.value();
     QRect clip = rect.adjusted(0, 0, h, 0);
     if (limit)
         clip &= *limit;
@@ -35,18 +46,32 @@ void PLVPrintTextFitting::drawTextLine(QPainter& painter, const QRect& rect, con
     drawTextClipped(painter, rect, text, SingleLineFlags, limit);
 }
 
+namespace {
+// Word characters as the regular expression \b sees them.
+bool isWordCharacter(QChar ch)
+{
+    return ch.isLetterOrNumber() || ch.isMark() || ch == QLatin1Char('_');
+}
+}
+
 QStringList PLVPrintTextFitting::wrapText(QPainter& painter, int width, const QString& text,
                                           int maxLines)
 {
-    static const QRegularExpression wordBoundary(QStringLiteral("\\b"));
     QStringList lines;
     QString current;
-    const QStringList parts = text.split(wordBoundary);
-    for (const QString& part : parts) {
+    // The text is walked part by part (words and the runs between them, as a split at word
+    // boundaries gives them), so that a caller who needs only the first lines of a long text
+    // does not pay for the rest.
+    int start = 0;
+    while (start < text.size()) {
         if (maxLines > 0 && lines.size() >= maxLines)
             return lines.mid(0, maxLines);
-        if (part.isEmpty())
-            continue;
+        const bool word = isWordCharacter(text.at(start));
+        int end = start + 1;
+        while (end < text.size() && isWordCharacter(text.at(end)) == word)
+            ++end;
+        const QString part = text.mid(start, end - start);
+        start = end;
         if (textRect(painter, part).width() > width) {
             if (!current.isEmpty())
                 lines << current;
@@ -69,17 +94,112 @@ QStringList PLVPrintTextFitting::wrapText(QPainter& painter, int width, const QS
     }
     if (!current.isEmpty())
         lines << current;
+    if (maxLines > 0 && lines.size() > maxLines)
+        return lines.mid(0, maxLines);
     return lines;
+}
+
+namespace {
+// The largest count in 0..maxCount for which fits holds (fits grows false from some count on;
+// 0 always fits), searched outward from a guess so that a good guess costs few measures.
+int largestFitting(int guess, int maxCount, const std::function<bool(int)>& fits)
+{
+    guess = qBound(0, guess, maxCount);
+    int low = 0;
+    int high = maxCount + 1;
+    if (guess == 0 || fits(guess)) {
+        low = guess;
+        for (int step = 1; low + step <= maxCount; step *= 2) {
+            if (!fits(low + step)) {
+                high = low + step;
+                break;
+            }
+            low += step;
+        }
+    } else {
+        high = guess;
+        for (int step = 1; high - step > 0; step *= 2) {
+            if (fits(high - step)) {
+                low = high - step;
+                break;
+            }
+            high -= step;
+        }
+    }
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle;
+    }
+    return low;
+}
+}
+
+QString PLVPrintTextFitting::firstLine(QPainter& painter, int width, const QString& text)
+{
+    // The first line of wrapText, found with few measures: the parts before the first line
+    // break are searched for the longest run from the start that fits (its width grows with
+    // every part), then wrapText's rules are applied at the part that ends the line.
+    QVector<int> ends;
+    int start = 0;
+    int breakPart = -1;
+    while (start < text.size()) {
+        const bool word = isWordCharacter(text.at(start));
+        int end = start + 1;
+        while (end < text.size() && isWordCharacter(text.at(end)) == word)
+            ++end;
+        ends << end;
+        if (text.midRef(start, end - start).contains(QLatin1Char('\n'))) {
+            breakPart = ends.size() - 1;
+            break;
+        }
+        start = end;
+    }
+    const int candidates = breakPart < 0 ? ends.size() : breakPart;
+    auto fits = [&](int count) {
+        return count == 0 || textRect(painter, text.left(ends.at(count - 1))).width() <= width;
+    };
+    // The guess: as many characters as the width holds at the text's average width.
+    int guess = 1;
+    if (candidates > 1) {
+        const int sample = ends.at(std::min(candidates, 32) - 1);
+        const int sampleWidth = std::max(textRect(painter, text.left(sample)).width(), 1);
+        const int characters = int(double(sample) * width / sampleWidth);
+        guess = int(std::lower_bound(ends.begin(), ends.begin() + candidates, characters)
+                    - ends.begin());
+    }
+    const int low = largestFitting(guess, candidates, fits);
+    const QString current = text.left(low == 0 ? 0 : ends.at(low - 1));
+    if (low == ends.size())
+        return current;
+    const int partStart = low == 0 ? 0 : ends.at(low - 1);
+    const QString part = text.mid(partStart, ends.at(low) - partStart);
+    if (textRect(painter, part).width() > width)
+        return current.isEmpty() ? part : current;
+    if (low == breakPart) {
+        const QStringList pieces = part.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return pieces.isEmpty() ? current : current + pieces.first();
+    }
+    return current;
 }
 
 QString PLVPrintTextFitting::firstLineWithEllipsis(QPainter& painter, int width,
                                                    const QString& text, const QString& ellipsis,
                                                    int ellipsisWidth)
 {
-    const QStringList lines = wrapText(painter, width, text, 1);
-    QString line = lines.isEmpty() ? QStringLiteral(" ") : lines.first();
-    while (!line.isEmpty() && textRect(painter, line).width() + ellipsisWidth > width)
-        line.chop(1);
+    QString line = firstLine(painter, width, text);
+    if (line.isEmpty())
+        line = QStringLiteral(" ");
+    // Shortened character by character in effect; the shortest fitting length is searched.
+    auto fits = [&](int length) {
+        return length == 0
+            || textRect(painter, line.left(length)).width() + ellipsisWidth <= width;
+    };
+    // Usually only a few characters make room for the ellipsis.
+    if (!fits(line.size()))
+        line.truncate(largestFitting(line.size() - 1, line.size(), fits));
     return line + ellipsis;
 }
 

@@ -56,6 +56,8 @@ public:
     static void clipToPage(QPainter& painter);
 
 private:
+    // The first line that wrapText would give.
+    static QString firstLine(QPainter& painter, int width, const QString& text);
     static QStringList wrappedParagraphs(QPainter& painter, int width, const QString& text);
     static QRect lineRect(QPainter& painter, int x, int y, int width, const QString& line);
 };

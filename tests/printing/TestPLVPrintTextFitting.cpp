@@ -27,6 +27,8 @@ private slots:
     void wrapTextBreaksAtWordsAndLineBreaks();
     void firstLineAlwaysEndsWithTheEllipsis_data();
     void firstLineAlwaysEndsWithTheEllipsis();
+    void firstLineIsTheWrappedLineShortened_data();
+    void firstLineIsTheWrappedLineShortened();
     void joinAddressLinesPutsTheMarkBeforeTheKeptPart_data();
     void joinAddressLinesPutsTheMarkBeforeTheKeptPart();
     void dateTextWithWeekday_data();
@@ -153,6 +155,38 @@ void TestPLVPrintTextFitting::firstLineAlwaysEndsWithTheEllipsis()
     QVERIFY(cut.startsWith(QStringLiteral("Alpha")));
     QVERIFY(cut.endsWith(ellipsis));
     QVERIFY(width(cut) <= width(QStringLiteral("Alpha Beta")) + 1);
+}
+
+void TestPLVPrintTextFitting::firstLineIsTheWrappedLineShortened_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString sentence = QString::fromUtf8(
+        "Die Fuge zwischen Fliese und Wanne ist an mehreren Stellen offen, bitte prüfen (Bad, "
+        "2. OG) und neu verfugen; Gewährleistung beachten! ");
+    QTest::newRow("long text") << sentence.repeated(6);
+    QTest::newRow("line break early") << QStringLiteral("Kurz \n") + sentence;
+    QTest::newRow("very long word")
+        << QStringLiteral("Sehr ") + QStringLiteral("Donaudampfschifffahrt").repeated(8)
+               + QStringLiteral(" Ende");
+    QTest::newRow("blanks only") << QStringLiteral("      ");
+}
+
+void TestPLVPrintTextFitting::firstLineIsTheWrappedLineShortened()
+{
+    // The fitting searches for the first line; it must give what wrapping line by line and
+    // shortening character by character gives.
+    QFETCH(QString, text);
+    const QString ellipsis = QStringLiteral(" ...");
+    const int ellipsisWidth = width(ellipsis);
+    for (int columns : {5, 12, 20, 37, 60, 90}) {
+        const int limit = width(QStringLiteral("x").repeated(columns));
+        const QStringList lines = Fit::wrapText(m_painter, limit, text);
+        QString expected = lines.isEmpty() ? QStringLiteral(" ") : lines.first();
+        while (!expected.isEmpty() && width(expected) + ellipsisWidth > limit)
+            expected.chop(1);
+        QCOMPARE(Fit::firstLineWithEllipsis(m_painter, limit, text, ellipsis, ellipsisWidth),
+                 expected + ellipsis);
+    }
 }
 
 void TestPLVPrintTextFitting::joinAddressLinesPutsTheMarkBeforeTheKeptPart_data()
