@@ -10,6 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
@@ -35,6 +36,7 @@ private slots:
     void thumbnailsContinueOnTheNextPage();
     void headerTooTallForAnyDefectStillEnds();
     void repaintAtAnotherResolutionLaysOutTheSame();
+    void logosAreScaledFromTheirPicturesAtEveryPainting();
     void pdfNameIsSuggestedFromTheProjectName_data();
     void pdfNameIsSuggestedFromTheProjectName();
     void pdfTargetSuffixAndReplacing_data();
@@ -311,6 +313,35 @@ void TestPLVPrintDefects::repaintAtAnotherResolutionLaysOutTheSame()
     QCOMPARE(again, first);
     QCOMPARE(paintOn(fresh, m_fixture.path(QStringLiteral("d.pdf")), 600), first);
     QCOMPARE(PLVPrintingFixture::pdfPages(m_fixture.path(QStringLiteral("b.pdf"))), first);
+}
+
+void TestPLVPrintDefects::logosAreScaledFromTheirPicturesAtEveryPainting()
+{
+    // One-pixel stripes: scaled down for a coarse painting and up again they would be grey.
+    QImage stripes(1000, 500, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x)
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, (x / 2) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    QVERIFY(m_fixture.exec(QStringLiteral("UPDATE plv SET logo_image_id=%1, logo_align=1 "
+                                          "WHERE id=1").arg(m_fixture.addImage(stripes))));
+    addNumberedDefects(1);
+    PLVPrintDefects engine(m_fixture.project(), nullptr);
+    engine.setDocument(m_fixture.allRows(), PLVPrintDefects::ListCompact, false, false, false);
+    paintOn(engine, m_fixture.path(QStringLiteral("coarse.pdf")), 75);
+    const QString fine = m_fixture.path(QStringLiteral("fine.pdf"));
+    paintOn(engine, fine, 600);
+    QCOMPARE(PLVPrintingFixture::pdfImageSizes(fine), QStringList({"1 1180 590"}));
+    QProcess::execute(QStringLiteral("pdfimages"),
+                      {QStringLiteral("-png"), fine, m_fixture.path(QStringLiteral("logo"))});
+    const QImage logo(m_fixture.path(QStringLiteral("logo-000.png")));
+    QCOMPARE(logo.size(), QSize(1180, 590));
+    int darkest = 255;
+    int lightest = 0;
+    for (int x = 100; x < 140; ++x) {
+        darkest = qMin(darkest, qGray(logo.pixel(x, 300)));
+        lightest = qMax(lightest, qGray(logo.pixel(x, 300)));
+    }
+    QVERIFY2(lightest - darkest > 150, qPrintable(QStringLiteral("%1..%2").arg(darkest).arg(lightest)));
 }
 
 void TestPLVPrintDefects::pdfNameIsSuggestedFromTheProjectName_data()
