@@ -6,7 +6,9 @@
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -259,10 +261,27 @@ void TestPLVFilterState::printStoresAndRefusedPrintDoesNot()
     QVERIFY(boxes.boxes().first().text.contains(QStringLiteral("Nach Status")));
     QVERIFY(stored().isEmpty());
 
+    // Printing changes nothing else in the project.
+    auto otherTables = [] {
+        QString dump;
+        for (const char* table : {"defect", "company", "status", "plv", "photo_info", "meta",
+                                  "id_generator"}) {
+            QSqlQuery query(PLVProject::database());
+            query.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)));
+            while (query.next())
+                for (int i = 0; i < query.record().count(); ++i)
+                    dump += query.value(i).toString() + QLatin1Char('|');
+        }
+        return dump;
+    };
+    const QString before = otherTables();
     filter->form().cbStatus->setChecked(false);
-    PLVPrintingFixture::answerFileDialog(QString());
+    const QString pdf = m_fixture.path(QStringLiteral("liste.pdf"));
+    PLVPrintingFixture::answerFileDialog(pdf);
     QCOMPARE(filter->filterDefectRecords(2), 0);
+    QVERIFY(QFileInfo::exists(pdf));
     QCOMPARE(stored().size(), 6); // three dates, reduction choice, sort key and direction
+    QCOMPARE(otherTables(), before);
     QVERIFY(!g_projectModified);
 }
 

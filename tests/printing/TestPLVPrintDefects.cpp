@@ -44,6 +44,7 @@ private slots:
     void pdfFolderIsRemembered();
     void unwritablePdfIsReportedAndNotOpened();
     void previewCountsThePagesOfThePdfAndFollowsLandscape();
+    void cancelledPrintDialogPrintsNothing();
 
 private:
     void addNumberedDefects(int count);
@@ -510,6 +511,24 @@ void TestPLVPrintDefects::previewCountsThePagesOfThePdfAndFollowsLandscape()
     QCOMPARE(repainted, portrait);
     QVERIFY2(landscape > portrait, qPrintable(QString::number(landscape)));
     QVERIFY(m_fixture.urls.urls.size() == 1);
+}
+
+void TestPLVPrintDefects::cancelledPrintDialogPrintsNothing()
+{
+    addNumberedDefects(2);
+    QString shown;
+    plvWhenModalShown([&](QWidget* modal) {
+        shown = QString::fromLatin1(modal->metaObject()->className());
+        static_cast<QDialog*>(modal)->reject();
+    });
+    PLVMessageBoxAnswerer boxes;
+    PLVPrintDefects engine(m_fixture.project(), nullptr);
+    engine.print(PLVPrintDefects::OutputPrinter, m_fixture.allRows(),
+                 PLVPrintDefects::ListCompact, false, false, false);
+    QCOMPARE(shown, QStringLiteral("QPrintDialog"));
+    QCOMPARE(engine.pageCount(), 0);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(m_fixture.urls.urls.isEmpty());
 }
 
 PLV_REGISTER_TEST(TestPLVPrintDefects)
