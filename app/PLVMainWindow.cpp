@@ -11,6 +11,7 @@
 #include "PLVFileDialogs.h"
 #include "PLVLanguageDialog.h"
 #include "PLVLogoDialog.h"
+#include "PLVFilterDialog.h"
 #include "PLVHelper.h"
 #include "PLVMasterDataDialog.h"
 #include "PLVGlobals.h"
@@ -179,7 +180,6 @@ void PLVMainWindow::disableCommandsNotAvailableYet()
         ui.actionEditPlanTable,
         ui.actionSettingsPlanSize,
         ui.actionSettingsImageSize,
-        ui.actionPrintDefectListShort,
         ui.actionPrintDefectListLong,
         ui.actionInitialDataImport,
         ui.actionUpdateDataImport,
@@ -866,4 +866,10 @@ void PLVMainWindow::on_actionShortHelpImportFromMobile_triggered()
 void PLVMainWindow::on_actionProgramInfoDialog_triggered()
 {
     PLVProgramInfo::show(this);
+}
+
+void PLVMainWindow::on_actionPrintDefectListShort_triggered()
+{
+    PLVFilterDialog dialog(m_project, PLVFilterDialog::DefectListShort, this);
+    dialog.exec();
 }

@@ -113,6 +113,7 @@ private slots:
     void on_actionEditProjectData_triggered();
     void on_actionEditCompanyTable_triggered();
     void on_actionEditCompanyFormat_triggered();
+    void on_actionPrintDefectListShort_triggered();
     void slot_actionRecentFile_triggered();
     void slotProjectOpened();
     void slotProjectClosed();

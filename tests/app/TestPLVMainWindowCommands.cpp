@@ -111,7 +111,7 @@ void TestPLVMainWindowCommands::printAndImportCommandsStayDisabled()
 {
     const Ui::PLVMainWindowClass& ui = m_window->form();
     const QList<QAction*> disabled = {
-        ui.actionPrintDefectListShort,   ui.actionPrintDefectListLong,
+        ui.actionPrintDefectListLong,
         ui.actionPrintPreview,           ui.actionInitialDataImport,
         ui.actionUpdateDataImport,       ui.actionImportFromApp};
     for (QAction* action : disabled)

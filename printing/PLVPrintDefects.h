@@ -1,0 +1,145 @@
+#pragma once
+
+#include "PLVPrintPageFrame.h"
+
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+class QPainter;
+class QPrinter;
+class QPrintPreviewDialog;
+class PLVProject;
+class PLVSqlTableModel;
+
+// The print engine of the defect lists: turns the selected defects (one row of six texts each,
+// see PLVDefectSelection) into a document painted on a printer, a print preview or a PDF file
+// that is then opened with the user's default program. Every painting runs two passes over the
+// document, one that only counts the pages and one that paints them, so each page shows the
+// final page count. One object per print, made on the caller's stack; it owns its printer while
+// one is set (the preview window's printer belongs to the preview). GUI thread only.
+class PLVPrintDefects : public QObject
+{
+    Q_OBJECT
+public:
+    enum OutputKind { OutputPrinter = 0, OutputPreview = 1, OutputPdf = 2 };
+    enum ListKind { ListDetailed = 1, ListCompact = 2 };
+
+    using PrintRow = QVector<QString>;
+
+    PLVPrintDefects(PLVProject* project, QObject* parent);
+    ~PLVPrintDefects() override;
+
+    void print(int outputKind, const QList<PrintRow>& rows, int listKind, bool photosInList,
+               bool photosAsAnnex, bool plansAsAnnex);
+    // The document to paint, as print() stores it; for callers that bring their own printer.
+    void setDocument(const QList<PrintRow>& rows, int listKind, bool photosInList,
+                     bool photosAsAnnex, bool plansAsAnnex);
+
+    // The PDF file chosen for output kind 2 (native separators); empty before.
+    QString pdfFilePath() const { return m_pdfFilePath; }
+    // Pages of the last painting (list and annexes).
+    int pageCount() const { return m_pageCount; }
+    const PLVPrintPageFrame& frame() const { return m_frame; }
+    QRect labelRect(int index) const { return m_labelRects[index]; }
+
+    // The name suggested for the PDF file: the project name, with the characters that a
+    // Windows file name cannot hold replaced by "_", then " -  Mängelliste.pdf".
+    static QString suggestedPdfFileName(const QString& projectName);
+
+    // Plans of the printed defects for the plan annex, in the order of first appearance.
+    QList<int> planInfoIdsOfRows(const QList<PrintRow>& rows);
+    QVector<QImage> getThumbnailsOfDefect(int defectId);
+
+public slots:
+    // Paints the whole document (both passes) on printer.
+    void sl_PrintPreview(QPrinter* printer);
+
+private:
+    bool createPrinter();
+    void applyPageLayout();
+    bool setupPdfOutput();
+    bool askPdfFilePath(QString* path);
+    bool showPrintPreview();
+    bool execPrintDialog();
+    void finishPrinting();
+    void computeDeviceMetrics();
+    void measureProbe(QPainter& painter);
+    void reportUnwrittenOutput();
+
+    bool paintListPage(QPainter& painter, int& nextRow, int& nextField, bool countOnly,
+                       bool& continued, QVector<QImage>& pendingThumbnails);
+    void layoutColumnLabels(QPainter& painter, int listKind);
+    bool paintCompactListPage(QPainter& painter, int& nextRow, bool countOnly, bool& continued,
+                              QVector<QImage>& pendingThumbnails);
+    // One bordered cell of a compact entry: label, value (shortened to its width) and box.
+    struct CompactCell
+    {
+        QRect labelRect;
+        QString label;
+        QRect valueRect;
+        QString value;
+        QRect box;
+    };
+    void addCompactCell(QPainter& painter, bool countOnly, QVector<CompactCell>& cells,
+                        const QRect& labelRect, const QString& label, int valueX,
+                        int availableWidth, const QString& value, const QRect& box);
+    void drawCompactCells(QPainter& painter, const QVector<CompactCell>& cells);
+    // Annexes: their painters come with the detailed list; until then they add no pages.
+    void collectAnnexPhotos(const QList<PrintRow>& rows);
+    int paintPhotoAnnex(QPainter& painter, bool countOnly);
+    int paintPlanAnnex(QPainter& painter, const QList<int>& planInfoIds, bool countOnly);
+
+    void drawThumbnailStrip(QPainter& painter, int& y, bool countOnly,
+                            QVector<QImage>& pending);
+    bool thumbnailsFit(int y, const QVector<QImage>& thumbnails) const;
+    QList<QVector<QImage>> thumbnailRows(const QVector<QImage>& thumbnails, int maxRows) const;
+    void clipContent(QPainter& painter);
+
+    PLVProject* project;
+    QPrinter* printer = nullptr;
+    PLVSqlTableModel* defectModel = nullptr;
+    PLVSqlTableModel* statusModel = nullptr;
+    PLVSqlTableModel* planInfoModel = nullptr;
+    QPrintPreviewDialog* previewDialog = nullptr;
+
+    QList<PrintRow> rows;
+    int listKind = ListCompact;
+    bool photosInList = false;
+    bool photosAsAnnex = false;
+    bool plansAsAnnex = false;
+    // Until print() says otherwise the printer belongs to the caller of sl_PrintPreview.
+    int outputKind = OutputPreview;
+    QString pdfFolder;
+    QString m_pdfFilePath;
+    QString ellipsis;
+
+    PLVPrintPageFrame m_frame;
+    int pageWidth = 0;
+    int printableHeight = 0;
+    int thinLineWidth = 0;
+    int lineHeight = 0;
+    int halfLineHeight = 0;
+    int probeWidth = 0;
+    int halfProbeWidth = 0;
+    double thumbnailHeightInch = 1.6;
+    double thumbnailWidthInch = 1.6;
+    int paddingX = 0;
+    int paddingY = 0;
+    int resolution = 0;
+    int m_pageCount = 0;
+    int currentPage = 0;
+    QFont textFont;
+    QFont textBoldFont;
+    QRect m_labelRects[15];
+    QRect ellipsisRect;
+    // While a defect or thumbnail row too tall for an empty body is placed all the same, its
+    // drawing is clipped to the body.
+    bool m_clipToBody = false;
+    QRect m_bodyRect;
+    bool m_outputFailed = false;
+};

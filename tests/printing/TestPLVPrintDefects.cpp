@@ -1,0 +1,535 @@
+#include "PLVPrintDefects.h"
+#include "PLVPrintingFixture.h"
+#include "PLVProject.h"
+#include "PLVTestHelper.h"
+#include "PLVTestRegistry.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <unistd.h>
+
+// The print engine, read back from the PDFs it writes: page counts and numbers, the three rows
+// of a defect, the page frame with logos, thumbnails continuing, the PDF file's name and
+// folder, and the preview.
+class TestPLVPrintDefects : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { m_fixture.setUp(); }
+    void cleanup() { m_fixture.tearDown(); }
+
+    void pagesShowTheirNumberOfTheFinalCount_data();
+    void pagesShowTheirNumberOfTheFinalCount();
+    void fullAndEmptyDefectPrintTheirCells();
+    void descriptionsStartAtOneXWhateverTheNumber();
+    void marginsStayWhite();
+    void frameShowsHeadlinesFootersAndLogos();
+    void thumbnailsContinueOnTheNextPage();
+    void headerTooTallForAnyDefectStillEnds();
+    void repaintAtAnotherResolutionLaysOutTheSame();
+    void logosAreScaledFromTheirPicturesAtEveryPainting();
+    void pdfNameIsSuggestedFromTheProjectName_data();
+    void pdfNameIsSuggestedFromTheProjectName();
+    void pdfTargetSuffixAndReplacing_data();
+    void pdfTargetSuffixAndReplacing();
+    void pdfFolderIsRemembered();
+    void unwritablePdfIsReportedAndNotOpened();
+    void previewCountsThePagesOfThePdfAndFollowsLandscape();
+    void cancelledPrintDialogPrintsNothing();
+
+private:
+    void addNumberedDefects(int count);
+    // Paints the current rows on a PDF printer of this resolution; the engine's page count.
+    int paintOn(PLVPrintDefects& engine, const QString& path, int dpi);
+    QString wordsOfPage(const QString& pdf, int page);
+
+    PLVPrintingFixture m_fixture;
+};
+
+void TestPLVPrintDefects::addNumberedDefects(int count)
+{
+    for (int i = 1; i <= count; ++i)
+        m_fixture.addDefect({{"number", QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))},
+                             {"description", QStringLiteral("Beschreibung %1").arg(i)},
+                             {"creation_date", QDate(2026, 1, 1).addDays(i)}});
+}
+
+int TestPLVPrintDefects::paintOn(PLVPrintDefects& engine, const QString& path, int dpi)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(path);
+    printer.setResolution(dpi);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(15, 10, 15, 10), QPageLayout::Millimeter);
+    engine.sl_PrintPreview(&printer);
+    return engine.pageCount();
+}
+
+QString TestPLVPrintDefects::wordsOfPage(const QString& pdf, int page)
+{
+    QStringList words;
+    for (const PLVPrintingFixture::Word& word : PLVPrintingFixture::pdfWords(pdf, page))
+        words << word.text;
+    return words.join(QLatin1Char(' '));
+}
+
+void TestPLVPrintDefects::pagesShowTheirNumberOfTheFinalCount_data()
+{
+    QTest::addColumn<int>("defects");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one defect") << 1 << 1;
+    QTest::newRow("two pages") << 30 << 2;
+    QTest::newRow("three pages") << 40 << 3;
+}
+
+void TestPLVPrintDefects::pagesShowTheirNumberOfTheFinalCount()
+{
+    QFETCH(int, defects);
+    QFETCH(int, pages);
+    addNumberedDefects(defects);
+    const QString pdf = m_fixture.path(QStringLiteral("list.pdf"));
+    m_fixture.printPdf(m_fixture.allRows(), pdf);
+    QCOMPARE(PLVPrintingFixture::pdfPages(pdf), pages);
+    QCOMPARE(m_fixture.urls.urls.size(), 1);
+    QCOMPARE(m_fixture.urls.urls.first().toLocalFile(), QFileInfo(pdf).absoluteFilePath());
+
+    // Every defect once, whole on one page, in order.
+    int expected = 1;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = wordsOfPage(pdf, page);
+        QVERIFY2(text.contains(QStringLiteral("Seite %1/%2").arg(page).arg(pages)),
+                 qPrintable(text.right(80)));
+        const QRegularExpression entry(
+            QStringLiteral("Mangel (\\d{4}): Beschreibung (\\d+) Firma: "));
+        auto it = entry.globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            QCOMPARE(match.captured(1).toInt(), expected);
+            QCOMPARE(match.captured(2).toInt(), expected);
+            ++expected;
+        }
+    }
+    QCOMPARE(expected, defects + 1);
+}
+
+void TestPLVPrintDefects::fullAndEmptyDefectPrintTheirCells()
+{
+    QVERIFY(m_fixture.exec(QStringLiteral("UPDATE status SET status='Offen' WHERE id=1")));
+    const int company = m_fixture.addCompany(QStringLiteral("Falkmer & Söhne"),
+                                             QStringLiteral("Architekt"));
+    m_fixture.addDefect({{"number", "0001"},
+                         {"description", "<html><body><p><b>Riss</b> in der Wand</p></body>"
+                                         "</html>"},
+                         {"company_id", company},
+                         {"roomname", "Küche"},
+                         {"priority", "Hoch"},
+                         {"status_id", 1},
+                         {"reduction", 1},
+                         {"correction_date", QDate(2026, 3, 1)},
+                         {"deadline_1", QDate(2026, 12, 24)},
+                         {"creation_date", QDate(2026, 1, 1)}});
+    m_fixture.addDefect({{"number", "0002"},
+                         {"status_id", 99},
+                         {"plan_info_id", -1},
+                         {"creation_date", QDate(2026, 1, 2)}});
+    const QString pdf = m_fixture.path(QStringLiteral("cells.pdf"));
+    m_fixture.printPdf(m_fixture.allRows(), pdf);
+    const QString text = wordsOfPage(pdf, 1);
+    const int second = text.indexOf(QStringLiteral("Mangel 0002"));
+    QVERIFY(second > 0);
+    const QString full = text.left(second);
+    const QString empty = text.mid(second);
+    for (const char* cell : {"Mangel 0001: Riss in der Wand Firma: Falkmer & Söhne,(Architekt)",
+                             "Raum: Küche", "Status: Offen", "Priorität: Hoch",
+                             "1. Nachfrist: 24.12.2026"})
+        QVERIFY2(full.contains(QString::fromUtf8(cell)), qPrintable(full));
+    for (const char* cell : {"Mangel 0002: Firma: -", "Raum: -", "Status: -", "Priorität: -",
+                             "Frist: -"})
+        QVERIFY2(empty.contains(QString::fromUtf8(cell)), qPrintable(empty));
+    QVERIFY(!text.contains(QStringLiteral("Minderung")));
+}
+
+void TestPLVPrintDefects::descriptionsStartAtOneXWhateverTheNumber()
+{
+    const QString longText = QStringLiteral("Wort ").repeated(200).trimmed();
+    m_fixture.addDefect({{"number", "0012"}, {"description", "Alpha"},
+                         {"creation_date", QDate(2026, 1, 1)}});
+    m_fixture.addDefect({{"number", "9999"}, {"description", "Beta"},
+                         {"creation_date", QDate(2026, 1, 2)}});
+    m_fixture.addDefect({{"number", "1"}, {"description", longText},
+                         {"creation_date", QDate(2026, 1, 3)}});
+    const QString pdf = m_fixture.path(QStringLiteral("x.pdf"));
+    m_fixture.printPdf(m_fixture.allRows(), pdf);
+    double alphaX = -1;
+    double betaX = -1;
+    double wordX = -1;
+    for (const PLVPrintingFixture::Word& word : PLVPrintingFixture::pdfWords(pdf, 1)) {
+        if (word.text == QLatin1String("Alpha"))
+            alphaX = word.box.left();
+        else if (word.text == QLatin1String("Beta"))
+            betaX = word.box.left();
+        else if (word.text == QLatin1String("Wort") && wordX < 0)
+            wordX = word.box.left();
+    }
+    QVERIFY(alphaX > 0);
+    QVERIFY(qAbs(alphaX - betaX) < 0.5);
+    QVERIFY(qAbs(alphaX - wordX) < 0.5);
+    // The long description is cut to its first line with the ellipsis.
+    const QString text = wordsOfPage(pdf, 1);
+    QVERIFY2(text.contains(QStringLiteral("Wort ... Firma:")), qPrintable(text));
+    QVERIFY(text.count(QStringLiteral("Wort")) < 60);
+}
+
+void TestPLVPrintDefects::marginsStayWhite()
+{
+    addNumberedDefects(40);
+    const QString pdf = m_fixture.path(QStringLiteral("margins.pdf"));
+    m_fixture.printPdf(m_fixture.allRows(), pdf);
+    // At 72 dpi: 15 mm left and right are 42 pixels, 10 mm top and bottom 28.
+    const QImage page = PLVPrintingFixture::pdfPageImage(pdf, 1, 72);
+    QVERIFY(!page.isNull());
+    auto whiteRect = [&](const QRect& rect) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (qGray(page.pixel(x, y)) < 250)
+                    return false;
+        return true;
+    };
+    QVERIFY(whiteRect(QRect(0, 0, 41, page.height())));
+    QVERIFY(whiteRect(QRect(page.width() - 41, 0, 41, page.height())));
+    QVERIFY(whiteRect(QRect(0, 0, page.width(), 27)));
+    QVERIFY(whiteRect(QRect(0, page.height() - 27, page.width(), 27)));
+    // The body is used: something is drawn just inside the left margin.
+    QVERIFY(!whiteRect(QRect(43, 0, 10, page.height())));
+}
+
+void TestPLVPrintDefects::frameShowsHeadlinesFootersAndLogos()
+{
+    QImage red(1000, 500, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(1000, 500, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const int logo1 = m_fixture.addImage(red);
+    const int logo2 = m_fixture.addImage(blue);
+    QVERIFY(m_fixture.exec(QStringLiteral(
+        "UPDATE plv SET headline_left='Links oben', headline_center='Mitte oben', "
+        "headline_right='Rechts oben', footer_left='Fuss links', footer_center='Fuss mitte', "
+        "footer_right='Fuss rechts', logo_image_id=%1, logo_align=2, logo2_image_id=%2, "
+        "logo2_align=2 WHERE id=1").arg(logo1).arg(logo2)));
+    addNumberedDefects(1);
+    const QString pdf = m_fixture.path(QStringLiteral("frame.pdf"));
+    m_fixture.printPdf(m_fixture.allRows(), pdf);
+
+    const QString text = wordsOfPage(pdf, 1);
+    for (const char* expected : {"Links oben", "Mitte oben", "Rechts oben", "Mängelliste",
+                                 "Fuss links", "Fuss mitte", "Fuss rechts",
+                                 "© Zorvane - Software", "Seite 1/1"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    // 25 mm at 600 dpi are 590 pixels; both logos are scaled from their pictures.
+    QCOMPARE(PLVPrintingFixture::pdfImageSizes(pdf),
+             QStringList({"1 1180 590", "1 1180 590"}));
+    // Both asked for the centre: the second one moves to the right.
+    const QImage page = PLVPrintingFixture::pdfPageImage(pdf, 1, 72);
+    int redLeft = page.width(), blueLeft = page.width(), blueRight = 0;
+    for (int y = 0; y < page.height() / 3; ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                redLeft = qMin(redLeft, x);
+            if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
+                blueLeft = qMin(blueLeft, x);
+                blueRight = qMax(blueRight, x);
+            }
+        }
+    }
+    QVERIFY2(qAbs(redLeft - (page.width() - 142) / 2) <= 2, qPrintable(QString::number(redLeft)));
+    QVERIFY2(qAbs(blueRight - (page.width() - 43)) <= 2, qPrintable(QString::number(blueRight)));
+    QVERIFY(blueLeft > redLeft);
+}
+
+void TestPLVPrintDefects::thumbnailsContinueOnTheNextPage()
+{
+    // A tall logo leaves a body of about 3.5 inches: three rows and one thumbnail row.
+    QImage tall(200, 1000, QImage::Format_RGB32);
+    tall.fill(Qt::darkGreen);
+    QVERIFY(m_fixture.exec(QStringLiteral("UPDATE plv SET logo_image_id=%1, logo_align=1 "
+                                          "WHERE id=1").arg(m_fixture.addImage(tall))));
+    QSettings().setValue(QStringLiteral("Logo/LogoPrintHeight"), 160);
+    const int withPhotos = m_fixture.addDefect(
+        {{"number", "0001"}, {"creation_date", QDate(2026, 1, 1)}, {"image_cnt", 8}});
+    for (int pos = 1; pos <= 8; ++pos)
+        m_fixture.addPhoto(withPhotos, pos % 2 ? QSize(240, 180) : QSize(180, 240), pos);
+    m_fixture.addDefect({{"number", "0002"}, {"creation_date", QDate(2026, 1, 2)}});
+    const QString pdf = m_fixture.path(QStringLiteral("thumbs.pdf"));
+    m_fixture.printPdf(m_fixture.allRows(), pdf, true);
+
+    QCOMPARE(PLVPrintingFixture::pdfPages(pdf), 2);
+    int perPage[3] = {0, 0, 0};
+    for (const QString& image : PLVPrintingFixture::pdfImageSizes(pdf)) {
+        const QStringList fields = image.split(QLatin1Char(' '));
+        if (fields.at(2) == QLatin1String("960") || fields.at(1) == QLatin1String("960"))
+            ++perPage[fields.at(0).toInt()];
+    }
+    QCOMPARE(perPage[1], 4);
+    QCOMPARE(perPage[2], 4);
+    QVERIFY(wordsOfPage(pdf, 1).contains(QStringLiteral("Mangel 0001")));
+    QVERIFY(!wordsOfPage(pdf, 2).contains(QStringLiteral("Mangel 0001")));
+    QVERIFY(wordsOfPage(pdf, 2).contains(QStringLiteral("Mangel 0002")));
+}
+
+void TestPLVPrintDefects::headerTooTallForAnyDefectStillEnds()
+{
+    QImage tall(100, 1000, QImage::Format_RGB32);
+    tall.fill(Qt::darkGreen);
+    QVERIFY(m_fixture.exec(QStringLiteral("UPDATE plv SET logo_image_id=%1, logo_align=1 "
+                                          "WHERE id=1").arg(m_fixture.addImage(tall))));
+    QSettings().setValue(QStringLiteral("Logo/LogoPrintHeight"), 300);
+    addNumberedDefects(3);
+    const QString pdf = m_fixture.path(QStringLiteral("tall.pdf"));
+    m_fixture.printPdf(m_fixture.allRows(), pdf);
+    QCOMPARE(PLVPrintingFixture::pdfPages(pdf), 3);
+    QVERIFY(wordsOfPage(pdf, 3).contains(QStringLiteral("Seite 3/3")));
+}
+
+void TestPLVPrintDefects::repaintAtAnotherResolutionLaysOutTheSame()
+{
+    addNumberedDefects(70);
+    const auto rows = m_fixture.allRows();
+    PLVPrintDefects reused(m_fixture.project(), nullptr);
+    reused.setDocument(rows, PLVPrintDefects::ListCompact, false, false, false);
+    paintOn(reused, m_fixture.path(QStringLiteral("a.pdf")), 150);
+    const int again = paintOn(reused, m_fixture.path(QStringLiteral("b.pdf")), 600);
+    PLVPrintDefects fresh(m_fixture.project(), nullptr);
+    fresh.setDocument(rows, PLVPrintDefects::ListCompact, false, false, false);
+    const int first = paintOn(fresh, m_fixture.path(QStringLiteral("c.pdf")), 600);
+    QCOMPARE(again, first);
+    QCOMPARE(paintOn(fresh, m_fixture.path(QStringLiteral("d.pdf")), 600), first);
+    QCOMPARE(PLVPrintingFixture::pdfPages(m_fixture.path(QStringLiteral("b.pdf"))), first);
+}
+
+void TestPLVPrintDefects::logosAreScaledFromTheirPicturesAtEveryPainting()
+{
+    // One-pixel stripes: scaled down for a coarse painting and up again they would be grey.
+    QImage stripes(1000, 500, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x)
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, (x / 2) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    QVERIFY(m_fixture.exec(QStringLiteral("UPDATE plv SET logo_image_id=%1, logo_align=1 "
+                                          "WHERE id=1").arg(m_fixture.addImage(stripes))));
+    addNumberedDefects(1);
+    PLVPrintDefects engine(m_fixture.project(), nullptr);
+    engine.setDocument(m_fixture.allRows(), PLVPrintDefects::ListCompact, false, false, false);
+    paintOn(engine, m_fixture.path(QStringLiteral("coarse.pdf")), 75);
+    const QString fine = m_fixture.path(QStringLiteral("fine.pdf"));
+    paintOn(engine, fine, 600);
+    QCOMPARE(PLVPrintingFixture::pdfImageSizes(fine), QStringList({"1 1180 590"}));
+    QProcess::execute(QStringLiteral("pdfimages"),
+                      {QStringLiteral("-png"), fine, m_fixture.path(QStringLiteral("logo"))});
+    const QImage logo(m_fixture.path(QStringLiteral("logo-000.png")));
+    QCOMPARE(logo.size(), QSize(1180, 590));
+    int darkest = 255;
+    int lightest = 0;
+    for (int x = 100; x < 140; ++x) {
+        darkest = qMin(darkest, qGray(logo.pixel(x, 300)));
+        lightest = qMax(lightest, qGray(logo.pixel(x, 300)));
+    }
+    QVERIFY2(lightest - darkest > 150, qPrintable(QStringLiteral("%1..%2").arg(darkest).arg(lightest)));
+}
+
+void TestPLVPrintDefects::pdfNameIsSuggestedFromTheProjectName_data()
+{
+    QTest::addColumn<QString>("projectName");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("plain") << "Neubau Halle" << "Neubau Halle -  Mängelliste.pdf";
+    QTest::newRow("path characters") << "A/B\\C:D*E?F\"G<H>I|J"
+                                     << "A_B_C_D_E_F_G_H_I_J -  Mängelliste.pdf";
+}
+
+void TestPLVPrintDefects::pdfNameIsSuggestedFromTheProjectName()
+{
+    QFETCH(QString, projectName);
+    QFETCH(QString, suggested);
+    QVERIFY(m_fixture.exec(QStringLiteral("UPDATE plv SET projectname='%1' WHERE id=1")
+                               .arg(QString(projectName).replace("'", "''"))));
+    addNumberedDefects(1);
+    QString offered;
+    QString folder;
+    plvWhenModalShown([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        offered = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        folder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    const auto rows = m_fixture.allRows();
+    PLVMessageBoxAnswerer boxes;
+    PLVPrintDefects engine(m_fixture.project(), nullptr);
+    engine.print(PLVPrintDefects::OutputPdf, rows, PLVPrintDefects::ListCompact, false, false,
+                 false);
+    QCOMPARE(offered, suggested);
+    QCOMPARE(PLVPrintDefects::suggestedPdfFileName(projectName), suggested);
+    QVERIFY(QFileInfo(folder).exists());
+    // Cancelled: nothing written, opened or asked.
+    QVERIFY(engine.pdfFilePath().isEmpty());
+    QVERIFY(m_fixture.urls.urls.isEmpty());
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TestPLVPrintDefects::pdfTargetSuffixAndReplacing_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("suffix appended") << "liste" << false << "" << "liste.pdf";
+    QTest::newRow("upper-case suffix kept") << "liste.PDF" << false << "" << "liste.PDF";
+    QTest::newRow("other suffix gets pdf") << "liste.txt" << false << "" << "liste.txt.pdf";
+    QTest::newRow("appended name replaced after yes") << "liste" << true << "yes" << "liste.pdf";
+    QTest::newRow("appended name kept after no") << "liste" << true << "no" << "";
+    QTest::newRow("confirmed in the file dialog") << "liste.pdf" << true << "yes" << "liste.pdf";
+}
+
+void TestPLVPrintDefects::pdfTargetSuffixAndReplacing()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, existing);
+    QFETCH(QString, answer);
+    QFETCH(QString, written);
+    addNumberedDefects(1);
+    const QString target = m_fixture.path(QStringLiteral("liste.pdf"));
+    if (existing) {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    PLVMessageBoxAnswerer boxes(QMessageBox::Cancel);
+    if (answer == QLatin1String("yes"))
+        boxes.enqueue(QMessageBox::Yes);
+    else if (answer == QLatin1String("no"))
+        boxes.enqueue(QMessageBox::No);
+    const auto rows = m_fixture.allRows();
+    // After "no" the file dialog comes again; it is cancelled.
+    QStringList answers = {m_fixture.path(chosen)};
+    if (answer == QLatin1String("no"))
+        answers << QString();
+    PLVPrintingFixture::answerFileDialogs(answers);
+    PLVPrintDefects engine(m_fixture.project(), nullptr);
+    engine.print(PLVPrintDefects::OutputPdf, rows, PLVPrintDefects::ListCompact, false, false,
+                 false);
+
+    QCOMPARE(boxes.count(), answer.isEmpty() ? 0 : 1);
+    if (written.isEmpty()) {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        QVERIFY(m_fixture.urls.urls.isEmpty());
+        return;
+    }
+    const QString file = m_fixture.path(written);
+    QCOMPARE(PLVPrintingFixture::pdfPages(file), 1);
+    QCOMPARE(engine.pdfFilePath(), QDir::toNativeSeparators(file));
+    QCOMPARE(m_fixture.urls.urls.size(), 1);
+    QCOMPARE(m_fixture.urls.urls.first().toLocalFile(), file);
+}
+
+void TestPLVPrintDefects::pdfFolderIsRemembered()
+{
+    addNumberedDefects(1);
+    QDir(m_fixture.path(QString())).mkpath(QStringLiteral("out"));
+    m_fixture.printPdf(m_fixture.allRows(), m_fixture.path(QStringLiteral("out/eins.pdf")));
+    QCOMPARE(QSettings().value(QStringLiteral("FileDialogPaths/PDFPath")).toString(),
+             m_fixture.path(QStringLiteral("out")));
+    QString folder;
+    plvWhenModalShown([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        folder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    PLVPrintDefects engine(m_fixture.project(), nullptr);
+    engine.print(PLVPrintDefects::OutputPdf, m_fixture.allRows(), PLVPrintDefects::ListCompact,
+                 false, false, false);
+    QCOMPARE(folder, m_fixture.path(QStringLiteral("out")));
+}
+
+void TestPLVPrintDefects::unwritablePdfIsReportedAndNotOpened()
+{
+    if (geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    addNumberedDefects(1);
+    const QString folder = m_fixture.path(QStringLiteral("readonly"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    PLVMessageBoxAnswerer boxes;
+    m_fixture.printPdf(m_fixture.allRows(), folder + QStringLiteral("/liste.pdf"));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
+    QVERIFY(boxes.boxes().first().text.contains(
+        QDir::toNativeSeparators(folder + QStringLiteral("/liste.pdf"))));
+    QVERIFY(m_fixture.urls.urls.isEmpty());
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/liste.pdf")));
+}
+
+void TestPLVPrintDefects::previewCountsThePagesOfThePdfAndFollowsLandscape()
+{
+    addNumberedDefects(45);
+    const auto rows = m_fixture.allRows();
+    const QString pdf = m_fixture.path(QStringLiteral("preview.pdf"));
+    m_fixture.printPdf(rows, pdf);
+    const int pdfPages = PLVPrintingFixture::pdfPages(pdf);
+
+    int portrait = -1;
+    int landscape = -1;
+    int repainted = -1;
+    plvWhenModalShown([&](QWidget* modal) {
+        auto* preview = modal->findChild<QPrintPreviewWidget*>();
+        QVERIFY(preview);
+        portrait = preview->pageCount();
+        preview->updatePreview();
+        QCoreApplication::processEvents();
+        repainted = preview->pageCount();
+        preview->setLandscapeOrientation();
+        QCoreApplication::processEvents();
+        landscape = preview->pageCount();
+        modal->close();
+    });
+    PLVPrintDefects engine(m_fixture.project(), nullptr);
+    engine.print(PLVPrintDefects::OutputPreview, rows, PLVPrintDefects::ListCompact, false,
+                 false, false);
+    QCOMPARE(portrait, pdfPages);
+    QCOMPARE(repainted, portrait);
+    QVERIFY2(landscape > portrait, qPrintable(QString::number(landscape)));
+    QVERIFY(m_fixture.urls.urls.size() == 1);
+}
+
+void TestPLVPrintDefects::cancelledPrintDialogPrintsNothing()
+{
+    addNumberedDefects(2);
+    QString shown;
+    plvWhenModalShown([&](QWidget* modal) {
+        shown = QString::fromLatin1(modal->metaObject()->className());
+        static_cast<QDialog*>(modal)->reject();
+    });
+    PLVMessageBoxAnswerer boxes;
+    PLVPrintDefects engine(m_fixture.project(), nullptr);
+    engine.print(PLVPrintDefects::OutputPrinter, m_fixture.allRows(),
+                 PLVPrintDefects::ListCompact, false, false, false);
+    QCOMPARE(shown, QStringLiteral("QPrintDialog"));
+    QCOMPARE(engine.pageCount(), 0);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(m_fixture.urls.urls.isEmpty());
+}
+
+PLV_REGISTER_TEST(TestPLVPrintDefects)
+#include "TestPLVPrintDefects.moc"
