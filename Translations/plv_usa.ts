@@ -999,6 +999,260 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>PLVFilterDialog</name>
+    <message>
+        <source>Nach Typ
+</source>
+        <translation>By type
+</translation>
+    </message>
+    <message>
+        <source>Nach Raum
+</source>
+        <translation>By room
+</translation>
+    </message>
+    <message>
+        <source>Nach Raumbuch-Nr.
+</source>
+        <translation>By room book no.
+</translation>
+    </message>
+    <message>
+        <source>Nach Priorität
+</source>
+        <translation>By priority
+</translation>
+    </message>
+    <message>
+        <source>Mängelliste kompakt</source>
+        <translation>Compact defect list</translation>
+    </message>
+    <message>
+        <source>Mängelliste detailliert</source>
+        <translation>Detailed defect list</translation>
+    </message>
+    <message>
+        <source>Fehleingabe bei der Datenauswahl der Mängelliste</source>
+        <translation>Invalid entry in the defect list selection</translation>
+    </message>
+    <message>
+        <source>Fehler bei den Erfassungsdaten:
+ Das Von-Datum muss vor dem Bis-Datum liegen.</source>
+        <translation>Error in the recording dates:
+ The from date must be before the to date.</translation>
+    </message>
+    <message>
+        <source>Sie haben folgende Filter eingeschaltet ohne eine Auswahl zu treffen:
+</source>
+        <translation>You have switched on the following filters without selecting anything:
+</translation>
+    </message>
+    <message>
+        <source>Datenauswahl zur Mängelliste</source>
+        <translation>Defect list selection</translation>
+    </message>
+    <message>
+        <source>Die Liste der ausgewählten Mängel ist leer, da kein Mangel die eingestellten Auswahlkriterien erfüllt.</source>
+        <translation>The list of selected defects is empty because no defect meets the selection criteria.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie wirklich alle Filter, Daten und Auswahllisten zurücksetzen?</source>
+        <translation>Do you really want to reset all filters, dates and selection lists?</translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Beachten Sie, dass das Von-Datum vor dem Bis-Datum liegen muss.</source>
+        <translation>Please note that the from date must be before the to date.</translation>
+    </message>
+    <message>
+        <source>Möchten Sie das Häkchen entfernen?
+
+Dann klicken Sie bitte nochmals. Beim ersten Klick wird die Auswahl-Liste des Filters geladen, erst beim zweiten Klick wird das Häkchen entfernt.
+</source>
+        <translation>Do you want to remove the check mark?
+
+Then please click again. The first click loads the selection list of the filter; only the second click removes the check mark.
+</translation>
+    </message>
+    <message>
+        <source>Nach Firma
+</source>
+        <translation>By company
+</translation>
+    </message>
+    <message>
+        <source>Nach Status
+</source>
+        <translation>By status
+</translation>
+    </message>
+</context>
+<context>
+    <name>PLVFilterDialogClass</name>
+    <message>
+        <source>Mängelliste drucken</source>
+        <translation>Print defect list</translation>
+    </message>
+    <message>
+        <source>Filtern der Mängel</source>
+        <translation>Filtering the defects</translation>
+    </message>
+    <message>
+        <source>Um nur bestimmte Mängel zu drucken, setzen Sie bitte die entsprechenden Filter. 
+Um alle Mängel zu drucken, entfernen Sie sämtliche Häkchen.</source>
+        <translation>To print only certain defects, please set the corresponding filters. 
+To print all defects, remove all check marks.</translation>
+    </message>
+    <message>
+        <source>Nach Erfassungsdatum</source>
+        <translation>By recording date</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Nach  Fristablauf spätestens:</source>
+        <translation>By  deadline no later than:</translation>
+    </message>
+    <message>
+        <source>Nach Firma</source>
+        <translation>By company</translation>
+    </message>
+    <message>
+        <source>Mängel ohne Firmenzuordnung</source>
+        <translation>Defects without company</translation>
+    </message>
+    <message>
+        <source>Nach Typ</source>
+        <translation>By type</translation>
+    </message>
+    <message>
+        <source>Nach Raum</source>
+        <translation>By room</translation>
+    </message>
+    <message>
+        <source>Nach Raumbuch-Nr.</source>
+        <translation>By room book no.</translation>
+    </message>
+    <message>
+        <source>Nach Priorität</source>
+        <translation>By priority</translation>
+    </message>
+    <message>
+        <source>Nach Status</source>
+        <translation>By status</translation>
+    </message>
+    <message>
+        <source>Nach Minderung</source>
+        <translation>By reduction</translation>
+    </message>
+    <message>
+        <source>mit Minderung</source>
+        <translation>with reduction</translation>
+    </message>
+    <message>
+        <source>ohne Minderung</source>
+        <translation>without reduction</translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Alle wählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>Auswahl umkehren</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>Sortierung</source>
+        <translation>Sort order</translation>
+    </message>
+    <message>
+        <source>nach Erfassungsdatum</source>
+        <translation>by recording date</translation>
+    </message>
+    <message>
+        <source>nach Firmenname</source>
+        <translation>by company name</translation>
+    </message>
+    <message>
+        <source>nach Frist</source>
+        <translation>by deadline</translation>
+    </message>
+    <message>
+        <source>nach Nummer</source>
+        <translation>by number</translation>
+    </message>
+    <message>
+        <source>aufsteigend</source>
+        <translation>ascending</translation>
+    </message>
+    <message>
+        <source>absteigend</source>
+        <translation>descending</translation>
+    </message>
+    <message>
+        <source>Fotos und Pläne</source>
+        <translation>Photos and plans</translation>
+    </message>
+    <message>
+        <source>Ausgabe der Fotos innerhalb der Liste</source>
+        <translation>Print the photos within the list</translation>
+    </message>
+    <message>
+        <source>Ausgabe der Fotos als Anhang</source>
+        <translation>Print the photos as an annex</translation>
+    </message>
+    <message>
+        <source>Ausgabe der Pläne als Anhang</source>
+        <translation>Print the plans as an annex</translation>
+    </message>
+    <message>
+        <source>Alle Filter zurücksetzen</source>
+        <translation>Reset all filters</translation>
+    </message>
+    <message>
+        <source>Druckvorschau</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>PDF speichern</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Speichern und beenden</source>
+        <translation>Save and close</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>PLVLanguageDialog</name>
     <message>
         <source>Sprache wurde geändert</source>
@@ -2016,6 +2270,75 @@ Do you really want to delete these photos?</translation>
     <message>
         <source>Sollen die selektierten Elemente wirklich gelöscht werden?</source>
         <translation>Do you really want to delete the selected elements?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPrintDefects</name>
+    <message>
+        <source> Mängelliste.pdf</source>
+        <translation> Defect list.pdf</translation>
+    </message>
+    <message>
+        <source>Speichern als PDF-Dokument</source>
+        <translation>Save as PDF document</translation>
+    </message>
+    <message>
+        <source>PDF speichern</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits.
+Möchten Sie sie ersetzen?</source>
+        <translation>The file
+%1
+already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+existiert bereits und kann nicht überschrieben werden.
+Überprüfen Sie
+- ob die Datei bereits geöffnet ist
+- Ihre Schreibrechte für die Datei.</source>
+        <translation>The file
+%1
+already exists and cannot be overwritten.
+Please check
+- whether the file is already open
+- your write permissions for the file.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei
+%1
+wurde gespeichert, konnte aber nicht geöffnet werden. Öffnen Sie sie bitte selbst.</source>
+        <translation>The PDF file
+%1
+was saved but could not be opened. Please open it yourself.</translation>
+    </message>
+    <message>
+        <source>Die PDF-Datei
+%1
+konnte nicht geschrieben werden.
+Überprüfen Sie Ihre Schreibrechte für den Ordner und den freien Platz auf dem Datenträger.</source>
+        <translation>The PDF file
+%1
+could not be written.
+Please check your write permissions for the folder and the free space on the drive.</translation>
+    </message>
+    <message>
+        <source>Die Mängelliste konnte nicht an den Drucker übergeben werden.</source>
+        <translation>The defect list could not be passed to the printer.</translation>
+    </message>
+    <message>
+        <source>usw...</source>
+        <translation>etc...</translation>
     </message>
 </context>
 <context>
@@ -4307,329 +4630,6 @@ from your email program (Outlook, Thunderbird, ...).</translation>
     <message>
         <source>Beschreibung: </source>
         <translation>Description: </translation>
-    </message>
-</context>
-<context>
-    <name>PLVFilterDialog</name>
-    <message>
-        <source>Nach Typ
-</source>
-        <translation>By type
-</translation>
-    </message>
-    <message>
-        <source>Nach Raum
-</source>
-        <translation>By room
-</translation>
-    </message>
-    <message>
-        <source>Nach Raumbuch-Nr.
-</source>
-        <translation>By room book no.
-</translation>
-    </message>
-    <message>
-        <source>Nach Priorität
-</source>
-        <translation>By priority
-</translation>
-    </message>
-    <message>
-        <source>Mängelliste kompakt</source>
-        <translation>Compact defect list</translation>
-    </message>
-    <message>
-        <source>Mängelliste detailliert</source>
-        <translation>Detailed defect list</translation>
-    </message>
-    <message>
-        <source>Fehleingabe bei der Datenauswahl der Mängelliste</source>
-        <translation>Invalid entry in the defect list selection</translation>
-    </message>
-    <message>
-        <source>Fehler bei den Erfassungsdaten:
- Das Von-Datum muss vor dem Bis-Datum liegen.</source>
-        <translation>Error in the recording dates:
- The from date must be before the to date.</translation>
-    </message>
-    <message>
-        <source>Sie haben folgende Filter eingeschaltet ohne eine Auswahl zu treffen:
-</source>
-        <translation>You have switched on the following filters without selecting anything:
-</translation>
-    </message>
-    <message>
-        <source>Datenauswahl zur Mängelliste</source>
-        <translation>Defect list selection</translation>
-    </message>
-    <message>
-        <source>Die Liste der ausgewählten Mängel ist leer, da kein Mangel die eingestellten Auswahlkriterien erfüllt.</source>
-        <translation>The list of selected defects is empty because no defect meets the selection criteria.</translation>
-    </message>
-    <message>
-        <source>Wollen Sie wirklich alle Filter, Daten und Auswahllisten zurücksetzen?</source>
-        <translation>Do you really want to reset all filters, dates and selection lists?</translation>
-    </message>
-    <message>
-        <source>Fortfahren</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Beachten Sie, dass das Von-Datum vor dem Bis-Datum liegen muss.</source>
-        <translation>Please note that the from date must be before the to date.</translation>
-    </message>
-    <message>
-        <source>Möchten Sie das Häkchen entfernen?
-
-Dann klicken Sie bitte nochmals. Beim ersten Klick wird die Auswahl-Liste des Filters geladen, erst beim zweiten Klick wird das Häkchen entfernt.
-</source>
-        <translation>Do you want to remove the check mark?
-
-Then please click again. The first click loads the selection list of the filter; only the second click removes the check mark.
-</translation>
-    </message>
-    <message>
-        <source>Nach Firma
-</source>
-        <translation>By company
-</translation>
-    </message>
-    <message>
-        <source>Nach Status
-</source>
-        <translation>By status
-</translation>
-    </message>
-</context>
-<context>
-    <name>PLVFilterDialogClass</name>
-    <message>
-        <source>Mängelliste drucken</source>
-        <translation>Print defect list</translation>
-    </message>
-    <message>
-        <source>Filtern der Mängel</source>
-        <translation>Filtering the defects</translation>
-    </message>
-    <message>
-        <source>Um nur bestimmte Mängel zu drucken, setzen Sie bitte die entsprechenden Filter. 
-Um alle Mängel zu drucken, entfernen Sie sämtliche Häkchen.</source>
-        <translation>To print only certain defects, please set the corresponding filters. 
-To print all defects, remove all check marks.</translation>
-    </message>
-    <message>
-        <source>Nach Erfassungsdatum</source>
-        <translation>By recording date</translation>
-    </message>
-    <message>
-        <source>von</source>
-        <translation>from</translation>
-    </message>
-    <message>
-        <source>bis</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>Nach  Fristablauf spätestens:</source>
-        <translation>By  deadline no later than:</translation>
-    </message>
-    <message>
-        <source>Nach Firma</source>
-        <translation>By company</translation>
-    </message>
-    <message>
-        <source>Mängel ohne Firmenzuordnung</source>
-        <translation>Defects without company</translation>
-    </message>
-    <message>
-        <source>Nach Typ</source>
-        <translation>By type</translation>
-    </message>
-    <message>
-        <source>Nach Raum</source>
-        <translation>By room</translation>
-    </message>
-    <message>
-        <source>Nach Raumbuch-Nr.</source>
-        <translation>By room book no.</translation>
-    </message>
-    <message>
-        <source>Nach Priorität</source>
-        <translation>By priority</translation>
-    </message>
-    <message>
-        <source>Nach Status</source>
-        <translation>By status</translation>
-    </message>
-    <message>
-        <source>Nach Minderung</source>
-        <translation>By reduction</translation>
-    </message>
-    <message>
-        <source>mit Minderung</source>
-        <translation>with reduction</translation>
-    </message>
-    <message>
-        <source>ohne Minderung</source>
-        <translation>without reduction</translation>
-    </message>
-    <message>
-        <source>Auswahl</source>
-        <translation>Selection</translation>
-    </message>
-    <message>
-        <source>Alle wählen</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
-        <source>Auswahl aufheben</source>
-        <translation>Clear selection</translation>
-    </message>
-    <message>
-        <source>Auswahl umkehren</source>
-        <translation>Invert selection</translation>
-    </message>
-    <message>
-        <source>Sortierung</source>
-        <translation>Sort order</translation>
-    </message>
-    <message>
-        <source>nach Erfassungsdatum</source>
-        <translation>by recording date</translation>
-    </message>
-    <message>
-        <source>nach Firmenname</source>
-        <translation>by company name</translation>
-    </message>
-    <message>
-        <source>nach Frist</source>
-        <translation>by deadline</translation>
-    </message>
-    <message>
-        <source>nach Nummer</source>
-        <translation>by number</translation>
-    </message>
-    <message>
-        <source>aufsteigend</source>
-        <translation>ascending</translation>
-    </message>
-    <message>
-        <source>absteigend</source>
-        <translation>descending</translation>
-    </message>
-    <message>
-        <source>Fotos und Pläne</source>
-        <translation>Photos and plans</translation>
-    </message>
-    <message>
-        <source>Ausgabe der Fotos innerhalb der Liste</source>
-        <translation>Print the photos within the list</translation>
-    </message>
-    <message>
-        <source>Ausgabe der Fotos als Anhang</source>
-        <translation>Print the photos as an annex</translation>
-    </message>
-    <message>
-        <source>Ausgabe der Pläne als Anhang</source>
-        <translation>Print the plans as an annex</translation>
-    </message>
-    <message>
-        <source>Alle Filter zurücksetzen</source>
-        <translation>Reset all filters</translation>
-    </message>
-    <message>
-        <source>Druckvorschau</source>
-        <translation>Print preview</translation>
-    </message>
-    <message>
-        <source>PDF speichern</source>
-        <translation>Save PDF</translation>
-    </message>
-    <message>
-        <source>Drucken</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Speichern und beenden</source>
-        <translation>Save and close</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>PLVPrintDefects</name>
-    <message>
-        <source> Mängelliste.pdf</source>
-        <translation> Defect list.pdf</translation>
-    </message>
-    <message>
-        <source>Speichern als PDF-Dokument</source>
-        <translation>Save as PDF document</translation>
-    </message>
-    <message>
-        <source>PDF speichern</source>
-        <translation>Save PDF</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-existiert bereits.
-Möchten Sie sie ersetzen?</source>
-        <translation>The file
-%1
-already exists.
-Do you want to replace it?</translation>
-    </message>
-    <message>
-        <source>Dateifehler</source>
-        <translation>File error</translation>
-    </message>
-    <message>
-        <source>Die Datei
-%1
-existiert bereits und kann nicht überschrieben werden.
-Überprüfen Sie
-- ob die Datei bereits geöffnet ist
-- Ihre Schreibrechte für die Datei.</source>
-        <translation>The file
-%1
-already exists and cannot be overwritten.
-Please check
-- whether the file is already open
-- your write permissions for the file.</translation>
-    </message>
-    <message>
-        <source>Die PDF-Datei
-%1
-wurde gespeichert, konnte aber nicht geöffnet werden. Öffnen Sie sie bitte selbst.</source>
-        <translation>The PDF file
-%1
-was saved but could not be opened. Please open it yourself.</translation>
-    </message>
-    <message>
-        <source>Die PDF-Datei
-%1
-konnte nicht geschrieben werden.
-Überprüfen Sie Ihre Schreibrechte für den Ordner und den freien Platz auf dem Datenträger.</source>
-        <translation>The PDF file
-%1
-could not be written.
-Please check your write permissions for the folder and the free space on the drive.</translation>
-    </message>
-    <message>
-        <source>Die Mängelliste konnte nicht an den Drucker übergeben werden.</source>
-        <translation>The defect list could not be passed to the printer.</translation>
-    </message>
-    <message>
-        <source>usw...</source>
-        <translation>etc...</translation>
     </message>
 </context>
 </TS>
