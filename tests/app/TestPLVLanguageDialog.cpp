@@ -4,6 +4,7 @@
 #include "PLVProject.h"
 #include "PLVShellSettings.h"
 #include "PLVTestHelper.h"
+#include "PLVTestMainWindow.h"
 #include "PLVTestRegistry.h"
 #include "WinRegKey.h"
 
@@ -43,20 +44,12 @@ private:
 
 void TestPLVLanguageDialog::init()
 {
-    QSettings().clear();
-    g_projectModified = false;
-    m_window.reset(new PLVMainWindow);
-    g_mainWindow = m_window.get();
-    m_window->init();
+    m_window.reset(new PLVTestMainWindow);
 }
 
 void TestPLVLanguageDialog::cleanup()
 {
-    g_projectModified = false;
-    if (m_window->project()->isValid())
-        m_window->closeProject(false);
     m_window.reset();
-    g_mainWindow = nullptr;
 }
 
 void TestPLVLanguageDialog::storePair(int language, int country)

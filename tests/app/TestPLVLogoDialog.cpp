@@ -4,6 +4,7 @@
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVTestHelper.h"
+#include "PLVTestMainWindow.h"
 #include "PLVTestRegistry.h"
 
 #include <QCheckBox>
@@ -63,23 +64,14 @@ private:
 
 void TestPLVLogoDialog::init()
 {
-    QSettings().clear();
-    g_projectModified = false;
-    g_tooltipsActive = true;
-    m_window.reset(new PLVMainWindow);
-    g_mainWindow = m_window.get();
-    m_window->init();
+    m_window.reset(new PLVTestMainWindow);
     m_dir.reset(new QTemporaryDir);
 }
 
 void TestPLVLogoDialog::cleanup()
 {
     QSqlQuery(PLVProject::database()).exec("DROP TRIGGER IF EXISTS refuse_logo2");
-    g_projectModified = false;
-    if (m_window->project()->isValid())
-        m_window->closeProject(false);
     m_window.reset();
-    g_mainWindow = nullptr;
     m_dir.reset();
 }
 

@@ -5,6 +5,7 @@
 #include "PLVSqlTableModel.h"
 #include "PLVTableView.h"
 #include "PLVTestHelper.h"
+#include "PLVTestMainWindow.h"
 #include "PLVTestRegistry.h"
 #include "PLVTooltips.h"
 
@@ -106,22 +107,13 @@ private:
 
 void TestPLVMainWindow::init()
 {
-    QSettings().clear();
-    g_projectModified = false;
-    g_tooltipsActive = true;
-    m_window.reset(new PLVMainWindow);
-    g_mainWindow = m_window.get();
-    m_window->init();
+    m_window.reset(new PLVTestMainWindow);
     QVERIFY(m_window->project()->isValid());
 }
 
 void TestPLVMainWindow::cleanup()
 {
-    g_projectModified = false;
-    if (m_window->project()->isValid())
-        m_window->closeProject(false);
     m_window.reset();
-    g_mainWindow = nullptr;
 }
 
 QStringList TestPLVMainWindow::entries(const QList<QAction*>& actions) const

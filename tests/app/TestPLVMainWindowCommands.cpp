@@ -9,6 +9,7 @@
 #include "PLVSqlTableModel.h"
 #include "PLVStandardMarkerDialog.h"
 #include "PLVTestHelper.h"
+#include "PLVTestMainWindow.h"
 #include "PLVTestRegistry.h"
 #include "PLVTextEditor.h"
 
@@ -45,21 +46,13 @@ private:
 
 void TestPLVMainWindowCommands::init()
 {
-    QSettings().clear();
-    g_projectModified = false;
-    m_window.reset(new PLVMainWindow);
-    g_mainWindow = m_window.get();
-    m_window->init();
+    m_window.reset(new PLVTestMainWindow);
     QVERIFY(m_window->project()->isValid());
 }
 
 void TestPLVMainWindowCommands::cleanup()
 {
-    g_projectModified = false;
-    if (m_window->project()->isValid())
-        m_window->closeProject(false);
     m_window.reset();
-    g_mainWindow = nullptr;
 }
 
 void TestPLVMainWindowCommands::linkToDiary()

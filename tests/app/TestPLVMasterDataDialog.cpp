@@ -6,6 +6,7 @@
 #include "PLVSqlTableModel.h"
 #include "PLVTableView.h"
 #include "PLVTestHelper.h"
+#include "PLVTestMainWindow.h"
 #include "PLVTestRegistry.h"
 
 #include <QCheckBox>
@@ -79,13 +80,8 @@ private:
 
 void TestPLVMasterDataDialog::init()
 {
-    QSettings().clear();
+    m_window.reset(new PLVTestMainWindow);
     PLVHelper::loadCompanyOutputFormat();
-    g_projectModified = false;
-    g_tooltipsActive = true;
-    m_window.reset(new PLVMainWindow);
-    g_mainWindow = m_window.get();
-    m_window->init();
     m_dir.reset(new QTemporaryDir);
     QCOMPARE(m_window->project()->save(m_dir->filePath("haus.plp")), 0);
     g_projectModified = false;
@@ -96,11 +92,7 @@ void TestPLVMasterDataDialog::cleanup()
 {
     PLVMasterDataDialog::setCompanyImportRunner(nullptr);
     m_answerer.reset();
-    g_projectModified = false;
-    if (m_window->project()->isValid())
-        m_window->closeProject(false);
     m_window.reset();
-    g_mainWindow = nullptr;
     m_dir.reset();
 }
 

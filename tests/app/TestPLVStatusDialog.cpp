@@ -5,6 +5,7 @@
 #include "PLVStatusDialog.h"
 #include "PLVTableView.h"
 #include "PLVTestHelper.h"
+#include "PLVTestMainWindow.h"
 #include "PLVTestRegistry.h"
 #include "PLVTooltips.h"
 
@@ -62,12 +63,7 @@ private:
 
 void TestPLVStatusDialog::init()
 {
-    QSettings().clear();
-    g_projectModified = false;
-    g_tooltipsActive = true;
-    m_window.reset(new PLVMainWindow);
-    g_mainWindow = m_window.get();
-    m_window->init();
+    m_window.reset(new PLVTestMainWindow);
     QVERIFY(m_window->project()->isValid());
     m_answerer.reset(new PLVMessageBoxAnswerer(QMessageBox::Ok));
 }
@@ -75,11 +71,7 @@ void TestPLVStatusDialog::init()
 void TestPLVStatusDialog::cleanup()
 {
     m_answerer.reset();
-    g_projectModified = false;
-    if (m_window->project()->isValid())
-        m_window->closeProject(false);
     m_window.reset();
-    g_mainWindow = nullptr;
 }
 
 void TestPLVStatusDialog::runDialog(const std::function<void(PLVStatusDialog*)>& body)

@@ -5,6 +5,7 @@
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTestHelper.h"
+#include "PLVTestMainWindow.h"
 #include "PLVTestRegistry.h"
 #include "PLVTextInputDialog.h"
 #include "PLVTooltips.h"
@@ -121,13 +122,8 @@ private:
 
 void TestPLVDefectEditor::init()
 {
-    QSettings().clear();
+    m_window.reset(new PLVTestMainWindow);
     QSettings().setValue("Messages/DontShowDataProtectionMsg", true);
-    g_projectModified = false;
-    g_tooltipsActive = true;
-    m_window.reset(new PLVMainWindow);
-    g_mainWindow = m_window.get();
-    m_window->init();
     m_project = m_window->project();
     m_defects = m_project->defectModel();
 
@@ -156,11 +152,7 @@ void TestPLVDefectEditor::cleanup()
 {
     m_editor.reset();
     QToolTip::hideText();
-    g_projectModified = false;
-    if (m_window->project()->isValid())
-        m_window->closeProject(false);
     m_window.reset();
-    g_mainWindow = nullptr;
 }
 
 int TestPLVDefectEditor::addCompany(const QString& company, const QString& type)

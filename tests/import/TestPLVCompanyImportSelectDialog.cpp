@@ -10,6 +10,7 @@
 #include "PLVStartup.h"
 #include "PLVTestDiaryFile.h"
 #include "PLVTestHelper.h"
+#include "PLVTestMainWindow.h"
 #include "PLVTestRegistry.h"
 #include "PLVTooltips.h"
 
@@ -60,12 +61,7 @@ private:
 
 void TestPLVCompanyImportSelectDialog::init()
 {
-    QSettings().clear();
-    g_projectModified = false;
-    g_tooltipsActive = true;
-    m_window.reset(new PLVMainWindow);
-    g_mainWindow = m_window.get();
-    m_window->init();
+    m_window.reset(new PLVTestMainWindow);
     m_dir.reset(new QTemporaryDir);
     QCOMPARE(m_window->project()->save(m_dir->filePath(QStringLiteral("haus.plp"))), 0);
     g_projectModified = false;
@@ -95,12 +91,8 @@ void TestPLVCompanyImportSelectDialog::cleanup()
 {
     PLVMasterDataDialog::setCompanyImportRunner(nullptr);
     m_answerer.reset();
-    g_projectModified = false;
     g_tooltipsActive = true;
-    if (m_window->project()->isValid())
-        m_window->closeProject(false);
     m_window.reset();
-    g_mainWindow = nullptr;
     m_dir.reset();
 }
 

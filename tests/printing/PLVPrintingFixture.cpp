@@ -6,6 +6,7 @@
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTestHelper.h"
+#include "PLVTestMainWindow.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -22,12 +23,7 @@
 void PLVPrintingFixture::setUp()
 {
     m_dir.reset(new QTemporaryDir);
-    QSettings().clear();
-    g_projectModified = false;
-    g_tooltipsActive = true;
-    m_window.reset(new PLVMainWindow);
-    g_mainWindow = m_window.get();
-    m_window->init();
+    m_window.reset(new PLVTestMainWindow);
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
     urls.urls.clear();
 }
@@ -35,11 +31,7 @@ void PLVPrintingFixture::setUp()
 void PLVPrintingFixture::tearDown()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    g_projectModified = false;
-    if (m_window->project()->isValid())
-        m_window->closeProject(false);
     m_window.reset();
-    g_mainWindow = nullptr;
 }
 
 PLVProject* PLVPrintingFixture::project() const

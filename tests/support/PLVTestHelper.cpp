@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 QString s_homePath;
@@ -132,10 +133,14 @@ void plvWhenModalShown(std::function<void(QWidget*)> action, int timeoutMs)
     auto* timer = new QTimer(qApp);
     auto* clock = new QElapsedTimer;
     clock->start();
-    QPointer<QWidget> before = QApplication::activeModalWidget();
+    // The modal that is up when arming is not the one waited for, unless it closes and is
+    // shown again (a dialog run a second time).
+    auto before = std::make_shared<QPointer<QWidget>>(QApplication::activeModalWidget());
     QObject::connect(timer, &QTimer::timeout, [=]() {
+        if (*before && !(*before)->isVisible())
+            *before = nullptr;
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != before && modal->isVisible()) {
+        if (modal && modal != *before && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
             delete clock;
