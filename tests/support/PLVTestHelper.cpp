@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -128,27 +129,55 @@ void PLVMessageBoxAnswerer::poll()
     }
 }
 
+namespace {
+// Forgets the modal that was up when arming as soon as it hides, however briefly: a dialog run a
+// second time is then a new modal to wait for.
+class HideWatcher : public QObject
+{
+public:
+    explicit HideWatcher(QWidget* widget) : QObject(widget), m_widget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    bool hidden() const { return m_hidden; }
+    QWidget* widget() const { return m_widget; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Hide)
+            m_hidden = true;
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    bool m_hidden = false;
+};
+}
+
 void plvWhenModalShown(std::function<void(QWidget*)> action, int timeoutMs)
 {
     auto* timer = new QTimer(qApp);
     auto* clock = new QElapsedTimer;
     clock->start();
-    // The modal that is up when arming is not the one waited for, unless it closes and is
-    // shown again (a dialog run a second time).
-    auto before = std::make_shared<QPointer<QWidget>>(QApplication::activeModalWidget());
+    QWidget* up = QApplication::activeModalWidget();
+    QPointer<HideWatcher> before = up ? new HideWatcher(up) : nullptr;
+    auto finish = [=]() {
+        timer->stop();
+        timer->deleteLater();
+        delete clock;
+        if (before)
+            before->deleteLater();
+    };
     QObject::connect(timer, &QTimer::timeout, [=]() {
-        if (*before && !(*before)->isVisible())
-            *before = nullptr;
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != *before && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
+        const bool stillTheOldOne = before && !before->hidden() && modal == before->widget();
+        if (modal && !stillTheOldOne && modal->isVisible()) {
+            finish();
             action(modal);
         } else if (clock->elapsed() > timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
+            finish();
         }
     });
     timer->start(10);
