@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -399,9 +400,19 @@ void PLVProject::notifyMainWindowImportActions()
         g_mainWindow->updateDataImportActions();
 }
 
+namespace {
+// The tables that have a project model, whose writes are counted.
+const char* const kModelTables[] = {
+    "meta", "plv", "defect", "status", "plan_info", "photo_info", "company", "marker",
+    "marker_text", "addresslist", "imported_report", "imported_closed_report_company",
+    "deleted_velbrin_defect", "deleted_velbrin_photo_info", "deleted_velbrin_company"};
+}
+
 void PLVProject::initTableModels()
 {
+    installWriteCounters();
     PLVTableModelSetup(this).createMissingModels();
+    deleteRetiredModels();
     writeCompleterDefaults();
 }
 
@@ -418,6 +429,90 @@ void PLVProject::deleteTableModels()
         delete *model;
         *model = nullptr;
     }
+}
+
+void PLVProject::retireTableModels()
+{
+    deleteRetiredModels();
+    PLVSqlTableModel** models[] = {
+        &m_metaModel,          &m_projectDataModel,  &m_defectModel,
+        &m_photoInfoModel,     &m_planInfoModel,     &m_statusModel,
+        &m_markerModel,        &m_markerTextModel,   &m_addresslistModel,
+        &m_companyModel,       &m_importedReportModel, &m_deletedVelbrinDefectModel,
+        &m_deletedVelbrinPhotoInfoModel, &m_deletedVelbrinCompanyModel,
+        &m_importedClosedReportCompanyModel};
+    for (PLVSqlTableModel** model : models) {
+        if (*model && (*model)->isInStepWithTable()) {
+            // Every row is read now: the rows stay readable once the file is closed, the rest
+            // of the result would not.
+            (*model)->fetchAll();
+            m_retiredModels.insert((*model)->tableId, *model);
+        } else {
+            delete *model;
+        }
+        *model = nullptr;
+    }
+}
+
+void PLVProject::deleteRetiredModels()
+{
+    qDeleteAll(m_retiredModels);
+    m_retiredModels.clear();
+}
+
+void PLVProject::suspendConnection()
+{
+    commitOpenTransaction();
+    connectionHandle().close();
+}
+
+bool PLVProject::resumeConnection(QString* error)
+{
+    QSqlDatabase& db = connectionHandle();
+    // SQLite would make an empty database of a missing file.
+    if (!QFileInfo::exists(m_filepathWorkingCopy)) {
+        *error = tr("Die Datei\n%1\nexistiert nicht.")
+                     .arg(QDir::toNativeSeparators(m_filepathWorkingCopy));
+    } else {
+        db.setDatabaseName(m_filepathWorkingCopy);
+        if (db.open()) {
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+            return true;
+        }
+        *error = db.lastError().text();
+    }
+    deleteRetiredModels();
+    removeConnection();
+    return false;
+}
+
+void PLVProject::installWriteCounters()
+{
+    QSqlQuery query(connectionHandle());
+    if (!query.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS plv_table_writes "
+                                   "(name TEXT PRIMARY KEY, writes INTEGER NOT NULL)")))
+        return;
+    for (const char* table : kModelTables) {
+        const QString name = QLatin1String(table);
+        query.exec(QStringLiteral("INSERT OR IGNORE INTO temp.plv_table_writes (name, writes) "
+                                  "VALUES ('%1', 0)").arg(name));
+        for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
+            query.exec(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS plv_writes_%1_%2 "
+                                      "AFTER %2 ON main.%1 BEGIN UPDATE temp.plv_table_writes "
+                                      "SET writes = writes + 1 WHERE name = '%1'; END")
+                           .arg(name, QLatin1String(event)));
+        }
+    }
+}
+
+qint64 PLVProject::tableWrites(const QString& table)
+{
+    QSqlQuery query(connectionHandle());
+    query.prepare(QStringLiteral("SELECT writes FROM temp.plv_table_writes WHERE name = :name"));
+    query.bindValue(QStringLiteral(":name"), table);
+    if (!query.exec() || !query.next())
+        return -1;
+    return query.value(0).toLongLong();
 }
 
 void PLVProject::writeCompleterDefaults()

@@ -86,6 +86,19 @@ public:
     // Table models; null while no project is connected.
     void initTableModels();
     void deleteTableModels();
+    // Saving: the models are put aside while the connection is closed for the copy; those
+    // whose rows are in step with their table hand them to the models made after it, so that
+    // the copy is not followed by reading every table again. deleteRetiredModels drops what
+    // is left (initTableModels does so itself).
+    void retireTableModels();
+    void deleteRetiredModels();
+    // Closes the project connection and opens it again on the working copy, keeping the
+    // connection itself, which the retired models still use.
+    void suspendConnection();
+    bool resumeConnection(QString* error);
+    // Rows written to a table through the project connection since it was opened (counted by
+    // temporary triggers that never reach the file); -1 when not counted.
+    static qint64 tableWrites(const QString& table);
     void writeCompleterDefaults();
     QHash<QString, QHash<QString, QString>> readTableSchemas();
 
@@ -223,6 +236,7 @@ private:
     void notifyMainWindowProjectLabel();
     void notifyMainWindowImportActions();
     bool drawNextId(const QString& table, int* id);
+    void installWriteCounters();
 
     bool m_valid = false;
     bool m_newProject = true;
@@ -250,4 +264,6 @@ private:
     PLVSqlTableModel* m_importedClosedReportCompanyModel = nullptr;
 
     QList<QPair<int, QString>> m_completerKeys;
+    // Table id -> model put aside by retireTableModels.
+    QHash<int, PLVSqlTableModel*> m_retiredModels;
 };
