@@ -498,7 +498,7 @@ void PLVProject::installWriteCounters()
                                   "VALUES ('%1', 0)").arg(name));
         for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
             query.exec(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS plv_writes_%1_%2 "
-                                      "AFTER %2 ON main.%1 BEGIN UPDATE temp.plv_table_writes "
+                                      "AFTER %2 ON main.%1 BEGIN UPDATE plv_table_writes "
                                       "SET writes = writes + 1 WHERE name = '%1'; END")
                            .arg(name, QLatin1String(event)));
         }
