@@ -442,14 +442,16 @@ void PLVProject::retireTableModels()
         &m_deletedVelbrinPhotoInfoModel, &m_deletedVelbrinCompanyModel,
         &m_importedClosedReportCompanyModel};
     for (PLVSqlTableModel** model : models) {
-        if (*model && (*model)->isInStepWithTable()) {
-            // Every row is read now: the rows stay readable once the file is closed, the rest
-            // of the result would not.
-            (*model)->fetchAll();
+        if (!*model)
+            continue;
+        // Every row is read now: the rows stay readable once the file is closed, the rest of
+        // the result would not. Views may still paint the retired models until the new ones
+        // are there; deleting them only then also spares the views a reset in between.
+        (*model)->fetchAll();
+        if ((*model)->isInStepWithTable())
             m_retiredModels.insert((*model)->tableId, *model);
-        } else {
-            delete *model;
-        }
+        else
+            m_staleModels.append(*model);
         *model = nullptr;
     }
 }
@@ -458,6 +460,8 @@ void PLVProject::deleteRetiredModels()
 {
     qDeleteAll(m_retiredModels);
     m_retiredModels.clear();
+    qDeleteAll(m_staleModels);
+    m_staleModels.clear();
 }
 
 void PLVProject::suspendConnection()

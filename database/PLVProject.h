@@ -264,6 +264,8 @@ private:
     PLVSqlTableModel* m_importedClosedReportCompanyModel = nullptr;
 
     QList<QPair<int, QString>> m_completerKeys;
-    // Table id -> model put aside by retireTableModels.
+    // Models put aside by retireTableModels: table id -> model whose rows are in step with
+    // its table, and those that are not.
     QHash<int, PLVSqlTableModel*> m_retiredModels;
+    QList<PLVSqlTableModel*> m_staleModels;
 };

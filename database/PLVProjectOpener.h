@@ -43,7 +43,7 @@ private:
     bool deleteLeftoverFile(const QString& path, bool isDatabase, PLVWaitCursor& cursor);
     RestoreOutcome offerRestore(const QString& file);
     bool checkSpace(const QString& file, PLVWaitCursor& cursor);
-    bool attachAndProbe(const QString& workingCopy, PLVWaitCursor& cursor);
+    bool attachAndProbe(const QString& workingCopy, bool freshCopy, PLVWaitCursor& cursor);
 
     PLVProject* m_project;
 };
