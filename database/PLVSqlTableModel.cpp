@@ -54,6 +54,8 @@ PLVSqlTableModel::PLVSqlTableModel(int tableId, QObject* project, QSqlDatabase d
             });
     connect(this, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                if (m_keyChange.row >= 0)
+                    applyKeyChange();
                 if (m_ownChange)
                     return;
                 for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
@@ -171,6 +173,16 @@ PLVRowIndex& PLVSqlTableModel::rowIndex(int column)
     if (!index.isValid())
         index.build(rowCount(), [this, column](int row) { return keyAt(row, column); });
     return index;
+}
+
+void PLVSqlTableModel::applyKeyChange()
+{
+    const KeyChange change = m_keyChange;
+    m_keyChange = KeyChange();
+    if (change.row < 0 || change.row >= rowCount())
+        return;
+    // Before the views hear of the new value, the index knows it.
+    m_indexes[change.column].move(change.row, change.oldKey, keyAt(change.row, change.column));
 }
 
 void PLVSqlTableModel::invalidateIndexes()
@@ -542,13 +554,13 @@ bool PLVSqlTableModel::setData(const QModelIndex& index, const QVariant& value, 
         converted = convertForWrite(column, value);
     }
     const auto indexed = m_indexes.find(column);
-    const bool keepIndex = indexed != m_indexes.end() && indexed.value().isValid();
-    const int oldKey = keepIndex ? keyAt(index.row(), column) : 0;
+    if (indexed != m_indexes.end() && indexed.value().isValid())
+        m_keyChange = {index.row(), column, keyAt(index.row(), column)};
     ++m_ownChange;
     const bool result = QSqlTableModel::setData(index, converted, baseRole);
     --m_ownChange;
-    if (keepIndex && index.row() < rowCount())
-        m_indexes[column].move(index.row(), oldKey, keyAt(index.row(), column));
+    // With signals blocked the index follows the new value here.
+    applyKeyChange();
     fetchAll();
     return result;
 }

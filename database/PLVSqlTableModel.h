@@ -126,6 +126,7 @@ private:
     PLVRowIndex& rowIndex(int column);
     void invalidateIndexes();
     void rowsAppended(int first, int last);
+    void applyKeyChange();
     qint64 tableWrites() const;
 
     QObject* m_project;
@@ -148,6 +149,14 @@ private:
     int m_ownChange = 0;
     // First row of an append in progress, -1 when none.
     int m_appendRow = -1;
+    // An indexed cell being written and the key it held.
+    struct KeyChange
+    {
+        int row = -1;
+        int column = -1;
+        int oldKey = 0;
+    };
+    KeyChange m_keyChange;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     // The table's write counter when the rows were read; -1 when unknown.

@@ -154,7 +154,8 @@ void TestPLVSqlTableModel::lookupsFollowRowChanges_data()
     for (const char* change :
          {"append", "append while sorted", "append with signals blocked", "remove a pending row",
           "remove a stored row", "revert", "submit", "select", "change an id",
-          "change a status", "remove a pending row with signals blocked"})
+          "change a status", "remove a pending row with signals blocked",
+          "change an id with signals blocked"})
         QTest::newRow(change) << QString::fromLatin1(change);
 }
 
@@ -208,6 +209,11 @@ void TestPLVSqlTableModel::lookupsFollowRowChanges()
         QVERIFY(defects->setValue(7, "id", 500));
         QCOMPARE(defects->rowForId(500), 7);
         QCOMPARE(defects->rowForId(8), -1);
+    } else if (change == "change an id with signals blocked") {
+        defects->suspendSignals();
+        QVERIFY(defects->setValue(2, "id", 600));
+        defects->resumeSignals();
+        QCOMPARE(defects->rowForId(600), 2);
     } else if (change == "change a status") {
         QVERIFY(defects->setValue(0, "status_id", 2));
         QCOMPARE(defects->rowsWithValue("status_id", 1), QList<int>{3});
