@@ -221,6 +221,7 @@ bool PLVSqlTableModel::select()
     m_pendingInserts = 0;
     invalidateIndexes();
     m_readAtWrites = result ? tableWrites() : -1;
+    m_readOrderBy = orderByClause();
     return result;
 }
 
@@ -288,9 +289,9 @@ void PLVSqlTableModel::setSort(int column, Qt::SortOrder order)
 
 void PLVSqlTableModel::sort(int column, Qt::SortOrder order)
 {
-    if (column == m_sortColumn && order == m_sortOrder && !isDirty() && isInStepWithTable())
-        return;
     setSort(column, order);
+    if (!isDirty() && orderByClause() == m_readOrderBy && isInStepWithTable())
+        return;
     select();
 }
 
@@ -306,9 +307,15 @@ bool PLVSqlTableModel::isInStepWithTable() const
     return m_readAtWrites >= 0 && m_readAtWrites == tableWrites();
 }
 
-void PLVSqlTableModel::takeOverRows(PLVSqlTableModel* previous)
+bool PLVSqlTableModel::takeOverRows(PLVSqlTableModel* previous)
 {
+    const int configuredColumn = m_sortColumn;
+    const Qt::SortOrder configuredOrder = m_sortOrder;
     setSort(previous->m_sortColumn, previous->m_sortOrder);
+    if (tableName() != previous->tableName() || orderByClause() != previous->m_readOrderBy) {
+        setSort(configuredColumn, configuredOrder);
+        return false;
+    }
     invalidateIndexes();
     ++m_ownChange;
     // The query shares the rows previous has read; none is read from the file again.
@@ -317,6 +324,8 @@ void PLVSqlTableModel::takeOverRows(PLVSqlTableModel* previous)
     m_pendingInserts = 0;
     invalidateIndexes();
     m_readAtWrites = tableWrites();
+    m_readOrderBy = previous->m_readOrderBy;
+    return true;
 }
 
 QVariant PLVSqlTableModel::value(int row, const QString& field, int role) const

@@ -84,9 +84,11 @@ public:
     // the table either.
     bool isInStepWithTable() const;
     // Takes over the rows that previous, a model of the same table whose rows are in step with
-    // it, has read, instead of reading the table again; previous keeps them too. Used when the
-    // project's models are made anew after a save.
-    void takeOverRows(PLVSqlTableModel* previous);
+    // it, has read, instead of reading the table again; previous keeps them too. The rows keep
+    // the order previous had them in, and so does the model's sort. Used when the project's
+    // models are made anew after a save. False, with nothing taken, when previous's rows
+    // cannot be had in that order.
+    bool takeOverRows(PLVSqlTableModel* previous);
     void setSort(int column, Qt::SortOrder order);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -159,6 +161,8 @@ private:
     KeyChange m_keyChange;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
-    // The table's write counter when the rows were read; -1 when unknown.
+    // The table's write counter and the order of the rows when they were read; -1 when
+    // unknown.
     qint64 m_readAtWrites = -1;
+    QString m_readOrderBy;
 };

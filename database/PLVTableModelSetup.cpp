@@ -16,9 +16,8 @@ void PLVTableModelSetup::load(PLVSqlTableModel* model)
 {
     // After a save the model takes the rows its predecessor read, when they are still those in
     // the table.
-    if (PLVSqlTableModel* previous = m_project->m_retiredModels.value(model->tableId))
-        model->takeOverRows(previous);
-    else
+    PLVSqlTableModel* previous = m_project->m_retiredModels.value(model->tableId);
+    if (!previous || !model->takeOverRows(previous))
         model->select();
 }
 

@@ -29,6 +29,7 @@ private slots:
     void lookupsFollowRowChanges_data();
     void lookupsFollowRowChanges();
     void secondModelOnTheSameTable();
+    void sortingAgainReadsOnlyWhatChanged();
     void submitSignals();
     void failedSubmitStillNotifiesViews();
     void removalWithoutSubmitStaysPending();
@@ -247,6 +248,36 @@ void TestPLVSqlTableModel::secondModelOnTheSameTable()
     QVERIFY(defects->select());
     QCOMPARE(defects->rowForId(3), 2);
     QVERIFY(defects->isInStepWithTable());
+}
+
+void TestPLVSqlTableModel::sortingAgainReadsOnlyWhatChanged()
+{
+    PLVSqlTableModel* defects = m_project->defectModel();
+    addDefect({{"roomname", "A"}});
+    addDefect({{"roomname", "B"}});
+    QVERIFY(defects->submitChanges());
+    const int id = defects->fieldIndex("id");
+    defects->sort(id, Qt::DescendingOrder);
+    QCOMPARE(defects->value(0, "roomname").toString(), QStringLiteral("B"));
+
+    // The same order again: nothing to read, the views keep what they show.
+    QSignalSpy resets(defects, &QAbstractItemModel::modelReset);
+    defects->sort(id, Qt::DescendingOrder);
+    QCOMPARE(resets.count(), 0);
+
+    // Another order, pending changes, or a table written past the model: read again.
+    defects->sort(id, Qt::AscendingOrder);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(defects->value(0, "roomname").toString(), QStringLiteral("A"));
+    QVERIFY(defects->setValue(0, "roomname", "pending"));
+    defects->sort(id, Qt::AscendingOrder);
+    QCOMPARE(resets.count(), 2);
+    QCOMPARE(defects->value(0, "roomname").toString(), QStringLiteral("A"));
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec("UPDATE defect SET roomname = 'C' WHERE id = 1"));
+    defects->sort(id, Qt::AscendingOrder);
+    QCOMPARE(resets.count(), 3);
+    QCOMPARE(defects->value(0, "roomname").toString(), QStringLiteral("C"));
 }
 
 void TestPLVSqlTableModel::unknownFieldsYieldNothing()
