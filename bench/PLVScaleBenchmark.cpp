@@ -246,13 +246,18 @@ Result measureSize(const QString& folder, const QString& planPicture, int defect
 {
     Result result;
     result.defects = defects;
+    // The project is made three times for the median of the appends; the last one is kept.
     Project made;
-    if (!makeProject(folder, planPicture, defects, &made)) {
-        say(QStringLiteral("making the project of %1 defects failed").arg(defects));
-        g_missed = true;
-        return result;
+    QList<double> appends;
+    for (int i = 0; i < kRuns; ++i) {
+        if (!makeProject(folder, planPicture, defects, &made)) {
+            say(QStringLiteral("making the project of %1 defects failed").arg(defects));
+            g_missed = true;
+            return result;
+        }
+        appends << made.appendSeconds;
     }
-    result.append = made.appendSeconds;
+    result.append = median(appends);
 
     result.sqlite = measure([]() {}, [&]() {
         QProcess sqlite;
