@@ -19,6 +19,7 @@
 #include "PLVRowFactory.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTableModelSetup.h"
+#include "PLVTableWrites.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -400,17 +401,9 @@ void PLVProject::notifyMainWindowImportActions()
         g_mainWindow->updateDataImportActions();
 }
 
-namespace {
-// The tables that have a project model, whose writes are counted.
-const char* const kModelTables[] = {
-    "meta", "plv", "defect", "status", "plan_info", "photo_info", "company", "marker",
-    "marker_text", "addresslist", "imported_report", "imported_closed_report_company",
-    "deleted_velbrin_defect", "deleted_velbrin_photo_info", "deleted_velbrin_company"};
-}
-
 void PLVProject::initTableModels()
 {
-    installWriteCounters();
+    PLVTableWrites::install(connectionHandle());
     PLVTableModelSetup(this).createMissingModels();
     deleteRetiredModels();
     writeCompleterDefaults();
@@ -490,34 +483,6 @@ bool PLVProject::resumeConnection(QString* error)
     return false;
 }
 
-void PLVProject::installWriteCounters()
-{
-    QSqlQuery query(connectionHandle());
-    if (!query.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS plv_table_writes "
-                                   "(name TEXT PRIMARY KEY, writes INTEGER NOT NULL)")))
-        return;
-    for (const char* table : kModelTables) {
-        const QString name = QLatin1String(table);
-        query.exec(QStringLiteral("INSERT OR IGNORE INTO temp.plv_table_writes (name, writes) "
-                                  "VALUES ('%1', 0)").arg(name));
-        for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
-            query.exec(QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS plv_writes_%1_%2 "
-                                      "AFTER %2 ON main.%1 BEGIN UPDATE plv_table_writes "
-                                      "SET writes = writes + 1 WHERE name = '%1'; END")
-                           .arg(name, QLatin1String(event)));
-        }
-    }
-}
-
-qint64 PLVProject::tableWrites(const QString& table)
-{
-    QSqlQuery query(connectionHandle());
-    query.prepare(QStringLiteral("SELECT writes FROM temp.plv_table_writes WHERE name = :name"));
-    query.bindValue(QStringLiteral(":name"), table);
-    if (!query.exec() || !query.next())
-        return -1;
-    return query.value(0).toLongLong();
-}
 
 void PLVProject::writeCompleterDefaults()
 {

@@ -96,9 +96,6 @@ public:
     // connection itself, which the retired models still use.
     void suspendConnection();
     bool resumeConnection(QString* error);
-    // Rows written to a table through the project connection since it was opened (counted by
-    // temporary triggers that never reach the file); -1 when not counted.
-    static qint64 tableWrites(const QString& table);
     void writeCompleterDefaults();
     QHash<QString, QHash<QString, QString>> readTableSchemas();
 
@@ -236,7 +233,6 @@ private:
     void notifyMainWindowProjectLabel();
     void notifyMainWindowImportActions();
     bool drawNextId(const QString& table, int* id);
-    void installWriteCounters();
 
     bool m_valid = false;
     bool m_newProject = true;

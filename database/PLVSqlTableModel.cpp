@@ -4,6 +4,7 @@
 #include "PLVHelper.h"
 #include "PLVItemDelegate.h"
 #include "PLVProject.h"
+#include "PLVTableWrites.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -297,9 +298,10 @@ void PLVSqlTableModel::sort(int column, Qt::SortOrder order)
 
 qint64 PLVSqlTableModel::tableWrites() const
 {
+    // Only the project connection counts its writes.
     if (database().connectionName() != PLVProject::ConnectionName || !database().isOpen())
         return -1;
-    return PLVProject::tableWrites(tableName());
+    return PLVTableWrites::count(database(), tableName());
 }
 
 bool PLVSqlTableModel::isInStepWithTable() const

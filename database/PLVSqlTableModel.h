@@ -80,7 +80,7 @@ public:
 
     // Whether the rows the model read from its table are still those in the table: nothing has
     // written to the table since, neither this model's own failed submission nor anyone else
-    // (see PLVProject::installWriteCounters). Pending changes do not count: they are not in
+    // (see PLVTableWrites). Pending changes do not count: they are not in
     // the table either.
     bool isInStepWithTable() const;
     // Takes over the rows that previous, a model of the same table whose rows are in step with
