@@ -9,12 +9,14 @@
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +35,8 @@ private slots:
     void saveDetachesAndAttachesAgain();
     void modelsAfterASaveHoldTheFilesRows_data();
     void modelsAfterASaveHoldTheFilesRows();
+    void saveWithAViewAttachedWarnsNothing_data();
+    void saveWithAViewAttachedWarnsNothing();
     void firstSaveOfANewProject();
     void saveAsReplacesAnExistingFile();
     void saveAsOntoTheOpenFileIsASaveInPlace();
@@ -269,6 +273,51 @@ void TestPLVProjectSaver::modelsAfterASaveHoldTheFilesRows()
     expected << QStringLiteral("C");
     QCOMPARE(stored, expected);
     QCOMPARE(Fixture::defectCount(m_file), expected.size());
+}
+
+namespace {
+QStringList g_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+}
+}
+
+// A table view holds the defect model over the save, as the main window's does, and takes the
+// new one when the project is opened again; the wait cursor lets events through meanwhile.
+void TestPLVProjectSaver::saveWithAViewAttachedWarnsNothing_data()
+{
+    QTest::addColumn<bool>("writtenPastTheModel");
+    QTest::newRow("rows taken over") << false;
+    QTest::newRow("rows read again") << true;
+}
+
+void TestPLVProjectSaver::saveWithAViewAttachedWarnsNothing()
+{
+    QFETCH(bool, writtenPastTheModel);
+    open();
+    QTableView view;
+    view.setModel(m_project->defectModel());
+    view.show();
+    QObject::connect(m_project, &PLVProject::projectOpened, &view,
+                     [&]() { view.setModel(m_project->defectModel()); });
+    view.selectRow(1);
+    QApplication::processEvents();
+    if (writtenPastTheModel)
+        QVERIFY(QSqlQuery(PLVProject::database())
+                    .exec(QStringLiteral("UPDATE defect SET roomname = 'neu' WHERE id = 2")));
+
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    const int result = m_project->save();
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    QCOMPARE(result, 0);
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+    QCOMPARE(view.model(), m_project->defectModel());
+    QCOMPARE(view.model()->rowCount(), 3);
 }
 
 void TestPLVProjectSaver::firstSaveOfANewProject()
