@@ -29,12 +29,10 @@ QList<int> PLVMarkerRows::idsOfDefect(PLVSqlTableModel* model, int defectId)
     QList<int> ids;
     if (!model)
         return ids;
-    model->fetchAll();
-    const int rows = model->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (model->value(row, QStringLiteral("defect_id")).toInt() == defectId)
-            ids.append(model->value(row, QStringLiteral("id")).toInt());
-    }
+    const QList<int> rows = model->rowsWithValue(QStringLiteral("defect_id"), defectId);
+    const int idColumn = model->columnOf(QStringLiteral("id"));
+    for (const int row : rows)
+        ids.append(model->data(model->cellIndex(row, idColumn), Qt::EditRole).toInt());
     return ids;
 }
 
@@ -78,11 +76,8 @@ void PLVMarkerRows::rescale(PLVSqlTableModel* model, int planInfoId, double fx, 
     const QString scale = QStringLiteral("scale_factor");
     const QString originXField = QStringLiteral("transform_point_x");
     const QString originYField = QStringLiteral("transform_point_y");
-    model->fetchAll();
-    const int rows = model->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (model->value(row, QStringLiteral("plan_info_id")).toInt() != planInfoId)
-            continue;
+    const QList<int> rows = model->rowsWithValue(QStringLiteral("plan_info_id"), planInfoId);
+    for (const int row : rows) {
         // Position plus transformation origin is the plan point that has to stay in place.
         if (fx != 1.0) {
             const double originX = model->value(row, originXField).toDouble();

@@ -19,12 +19,14 @@
 #include "PLVRowFactory.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTableModelSetup.h"
+#include "PLVTableWrites.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -426,7 +428,9 @@ void PLVProject::notifyMainWindowImportActions()
 
 void PLVProject::initTableModels()
 {
+    PLVTableWrites::install(connectionHandle());
     PLVTableModelSetup(this).createMissingModels();
+    deleteRetiredModels();
     writeCompleterDefaults();
 }
 
@@ -444,6 +448,66 @@ void PLVProject::deleteTableModels()
         *model = nullptr;
     }
 }
+
+void PLVProject::retireTableModels()
+{
+    deleteRetiredModels();
+    PLVSqlTableModel** models[] = {
+        &m_metaModel,          &m_projectDataModel,  &m_defectModel,
+        &m_photoInfoModel,     &m_planInfoModel,     &m_statusModel,
+        &m_markerModel,        &m_markerTextModel,   &m_addresslistModel,
+        &m_companyModel,       &m_importedReportModel, &m_deletedVelbrinDefectModel,
+        &m_deletedVelbrinPhotoInfoModel, &m_deletedVelbrinCompanyModel,
+        &m_importedClosedReportCompanyModel};
+    for (PLVSqlTableModel** model : models) {
+        if (!*model)
+            continue;
+        // Every row is read now: the rows stay readable once the file is closed, the rest of
+        // the result would not. Views may still paint the retired models until the new ones
+        // are there; deleting them only then also spares the views a reset in between.
+        (*model)->fetchAll();
+        if ((*model)->isInStepWithTable())
+            m_retiredModels.insert((*model)->tableId, *model);
+        else
+            m_staleModels.append(*model);
+        *model = nullptr;
+    }
+}
+
+void PLVProject::deleteRetiredModels()
+{
+    qDeleteAll(m_retiredModels);
+    m_retiredModels.clear();
+    qDeleteAll(m_staleModels);
+    m_staleModels.clear();
+}
+
+void PLVProject::suspendConnection()
+{
+    commitOpenTransaction();
+    connectionHandle().close();
+}
+
+bool PLVProject::resumeConnection(QString* error)
+{
+    QSqlDatabase& db = connectionHandle();
+    // SQLite would make an empty database of a missing file.
+    if (!QFileInfo::exists(m_filepathWorkingCopy)) {
+        *error = tr("Die Datei\n%1\nexistiert nicht.")
+                     .arg(QDir::toNativeSeparators(m_filepathWorkingCopy));
+    } else {
+        db.setDatabaseName(m_filepathWorkingCopy);
+        if (db.open()) {
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+            return true;
+        }
+        *error = db.lastError().text();
+    }
+    deleteRetiredModels();
+    removeConnection();
+    return false;
+}
+
 
 void PLVProject::writeCompleterDefaults()
 {

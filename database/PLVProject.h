@@ -92,6 +92,16 @@ public:
     // Table models; null while no project is connected.
     void initTableModels();
     void deleteTableModels();
+    // Saving: the models are put aside while the connection is closed for the copy; those
+    // whose rows are in step with their table hand them to the models made after it, so that
+    // the copy is not followed by reading every table again. deleteRetiredModels drops what
+    // is left (initTableModels does so itself).
+    void retireTableModels();
+    void deleteRetiredModels();
+    // Closes the project connection and opens it again on the working copy, keeping the
+    // connection itself, which the retired models still use.
+    void suspendConnection();
+    bool resumeConnection(QString* error);
     void writeCompleterDefaults();
     QHash<QString, QHash<QString, QString>> readTableSchemas();
 
@@ -261,4 +271,8 @@ private:
     PLVSqlTableModel* m_importedClosedReportCompanyModel = nullptr;
 
     QList<QPair<int, QString>> m_completerKeys;
+    // Models put aside by retireTableModels: table id -> model whose rows are in step with
+    // its table, and those that are not.
+    QHash<int, PLVSqlTableModel*> m_retiredModels;
+    QList<PLVSqlTableModel*> m_staleModels;
 };

@@ -174,7 +174,7 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
         if (userData)
             QFile::remove(m_project->m_userDataFilepath);
     };
-    if (!attachAndProbe(workingCopy, cursor, showGenericError)) {
+    if (!attachAndProbe(workingCopy, madeWorkingCopy, cursor, showGenericError)) {
         removeFilesMade(false);
         return false;
     }
@@ -387,8 +387,8 @@ bool PLVProjectOpener::checkSpace(const QString& file, PLVWaitCursor& cursor)
     return true;
 }
 
-bool PLVProjectOpener::attachAndProbe(const QString& workingCopy, PLVWaitCursor& cursor,
-                                      bool* showGenericError)
+bool PLVProjectOpener::attachAndProbe(const QString& workingCopy, bool freshCopy,
+                                      PLVWaitCursor& cursor, bool* showGenericError)
 {
     QString error;
     if (!attachConnection(workingCopy, &error)) {
@@ -399,9 +399,21 @@ bool PLVProjectOpener::attachAndProbe(const QString& workingCopy, PLVWaitCursor&
     }
     // With the probe's write the connection takes the exclusive lock on the working copy and
     // keeps it while the project is open: that is how other instances see it is in use.
+    // The commit of a fresh copy's probe does not wait until the whole copy is on the disk (it
+    // holds nothing the project file does not, and a lost copy is made anew), which for a large
+    // project took longer than the copy itself.
+    QSqlQuery pragma(PLVProject::database());
+    QVariant synchronous;
+    if (freshCopy && pragma.exec(QStringLiteral("PRAGMA synchronous")) && pragma.next()) {
+        synchronous = pragma.value(0);
+        pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    }
     QSqlError probeError;
-    if (PLVDatabaseCheck::writeProbe(PLVProject::database(), &probeError)
-        != PLVDatabaseCheck::ProbeOk) {
+    const PLVDatabaseCheck::ProbeResult probe =
+        PLVDatabaseCheck::writeProbe(PLVProject::database(), &probeError);
+    if (synchronous.isValid())
+        pragma.exec(QStringLiteral("PRAGMA synchronous = %1").arg(synchronous.toInt()));
+    if (probe != PLVDatabaseCheck::ProbeOk) {
         detachConnection(m_project);
         cursor.hide();
         QMessageBox::warning(nullptr, PLVProject::tr("SQL Error"),

@@ -43,8 +43,9 @@ private:
     bool deleteLeftoverFile(const QString& path, bool isDatabase, PLVWaitCursor& cursor);
     RestoreOutcome offerRestore(const QString& file);
     bool checkSpace(const QString& file, PLVWaitCursor& cursor);
-    // The box of a failure says everything: *showGenericError is cleared then.
-    bool attachAndProbe(const QString& workingCopy, PLVWaitCursor& cursor,
+    // A fresh working copy's probe need not wait for the disk. The box of a failure says
+    // everything: *showGenericError is cleared then.
+    bool attachAndProbe(const QString& workingCopy, bool freshCopy, PLVWaitCursor& cursor,
                         bool* showGenericError);
 
     PLVProject* m_project;

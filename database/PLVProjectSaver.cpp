@@ -67,9 +67,10 @@ int PLVProjectSaver::save(const QString& target)
 
     emit m_project->projectClosed();
     m_project->m_valid = false;
-    m_project->deleteTableModels();
-    // The working copy is copied as a closed, consistent file.
-    PLVProjectOpener::detachConnection(m_project);
+    // The working copy is copied as a closed, consistent file. The rows the models have read
+    // stay with them for the models made after the copy.
+    m_project->retireTableModels();
+    m_project->suspendConnection();
 
     PLVWaitCursor cursor;
     if (!(inPlace ? saveInPlace(cursor) : saveAs(target, cursor)))
@@ -77,7 +78,7 @@ int PLVProjectSaver::save(const QString& target)
     cursor.hide();
 
     QString error;
-    if (!PLVProjectOpener::attachConnection(m_project->m_filepathWorkingCopy, &error)) {
+    if (!m_project->resumeConnection(&error)) {
         QMessageBox::critical(g_mainWindow, PLVProject::tr("Datenbankfehler"), error);
         return Failed;
     }
@@ -286,6 +287,8 @@ bool PLVProjectSaver::checkSpace(const QString& volumeName, qint64 missing,
 
 int PLVProjectSaver::fail(PLVWaitCursor& cursor)
 {
+    m_project->deleteRetiredModels();
+    PLVProjectOpener::detachConnection(m_project);
     m_project->reopenWorkingCopy();
     cursor.hide();
     return Failed;

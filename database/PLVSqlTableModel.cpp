@@ -4,6 +4,7 @@
 #include "PLVHelper.h"
 #include "PLVItemDelegate.h"
 #include "PLVProject.h"
+#include "PLVTableWrites.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextDocumentFragment>
 #include <QtDebug>
@@ -19,6 +21,49 @@ PLVSqlTableModel::PLVSqlTableModel(int tableId, QObject* project, QSqlDatabase d
     : QSqlTableModel(project, db), tableId(tableId), m_project(project)
 {
     setObjectName(tableDisplayName(tableId));
+    // Changes this model does not make itself (or not through the functions that keep the
+    // indexes) make the indexes read the rows again.
+    const auto invalidateUnlessOwn = [this]() {
+        if (!m_ownChange)
+            invalidateIndexes();
+    };
+    // The count of pending rows changes with these signals, which reach this model before any
+    // other receiver: views see the count before and after the change as the base has it.
+    connect(this, &QAbstractItemModel::modelReset, this, [this]() {
+        m_pendingInserts = 0;
+        if (!m_ownChange)
+            invalidateIndexes();
+    });
+    connect(this, &QAbstractItemModel::rowsRemoved, this, [this]() {
+        if (m_pendingRemoval) {
+            m_pendingRemoval = false;
+            --m_pendingInserts;
+        } else if (!m_ownChange) {
+            invalidateIndexes();
+        }
+    });
+    connect(this, &QAbstractItemModel::rowsMoved, this, invalidateUnlessOwn);
+    connect(this, &QAbstractItemModel::layoutChanged, this, invalidateUnlessOwn);
+    connect(this, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                m_pendingInserts += m_uncountedInserts;
+                m_uncountedInserts = 0;
+                if (first == m_appendRow)
+                    rowsAppended(first, last);
+                else if (!m_ownChange)
+                    invalidateIndexes();
+            });
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                if (m_keyChange.row >= 0)
+                    applyKeyChange();
+                if (m_ownChange)
+                    return;
+                for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+                    if (m_indexes.contains(column))
+                        m_indexes[column].invalidate();
+                }
+            });
 }
 
 PLVSqlTableModel::~PLVSqlTableModel() = default;
@@ -73,9 +118,19 @@ QModelIndex PLVSqlTableModel::cellIndex(int row, int column) const
     return index(row, column, QModelIndex());
 }
 
+int PLVSqlTableModel::columnOf(const QString& field) const
+{
+    const auto it = m_fieldColumns.constFind(field);
+    if (it != m_fieldColumns.constEnd())
+        return it.value();
+    const int column = fieldIndex(field);
+    m_fieldColumns.insert(field, column);
+    return column;
+}
+
 QModelIndex PLVSqlTableModel::cellIndexByField(int row, const QString& field) const
 {
-    const int column = fieldIndex(field);
+    const int column = columnOf(field);
     if (column < 0)
         return QModelIndex();
     return cellIndex(row, column);
@@ -92,15 +147,187 @@ QModelIndex PLVSqlTableModel::cellIndexById(int id, const QString& field)
 int PLVSqlTableModel::rowForId(int id)
 {
     fetchAll();
-    const int idColumn = fieldIndex(QStringLiteral("id"));
+    const int idColumn = columnOf(QStringLiteral("id"));
     if (idColumn < 0)
         return -1;
-    const int rows = rowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (data(index(row, idColumn), Qt::DisplayRole).toInt() == id)
-            return row;
+    return rowIndex(idColumn).firstRow(id);
+}
+
+QList<int> PLVSqlTableModel::rowsWithValue(const QString& field, int value)
+{
+    fetchAll();
+    const int column = columnOf(field);
+    if (column < 0)
+        return QList<int>();
+    return rowIndex(column).rows(value);
+}
+
+int PLVSqlTableModel::keyAt(int row, int column) const
+{
+    // The stored value as the program reads it: a NULL or a text that is no number gives 0.
+    return QSqlTableModel::data(createIndex(row, column), Qt::EditRole).toInt();
+}
+
+PLVRowIndex& PLVSqlTableModel::rowIndex(int column)
+{
+    PLVRowIndex& index = m_indexes[column];
+    if (!index.isValid())
+        index.build(rowCount(), [this, column](int row) { return keyAt(row, column); });
+    return index;
+}
+
+void PLVSqlTableModel::applyKeyChange()
+{
+    const KeyChange change = m_keyChange;
+    m_keyChange = KeyChange();
+    if (change.row < 0 || change.row >= rowCount())
+        return;
+    // Before the views hear of the new value, the index knows it.
+    m_indexes[change.column].move(change.row, change.oldKey, keyAt(change.row, change.column));
+}
+
+void PLVSqlTableModel::invalidateIndexes()
+{
+    for (PLVRowIndex& index : m_indexes)
+        index.invalidate();
+}
+
+void PLVSqlTableModel::rowsAppended(int first, int last)
+{
+    m_appendRow = -1;
+    for (auto it = m_indexes.begin(); it != m_indexes.end(); ++it) {
+        for (int row = first; row <= last; ++row)
+            it.value().add(keyAt(row, it.key()), row);
     }
-    return -1;
+}
+
+int PLVSqlTableModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    if (editStrategy() != OnManualSubmit)
+        return QSqlTableModel::rowCount(parent);
+    return QSqlQueryModel::rowCount(parent) + m_pendingInserts;
+}
+
+bool PLVSqlTableModel::select()
+{
+    if (selectStatement().isEmpty())
+        return QSqlTableModel::select();
+    invalidateIndexes();
+    ++m_ownChange;
+    const bool result = QSqlTableModel::select();
+    --m_ownChange;
+    // The base dropped every pending row (also when signals are blocked).
+    m_pendingInserts = 0;
+    invalidateIndexes();
+    m_readAtWrites = result ? tableWrites() : -1;
+    m_readOrderBy = orderByClause();
+    return result;
+}
+
+void PLVSqlTableModel::clear()
+{
+    invalidateIndexes();
+    m_fieldColumns.clear();
+    m_readAtWrites = -1;
+    ++m_ownChange;
+    QSqlTableModel::clear();
+    --m_ownChange;
+    m_pendingInserts = 0;
+    invalidateIndexes();
+}
+
+void PLVSqlTableModel::revertRow(int row)
+{
+    const bool manual = editStrategy() == OnManualSubmit;
+    const bool pendingInsert = manual && row >= 0 && row < rowCount()
+        && headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("*");
+    QList<QPair<int, int>> keys;   // (column, key) of the indexed columns
+    for (auto it = m_indexes.constBegin(); it != m_indexes.constEnd(); ++it) {
+        if (it.value().isValid())
+            keys.append(qMakePair(it.key(), keyAt(row, it.key())));
+    }
+    if (pendingInsert) {
+        // The row goes away: the indexes say so before the views hear of it.
+        m_pendingRemoval = true;
+        if (row == rowCount() - 1) {
+            for (const auto& key : qAsConst(keys))
+                m_indexes[key.first].remove(key.second, row);
+        } else {
+            invalidateIndexes();
+        }
+    }
+    ++m_ownChange;
+    QSqlTableModel::revertRow(row);
+    --m_ownChange;
+    if (m_pendingRemoval) {
+        m_pendingRemoval = false;
+        --m_pendingInserts;
+    }
+    if (!manual) {
+        invalidateIndexes();
+    } else if (!pendingInsert && row >= 0 && row < rowCount()) {
+        for (const auto& key : qAsConst(keys))
+            m_indexes[key.first].move(row, key.second, keyAt(row, key.first));
+    }
+}
+
+void PLVSqlTableModel::fetchMore(const QModelIndex& parent)
+{
+    ++m_ownChange;
+    QSqlTableModel::fetchMore(parent);
+    --m_ownChange;
+    invalidateIndexes();
+}
+
+void PLVSqlTableModel::setSort(int column, Qt::SortOrder order)
+{
+    m_sortColumn = column;
+    m_sortOrder = order;
+    QSqlTableModel::setSort(column, order);
+}
+
+void PLVSqlTableModel::sort(int column, Qt::SortOrder order)
+{
+    setSort(column, order);
+    if (!isDirty() && orderByClause() == m_readOrderBy && isInStepWithTable())
+        return;
+    select();
+}
+
+qint64 PLVSqlTableModel::tableWrites() const
+{
+    // Only the project connection counts its writes.
+    if (database().connectionName() != PLVProject::ConnectionName || !database().isOpen())
+        return -1;
+    return PLVTableWrites::count(database(), tableName());
+}
+
+bool PLVSqlTableModel::isInStepWithTable() const
+{
+    return m_readAtWrites >= 0 && m_readAtWrites == tableWrites();
+}
+
+bool PLVSqlTableModel::takeOverRows(PLVSqlTableModel* previous)
+{
+    const int configuredColumn = m_sortColumn;
+    const Qt::SortOrder configuredOrder = m_sortOrder;
+    setSort(previous->m_sortColumn, previous->m_sortOrder);
+    if (tableName() != previous->tableName() || orderByClause() != previous->m_readOrderBy) {
+        setSort(configuredColumn, configuredOrder);
+        return false;
+    }
+    invalidateIndexes();
+    ++m_ownChange;
+    // The query shares the rows previous has read; none is read from the file again.
+    QSqlTableModel::setQuery(previous->query());
+    --m_ownChange;
+    m_pendingInserts = 0;
+    invalidateIndexes();
+    m_readAtWrites = tableWrites();
+    m_readOrderBy = previous->m_readOrderBy;
+    return true;
 }
 
 QVariant PLVSqlTableModel::value(int row, const QString& field, int role) const
@@ -145,7 +372,7 @@ void PLVSqlTableModel::fetchAll()
 int PLVSqlTableModel::maxPos()
 {
     fetchAll();
-    const int posColumn = fieldIndex(QStringLiteral("pos"));
+    const int posColumn = columnOf(QStringLiteral("pos"));
     if (posColumn < 0)
         return 0;
     int result = 0;
@@ -178,8 +405,29 @@ bool PLVSqlTableModel::insertRecordAt(int row, const QHash<QString, QVariant>& v
 
 bool PLVSqlTableModel::insertRows(int row, int count, const QModelIndex& parent)
 {
+    const int before = rowCount();
+    if (parent.isValid() || row < 0 || count <= 0 || row > before)
+        return false;
+    const bool manual = editStrategy() == OnManualSubmit;
     m_idGenerationFailed = false;
+    if (manual)
+        m_uncountedInserts = count;
+    if (row == before)
+        m_appendRow = row;
+    else
+        invalidateIndexes();
+    ++m_ownChange;
     bool result = QSqlTableModel::insertRows(row, count, parent);
+    --m_ownChange;
+    // With signals blocked the rows are counted and indexed here.
+    if (result)
+        m_pendingInserts += m_uncountedInserts;
+    m_uncountedInserts = 0;
+    if (result && m_appendRow == row)
+        rowsAppended(row, row + count - 1);
+    m_appendRow = -1;
+    if (!manual)
+        invalidateIndexes();
     if (result && m_idGenerationFailed) {
         // A row without a safe id must never reach the table: undo the pending insertions.
         for (int i = row + count - 1; i >= row; --i)
@@ -306,17 +554,24 @@ bool PLVSqlTableModel::setData(const QModelIndex& index, const QVariant& value, 
 {
     if (!index.isValid())
         return false;
-    const QVariant::Type type = columnType(index.column());
-    if (role == Qt::CheckStateRole && type == QVariant::Bool) {
-        const bool checked = value.toInt() == Qt::Checked;
-        const bool result = QSqlTableModel::setData(index, checked, Qt::EditRole);
-        fetchAll();
-        return result;
-    }
+    const int column = index.column();
+    const QVariant::Type type = columnType(column);
     QVariant converted = value;
-    if ((role == Qt::DisplayRole || role == Qt::EditRole) && type != QVariant::Invalid)
-        converted = convertForWrite(index.column(), value);
-    const bool result = QSqlTableModel::setData(index, converted, role);
+    int baseRole = role;
+    if (role == Qt::CheckStateRole && type == QVariant::Bool) {
+        converted = value.toInt() == Qt::Checked;
+        baseRole = Qt::EditRole;
+    } else if ((role == Qt::DisplayRole || role == Qt::EditRole) && type != QVariant::Invalid) {
+        converted = convertForWrite(column, value);
+    }
+    const auto indexed = m_indexes.find(column);
+    if (indexed != m_indexes.end() && indexed.value().isValid())
+        m_keyChange = {index.row(), column, keyAt(index.row(), column)};
+    ++m_ownChange;
+    const bool result = QSqlTableModel::setData(index, converted, baseRole);
+    --m_ownChange;
+    // With signals blocked the index follows the new value here.
+    applyKeyChange();
     fetchAll();
     return result;
 }
@@ -329,7 +584,7 @@ QVariant PLVSqlTableModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DecorationRole:
         if (tableName() == QLatin1String("defect")
-            && column == fieldIndex(QStringLiteral("image_cnt")))
+            && column == columnOf(QStringLiteral("image_cnt")))
             return QIcon(QStringLiteral(":/PLVMainWindow/Resources/icon-camera.png"));
         return QSqlTableModel::data(index, role);
     case Qt::ToolTipRole:
@@ -430,7 +685,7 @@ QString PLVSqlTableModel::displayText(const QModelIndex& index, int kind) const
         QString text = statuses->value(row, QStringLiteral("status"), Qt::EditRole).toString();
         // The reduction flag is read from this model's own row, so a second model on the defect
         // table (the import keeps one) shows its own defect's flag.
-        const int reductionColumn = fieldIndex(QStringLiteral("reduction"));
+        const int reductionColumn = columnOf(QStringLiteral("reduction"));
         if (reductionColumn >= 0
             && QSqlTableModel::data(this->index(index.row(), reductionColumn), Qt::EditRole)
                    .toBool())

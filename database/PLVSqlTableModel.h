@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PLVRowIndex.h"
+
 #include <QHash>
 #include <QMap>
 #include <QSqlDatabase>
@@ -13,6 +15,10 @@ class PLVItemDelegate;
 // cells are addressed by row and field name or by the row's id, and each column knows its value
 // type, how it is shown and how its background is painted. Owned by its project (QObject
 // parent); must not outlive the connection it was given. GUI thread only.
+//
+// Look-ups by id and by the value of a column go through row indexes kept current over
+// insertions, removals, reverts, selects and sorts, so they cost the same for 100 rows as for
+// 50,000; with manual submission the row count does not walk the pending rows either.
 class PLVSqlTableModel : public QSqlTableModel
 {
     Q_OBJECT
@@ -50,6 +56,10 @@ public:
     QModelIndex cellIndexByField(int row, const QString& field) const;
     QModelIndex cellIndexById(int id, const QString& field);
     int rowForId(int id);
+    // The rows whose field holds value (read as an integer, NULL as 0), in model order.
+    QList<int> rowsWithValue(const QString& field, int value);
+    // The column of a field, -1 when the table has none; resolved once per field.
+    int columnOf(const QString& field) const;
     QVariant value(int row, const QString& field, int role = Qt::EditRole) const;
     QVariant valueById(int id, const QString& field, int role = Qt::EditRole);
     bool setValue(int row, const QString& field, const QVariant& value, int role = Qt::EditRole);
@@ -67,6 +77,27 @@ public:
     // Set by the id drawing when no safe id could be had for the row being inserted; the
     // insertion is then undone and fails.
     void setIdGenerationFailed() { m_idGenerationFailed = true; }
+
+    // Whether the rows the model read from its table are still those in the table: nothing has
+    // written to the table since, neither this model's own failed submission nor anyone else
+    // (see PLVTableWrites). Pending changes do not count: they are not in
+    // the table either.
+    bool isInStepWithTable() const;
+    // Takes over the rows that previous, a model of the same table whose rows are in step with
+    // it, has read, instead of reading the table again; previous keeps them too. The rows keep
+    // the order previous had them in, and so does the model's sort. Used when the project's
+    // models are made anew after a save. False, with nothing taken, when previous's rows
+    // cannot be had in that order.
+    bool takeOverRows(PLVSqlTableModel* previous);
+    void setSort(int column, Qt::SortOrder order);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool select() override;
+    void clear() override;
+    void revertRow(int row) override;
+    void fetchMore(const QModelIndex& parent = QModelIndex()) override;
+    // Sorting by the order the rows already stand in reads nothing again.
+    void sort(int column, Qt::SortOrder order) override;
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -93,6 +124,12 @@ private:
     QVariant convertForWrite(int column, const QVariant& value) const;
     QString displayText(const QModelIndex& index, int kind) const;
     QVariant thumbnailToolTip(const QModelIndex& index) const;
+    int keyAt(int row, int column) const;
+    PLVRowIndex& rowIndex(int column);
+    void invalidateIndexes();
+    void rowsAppended(int first, int last);
+    void applyKeyChange();
+    qint64 tableWrites() const;
 
     QObject* m_project;
     QMap<int, int> m_columnTypes;
@@ -100,4 +137,32 @@ private:
     QMap<int, int> m_backgroundKinds;
     QMap<int, QString> m_fieldNames;
     bool m_idGenerationFailed = false;
+
+    // Column -> rows by the column's value; built on first use.
+    QHash<int, PLVRowIndex> m_indexes;
+    mutable QHash<QString, int> m_fieldColumns;
+    // Rows inserted and not yet submitted; with manual submission the base walks all of them
+    // for every row count.
+    int m_pendingInserts = 0;
+    // Rows being inserted or removed that the count takes in once the base tells the views.
+    int m_uncountedInserts = 0;
+    bool m_pendingRemoval = false;
+    // Set while this model changes its own rows: its index upkeep is done by the change itself.
+    int m_ownChange = 0;
+    // First row of an append in progress, -1 when none.
+    int m_appendRow = -1;
+    // An indexed cell being written and the key it held.
+    struct KeyChange
+    {
+        int row = -1;
+        int column = -1;
+        int oldKey = 0;
+    };
+    KeyChange m_keyChange;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    // The table's write counter and the order of the rows when they were read; -1 when
+    // unknown.
+    qint64 m_readAtWrites = -1;
+    QString m_readOrderBy;
 };

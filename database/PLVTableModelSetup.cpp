@@ -12,6 +12,15 @@ PLVSqlTableModel* PLVTableModelSetup::createModel(int tableId, const QString& ta
     return model;
 }
 
+void PLVTableModelSetup::load(PLVSqlTableModel* model)
+{
+    // After a save the model takes the rows its predecessor read, when they are still those in
+    // the table.
+    PLVSqlTableModel* previous = m_project->m_retiredModels.value(model->tableId);
+    if (!previous || !model->takeOverRows(previous))
+        model->select();
+}
+
 void PLVTableModelSetup::addCompleterKey(PLVSqlTableModel* model, int code, const char* title)
 {
     if (model->objectName().isEmpty())
@@ -65,7 +74,7 @@ void PLVTableModelSetup::createMissingModels()
         m_project->m_metaModel = createModel(0, QStringLiteral("meta"));
         m_project->m_metaModel->setEditStrategy(manual);
         configure(m_project->m_metaModel, {{"key", String, nullptr, 0}, {"value", String, nullptr, 0}});
-        m_project->m_metaModel->select();
+        load(m_project->m_metaModel);
     }
 
     if (!m_project->m_projectDataModel) {
@@ -80,7 +89,7 @@ void PLVTableModelSetup::createMissingModels()
                    {"footer_center", String, nullptr, 0}, {"footer_right", String, nullptr, 0},
                    {"email_subject", String, nullptr, 0}, {"email_body", String, nullptr, 0},
                    {"project_data_modified", Int, nullptr, 0}});
-        m_project->m_projectDataModel->select();
+        load(m_project->m_projectDataModel);
         drawIds(m_project->m_projectDataModel);
     }
 
@@ -112,7 +121,7 @@ void PLVTableModelSetup::createMissingModels()
                    {"imported_report_id", Int, nullptr, 0},
                    {"velbrin_id", Int, nullptr, 0},
                    {"delete_on_import", Int, nullptr, 0}});
-        m_project->m_defectModel->select();
+        load(m_project->m_defectModel);
         drawIds(m_project->m_defectModel);
         addCompleterKey(m_project->m_defectModel, 0, QT_TRANSLATE_NOOP("PLVProject", "Beschreibung"));
         addCompleterKey(m_project->m_defectModel, 3, QT_TRANSLATE_NOOP("PLVProject", "Typ"));
@@ -135,7 +144,7 @@ void PLVTableModelSetup::createMissingModels()
                    {"pos", Int, nullptr, 0}});
         m_project->m_statusModel->setBackgroundKind(QStringLiteral("color"),
                                          PLVSqlTableModel::ColorBackground);
-        m_project->m_statusModel->select();
+        load(m_project->m_statusModel);
         drawIds(m_project->m_statusModel);
     }
 
@@ -149,7 +158,7 @@ void PLVTableModelSetup::createMissingModels()
                    {"plan_index", String, QT_TRANSLATE_NOOP("PLVProject", "Index"), 0},
                    {"date", Date, QT_TRANSLATE_NOOP("PLVProject", "Datum"), 0},
                    {"pos", Int, nullptr, 0}});
-        m_project->m_planInfoModel->select();
+        load(m_project->m_planInfoModel);
         drawIds(m_project->m_planInfoModel);
         addCompleterKey(m_project->m_planInfoModel, 0, QT_TRANSLATE_NOOP("PLVProject", "Plan-Name oder Nummer"));
         addCompleterKey(m_project->m_planInfoModel, 0, QT_TRANSLATE_NOOP("PLVProject", "Index"));
@@ -171,7 +180,7 @@ void PLVTableModelSetup::createMissingModels()
                    {"velbrin_id", Int, nullptr, 0},
                    {"delete_on_import", Int, nullptr, 0},
                    {"velbrin_data_modified", Int, nullptr, 0}});
-        m_project->m_photoInfoModel->select();
+        load(m_project->m_photoInfoModel);
         drawIds(m_project->m_photoInfoModel);
         addCompleterKey(m_project->m_photoInfoModel, 0, QT_TRANSLATE_NOOP("PLVProject", "Kommentar"));
     }
@@ -197,7 +206,7 @@ void PLVTableModelSetup::createMissingModels()
                    {"modified", Int, nullptr, 0},
                    {"velbrin_id", Int, nullptr, 0},
                    {"delete_on_import", Int, nullptr, 0}});
-        m_project->m_companyModel->select();
+        load(m_project->m_companyModel);
         drawIds(m_project->m_companyModel);
     }
 
@@ -212,7 +221,7 @@ void PLVTableModelSetup::createMissingModels()
                    {"linewidth", Double, nullptr, 0}, {"transform_point_x", Double, nullptr, 0},
                    {"transform_point_y", Double, nullptr, 0}, {"plan_info_id", Int, nullptr, 0},
                    {"defect_id", Int, nullptr, 0}});
-        m_project->m_markerModel->select();
+        load(m_project->m_markerModel);
         drawIds(m_project->m_markerModel);
     }
 
@@ -228,7 +237,7 @@ void PLVTableModelSetup::createMissingModels()
                    {"color", String, nullptr, 0}, {"text_properties", Int, nullptr, 0},
                    {"font_family", String, nullptr, 0}, {"font_size", Int, nullptr, 0},
                    {"plan_info_id", Int, nullptr, 0}, {"defect_id", Int, nullptr, 0}});
-        m_project->m_markerTextModel->select();
+        load(m_project->m_markerTextModel);
         drawIds(m_project->m_markerTextModel);
     }
 
@@ -236,7 +245,7 @@ void PLVTableModelSetup::createMissingModels()
         m_project->m_addresslistModel = createModel(8, QStringLiteral("addresslist"));
         configure(m_project->m_addresslistModel,
                   {{"id", Int, nullptr, 0}, {"name", String, QT_TRANSLATE_NOOP("PLVProject", "Adressenliste"), 0}});
-        m_project->m_addresslistModel->select();
+        load(m_project->m_addresslistModel);
         drawIds(m_project->m_addresslistModel);
     }
 
@@ -250,7 +259,7 @@ void PLVTableModelSetup::createMissingModels()
                    {"exported_by_app", Int, nullptr, 0},
                    {"import_version", DateTime, nullptr, 0},
                    {"delete_on_import", Int, nullptr, 0}});
-        m_project->m_importedReportModel->select();
+        load(m_project->m_importedReportModel);
     }
 
     if (!m_project->m_importedClosedReportCompanyModel) {
@@ -260,7 +269,7 @@ void PLVTableModelSetup::createMissingModels()
         configure(m_project->m_importedClosedReportCompanyModel,
                   {{"id", Int, nullptr, 0}, {"velbrin_id", Int, nullptr, 0},
                    {"plenvo_id", Int, nullptr, 0}});
-        m_project->m_importedClosedReportCompanyModel->select();
+        load(m_project->m_importedClosedReportCompanyModel);
     }
 
     if (!m_project->m_deletedVelbrinDefectModel) {
@@ -270,7 +279,7 @@ void PLVTableModelSetup::createMissingModels()
                   {{"velbrin_id", Int, nullptr, 0}, {"number", String, nullptr, 0},
                    {"imported_report_id", Int, nullptr, 0},
                    {"restore_on_import", Int, nullptr, 0}});
-        m_project->m_deletedVelbrinDefectModel->select();
+        load(m_project->m_deletedVelbrinDefectModel);
     }
 
     if (!m_project->m_deletedVelbrinPhotoInfoModel) {
@@ -280,7 +289,7 @@ void PLVTableModelSetup::createMissingModels()
         configure(m_project->m_deletedVelbrinPhotoInfoModel,
                   {{"id", Int, nullptr, 0}, {"defect_id", Int, nullptr, 0},
                    {"velbrin_id", Int, nullptr, 0}, {"restore_on_import", Int, nullptr, 0}});
-        m_project->m_deletedVelbrinPhotoInfoModel->select();
+        load(m_project->m_deletedVelbrinPhotoInfoModel);
     }
 
     if (!m_project->m_deletedVelbrinCompanyModel) {
@@ -289,6 +298,6 @@ void PLVTableModelSetup::createMissingModels()
         configure(m_project->m_deletedVelbrinCompanyModel,
                   {{"id", Int, nullptr, 0}, {"velbrin_id", Int, nullptr, 0},
                    {"restore_on_import", Int, nullptr, 0}});
-        m_project->m_deletedVelbrinCompanyModel->select();
+        load(m_project->m_deletedVelbrinCompanyModel);
     }
 }

@@ -17,6 +17,7 @@ public:
 
 private:
     PLVSqlTableModel* createModel(int tableId, const QString& table);
+    void load(PLVSqlTableModel* model);
     void addCompleterKey(PLVSqlTableModel* model, int code, const char* title);
 
     PLVProject* m_project;

@@ -81,12 +81,10 @@ void PLVPlanGraphicsView::loadMarkers()
     PLVSqlTableModel* model = project ? project->markerModel() : nullptr;
     if (!model)
         return;
-    model->fetchAll();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->value(row, QStringLiteral("plan_info_id")).toInt() != planInfoId)
-            continue;
-        PLVMarkerItem* marker =
-            createMarkerFromRecord(model->value(row, QStringLiteral("id")).toInt());
+    // The plan's own rows only, in model order, each built from the row in hand.
+    const QList<int> rows = model->rowsWithValue(QStringLiteral("plan_info_id"), planInfoId);
+    for (const int row : rows) {
+        PLVMarkerItem* marker = createMarkerFromRow(model, row);
         if (!marker)
             continue;
         marker->setScale(model->value(row, QStringLiteral("scale_factor")).toDouble());
@@ -105,15 +103,25 @@ void PLVPlanGraphicsView::loadMarkerTexts()
     PLVSqlTableModel* model = project ? project->markerTextModel() : nullptr;
     if (!model)
         return;
-    model->fetchAll();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->value(row, QStringLiteral("plan_info_id")).toInt() != planInfoId)
-            continue;
-        const int id = model->value(row, QStringLiteral("id")).toInt();
-        PLVMarkerTextItem* text = createMarkerTextFromRecord(id);
+    const QList<int> rows = model->rowsWithValue(QStringLiteral("plan_info_id"), planInfoId);
+    if (rows.isEmpty())
+        return;
+    // The scene's markers by id, each id's topmost one, as markerItemById finds them; the texts
+    // added below do not change them.
+    QHash<int, PLVMarkerItem*> markersById;
+    if (m_planScene) {
+        for (QGraphicsItem* item : m_planScene->items(Qt::DescendingOrder)) {
+            if (auto* marker = qgraphicsitem_cast<PLVMarkerItem*>(item)) {
+                if (!markersById.contains(marker->markerId))
+                    markersById.insert(marker->markerId, marker);
+            }
+        }
+    }
+    for (const int row : rows) {
+        PLVMarkerTextItem* text = createMarkerTextFromRow(model, row);
         if (!text)
             continue;
-        text->markerTextId = id;
+        text->markerTextId = model->value(row, QStringLiteral("id")).toInt();
         text->planScene = m_planScene;
         text->setTextInteractionFlags(Qt::NoTextInteraction);
         if (editable)
@@ -124,7 +132,7 @@ void PLVPlanGraphicsView::loadMarkerTexts()
 
         const QList<int> markerIds = project->markerIdsOfDefect(text->defectId);
         if (markerIds.size() == 1 && markerIds.first() != -1) {
-            if (PLVMarkerItem* marker = m_planScene->markerItemById(markerIds.first()))
+            if (PLVMarkerItem* marker = markersById.value(markerIds.first()))
                 marker->linkedTextItem = text;
         }
     }
@@ -167,6 +175,14 @@ PLVMarkerItem* PLVPlanGraphicsView::createMarkerFromRecord(int markerId)
     const int row = model->rowForId(markerId);
     if (row < 0)
         return nullptr;
+    return createMarkerFromRow(model, row);
+}
+
+PLVMarkerItem* PLVPlanGraphicsView::createMarkerFromRow(PLVSqlTableModel* model, int row)
+{
+    if (!m_planScene)
+        return nullptr;
+    const int markerId = model->value(row, QStringLiteral("id")).toInt();
     const int type = model->value(row, QStringLiteral("type")).toInt();
     const QColor fill(model->value(row, QStringLiteral("color1")).toString());
     const QColor outlineColor(model->value(row, QStringLiteral("color2")).toString());
@@ -242,12 +258,19 @@ PLVMarkerTextItem* PLVPlanGraphicsView::createMarkerTextFromRecord(int markerTex
     const int row = model->rowForId(markerTextId);
     if (row < 0)
         return nullptr;
+    return createMarkerTextFromRow(model, row);
+}
+
+PLVMarkerTextItem* PLVPlanGraphicsView::createMarkerTextFromRow(PLVSqlTableModel* model, int row)
+{
+    if (!m_planScene)
+        return nullptr;
     const auto value = [model, row](const char* field) {
         return model->value(row, QLatin1String(field));
     };
 
     auto* text = new PLVMarkerTextItem(project);
-    text->markerTextId = markerTextId;
+    text->markerTextId = value("id").toInt();
     text->defectId = value("defect_id").toInt();
     const QString content = value("text").toString();
     if (Qt::mightBeRichText(content))

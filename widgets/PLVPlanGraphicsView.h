@@ -10,6 +10,7 @@ class PLVMarkerItem;
 class PLVMarkerTextItem;
 class PLVPlanGraphicsScene;
 class PLVProject;
+class PLVSqlTableModel;
 
 // The view of a floor plan with the markers and marker texts of one plan_info row: it loads and
 // builds the items from the project's marker and marker_text models, highlights the current
@@ -82,6 +83,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    PLVMarkerItem* createMarkerFromRow(PLVSqlTableModel* model, int row);
+    PLVMarkerTextItem* createMarkerTextFromRow(PLVSqlTableModel* model, int row);
     bool gestureEvent(QGestureEvent* event);
     void setDrawingCursor(Qt::CursorShape shape);
     void deleteSelectedItems();

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -36,6 +37,7 @@ private slots:
     void cleanup();
 
     void openingWorksOnAWorkingCopy();
+    void editsOfTheOpenProjectAreWrittenDurably();
     void missingFileIsReported();
     void openingWhileOpenIsRefused();
     void fileVersions_data();
@@ -172,6 +174,17 @@ void TestPLVProjectOpener::openingWorksOnAWorkingCopy()
     QVERIFY(!QFileInfo::exists(m_workingCopy));
     QVERIFY(!QFileInfo::exists(m_userData));
     QCOMPARE(Fixture::contents(m_file), before);
+}
+
+void TestPLVProjectOpener::editsOfTheOpenProjectAreWrittenDurably()
+{
+    // Only the probe of a fresh working copy skips the flush; the connection then flushes
+    // every commit again, as SQLite does by default.
+    bool showGenericError = true;
+    QVERIFY(m_project->openProject(m_file, &showGenericError));
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec(QStringLiteral("PRAGMA synchronous")) && query.next());
+    QCOMPARE(query.value(0).toInt(), 2);
 }
 
 void TestPLVProjectOpener::missingFileIsReported()

@@ -9,12 +9,14 @@
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +33,10 @@ private slots:
     void backupRotation_data();
     void backupRotation();
     void saveDetachesAndAttachesAgain();
+    void modelsAfterASaveHoldTheFilesRows_data();
+    void modelsAfterASaveHoldTheFilesRows();
+    void saveWithAViewAttachedWarnsNothing_data();
+    void saveWithAViewAttachedWarnsNothing();
     void firstSaveOfANewProject();
     void saveAsReplacesAnExistingFile();
     void saveAsOntoTheOpenFileIsASaveInPlace();
@@ -190,6 +196,128 @@ void TestPLVProjectSaver::saveDetachesAndAttachesAgain()
     QVERIFY(Fixture::addDefects(m_project, 1));
     QCOMPARE(m_project->save(), 0);
     QCOMPARE(Fixture::defectCount(m_file), 6);
+}
+
+// After a save the models hold exactly the rows of the saved file, whether they took them over
+// from their predecessors or read them again, and every later change reaches the file.
+void TestPLVProjectSaver::modelsAfterASaveHoldTheFilesRows_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("rooms");
+    QTest::newRow("submitted through the model")
+        << "model" << QStringList{"A", "", "", "B"};
+    QTest::newRow("written past the model")
+        << "sql" << QStringList{"SQL", "", ""};
+    QTest::newRow("written through a second model")
+        << "second model" << QStringList{"", "", "", "Import"};
+    QTest::newRow("pending changes are not saved")
+        << "pending" << QStringList{"", "", ""};
+}
+
+void TestPLVProjectSaver::modelsAfterASaveHoldTheFilesRows()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, rooms);
+    const auto row = [](const QString& room) {
+        return QHash<QString, QVariant>{{QStringLiteral("description"), QStringLiteral("Riss")},
+                                        {QStringLiteral("roomname"), room}};
+    };
+    open();
+    PLVSqlTableModel* defects = m_project->defectModel();
+    defects->sort(defects->fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
+    QCOMPARE(defects->rowCount(), 3);
+    if (before == QLatin1String("model")) {
+        QVERIFY(defects->setValue(0, QStringLiteral("roomname"), QStringLiteral("A")));
+        QVERIFY(defects->appendRecord(row(QStringLiteral("B"))) == 3);
+        QVERIFY(defects->submitChanges());
+    } else if (before == QLatin1String("sql")) {
+        QSqlQuery query(PLVProject::database());
+        QVERIFY(query.exec(QStringLiteral("UPDATE defect SET roomname = 'SQL' WHERE id = 1")));
+    } else if (before == QLatin1String("second model")) {
+        PLVSqlTableModel other(2, m_project, PLVProject::database());
+        other.setEditStrategy(QSqlTableModel::OnManualSubmit);
+        other.setTable(QStringLiteral("defect"));
+        QVERIFY(other.select());
+        QObject::connect(&other, &QSqlTableModel::primeInsert, m_project,
+                         &PLVProject::sqlTableIdGenerator);
+        QVERIFY(other.appendRecord(row(QStringLiteral("Import"))) >= 0);
+        QVERIFY(other.submitChanges());
+    } else {
+        QVERIFY(defects->setValue(1, QStringLiteral("roomname"), QStringLiteral("offen")));
+        QVERIFY(defects->appendRecord(row(QString())) == 3);
+    }
+
+    QCOMPARE(m_project->save(), 0);
+    defects = m_project->defectModel();
+    QCOMPARE(defects->rowCount(), rooms.size());
+    QCOMPARE(Fixture::defectCount(m_file), rooms.size());
+    for (int i = 0; i < rooms.size(); ++i) {
+        QCOMPARE(defects->rowForId(i + 1), i);
+        QCOMPARE(defects->value(i, QStringLiteral("roomname")).toString(), rooms.at(i));
+    }
+    QVERIFY(!defects->isDirty());
+
+    // Changing, adding and removing rows goes on through the models after the save.
+    QVERIFY(defects->setValue(1, QStringLiteral("roomname"), QStringLiteral("neu")));
+    QVERIFY(defects->appendRecord(row(QStringLiteral("C"))) >= 0);
+    QVERIFY(defects->removeRows(0, 1));
+    QVERIFY(defects->submitChanges());
+    QCOMPARE(m_project->save(), 0);
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec(QStringLiteral("SELECT roomname FROM defect ORDER BY id")));
+    QStringList stored;
+    while (query.next())
+        stored << query.value(0).toString();
+    QStringList expected = rooms.mid(1);
+    expected[0] = QStringLiteral("neu");
+    expected << QStringLiteral("C");
+    QCOMPARE(stored, expected);
+    QCOMPARE(Fixture::defectCount(m_file), expected.size());
+}
+
+namespace {
+QStringList g_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+}
+}
+
+// A table view holds the defect model over the save, as the main window's does, and takes the
+// new one when the project is opened again; the wait cursor lets events through meanwhile.
+void TestPLVProjectSaver::saveWithAViewAttachedWarnsNothing_data()
+{
+    QTest::addColumn<bool>("writtenPastTheModel");
+    QTest::newRow("rows taken over") << false;
+    QTest::newRow("rows read again") << true;
+}
+
+void TestPLVProjectSaver::saveWithAViewAttachedWarnsNothing()
+{
+    QFETCH(bool, writtenPastTheModel);
+    open();
+    QTableView view;
+    view.setModel(m_project->defectModel());
+    view.show();
+    QObject::connect(m_project, &PLVProject::projectOpened, &view,
+                     [&]() { view.setModel(m_project->defectModel()); });
+    view.selectRow(1);
+    QApplication::processEvents();
+    if (writtenPastTheModel)
+        QVERIFY(QSqlQuery(PLVProject::database())
+                    .exec(QStringLiteral("UPDATE defect SET roomname = 'neu' WHERE id = 2")));
+
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    const int result = m_project->save();
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    QCOMPARE(result, 0);
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+    QCOMPARE(view.model(), m_project->defectModel());
+    QCOMPARE(view.model()->rowCount(), 3);
 }
 
 void TestPLVProjectSaver::firstSaveOfANewProject()

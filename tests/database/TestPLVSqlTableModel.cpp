@@ -26,6 +26,10 @@ private slots:
     void appendRecordOnEmptyTable();
     void rowSearchAndPositions();
     void unknownFieldsYieldNothing();
+    void lookupsFollowRowChanges_data();
+    void lookupsFollowRowChanges();
+    void secondModelOnTheSameTable();
+    void sortingAgainReadsOnlyWhatChanged();
     void submitSignals();
     void failedSubmitStillNotifiesViews();
     void removalWithoutSubmitStaysPending();
@@ -43,6 +47,7 @@ private slots:
 
 private:
     int addDefect(const QHash<QString, QVariant>& values);
+    static void verifyLookups(PLVSqlTableModel* model);
     PLVProject* m_project = nullptr;
 };
 
@@ -124,6 +129,155 @@ void TestPLVSqlTableModel::rowSearchAndPositions()
     addDefect({{"id", 7}, {"number", "second"}});
     QCOMPARE(defects->rowForId(7), 0);
     QCOMPARE(defects->maxPos(), 0); // no pos column
+}
+
+// Every look-up answers what a scan over the rows in model order answers.
+void TestPLVSqlTableModel::verifyLookups(PLVSqlTableModel* model)
+{
+    QCOMPARE(model->rowCount(), model->QSqlTableModel::rowCount());
+    QHash<int, int> firstRows;
+    QHash<int, QList<int>> statusRows;
+    for (int row = model->rowCount() - 1; row >= 0; --row) {
+        firstRows.insert(model->value(row, "id", Qt::DisplayRole).toInt(), row);
+        statusRows[model->value(row, "status_id").toInt()].prepend(row);
+    }
+    for (auto it = firstRows.constBegin(); it != firstRows.constEnd(); ++it)
+        QCOMPARE(model->rowForId(it.key()), it.value());
+    for (auto it = statusRows.constBegin(); it != statusRows.constEnd(); ++it)
+        QCOMPARE(model->rowsWithValue("status_id", it.key()), it.value());
+    QCOMPARE(model->rowForId(9999), -1);
+    QVERIFY(model->rowsWithValue("status_id", 9999).isEmpty());
+}
+
+void TestPLVSqlTableModel::lookupsFollowRowChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* change :
+         {"append", "append while sorted", "append with signals blocked", "remove a pending row",
+          "remove a stored row", "revert", "submit", "select", "change an id",
+          "change a status", "remove a pending row with signals blocked",
+          "change an id with signals blocked"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void TestPLVSqlTableModel::lookupsFollowRowChanges()
+{
+    QFETCH(QString, change);
+    PLVSqlTableModel* defects = m_project->defectModel();
+    for (int i = 0; i < 6; ++i)
+        addDefect({{"status_id", 1 + i % 3}, {"description", QString(QChar('a' + i))}});
+    QVERIFY(defects->submitChanges());
+    for (int i = 0; i < 3; ++i)
+        addDefect({{"status_id", 2}});
+    // The indexes are in use before the change.
+    QCOMPARE(defects->rowForId(4), 3);
+    QCOMPARE(defects->rowsWithValue("status_id", 2).size(), 5);
+
+    if (change == "append") {
+        addDefect({{"status_id", 3}});
+    } else if (change == "append while sorted") {
+        defects->sort(defects->fieldIndex("description"), Qt::DescendingOrder);
+        verifyLookups(defects);
+        addDefect({{"status_id", 3}});
+        addDefect({{"status_id", 1}});
+    } else if (change == "append with signals blocked") {
+        defects->suspendSignals();
+        addDefect({{"status_id", 3}});
+        defects->resumeSignals();
+    } else if (change == "remove a pending row") {
+        QVERIFY(defects->removeRows(6, 2));
+    } else if (change == "remove a pending row with signals blocked") {
+        defects->suspendSignals();
+        QVERIFY(defects->removeRows(6, 1));
+        defects->resumeSignals();
+    } else if (change == "remove a stored row") {
+        QVERIFY(defects->removeRows(1, 1));
+        QCOMPARE(defects->rowForId(2), 1);   // still there until the submission
+    } else if (change == "revert") {
+        QVERIFY(defects->setValue(0, "status_id", 3));
+        defects->revertAll();
+        QCOMPARE(defects->rowCount(), 6);
+    } else if (change == "submit") {
+        QVERIFY(defects->removeRows(2, 1));
+        QVERIFY(defects->submitChanges());
+        QCOMPARE(defects->rowCount(), 8);
+        QCOMPARE(defects->rowForId(3), -1);
+    } else if (change == "select") {
+        QVERIFY(defects->select());
+        QCOMPARE(defects->rowCount(), 6);
+        QCOMPARE(defects->rowForId(8), -1);
+    } else if (change == "change an id") {
+        QVERIFY(defects->setValue(7, "id", 500));
+        QCOMPARE(defects->rowForId(500), 7);
+        QCOMPARE(defects->rowForId(8), -1);
+    } else if (change == "change an id with signals blocked") {
+        defects->suspendSignals();
+        QVERIFY(defects->setValue(2, "id", 600));
+        defects->resumeSignals();
+        QCOMPARE(defects->rowForId(600), 2);
+    } else if (change == "change a status") {
+        QVERIFY(defects->setValue(0, "status_id", 2));
+        QCOMPARE(defects->rowsWithValue("status_id", 1), QList<int>{3});
+    }
+    verifyLookups(defects);
+}
+
+void TestPLVSqlTableModel::secondModelOnTheSameTable()
+{
+    PLVSqlTableModel* defects = m_project->defectModel();
+    addDefect({});
+    addDefect({});
+    QVERIFY(defects->submitChanges());
+    QVERIFY(defects->isInStepWithTable());
+
+    // A model of its own on the defect table, as the data import keeps one.
+    PLVSqlTableModel other(2, m_project, PLVProject::database());
+    other.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    other.setTable("defect");
+    QVERIFY(other.select());
+    connect(&other, &QSqlTableModel::primeInsert, m_project, &PLVProject::sqlTableIdGenerator);
+    QCOMPARE(other.appendRecord({{"description", "importiert"}}), 2);
+    QCOMPARE(other.rowForId(3), 2);
+    QCOMPARE(defects->rowForId(3), -1);
+    QVERIFY(other.submitChanges());
+    verifyLookups(&other);
+
+    // The project's model no longer holds what the table holds, until it reads it again.
+    QVERIFY(!defects->isInStepWithTable());
+    verifyLookups(defects);
+    QVERIFY(defects->select());
+    QCOMPARE(defects->rowForId(3), 2);
+    QVERIFY(defects->isInStepWithTable());
+}
+
+void TestPLVSqlTableModel::sortingAgainReadsOnlyWhatChanged()
+{
+    PLVSqlTableModel* defects = m_project->defectModel();
+    addDefect({{"roomname", "A"}});
+    addDefect({{"roomname", "B"}});
+    QVERIFY(defects->submitChanges());
+    const int id = defects->fieldIndex("id");
+    defects->sort(id, Qt::DescendingOrder);
+    QCOMPARE(defects->value(0, "roomname").toString(), QStringLiteral("B"));
+
+    // The same order again: nothing to read, the views keep what they show.
+    QSignalSpy resets(defects, &QAbstractItemModel::modelReset);
+    defects->sort(id, Qt::DescendingOrder);
+    QCOMPARE(resets.count(), 0);
+
+    // Another order, pending changes, or a table written past the model: read again.
+    defects->sort(id, Qt::AscendingOrder);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(defects->value(0, "roomname").toString(), QStringLiteral("A"));
+    QVERIFY(defects->setValue(0, "roomname", "pending"));
+    defects->sort(id, Qt::AscendingOrder);
+    QCOMPARE(resets.count(), 2);
+    QCOMPARE(defects->value(0, "roomname").toString(), QStringLiteral("A"));
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec("UPDATE defect SET roomname = 'C' WHERE id = 1"));
+    defects->sort(id, Qt::AscendingOrder);
+    QCOMPARE(resets.count(), 3);
+    QCOMPARE(defects->value(0, "roomname").toString(), QStringLiteral("C"));
 }
 
 void TestPLVSqlTableModel::unknownFieldsYieldNothing()

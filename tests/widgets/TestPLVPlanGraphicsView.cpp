@@ -34,6 +34,8 @@ private slots:
 
     void loadsThePlansMarkersAndTexts_data();
     void loadsThePlansMarkersAndTexts();
+    void loadingFollowsRowsThatChanged_data();
+    void loadingFollowsRowsThatChanged();
     void newMarkerStyleByType_data();
     void newMarkerStyleByType();
     void markerFromRowStyleByType_data();
@@ -228,6 +230,60 @@ void TestPLVPlanGraphicsView::loadsThePlansMarkersAndTexts()
              currentIsFirst ? QColor(Qt::red) : QColor(QStringLiteral("#123456")));
     QCOMPARE(text1->highlighted, currentIsFirst);
     QVERIFY(!text2->highlighted);
+}
+
+// The plan's rows are found by an index of the marker models: it must follow every change of
+// the rows made before the plan is shown again.
+void TestPLVPlanGraphicsView::loadingFollowsRowsThatChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("markers");
+    QTest::addColumn<int>("linkedTexts");
+    QTest::newRow("marker moved to the other plan") << "move away" << 1 << 1;
+    QTest::newRow("marker of the other plan moved here") << "move here" << 3 << 2;
+    QTest::newRow("marker and text added, not yet submitted") << "add" << 3 << 3;
+    QTest::newRow("second marker added for a defect") << "second" << 3 << 1;
+    QTest::newRow("added marker reverted") << "revert" << 2 << 2;
+    QTest::newRow("markers read again after a submission") << "submit" << 3 << 3;
+}
+
+void TestPLVPlanGraphicsView::loadingFollowsRowsThatChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(int, markers);
+    QFETCH(int, linkedTexts);
+    PLVSqlTableModel* model = m_project->markerModel();
+    // Shown once, so that the indexes are in use before the change.
+    loadPlan(false, -1);
+    m_scene->clear();
+
+    if (change == QLatin1String("move away")) {
+        QVERIFY(model->setValueById(m_marker2, QStringLiteral("plan_info_id"), m_otherPlanInfoId));
+    } else if (change == QLatin1String("move here")) {
+        QVERIFY(model->setValue(2, QStringLiteral("plan_info_id"), m_planInfoId));
+    } else if (change == QLatin1String("second")) {
+        addMarker(4, m_planInfoId, m_defect1, 10, 10);
+    } else {
+        const int defect = addDefect(QStringLiteral("Neu"), QStringLiteral("#abcdef"));
+        addMarker(4, m_planInfoId, defect, 10, 10);
+        addText(QStringLiteral("0004: Neu"), m_planInfoId, defect, 20, 20);
+        if (change == QLatin1String("revert"))
+            model->revertAll();
+        else if (change == QLatin1String("submit"))
+            QVERIFY(model->submitChanges() && m_project->markerTextModel()->submitChanges());
+    }
+    loadPlan(false, -1);
+
+    QCOMPARE(m_scene->markerItems().size(), markers);
+    int linked = 0;
+    for (PLVMarkerItem* marker : m_scene->markerItems()) {
+        QCOMPARE(model->value(model->rowForId(marker->markerId),
+                              QStringLiteral("plan_info_id")).toInt(),
+                 m_planInfoId);
+        if (marker->linkedTextItem)
+            ++linked;
+    }
+    QCOMPARE(linked, linkedTexts);
 }
 
 void TestPLVPlanGraphicsView::newMarkerStyleByType_data()
