@@ -34,6 +34,15 @@ const QHash<QString, QString>& metricTwins()
     return twins;
 }
 
+// Families that Debian does not ship at all, drawn in a font of the same character set.
+const QHash<QString, QString>& standIns()
+{
+    static const QHash<QString, QString> fonts = {
+        {QStringLiteral("Lucida Sans Unicode"), QStringLiteral("DejaVu Sans")},
+    };
+    return fonts;
+}
+
 } // namespace
 
 int PLVFonts::registerApplicationFonts()
@@ -44,6 +53,10 @@ int PLVFonts::registerApplicationFonts()
     registered = true;
 
     const QStringList families = QFontDatabase().families();
+    for (auto it = standIns().cbegin(); it != standIns().cend(); ++it) {
+        if (!families.contains(it.key()))
+            QFont::insertSubstitution(it.key(), it.value());
+    }
     const QDir folder(QString::fromLatin1(WineFontFolder));
     int added = 0;
     for (const BundledFont& font : BundledFonts) {
@@ -60,6 +73,19 @@ bool PLVFonts::isFamilyAvailable(const QString& family)
 {
     if (QFontDatabase().families().contains(family))
         return true;
+    const QString standIn = standIns().value(family);
+    if (!standIn.isEmpty() && QFontDatabase().families().contains(standIn))
+        return true;
     const QString twin = metricTwins().value(family);
     return !twin.isEmpty() && QFontInfo(QFont(family)).family() == twin;
+}
+
+QStringList PLVFonts::missingFamilies(const QStringList& families)
+{
+    QStringList missing;
+    for (const QString& family : families) {
+        if (!isFamilyAvailable(family))
+            missing << family;
+    }
+    return missing;
 }

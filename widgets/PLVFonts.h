@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Fonts the program draws with that a Linux system does not offer under their Windows names.
 // GUI thread only; call after the application object exists.
@@ -18,4 +19,6 @@ public:
     // Whether text in family is shown as intended: the system has the family, or it shows a
     // metric twin in its place (Liberation Sans for Arial, ...).
     static bool isFamilyAvailable(const QString& family);
+    // The families of the list that are not available, in list order.
+    static QStringList missingFamilies(const QStringList& families);
 };
