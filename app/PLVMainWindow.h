@@ -121,6 +121,9 @@ private slots:
     void on_actionShortHelpImportFromVelbrin_triggered();
     void on_actionShortHelpImportFromMobile_triggered();
     void on_actionProgramInfoDialog_triggered();
+    void on_actionEditPlanTable_triggered();
+    void on_actionSettingsPlanSize_triggered();
+    void on_actionSettingsImageSize_triggered();
 
 private:
     void applyStyleSheets();

@@ -32,7 +32,8 @@ QList<int> PLVMarkerRows::idsOfDefect(PLVSqlTableModel* model, int defectId)
     model->fetchAll();
     const int rows = model->rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (model->value(row, QStringLiteral("defect_id")).toInt() == defectId)
+        if (model->value(row, QStringLiteral("defect_id")).toInt() == defectId
+            && !model->isRowRemoved(row))
             ids.append(model->value(row, QStringLiteral("id")).toInt());
     }
     return ids;

@@ -50,6 +50,9 @@ public:
     QModelIndex cellIndexByField(int row, const QString& field) const;
     QModelIndex cellIndexById(int id, const QString& field);
     int rowForId(int id);
+    // Whether the row is removed but not yet submitted: Qt keeps such rows in the model until
+    // the submit, and readers must treat them as gone.
+    bool isRowRemoved(int row) const;
     QVariant value(int row, const QString& field, int role = Qt::EditRole) const;
     QVariant valueById(int id, const QString& field, int role = Qt::EditRole);
     bool setValue(int row, const QString& field, const QVariant& value, int role = Qt::EditRole);

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QModelIndex>
 
+#include <memory>
+
 class QAction;
 class PLVCompanyDialog;
 class QComboBox;
@@ -50,6 +52,9 @@ private slots:
     void slotPriorityEditingFinished();
     void on_leUserId_textEdited(QString str);
     void on_pbUserIdInfo_clicked();
+    void slotSelectedPlanChanged(int index);
+    void slotPlanDialogButtonClicked();
+    void slotPlanEditorButtonClicked();
 
 private:
     void initCompleters();
@@ -69,6 +74,15 @@ private:
     int createCompany(const PLVCompanyDialog& dialog);
     int createStatus(const QString& name);
     static void selectEntry(QComboBox* combo, int id);
+    bool askReplacePlan();
+    void choosePlanOfList(int planInfoId);
+    void addNewPlan();
+    int runPlanEditor(bool alwaysCreateDefaults);
+    void runPlanEditorStep(bool planChanged);
+    void finishPlanStep();
+    void removeMarkersOfDefect();
+    void removeMarkersOffPlan(int planInfoId);
+    PLVPlanGraphicsScene* editorScene();
 
     Ui::PLVDefectEditorClass ui;
     PLVProject* project;
@@ -88,4 +102,6 @@ private:
     int currentPlanInfoId = -1;
     int currentPlanId = -1;
     bool planEditorStored = false;
+    // The scene the plan editor works in when no caller handed one over.
+    std::unique_ptr<PLVPlanGraphicsScene> ownPlanScene;
 };

@@ -83,7 +83,8 @@ void PLVPlanGraphicsView::loadMarkers()
         return;
     model->fetchAll();
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->value(row, QStringLiteral("plan_info_id")).toInt() != planInfoId)
+        if (model->value(row, QStringLiteral("plan_info_id")).toInt() != planInfoId
+            || model->isRowRemoved(row))
             continue;
         PLVMarkerItem* marker =
             createMarkerFromRecord(model->value(row, QStringLiteral("id")).toInt());
@@ -107,7 +108,8 @@ void PLVPlanGraphicsView::loadMarkerTexts()
         return;
     model->fetchAll();
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->value(row, QStringLiteral("plan_info_id")).toInt() != planInfoId)
+        if (model->value(row, QStringLiteral("plan_info_id")).toInt() != planInfoId
+            || model->isRowRemoved(row))
             continue;
         const int id = model->value(row, QStringLiteral("id")).toInt();
         PLVMarkerTextItem* text = createMarkerTextFromRecord(id);
