@@ -33,11 +33,26 @@ struct Step
     std::function<void(QWidget*)> action;
 };
 
+// The owner of the answering below; a test deletes it at its end, so that steps it did not
+// take cannot answer the dialogs of the next test.
+inline std::unique_ptr<QObject>& stepOwner()
+{
+    static std::unique_ptr<QObject> owner;
+    if (!owner)
+        owner.reset(new QObject);
+    return owner;
+}
+
+inline void endAnswering()
+{
+    stepOwner().reset();
+}
+
 // Answers the modal dialogs of steps in order as they appear; *done counts the steps taken.
 inline void answerDialogs(const QList<Step>& steps, std::shared_ptr<int> done = nullptr,
                           int timeoutMs = 15000)
 {
-    auto* timer = new QTimer(qApp);
+    auto* timer = new QTimer(stepOwner().get());
     auto queue = std::make_shared<QList<Step>>(steps);
     auto seen = std::make_shared<QList<QPointer<QWidget>>>();
     auto clock = std::make_shared<QElapsedTimer>();

@@ -73,6 +73,7 @@ void TestPLVPlanAssignment::init()
 void TestPLVPlanAssignment::cleanup()
 {
     m_editor.reset();
+    endAnswering();
     delete m_answers;
     g_projectModified = false;
     if (m_window->project()->isValid())

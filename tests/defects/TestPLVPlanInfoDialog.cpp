@@ -59,6 +59,7 @@ void TestPLVPlanInfoDialog::init()
 void TestPLVPlanInfoDialog::cleanup()
 {
     m_dialog.reset();
+    endAnswering();
     delete m_answers;
     g_projectModified = false;
     if (m_window->project()->isValid())
