@@ -1,6 +1,7 @@
 #include "PLVSettingsImageSizeDialog.h"
 
 #include "PLVConfig.h"
+#include "PLVFileOperations.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
@@ -132,6 +133,13 @@ QString PLVSettingsImageSizeDialog::backupFileName(const QString& projectFile)
     return name;
 }
 
+// Written beside its name and renamed into place: a backup is complete or absent.
+bool PLVSettingsImageSizeDialog::copyProjectFile(const QString& file, const QString& backup)
+{
+    return PLVFileOperations::copyToTemporary(file, backup, nullptr, false)
+           && PLVFileOperations::replaceFile(PLVFileOperations::temporaryName(backup), backup);
+}
+
 void PLVSettingsImageSizeDialog::saveClicked()
 {
     const int size = sizeBox->value();
@@ -200,7 +208,7 @@ void PLVSettingsImageSizeDialog::shrink(int size, const QList<int>& ids)
     if (makeBackup) {
         PLVHelper::setWaitCursor();
         backupName = backupFileName(project->filepath());
-        const bool copied = QFile::copy(project->filepath(), backupName);
+        const bool copied = copyProjectFile(project->filepath(), backupName);
         PLVHelper::restoreCursor();
         if (!copied) {
             QMessageBox::critical(this, tr("Dateifehler"),

@@ -23,6 +23,8 @@ public:
 
     // The first free backup name of a project file.
     static QString backupFileName(const QString& projectFile);
+    // The backup copy of the project file as last saved; false when it could not be made.
+    static bool copyProjectFile(const QString& file, const QString& backup);
 
 public slots:
     void saveClicked();
