@@ -73,6 +73,9 @@ PLVPlanInfoDialog::PLVPlanInfoDialog(PLVProject* project, int defectId, QWidget*
     auto* header = new PLVHeaderView(Qt::Horizontal, ui.tvPlanInfo);
     header->setSortIndicatorShown(true);
     header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    if (!PLVHeaderView::flatStyleSheet().isEmpty())
+        header->setStyleSheet(PLVHeaderView::flatStyleSheet());
     ui.tvPlanInfo->setHorizontalHeader(header);
     ui.tvPlanInfo->setModel(planInfoModel);
     ui.tvPlanInfo->setAddButtonVisible(false);

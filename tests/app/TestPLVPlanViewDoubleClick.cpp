@@ -8,6 +8,7 @@
 #include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -70,6 +71,8 @@ private slots:
 
     void doubleClickWithoutPlan_data();
     void doubleClickWithoutPlan();
+    void menuCommandsOpenTheirDialogs_data();
+    void menuCommandsOpenTheirDialogs();
 
 private:
     QTemporaryDir m_dir;
@@ -162,6 +165,33 @@ void TestPLVPlanViewDoubleClick::doubleClickWithoutPlan()
     query.addBindValue(m_defect);
     QVERIFY(query.exec() && query.next());
     QCOMPARE(query.value(0).toInt(), assign ? 1 : 0);
+}
+
+void TestPLVPlanViewDoubleClick::menuCommandsOpenTheirDialogs_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plans") << "actionEditPlanTable" << "Pläne";
+    QTest::newRow("plan size") << "actionSettingsPlanSize" << "Bildgröße Pläne";
+    QTest::newRow("photo size") << "actionSettingsImageSize" << "Bildgröße Fotos";
+}
+
+void TestPLVPlanViewDoubleClick::menuCommandsOpenTheirDialogs()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    auto* command = m_window->findChild<QAction*>(action);
+    QVERIFY(command->isEnabled());
+    auto shown = std::make_shared<QString>();
+    auto done = std::make_shared<int>(0);
+    answerDialogs({{"QDialog",
+                    [shown](QWidget* dialog) {
+                        *shown = dialog->windowTitle();
+                        static_cast<QDialog*>(dialog)->reject();
+                    }}},
+                  done, m_steps.get());
+    command->trigger();
+    QCOMPARE(*shown, title);
 }
 
 PLV_REGISTER_TEST(TestPLVPlanViewDoubleClick)

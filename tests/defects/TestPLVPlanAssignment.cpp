@@ -2,6 +2,8 @@
 #include "PLVGlobals.h"
 #include "PLVMainWindow.h"
 #include "PLVPlanEditor.h"
+#include "PLVPlanGraphicsScene.h"
+#include "PLVPlanGraphicsView.h"
 #include "PLVPlanInfoDialog.h"
 #include "PLVPlanInfoEditor.h"
 #include "PLVPlanTestSupport.h"
@@ -34,6 +36,7 @@ private slots:
     void otherPlanOfTheList_data();
     void otherPlanOfTheList();
     void ownPlanChosenAgainKeepsItsMarkers();
+    void removedMarkersAreGoneFromThePlanShown();
     void markersEndOnTheDefectsPlanOnly();
     void planListRemovingTheOwnPlanOpensNoEditor();
     void planListStoresOnlyThePlanColumns();
@@ -217,6 +220,27 @@ void TestPLVPlanAssignment::ownPlanChosenAgainKeepsItsMarkers()
     QVERIFY(m_editor->findChild<QPushButton*>("pbPlanEditor")->isEnabled());
     button(QDialogButtonBox::Ok)->click();
     QCOMPARE(planInfoOf(m_defect), m_eg);
+    QCOMPARE(markersOf(m_defect, m_eg), 2);
+}
+
+// The assignment removed, then the same plan chosen again: the old marker's row is still in
+// the model, pending removal, and must neither show on the plan nor count as the defect's.
+void TestPLVPlanAssignment::removedMarkersAreGoneFromThePlanShown()
+{
+    openEditor();
+    choose(-3);
+    QCOMPARE(m_project->markerIdsOfDefect(m_defect).size(), 0);
+    auto shown = std::make_shared<int>(-1);
+    answerDialogs({{"PLVPlanEditor", [shown](QWidget* dialog) {
+                        auto* view = dialog->findChild<PLVPlanGraphicsView*>("gvPlanEditor");
+                        *shown = static_cast<PLVPlanGraphicsScene*>(view->scene())
+                                     ->markerItems()
+                                     .size();
+                        click("pbOk")(dialog);
+                    }}});
+    choose(m_eg);
+    QCOMPARE(*shown, 1);  // the new default marker only
+    button(QDialogButtonBox::Ok)->click();
     QCOMPARE(markersOf(m_defect, m_eg), 2);
 }
 
