@@ -56,6 +56,9 @@ PLVPlanInfoDialog::PLVPlanInfoDialog(PLVProject* project, int defectId, QWidget*
         planInfoModel->setSort(planInfoModel->fieldIndex(QStringLiteral("pos")),
                                Qt::AscendingOrder);
     ui.setupUi(this);
+    // The form's size suits the Windows dialog font; a wider font gets the room its buttons need.
+    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
+    resize(size().expandedTo(minimumSize()));
 
     new PLVGraphicsViewZoom(ui.gvPlan);
     ui.gvPlan->setDragMode(QGraphicsView::NoDrag);
@@ -126,7 +129,10 @@ void PLVPlanInfoDialog::init()
     } else {
         ui.tvPlanInfo->setColumnWidthMode(kPlanName, PLVTableView::PercentWidth, 75);
         ui.tvPlanInfo->setColumnWidthMode(kPlanIndex, PLVTableView::PercentWidth, 25);
-        ui.tvPlanInfo->setColumnWidthMode(kDate, PLVTableView::FixedWidth, 70);
+        // 70 pixels, or what a date needs in a wider font.
+        const int dateWidth =
+            ui.tvPlanInfo->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 12;
+        ui.tvPlanInfo->setColumnWidthMode(kDate, PLVTableView::FixedWidth, qMax(70, dateWidth));
         ui.tvPlanInfo->fitColumnsPending = true;
     }
     planInfoModel->setSort(planInfoModel->fieldIndex(kPlanName), Qt::AscendingOrder);
