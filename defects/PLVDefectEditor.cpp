@@ -379,9 +379,14 @@ void PLVDefectEditor::slotRejected()
             defectModel->setValue(row, QStringLiteral("velbrin_data_modified"), 1);
         submit(defectModel, "slotRejected", __LINE__);
     }
+    if (planListOpened && !planEditorStored) {
+        // The revert brought back what the model held before the plan list wrote into the
+        // table; read the rows anew.
+        defectModel->select();
+    }
     if (planEditorStored) {
-        defectModel->setValue(row, QStringLiteral("plan_info_id"), currentPlanInfoId);
-        defectModel->setValue(row, QStringLiteral("plan_id"), currentPlanId);
+        defectModel->setValueById(defectId, QStringLiteral("plan_info_id"), currentPlanInfoId);
+        defectModel->setValueById(defectId, QStringLiteral("plan_id"), currentPlanId);
         submit(defectModel, "slotRejected", __LINE__);
         removeMarkersOffPlan(currentPlanInfoId);
         submit(project->markerModel(), "slotRejected", __LINE__);
@@ -837,6 +842,7 @@ void PLVDefectEditor::slotPlanDialogButtonClicked()
         dialog.init();
         dialog.exec();
     }
+    planListOpened = true;
     fillPlanCombo();
     const int after = defectModel->valueById(defectId, QStringLiteral("plan_info_id")).toInt();
     selectEntry(ui.cbxPlan, after);

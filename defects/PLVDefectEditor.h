@@ -102,6 +102,8 @@ private:
     int currentPlanInfoId = -1;
     int currentPlanId = -1;
     bool planEditorStored = false;
+    // The plan list may have stored plan columns of other defects than this one.
+    bool planListOpened = false;
     // The scene the plan editor works in when no caller handed one over.
     std::unique_ptr<PLVPlanGraphicsScene> ownPlanScene;
 };

@@ -40,6 +40,7 @@ private slots:
     void markersEndOnTheDefectsPlanOnly();
     void planListRemovingTheOwnPlanOpensNoEditor();
     void planListStoresOnlyThePlanColumns();
+    void cancelShowsWhatThePlanListStoredForOthers();
 
 private:
     void openEditor();
@@ -300,6 +301,25 @@ void TestPLVPlanAssignment::planListStoresOnlyThePlanColumns()
     QCOMPARE(planInfoOf(m_defect), m_og);
     QCOMPARE(markersOf(m_defect, m_og), 2);
     QCOMPARE(markersOf(m_defect, m_eg), 0);
+}
+
+// The plan list removed OG, the plan of another defect, while the editor was open: after the
+// editor's Cancel the model shows that defect without a plan, as the file has it.
+void TestPLVPlanAssignment::cancelShowsWhatThePlanListStoredForOthers()
+{
+    const int other = addDefect(m_project, "Anderer Mangel", m_og);
+    openEditor();
+    answerDialogs({{"PLVPlanInfoDialog", [this](QWidget* dialog) {
+                        auto* table = dialog->findChild<QTableView*>("tvPlanInfo");
+                        table->selectRow(m_project->planInfoModel()->rowForId(m_og));
+                        dialog->findChild<QPushButton*>("pbRemovePlans")->click();
+                        click("pbClose")(dialog);
+                    }}});
+    m_editor->findChild<QPushButton*>("pbPlanDialog")->click();
+    button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(planInfoOf(other), -1);
+    QCOMPARE(m_project->defectModel()->valueById(other, "plan_info_id").toInt(), -1);
+    QCOMPARE(planInfoOf(m_defect), m_eg);
 }
 
 PLV_REGISTER_TEST(TestPLVPlanAssignment)
