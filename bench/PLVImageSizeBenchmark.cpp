@@ -108,7 +108,14 @@ int main(int argc, char** argv)
     if (project.save(projectFile) != 0)
         return 2;
 
-    // The backup copy the dialog makes, against cp of the same file.
+    // The backup copy the dialog makes, against cp of the same file; both read it from the
+    // cache, as one read of the whole file puts it there first.
+    {
+        QFile warm(projectFile);
+        warm.open(QIODevice::ReadOnly);
+        while (!warm.read(1 << 20).isEmpty()) {
+        }
+    }
     const QString copyTarget = dir.filePath(QStringLiteral("cp.copy"));
     const double cpMs = runMs(QStringLiteral("cp"), {projectFile, copyTarget}, dir.path());
     QFile::remove(copyTarget);
