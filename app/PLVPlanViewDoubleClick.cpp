@@ -22,7 +22,12 @@ void PLVPlanViewDoubleClick::run(PLVProject* project, PLVPlanGraphicsScene* scen
             dialog.init();
             dialog.exec();
         }
+        // The submit reads the rows anew: the defect stays the current one.
+        if (g_mainWindow)
+            g_mainWindow->rememberCurrentDefect();
         defects->submitChanges(true);
+        if (g_mainWindow)
+            g_mainWindow->selectRememberedDefect();
         const int shownRow = defects->rowForId(defectId);
         if (g_mainWindow)
             g_mainWindow->showPlanOfDefect(shownRow);

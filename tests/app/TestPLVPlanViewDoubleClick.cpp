@@ -156,6 +156,7 @@ void TestPLVPlanViewDoubleClick::doubleClickWithoutPlan()
 
     QCOMPARE(*lists, 1);
     QCOMPARE(*editors, assign ? 1 : 0);
+    QCOMPARE(m_window->currentDefectRow(), 0);
     QSqlQuery query(PLVProject::database());
     query.prepare("SELECT plan_info_id FROM defect WHERE id = ?");
     query.addBindValue(m_defect);
