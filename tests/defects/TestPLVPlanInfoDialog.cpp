@@ -6,6 +6,7 @@
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 
+#include <QHeaderView>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -22,6 +23,9 @@ private slots:
     void init();
     void cleanup();
 
+    void openingSelectsThePlanOfTheDefect_data();
+    void openingSelectsThePlanOfTheDefect();
+    void sortingKeepsTheSelection();
     void removingAPlanDetachesItsDefects();
     void refusingOneOfTwoPlansKeepsIt();
     void assigningAPlan_data();
@@ -83,6 +87,68 @@ void TestPLVPlanInfoDialog::selectPlans(const QList<int>& planInfoIds)
         table->selectionModel()->select(
             m_project->planInfoModel()->index(m_project->planInfoModel()->rowForId(id), 0),
             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void TestPLVPlanInfoDialog::openingSelectsThePlanOfTheDefect_data()
+{
+    QTest::addColumn<bool>("plans");
+    QTest::addColumn<int>("defect");  // 0 none, 1 without plan, 2 on OG
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("no plans") << false << 0 << "";
+    QTest::newRow("no defect") << true << 0 << "EG";
+    QTest::newRow("defect without plan") << true << 1 << "";
+    QTest::newRow("defect on OG") << true << 2 << "OG";
+}
+
+void TestPLVPlanInfoDialog::openingSelectsThePlanOfTheDefect()
+{
+    QFETCH(bool, plans);
+    QFETCH(int, defect);
+    QFETCH(QString, selected);
+    int og = -1;
+    if (plans) {
+        addPlan(m_project, m_dir.path(), "EG", QSize(600, 300));
+        og = addPlan(m_project, m_dir.path(), "OG", QSize(600, 300));
+    }
+    const int defectId = defect == 0 ? -1 : addDefect(m_project, "Riss", defect == 2 ? og : -1);
+    openDialog(defectId);
+    auto* assign = m_dialog->findChild<QPushButton*>("pbAssignPlanToDefect");
+    QCOMPARE(assign->isVisible(), defectId > 0);
+    QCOMPARE(assign->isDefault(), defectId > 0);
+    QStringList names;
+    auto* table = m_dialog->findChild<QTableView*>("tvPlanInfo");
+    for (const QModelIndex& index : table->selectionModel()->selectedRows())
+        names << m_project->planInfoModel()->value(index.row(), "plan_name").toString();
+    QCOMPARE(names.join(','), selected);
+    QCOMPARE(m_dialog->previewPixmap().isNull(), selected.isEmpty());
+    if (!plans)
+        QCOMPARE(m_dialog->previewPlanId(), 0);
+}
+
+void TestPLVPlanInfoDialog::sortingKeepsTheSelection()
+{
+    const int a = addPlan(m_project, m_dir.path(), "A", QSize(60, 30));
+    addPlan(m_project, m_dir.path(), "B", QSize(60, 30));
+    const int c = addPlan(m_project, m_dir.path(), "C", QSize(60, 30));
+    m_project->planInfoModel()->setValueById(a, "plan_index", "z");
+    m_project->planInfoModel()->setValueById(c, "plan_index", "a");
+    m_project->planInfoModel()->submitChanges(true);
+    openDialog(-1);
+    selectPlans({a, c});
+    auto* table = m_dialog->findChild<QTableView*>("tvPlanInfo");
+    QHeaderView* header = table->horizontalHeader();
+    const int column = m_project->planInfoModel()->fieldIndex("plan_index");
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(column) + 5, 5));
+    QStringList names;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows())
+        names << m_project->planInfoModel()->value(index.row(), "plan_name").toString();
+    names.sort();
+    QCOMPARE(names, QStringList({"A", "C"}));
+    QStringList order;
+    for (int row = 0; row < 3; ++row)
+        order << m_project->planInfoModel()->value(row, "plan_index").toString();
+    QCOMPARE(order, QStringList({"", "a", "z"}));
 }
 
 void TestPLVPlanInfoDialog::removingAPlanDetachesItsDefects()
