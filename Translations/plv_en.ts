@@ -889,6 +889,28 @@ Please use the format %1!</translation>
         <source>Status:</source>
         <translation>Status:</translation>
     </message>
+    <message>
+        <source>Plan austauschen</source>
+        <translation>Replace plan</translation>
+    </message>
+    <message>
+        <source>Dem Mangel ist bereits ein Plan zugeordnet.
+Soll der Plan tatsächlich ausgetauscht werden?</source>
+        <translation>A plan is already assigned to the defect.
+Do you really want to replace the plan?</translation>
+    </message>
+    <message>
+        <source>Plan auswählen</source>
+        <translation>Select plan</translation>
+    </message>
+    <message>
+        <source>Fehler Plan Import</source>
+        <translation>Plan import error</translation>
+    </message>
+    <message>
+        <source>Der Plan %1 konnte nicht importiert werden.</source>
+        <translation>The plan %1 could not be imported.</translation>
+    </message>
 </context>
 <context>
     <name>PLVDefectEditorClass</name>
@@ -2262,6 +2284,120 @@ Do you really want to delete these photos?</translation>
     </message>
 </context>
 <context>
+    <name>PLVPlanEditor</name>
+    <message>
+        <source>Sie haben kein Objekt ausgewählt.
+Sie wählen ein Objekt aus, indem Sie es anklicken.
+Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
+</source>
+        <translation>You have not selected an object.
+You select an object by clicking it.
+You select several objects by clicking them while holding down the Ctrl key.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
+        <translation>The following fonts are not installed on your system:</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
+        <translation>
+You must install these fonts to use all functions of the photo editor.</translation>
+    </message>
+    <message>
+        <source>Fehlende Schriften im Fotoeditor</source>
+        <translation>Missing fonts in the photo editor</translation>
+    </message>
+    <message>
+        <source>Objekte drehen</source>
+        <translation>Rotate objects</translation>
+    </message>
+    <message>
+        <source>Objekt vergrößern</source>
+        <translation>Enlarge object</translation>
+    </message>
+    <message>
+        <source>Objekt verkleinern</source>
+        <translation>Reduce object</translation>
+    </message>
+    <message>
+        <source>Farbe ändern</source>
+        <translation>Change colour</translation>
+    </message>
+    <message>
+        <source>Objektfarbe wählen</source>
+        <translation>Choose object colour</translation>
+    </message>
+    <message>
+        <source>Marker austauschen</source>
+        <translation>Exchange marker</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Marker ausgewählt.
+Sie wählen einen Marker aus, indem Sie ihn anklicken.
+Sie wählen mehrere Marker aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
+</source>
+        <translation>You have not selected a marker.
+You select a marker by clicking it.
+You select several markers by clicking them while holding down the Ctrl key.
+</translation>
+    </message>
+    <message>
+        <source>Sie haben mehrere Marker ausgewählt.
+Sollen diese Marker wirklich alle ausgetauscht werden? </source>
+        <translation>You have selected several markers.
+Do you really want to exchange all of these markers? </translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>Do you want to discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPlanEditorClass</name>
+    <message>
+        <source>Plan bearbeiten</source>
+        <translation>Edit plan</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte nach rechts drehen</source>
+        <translation>Rotate selected objects to the right</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte vergrößern</source>
+        <translation>Enlarge selected objects</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte nach links drehen</source>
+        <translation>Rotate selected objects to the left</translation>
+    </message>
+    <message>
+        <source>Farbe ändern</source>
+        <translation>Change colour</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte verkleinern</source>
+        <translation>Reduce selected objects</translation>
+    </message>
+    <message>
+        <source>An Fenstergröße anpassen</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>PLVPlanGraphicsView</name>
     <message>
         <source>Marker/Texte löschen</source>
@@ -2270,6 +2406,163 @@ Do you really want to delete these photos?</translation>
     <message>
         <source>Sollen die selektierten Elemente wirklich gelöscht werden?</source>
         <translation>Do you really want to delete the selected elements?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPlanInfoDialog</name>
+    <message>
+        <source>Pläne (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Plans (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Plan löschen</source>
+        <translation>Delete plan</translation>
+    </message>
+    <message>
+        <source>Sie haben 1 Plan zum Löschen ausgewählt.
+Soll dieser Plan tatsächlich gelöscht werden?</source>
+        <translation>You have selected 1 plan for deletion.
+Do you really want to delete this plan?</translation>
+    </message>
+    <message>
+        <source>Pläne löschen</source>
+        <translation>Delete plans</translation>
+    </message>
+    <message>
+        <source>Sie haben %1 Pläne zum Löschen ausgewählt.
+Sollen diese Pläne tatsächlich gelöscht werden?</source>
+        <translation>You have selected %1 plans for deletion.
+Do you really want to delete these plans?</translation>
+    </message>
+    <message>
+        <source>Der Plan %1 ist einem Mangel zugeordnet.
+Wenn Sie den Plan löschen, wird diese Zuordnung aufgehoben. Der Mangel ist dann nicht mehr verortet.
+
+Soll dieser Plan tatsächlich gelöscht werden?</source>
+        <translation>The plan %1 is assigned to a defect.
+If you delete the plan, this assignment is removed. The defect is then no longer located.
+
+Do you really want to delete this plan?</translation>
+    </message>
+    <message>
+        <source>Der Plan %1 ist %2 Mängeln zugeordnet.
+Wenn Sie den Plan löschen, werden diese Zuordnungen aufgehoben. Die Mängel sind dann nicht mehr verortet.
+
+Soll dieser Plan tatsächlich gelöscht werden?</source>
+        <translation>The plan %1 is assigned to %2 defects.
+If you delete the plan, these assignments are removed. The defects are then no longer located.
+
+Do you really want to delete this plan?</translation>
+    </message>
+    <message>
+        <source>Planauswahl</source>
+        <translation>Plan selection</translation>
+    </message>
+    <message>
+        <source>Wählen Sie zunächst per Mausklick einen Plan aus.</source>
+        <translation>First select a plan with a mouse click.</translation>
+    </message>
+    <message>
+        <source>Sie haben mehrere Pläne ausgewählt. Wählen Sie nur einen Plan aus.</source>
+        <translation>You have selected several plans. Select only one plan.</translation>
+    </message>
+    <message>
+        <source>Plan austauschen</source>
+        <translation>Replace plan</translation>
+    </message>
+    <message>
+        <source>Dem Mangel ist bereits ein Plan zugeordnet.
+Soll dem Mangel tatsächlich ein neuer Plan zugeordnet werden?</source>
+        <translation>A plan is already assigned to the defect.
+Do you really want to assign a new plan to the defect?</translation>
+    </message>
+    <message>
+        <source>Plan auswählen</source>
+        <translation>Select plan</translation>
+    </message>
+    <message>
+        <source>Fehler Plan Import</source>
+        <translation>Plan import error</translation>
+    </message>
+    <message>
+        <source>Der Plan %1 konnte nicht importiert werden.</source>
+        <translation>The plan %1 could not be imported.</translation>
+    </message>
+    <message>
+        <source>Neue Planversion laden</source>
+        <translation>Load new plan version</translation>
+    </message>
+    <message>
+        <source>neue Planversion auswählen</source>
+        <translation>select new plan version</translation>
+    </message>
+    <message>
+        <source>Die neue Planversion wurde erfolgreich importiert.
+Sie sollten die Lage der Marker und Texte im Plan an den neuen Planinhalt anpassen.
+
+Soll der Planeditor jetzt geöffnet werden?</source>
+        <translation>The new plan version was imported successfully.
+You should adapt the position of the markers and texts to the new plan content.
+
+Do you want to open the plan editor now?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPlanInfoDialogClass</name>
+    <message>
+        <source>Pläne</source>
+        <translation>Plans</translation>
+    </message>
+    <message>
+        <source>Pläne hinzufügen</source>
+        <translation>Add plans</translation>
+    </message>
+    <message>
+        <source>Pläne entfernen</source>
+        <translation>Remove plans</translation>
+    </message>
+    <message>
+        <source>Neue Planversion laden</source>
+        <translation>Load new plan version</translation>
+    </message>
+    <message>
+        <source>Plangröße</source>
+        <translation>Plan size</translation>
+    </message>
+    <message>
+        <source>Ausgewählten Plan dem Mangel zuordnen</source>
+        <translation>Assign selected plan to the defect</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPlanInfoEditorClass</name>
+    <message>
+        <source>Plandaten eingeben</source>
+        <translation>Enter plan data</translation>
+    </message>
+    <message>
+        <source>Plan-Name oder Nummer:</source>
+        <translation>Plan name or number:</translation>
+    </message>
+    <message>
+        <source>Planindex:</source>
+        <translation>Plan index:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2805,6 +3098,157 @@ Free at least %2 MB and try again.</translation>
     <message>
         <source>Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!</source>
         <translation>An error occurred while opening the selected project!</translation>
+    </message>
+</context>
+<context>
+    <name>PLVSettingsImageSizeDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Default setting</translation>
+    </message>
+    <message>
+        <source>Bildgröße Pläne</source>
+        <translation>Image size of plans</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos</source>
+        <translation>Image size of photos</translation>
+    </message>
+    <message>
+        <source>Pläne komprimieren auf:</source>
+        <translation>Compress plans to:</translation>
+    </message>
+    <message>
+        <source>Fotos komprimieren auf:</source>
+        <translation>Compress photos to:</translation>
+    </message>
+    <message>
+        <source>Pläne</source>
+        <translation>plans</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>photos</translation>
+    </message>
+    <message>
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große %1 komprimiert werden sollen.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+Die Komprimierung erfolgt nur für neu hinzugefügte %2.</source>
+        <translation>Here you can set the number of pixels to which large %1 are compressed.
+Higher values increase both the image quality and the file size.
+Compression applies only to newly added %2.</translation>
+    </message>
+    <message>
+        <source>Plangröße</source>
+        <translation>Plan size</translation>
+    </message>
+    <message>
+        <source>Fotogröße</source>
+        <translation>Photo size</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Sie haben die Größe für den Import von Plänen reduziert.&lt;/p&gt;%1 bestehende Pläne sind größer als die aktuelle Einstellung. Sollen diese Pläne verkleinert werden?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Achtung: &lt;br&gt;Dieser Vorgang kann nicht rückgängig gemacht werden. &lt;/span&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;You have reduced the size for importing plans.&lt;/p&gt;%1 existing plans are larger than the current setting. Do you want to reduce these plans?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Caution: &lt;br&gt;This cannot be undone. &lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Sie haben die Größe für den Import von Fotos reduziert.&lt;/p&gt;%1 bestehende Fotos sind größer als die aktuelle Einstellung. Sollen diese Fotos verkleinert werden?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Achtung: &lt;br&gt;Dieser Vorgang kann nicht rückgängig gemacht werden. &lt;/span&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;You have reduced the size for importing photos.&lt;/p&gt;%1 existing photos are larger than the current setting. Do you want to reduce these photos?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Caution: &lt;br&gt;This cannot be undone. &lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Es wird daher empfohlen, ein Backup der Datei mit der bisherigen Auflösung zu erstellen.&lt;/p&gt;</source>
+        <translation>It is therefore recommended to make a backup of the file at the current resolution.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Backup der Datei mit bisheriger Auflösung erstellen</source>
+        <translation>Make a backup of the file at the current resolution</translation>
+    </message>
+    <message>
+        <source>Bestehende Pläne verkleinern</source>
+        <translation>Reduce existing plans</translation>
+    </message>
+    <message>
+        <source>Bestehende Fotos verkleinern</source>
+        <translation>Reduce existing photos</translation>
+    </message>
+    <message>
+        <source>Die Pläne werden bearbeitet.</source>
+        <translation>The plans are being processed.</translation>
+    </message>
+    <message>
+        <source>Die Fotos werden bearbeitet.</source>
+        <translation>The photos are being processed.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source>Die Backup-Datei %1 konnte nicht erstellt werden.</source>
+        <translation>The backup file %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten.
+Die Größe der bestehenden Pläne konnte nicht geändert werden.</source>
+        <translation>An error has occurred.
+The size of the existing plans could not be changed.</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten.
+Die Größe der bestehenden Fotos konnte nicht geändert werden.</source>
+        <translation>An error has occurred.
+The size of the existing photos could not be changed.</translation>
+    </message>
+    <message>
+        <source>Es ist sind Fehler aufgetreten.
+Die Größe von %1 bestehenden Pläne konnte nicht geändert werden.</source>
+        <translation>Errors have occurred.
+The size of %1 existing plans could not be changed.</translation>
+    </message>
+    <message>
+        <source>Es ist sind Fehler aufgetreten.
+Die Größe von %1 bestehenden Fotos konnte nicht geändert werden.</source>
+        <translation>Errors have occurred.
+The size of %1 existing photos could not be changed.</translation>
+    </message>
+    <message>
+        <source>Die Größe der bestehenden Pläne wurde erfolgreich geändert.
+Die Backup-Datei %1 wurde erstellt.</source>
+        <translation>The size of the existing plans was changed successfully.
+The backup file %1 was created.</translation>
+    </message>
+    <message>
+        <source>Die Größe der bestehenden Fotos wurde erfolgreich geändert.
+Die Backup-Datei %1 wurde erstellt.</source>
+        <translation>The size of the existing photos was changed successfully.
+The backup file %1 was created.</translation>
+    </message>
+    <message>
+        <source>Die Größe der bestehenden Pläne wurde erfolgreich geändert.</source>
+        <translation>The size of the existing plans was changed successfully.</translation>
+    </message>
+    <message>
+        <source>Die Größe der bestehenden Fotos wurde erfolgreich geändert.</source>
+        <translation>The size of the existing photos was changed successfully.</translation>
+    </message>
+    <message>
+        <source>
+
+Klicken Sie im Hauptfenster auf &apos;Datei-&gt;Datenbank bereinigen&apos;, um die Dateigröße zu reduzieren.</source>
+        <translation>
+
+Click &apos;File-&gt;Compact database&apos; in the main window to reduce the file size.</translation>
     </message>
 </context>
 <context>

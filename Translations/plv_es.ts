@@ -889,6 +889,28 @@ Bitte verwenden Sie das Format %1!</source>
         <source>Status:</source>
         <translation>Estado:</translation>
     </message>
+    <message>
+        <source>Plan austauschen</source>
+        <translation>Sustituir plano</translation>
+    </message>
+    <message>
+        <source>Dem Mangel ist bereits ein Plan zugeordnet.
+Soll der Plan tatsächlich ausgetauscht werden?</source>
+        <translation>El defecto ya tiene un plano asignado.
+¿Desea realmente sustituir el plano?</translation>
+    </message>
+    <message>
+        <source>Plan auswählen</source>
+        <translation>Seleccionar plano</translation>
+    </message>
+    <message>
+        <source>Fehler Plan Import</source>
+        <translation>Error al importar el plano</translation>
+    </message>
+    <message>
+        <source>Der Plan %1 konnte nicht importiert werden.</source>
+        <translation>No se pudo importar el plano %1.</translation>
+    </message>
 </context>
 <context>
     <name>PLVDefectEditorClass</name>
@@ -2262,6 +2284,120 @@ Sollen diese Foto tatsächlich gelöscht werden?</source>
     </message>
 </context>
 <context>
+    <name>PLVPlanEditor</name>
+    <message>
+        <source>Sie haben kein Objekt ausgewählt.
+Sie wählen ein Objekt aus, indem Sie es anklicken.
+Sie wählen mehrere Objekte aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
+</source>
+        <translation>No ha seleccionado ningún objeto.
+Seleccione un objeto haciendo clic en él.
+Seleccione varios objetos haciendo clic en ellos con la tecla Ctrl pulsada.
+</translation>
+    </message>
+    <message>
+        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
+        <translation>Las siguientes fuentes no están instaladas en su sistema:</translation>
+    </message>
+    <message>
+        <source>
+Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
+        <translation>
+Debe instalar estas fuentes para poder usar todas las funciones del editor de fotos.</translation>
+    </message>
+    <message>
+        <source>Fehlende Schriften im Fotoeditor</source>
+        <translation>Fuentes que faltan en el editor de fotos</translation>
+    </message>
+    <message>
+        <source>Objekte drehen</source>
+        <translation>Girar objetos</translation>
+    </message>
+    <message>
+        <source>Objekt vergrößern</source>
+        <translation>Ampliar objeto</translation>
+    </message>
+    <message>
+        <source>Objekt verkleinern</source>
+        <translation>Reducir objeto</translation>
+    </message>
+    <message>
+        <source>Farbe ändern</source>
+        <translation>Cambiar color</translation>
+    </message>
+    <message>
+        <source>Objektfarbe wählen</source>
+        <translation>Elegir color del objeto</translation>
+    </message>
+    <message>
+        <source>Marker austauschen</source>
+        <translation>Cambiar marcador</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Marker ausgewählt.
+Sie wählen einen Marker aus, indem Sie ihn anklicken.
+Sie wählen mehrere Marker aus, indem Sie sie bei gedrückter Strg-Taste anklicken.
+</source>
+        <translation>No ha seleccionado ningún marcador.
+Seleccione un marcador haciendo clic en él.
+Seleccione varios marcadores haciendo clic en ellos con la tecla Ctrl pulsada.
+</translation>
+    </message>
+    <message>
+        <source>Sie haben mehrere Marker ausgewählt.
+Sollen diese Marker wirklich alle ausgetauscht werden? </source>
+        <translation>Ha seleccionado varios marcadores.
+¿Desea realmente cambiar todos estos marcadores? </translation>
+    </message>
+    <message>
+        <source>Änderungen verwerfen</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen verworfen werden?</source>
+        <translation>¿Desea descartar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPlanEditorClass</name>
+    <message>
+        <source>Plan bearbeiten</source>
+        <translation>Editar plano</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte nach rechts drehen</source>
+        <translation>Girar los objetos seleccionados a la derecha</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte vergrößern</source>
+        <translation>Ampliar los objetos seleccionados</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte nach links drehen</source>
+        <translation>Girar los objetos seleccionados a la izquierda</translation>
+    </message>
+    <message>
+        <source>Farbe ändern</source>
+        <translation>Cambiar color</translation>
+    </message>
+    <message>
+        <source>Selektierte Objekte verkleinern</source>
+        <translation>Reducir los objetos seleccionados</translation>
+    </message>
+    <message>
+        <source>An Fenstergröße anpassen</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>PLVPlanGraphicsView</name>
     <message>
         <source>Marker/Texte löschen</source>
@@ -2270,6 +2406,163 @@ Sollen diese Foto tatsächlich gelöscht werden?</source>
     <message>
         <source>Sollen die selektierten Elemente wirklich gelöscht werden?</source>
         <translation>¿Desea realmente borrar los elementos seleccionados?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPlanInfoDialog</name>
+    <message>
+        <source>Pläne (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
+        <translation>Planos (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Plan löschen</source>
+        <translation>Eliminar plano</translation>
+    </message>
+    <message>
+        <source>Sie haben 1 Plan zum Löschen ausgewählt.
+Soll dieser Plan tatsächlich gelöscht werden?</source>
+        <translation>Ha seleccionado 1 plano para eliminar.
+¿Desea realmente eliminar este plano?</translation>
+    </message>
+    <message>
+        <source>Pläne löschen</source>
+        <translation>Eliminar planos</translation>
+    </message>
+    <message>
+        <source>Sie haben %1 Pläne zum Löschen ausgewählt.
+Sollen diese Pläne tatsächlich gelöscht werden?</source>
+        <translation>Ha seleccionado %1 planos para eliminar.
+¿Desea realmente eliminar estos planos?</translation>
+    </message>
+    <message>
+        <source>Der Plan %1 ist einem Mangel zugeordnet.
+Wenn Sie den Plan löschen, wird diese Zuordnung aufgehoben. Der Mangel ist dann nicht mehr verortet.
+
+Soll dieser Plan tatsächlich gelöscht werden?</source>
+        <translation>El plano %1 está asignado a un defecto.
+Si elimina el plano, se anula esta asignación. El defecto ya no estará ubicado.
+
+¿Desea realmente eliminar este plano?</translation>
+    </message>
+    <message>
+        <source>Der Plan %1 ist %2 Mängeln zugeordnet.
+Wenn Sie den Plan löschen, werden diese Zuordnungen aufgehoben. Die Mängel sind dann nicht mehr verortet.
+
+Soll dieser Plan tatsächlich gelöscht werden?</source>
+        <translation>El plano %1 está asignado a %2 defectos.
+Si elimina el plano, se anulan estas asignaciones. Los defectos ya no estarán ubicados.
+
+¿Desea realmente eliminar este plano?</translation>
+    </message>
+    <message>
+        <source>Planauswahl</source>
+        <translation>Selección de plano</translation>
+    </message>
+    <message>
+        <source>Wählen Sie zunächst per Mausklick einen Plan aus.</source>
+        <translation>Seleccione primero un plano haciendo clic.</translation>
+    </message>
+    <message>
+        <source>Sie haben mehrere Pläne ausgewählt. Wählen Sie nur einen Plan aus.</source>
+        <translation>Ha seleccionado varios planos. Seleccione solo un plano.</translation>
+    </message>
+    <message>
+        <source>Plan austauschen</source>
+        <translation>Sustituir plano</translation>
+    </message>
+    <message>
+        <source>Dem Mangel ist bereits ein Plan zugeordnet.
+Soll dem Mangel tatsächlich ein neuer Plan zugeordnet werden?</source>
+        <translation>El defecto ya tiene un plano asignado.
+¿Desea realmente asignar un nuevo plano al defecto?</translation>
+    </message>
+    <message>
+        <source>Plan auswählen</source>
+        <translation>Seleccionar plano</translation>
+    </message>
+    <message>
+        <source>Fehler Plan Import</source>
+        <translation>Error al importar el plano</translation>
+    </message>
+    <message>
+        <source>Der Plan %1 konnte nicht importiert werden.</source>
+        <translation>No se pudo importar el plano %1.</translation>
+    </message>
+    <message>
+        <source>Neue Planversion laden</source>
+        <translation>Cargar nueva versión del plano</translation>
+    </message>
+    <message>
+        <source>neue Planversion auswählen</source>
+        <translation>seleccionar nueva versión del plano</translation>
+    </message>
+    <message>
+        <source>Die neue Planversion wurde erfolgreich importiert.
+Sie sollten die Lage der Marker und Texte im Plan an den neuen Planinhalt anpassen.
+
+Soll der Planeditor jetzt geöffnet werden?</source>
+        <translation>La nueva versión del plano se importó correctamente.
+Debería ajustar la posición de los marcadores y textos al nuevo contenido del plano.
+
+¿Desea abrir ahora el editor de planos?</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPlanInfoDialogClass</name>
+    <message>
+        <source>Pläne</source>
+        <translation>Planos</translation>
+    </message>
+    <message>
+        <source>Pläne hinzufügen</source>
+        <translation>Añadir planos</translation>
+    </message>
+    <message>
+        <source>Pläne entfernen</source>
+        <translation>Quitar planos</translation>
+    </message>
+    <message>
+        <source>Neue Planversion laden</source>
+        <translation>Cargar nueva versión del plano</translation>
+    </message>
+    <message>
+        <source>Plangröße</source>
+        <translation>Tamaño de plano</translation>
+    </message>
+    <message>
+        <source>Ausgewählten Plan dem Mangel zuordnen</source>
+        <translation>Asignar el plano seleccionado al defecto</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPlanInfoEditorClass</name>
+    <message>
+        <source>Plandaten eingeben</source>
+        <translation>Introducir datos del plano</translation>
+    </message>
+    <message>
+        <source>Plan-Name oder Nummer:</source>
+        <translation>Nombre o número del plano:</translation>
+    </message>
+    <message>
+        <source>Planindex:</source>
+        <translation>Índice del plano:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2804,6 +3097,157 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
     <message>
         <source>Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!</source>
         <translation>¡Se ha producido un error al abrir el proyecto seleccionado!</translation>
+    </message>
+</context>
+<context>
+    <name>PLVSettingsImageSizeDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Standardeinstellung</source>
+        <translation>Configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>Bildgröße Pläne</source>
+        <translation>Tamaño de imagen de los planos</translation>
+    </message>
+    <message>
+        <source>Bildgröße Fotos</source>
+        <translation>Tamaño de imagen de las fotos</translation>
+    </message>
+    <message>
+        <source>Pläne komprimieren auf:</source>
+        <translation>Comprimir planos a:</translation>
+    </message>
+    <message>
+        <source>Fotos komprimieren auf:</source>
+        <translation>Comprimir fotos a:</translation>
+    </message>
+    <message>
+        <source>Pläne</source>
+        <translation>planos</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>fotos</translation>
+    </message>
+    <message>
+        <source>Hier können Sie festlegen auf welche Pixelanzahl große %1 komprimiert werden sollen.
+Mit höheren Werten steigt sowohl die Bildqualität als auch die Dateigröße.
+Die Komprimierung erfolgt nur für neu hinzugefügte %2.</source>
+        <translation>Aquí puede fijar a cuántos píxeles se comprimen los %1 grandes.
+Valores más altos aumentan tanto la calidad de imagen como el tamaño del archivo.
+La compresión solo se aplica a los %2 añadidos a partir de ahora.</translation>
+    </message>
+    <message>
+        <source>Plangröße</source>
+        <translation>Tamaño de plano</translation>
+    </message>
+    <message>
+        <source>Fotogröße</source>
+        <translation>Tamaño de foto</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Sie haben die Größe für den Import von Plänen reduziert.&lt;/p&gt;%1 bestehende Pläne sind größer als die aktuelle Einstellung. Sollen diese Pläne verkleinert werden?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Achtung: &lt;br&gt;Dieser Vorgang kann nicht rückgängig gemacht werden. &lt;/span&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Ha reducido el tamaño para importar planos.&lt;/p&gt;%1 planos existentes son mayores que la configuración actual. ¿Desea reducir estos planos?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Atención: &lt;br&gt;Esta operación no se puede deshacer. &lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Sie haben die Größe für den Import von Fotos reduziert.&lt;/p&gt;%1 bestehende Fotos sind größer als die aktuelle Einstellung. Sollen diese Fotos verkleinert werden?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Achtung: &lt;br&gt;Dieser Vorgang kann nicht rückgängig gemacht werden. &lt;/span&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Ha reducido el tamaño para importar fotos.&lt;/p&gt;%1 fotos existentes son mayores que la configuración actual. ¿Desea reducir estas fotos?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Atención: &lt;br&gt;Esta operación no se puede deshacer. &lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Es wird daher empfohlen, ein Backup der Datei mit der bisherigen Auflösung zu erstellen.&lt;/p&gt;</source>
+        <translation>Por ello se recomienda crear una copia de seguridad del archivo con la resolución actual.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Backup der Datei mit bisheriger Auflösung erstellen</source>
+        <translation>Crear copia de seguridad del archivo con la resolución actual</translation>
+    </message>
+    <message>
+        <source>Bestehende Pläne verkleinern</source>
+        <translation>Reducir planos existentes</translation>
+    </message>
+    <message>
+        <source>Bestehende Fotos verkleinern</source>
+        <translation>Reducir fotos existentes</translation>
+    </message>
+    <message>
+        <source>Die Pläne werden bearbeitet.</source>
+        <translation>Se están procesando los planos.</translation>
+    </message>
+    <message>
+        <source>Die Fotos werden bearbeitet.</source>
+        <translation>Se están procesando las fotos.</translation>
+    </message>
+    <message>
+        <source>Dateifehler</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>Die Backup-Datei %1 konnte nicht erstellt werden.</source>
+        <translation>No se pudo crear el archivo de copia de seguridad %1.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten.
+Die Größe der bestehenden Pläne konnte nicht geändert werden.</source>
+        <translation>Se ha producido un error.
+No se pudo cambiar el tamaño de los planos existentes.</translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten.
+Die Größe der bestehenden Fotos konnte nicht geändert werden.</source>
+        <translation>Se ha producido un error.
+No se pudo cambiar el tamaño de las fotos existentes.</translation>
+    </message>
+    <message>
+        <source>Es ist sind Fehler aufgetreten.
+Die Größe von %1 bestehenden Pläne konnte nicht geändert werden.</source>
+        <translation>Se han producido errores.
+No se pudo cambiar el tamaño de %1 planos existentes.</translation>
+    </message>
+    <message>
+        <source>Es ist sind Fehler aufgetreten.
+Die Größe von %1 bestehenden Fotos konnte nicht geändert werden.</source>
+        <translation>Se han producido errores.
+No se pudo cambiar el tamaño de %1 fotos existentes.</translation>
+    </message>
+    <message>
+        <source>Die Größe der bestehenden Pläne wurde erfolgreich geändert.
+Die Backup-Datei %1 wurde erstellt.</source>
+        <translation>El tamaño de los planos existentes se cambió correctamente.
+Se creó el archivo de copia de seguridad %1.</translation>
+    </message>
+    <message>
+        <source>Die Größe der bestehenden Fotos wurde erfolgreich geändert.
+Die Backup-Datei %1 wurde erstellt.</source>
+        <translation>El tamaño de las fotos existentes se cambió correctamente.
+Se creó el archivo de copia de seguridad %1.</translation>
+    </message>
+    <message>
+        <source>Die Größe der bestehenden Pläne wurde erfolgreich geändert.</source>
+        <translation>El tamaño de los planos existentes se cambió correctamente.</translation>
+    </message>
+    <message>
+        <source>Die Größe der bestehenden Fotos wurde erfolgreich geändert.</source>
+        <translation>El tamaño de las fotos existentes se cambió correctamente.</translation>
+    </message>
+    <message>
+        <source>
+
+Klicken Sie im Hauptfenster auf &apos;Datei-&gt;Datenbank bereinigen&apos;, um die Dateigröße zu reduzieren.</source>
+        <translation>
+
+Haga clic en &apos;Archivo-&gt;Compactar base de datos&apos; en la ventana principal para reducir el tamaño del archivo.</translation>
     </message>
 </context>
 <context>

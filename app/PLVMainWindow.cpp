@@ -18,7 +18,10 @@
 #include "PLVGraphicsViewZoom.h"
 #include "PLVPlanGraphicsView.h"
 #include "PLVPlanViewDisplay.h"
+#include "PLVPlanInfoDialog.h"
+#include "PLVPlanViewDoubleClick.h"
 #include "PLVProject.h"
+#include "PLVSettingsImageSizeDialog.h"
 #include "PLVProgramInfo.h"
 #include "PLVProjectFileQuestions.h"
 #include "PLVRecentFiles.h"
@@ -177,9 +180,6 @@ void PLVMainWindow::disableCommandsNotAvailableYet()
 {
     // One command a line: each is removed here when its window becomes part of the program.
     const QList<QAction*> actions = {
-        ui.actionEditPlanTable,
-        ui.actionSettingsPlanSize,
-        ui.actionSettingsImageSize,
         ui.actionPrintDefectListLong,
         ui.actionInitialDataImport,
         ui.actionUpdateDataImport,
@@ -285,8 +285,11 @@ bool PLVMainWindow::eventFilter(QObject* obj, QEvent* event)
 {
     const bool onPlanView = obj == ui.gvPlan || obj == ui.gvPlan->viewport();
     const bool onDefectTable = obj == m_defectTable || obj == m_defectTable->viewport();
-    if (onPlanView && event->type() == QEvent::MouseButtonDblClick)
+    // The viewport's double click also reaches the view: one dialog for one double click.
+    if (obj == ui.gvPlan->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         planViewDoubleClicked();
+        return true;
+    }
     if (!onPlanView && !onDefectTable)
         return QMainWindow::eventFilter(obj, event);
 
@@ -438,6 +441,25 @@ void PLVMainWindow::on_pbZoomInfo_clicked()
 
 void PLVMainWindow::planViewDoubleClicked()
 {
+    PLVPlanViewDoubleClick::run(m_project, &m_planScene, currentDefectRow(),
+                                m_noPlanLabel->isVisible(), m_currentPlan, m_currentPlanId, this);
+}
+
+void PLVMainWindow::on_actionEditPlanTable_triggered()
+{
+    PLVPlanInfoDialog dialog(m_project, -1, this);
+    dialog.init();
+    dialog.exec();
+}
+
+void PLVMainWindow::on_actionSettingsPlanSize_triggered()
+{
+    PLVSettingsImageSizeDialog(PLVSettingsImageSizeDialog::PlanSize, m_project, this).exec();
+}
+
+void PLVMainWindow::on_actionSettingsImageSize_triggered()
+{
+    PLVSettingsImageSizeDialog(PLVSettingsImageSizeDialog::PhotoSize, m_project, this).exec();
 }
 
 void PLVMainWindow::clearPlanView()

@@ -144,6 +144,9 @@ private slots:
     void defectRowChanged(const QModelIndex& current, const QModelIndex& previous);
     void on_pbShowTotalPlan_clicked();
     void on_pbZoomInfo_clicked();
+    void on_actionEditPlanTable_triggered();
+    void on_actionSettingsPlanSize_triggered();
+    void on_actionSettingsImageSize_triggered();
 
 private:
     // The work of the defect table and of the plan view lives beside the window.

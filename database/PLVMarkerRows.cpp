@@ -31,8 +31,10 @@ QList<int> PLVMarkerRows::idsOfDefect(PLVSqlTableModel* model, int defectId)
         return ids;
     const QList<int> rows = model->rowsWithValue(QStringLiteral("defect_id"), defectId);
     const int idColumn = model->columnOf(QStringLiteral("id"));
-    for (const int row : rows)
-        ids.append(model->data(model->cellIndex(row, idColumn), Qt::EditRole).toInt());
+    for (const int row : rows) {
+        if (!model->isRowRemoved(row))
+            ids.append(model->data(model->cellIndex(row, idColumn), Qt::EditRole).toInt());
+    }
     return ids;
 }
 

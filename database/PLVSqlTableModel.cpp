@@ -144,6 +144,11 @@ QModelIndex PLVSqlTableModel::cellIndexById(int id, const QString& field)
     return cellIndexByField(row, field);
 }
 
+bool PLVSqlTableModel::isRowRemoved(int row) const
+{
+    return headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("!");
+}
+
 int PLVSqlTableModel::rowForId(int id)
 {
     fetchAll();

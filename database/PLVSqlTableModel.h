@@ -60,6 +60,9 @@ public:
     QList<int> rowsWithValue(const QString& field, int value);
     // The column of a field, -1 when the table has none; resolved once per field.
     int columnOf(const QString& field) const;
+    // Whether the row is removed but not yet submitted: Qt keeps such rows in the model until
+    // the submit, and readers must treat them as gone.
+    bool isRowRemoved(int row) const;
     QVariant value(int row, const QString& field, int role = Qt::EditRole) const;
     QVariant valueById(int id, const QString& field, int role = Qt::EditRole);
     bool setValue(int row, const QString& field, const QVariant& value, int role = Qt::EditRole);

@@ -5,8 +5,15 @@
 #include "PLVDateText.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
+#include "PLVFileDialogs.h"
 #include "PLVMainWindow.h"
 #include "PLVPhotoInfoDialog.h"
+#include "PLVPlanEditor.h"
+#include "PLVPlanGraphicsScene.h"
+#include "PLVPlanImport.h"
+#include "PLVPlanInfoDialog.h"
+#include "PLVPlanInfoEditor.h"
+#include "PLVPlanSceneLoader.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTextInputDialog.h"
@@ -14,6 +21,7 @@
 
 #include <QAction>
 #include <QDataWidgetMapper>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -143,6 +151,12 @@ PLVDefectEditor::PLVDefectEditor(const QModelIndex& index, PLVProject* project,
             &PLVDefectEditor::slotRoomBookNoEditingFinished);
     connect(ui.lePriority, &QLineEdit::editingFinished, this,
             &PLVDefectEditor::slotPriorityEditingFinished);
+    connect(ui.cbxPlan, QOverload<int>::of(&QComboBox::activated), this,
+            &PLVDefectEditor::slotSelectedPlanChanged);
+    connect(ui.pbPlanDialog, &QPushButton::clicked, this,
+            &PLVDefectEditor::slotPlanDialogButtonClicked);
+    connect(ui.pbPlanEditor, &QPushButton::clicked, this,
+            &PLVDefectEditor::slotPlanEditorButtonClicked);
 
     // Runs before the snapshot: a reduction that the status does not allow is dropped
     // without counting as the user's change.
@@ -150,7 +164,6 @@ PLVDefectEditor::PLVDefectEditor(const QModelIndex& index, PLVProject* project,
     ui.pbPlanEditor->setEnabled(currentPlanInfoId >= 1);
     setTooltips();
     takeSnapshot();
-    disableCommandsNotAvailableYet();
 }
 
 PLVDefectEditor::~PLVDefectEditor()
@@ -202,19 +215,6 @@ void PLVDefectEditor::fitFixedWidths()
         edit->setMinimumWidth(qMax(edit->minimumWidth(), needed));
         edit->setMaximumWidth(qMax(edit->maximumWidth(), needed));
     }
-}
-
-// The plan list and the plan editor are not part of the program yet: the plan selector only
-// shows the defect's plan, and their buttons cannot be pressed.
-void PLVDefectEditor::disableCommandsNotAvailableYet()
-{
-    const QList<QWidget*> widgets = {
-        ui.cbxPlan,
-        ui.pbPlanDialog,
-        ui.pbPlanEditor,
-    };
-    for (QWidget* widget : widgets)
-        widget->setEnabled(false);
 }
 
 void PLVDefectEditor::setTooltips()
@@ -328,6 +328,9 @@ void PLVDefectEditor::slotAccepted()
         g_projectModified = true;
     checkForChanges();
 
+    // Whatever the plan editors left, the defect's markers lie on its own plan only.
+    removeMarkersOffPlan(defectModel->valueById(defectId, QStringLiteral("plan_info_id")).toInt());
+
     if (!submit(defectModel, "slotAccepted", __LINE__)) {
         // Nothing was stored: the dialog stays open with the edits pending, and the next OK
         // decides afresh whether they change anything.
@@ -368,10 +371,18 @@ void PLVDefectEditor::slotRejected()
             defectModel->setValue(row, QStringLiteral("velbrin_data_modified"), 1);
         submit(defectModel, "slotRejected", __LINE__);
     }
+    if (planListOpened && !planEditorStored) {
+        // The revert brought back what the model held before the plan list wrote into the
+        // table; read the rows anew.
+        defectModel->select();
+    }
     if (planEditorStored) {
-        defectModel->setValue(row, QStringLiteral("plan_info_id"), currentPlanInfoId);
-        defectModel->setValue(row, QStringLiteral("plan_id"), currentPlanId);
+        defectModel->setValueById(defectId, QStringLiteral("plan_info_id"), currentPlanInfoId);
+        defectModel->setValueById(defectId, QStringLiteral("plan_id"), currentPlanId);
         submit(defectModel, "slotRejected", __LINE__);
+        removeMarkersOffPlan(currentPlanInfoId);
+        submit(project->markerModel(), "slotRejected", __LINE__);
+        submit(project->markerTextModel(), "slotRejected", __LINE__);
     }
     if (g_mainWindow)
         g_mainWindow->showPlanOfDefect(defectModel->rowForId(defectId));
@@ -613,4 +624,267 @@ void PLVDefectEditor::applyPhotoCount(int photoCount)
     photosChanged = true;
     defectModel->setValue(row, QStringLiteral("image_cnt"), photoCount);
     ui.pbPhotoEditor->setText(photoButtonText(photoCount));
+}
+
+// ---- Plan assignment ----
+
+PLVPlanGraphicsScene* PLVDefectEditor::editorScene()
+{
+    if (planScene)
+        return planScene;
+    if (!ownPlanScene)
+        ownPlanScene.reset(new PLVPlanGraphicsScene);
+    return ownPlanScene.get();
+}
+
+void PLVDefectEditor::removeMarkersOfDefect()
+{
+    project->removeMarkersOfDefect(defectId);
+    project->removeMarkerTextsOfDefect(defectId);
+}
+
+// Removes (pending) the defect's markers and texts that lie on another plan than planInfoId.
+void PLVDefectEditor::removeMarkersOffPlan(int planInfoId)
+{
+    for (PLVSqlTableModel* model : {project->markerModel(), project->markerTextModel()}) {
+        if (!model)
+            continue;
+        model->fetchAll();
+        for (int row = model->rowCount() - 1; row >= 0; --row) {
+            if (model->isRowRemoved(row)
+                || model->value(row, QStringLiteral("defect_id")).toInt() != defectId)
+                continue;
+            const int onPlan = model->value(row, QStringLiteral("plan_info_id")).toInt();
+            if (planInfoId < 1 || onPlan != planInfoId)
+                model->removeRow(row);
+        }
+    }
+}
+
+bool PLVDefectEditor::askReplacePlan()
+{
+    return QMessageBox::question(this, tr("Plan austauschen"),
+                                 tr("Dem Mangel ist bereits ein Plan zugeordnet.\nSoll der Plan "
+                                    "tatsächlich ausgetauscht werden?"),
+                                 QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton)
+           == QMessageBox::Ok;
+}
+
+void PLVDefectEditor::slotSelectedPlanChanged(int index)
+{
+    const int data = ui.cbxPlan->itemData(index).toInt();
+    if (data == -3) {
+        currentPlanInfoId = -1;
+        currentPlanId = -1;
+        defectModel->setValueById(defectId, QStringLiteral("plan_info_id"), -1);
+        defectModel->setValueById(defectId, QStringLiteral("plan_id"), -1);
+        ui.cbxPlan->setCurrentIndex(-1);
+        removeMarkersOfDefect();
+        if (g_mainWindow)
+            g_mainWindow->clearPlanView();
+        planRemoved = 1;
+        ui.pbPlanEditor->setEnabled(false);
+        createMarkerDefaults = true;
+    } else if (data == -2) {
+        addNewPlan();
+    } else if (data > 0) {
+        choosePlanOfList(data);
+    } else {
+        selectEntry(ui.cbxPlan, currentPlanInfoId);
+    }
+}
+
+void PLVDefectEditor::addNewPlan()
+{
+    bool replacing = false;
+    if (currentPlanInfoId > 0) {
+        if (!askReplacePlan()) {
+            selectEntry(ui.cbxPlan, currentPlanInfoId);
+            return;
+        }
+        replacing = true;
+    }
+    const QString path = selectOpenFileName(this, tr("Plan auswählen"), QString(),
+                                            PLVPlanImport::fileFilter(), nullptr,
+                                            QFileDialog::Options(), FileDialogPurpose::PlanAdd);
+    if (path.isEmpty() || !planInfoModel) {
+        selectEntry(ui.cbxPlan, currentPlanInfoId);
+        return;
+    }
+    auto* info = new PLVPlanInfoEditor(this);
+    info->setPlanName(PLVPlanImport::planName(path));
+    info->setDate(PLVPlanImport::isPdf(path) ? QFileInfo(path).lastModified().date()
+                                             : PLVPlanImport::pictureDate(path));
+    if (info->exec() == 0) {
+        selectEntry(ui.cbxPlan, currentPlanInfoId);
+        delete info;
+        return;
+    }
+    const QString name = info->planName();
+    const QString index = info->planIndex();
+    const QDate date = info->date();
+    delete info;
+
+    PLVHelper::setWaitCursor();
+    const int planId = PLVPlanImport::store(project, path, -1, false, -1);
+    PLVHelper::restoreCursor();
+    if (planId == -1) {
+        QMessageBox::critical(this, tr("Fehler Plan Import"),
+                              tr("Der Plan %1 konnte nicht importiert werden.").arg(path),
+                              QMessageBox::Ok);
+        selectEntry(ui.cbxPlan, currentPlanInfoId);
+        return;
+    }
+    const int row = project->appendPlanInfo(planId, name, index, date);
+    const int planInfoId = row >= 0 ? planInfoModel->value(row, QStringLiteral("id")).toInt() : -1;
+    if (planInfoId < 1 || !planInfoModel->submitChanges(true)) {
+        reportStoreFailure(this, planInfoModel->lastError(),
+                           tr("Der Plan %1 konnte nicht importiert werden.").arg(path),
+                           "addNewPlan", __LINE__);
+        planInfoModel->revertAll();
+        project->deletePlan(planId);
+        selectEntry(ui.cbxPlan, currentPlanInfoId);
+        return;
+    }
+    defectModel->setValueById(defectId, QStringLiteral("plan_info_id"), planInfoId);
+    defectModel->setValueById(defectId, QStringLiteral("plan_id"), planId);
+    g_projectModified = true;
+    currentPlanInfoId = planInfoId;
+    currentPlanId = planId;
+    ui.cbxPlan->addItem(PLVHelper::planNameWithIndex(planInfoModel, planInfoId,
+                                                     QStringLiteral("/")),
+                        planInfoId);
+    ui.cbxPlan->setCurrentIndex(ui.cbxPlan->count() - 1);
+    if (replacing) {
+        removeMarkersOfDefect();
+        createMarkerDefaults = true;
+    }
+    runPlanEditorStep(true);
+}
+
+void PLVDefectEditor::choosePlanOfList(int planInfoId)
+{
+    bool replacing = false;
+    if (currentPlanInfoId >= 1) {
+        const int assigned =
+            defectModel->valueById(defectId, QStringLiteral("plan_info_id")).toInt();
+        if (planInfoId == assigned) {
+            // The plan it has: only its markers are edited, nothing is replaced.
+            runPlanEditorStep(false);
+            return;
+        }
+        if (!askReplacePlan()) {
+            selectEntry(ui.cbxPlan, currentPlanInfoId);
+            return;
+        }
+        replacing = true;
+    }
+    if (!planInfoModel) {
+        selectEntry(ui.cbxPlan, currentPlanInfoId);
+        return;
+    }
+    const int planId = planInfoModel->valueById(planInfoId, QStringLiteral("plan_id")).toInt();
+    defectModel->setValueById(defectId, QStringLiteral("plan_info_id"), planInfoId);
+    defectModel->setValueById(defectId, QStringLiteral("plan_id"), planId);
+    currentPlanInfoId = planInfoId;
+    currentPlanId = planId;
+    if (replacing) {
+        removeMarkersOfDefect();
+        createMarkerDefaults = true;
+    }
+    runPlanEditorStep(true);
+}
+
+// The plan editor on the current plan, shown first in the scene it works in. The dialog's
+// result; Rejected when the plan picture cannot be loaded.
+int PLVDefectEditor::runPlanEditor(bool alwaysCreateDefaults)
+{
+    PLVPlanGraphicsScene* scene = editorScene();
+    const QPixmap plan = PLVPlanSceneLoader::load(scene, nullptr, project, currentPlanId,
+                                                  currentPlanInfoId, defectId);
+    if (plan.isNull())
+        return QDialog::Rejected;
+    PLVPlanEditor editor(scene, project, currentPlanInfoId, plan, defectId, true,
+                         alwaysCreateDefaults, this);
+    editor.setGestures({Qt::PanGesture, Qt::PinchGesture});
+    return editor.exec();
+}
+
+void PLVDefectEditor::runPlanEditorStep(bool planChanged)
+{
+    if (g_mainWindow)
+        g_mainWindow->showPlanOfDefect(defectModel->rowForId(defectId));
+    if (runPlanEditor(createMarkerDefaults) == QDialog::Accepted) {
+        createMarkerDefaults = false;
+        planEditorStored = true;
+    } else if (planChanged) {
+        // The editor's Cancel brought back what the change of plan had removed.
+        removeMarkersOfDefect();
+    }
+    finishPlanStep();
+}
+
+void PLVDefectEditor::finishPlanStep()
+{
+    if (g_mainWindow) {
+        g_mainWindow->showPlanOfDefect(defectModel->rowForId(defectId));
+        g_mainWindow->setPlanViewEditable(false);
+    }
+    ui.pbPlanEditor->setEnabled(currentPlanInfoId >= 1);
+}
+
+void PLVDefectEditor::slotPlanDialogButtonClicked()
+{
+    if (planInfoModel)
+        planInfoModel->submitChanges(true);
+    const int before = defectModel->valueById(defectId, QStringLiteral("plan_info_id")).toInt();
+    {
+        PLVPlanInfoDialog dialog(project, defectId, this);
+        dialog.init();
+        dialog.exec();
+    }
+    planListOpened = true;
+    fillPlanCombo();
+    const int after = defectModel->valueById(defectId, QStringLiteral("plan_info_id")).toInt();
+    selectEntry(ui.cbxPlan, after);
+    if (after == before)
+        return;
+    currentPlanInfoId = after;
+    currentPlanId = defectModel->valueById(defectId, QStringLiteral("plan_id")).toInt();
+    // The plan list has stored the change (a removed plan, the old markers): Cancel keeps it.
+    planEditorStored = true;
+    g_projectModified = true;
+    if (after < 1) {
+        // The plan list removed the defect's plan: no plan, no editor.
+        currentPlanInfoId = -1;
+        currentPlanId = -1;
+        createMarkerDefaults = true;
+        if (g_mainWindow)
+            g_mainWindow->clearPlanView();
+        ui.pbPlanEditor->setEnabled(false);
+        return;
+    }
+    if (g_mainWindow)
+        g_mainWindow->showPlanOfDefect(defectModel->rowForId(defectId));
+    createMarkerDefaults = true;
+    if (runPlanEditor(true) == QDialog::Accepted)
+        createMarkerDefaults = false;
+    finishPlanStep();
+}
+
+void PLVDefectEditor::slotPlanEditorButtonClicked()
+{
+    if (currentPlanInfoId < 1)
+        return;
+    if (runPlanEditor(createMarkerDefaults) == QDialog::Accepted) {
+        // Stored defaults are not created a second time; on a plan chosen in this dialog the
+        // stored markers keep the assignment through Cancel.
+        createMarkerDefaults = false;
+        if (currentPlanInfoId != orig.planInfoId)
+            planEditorStored = true;
+    }
+    if (g_mainWindow) {
+        g_mainWindow->showPlanOfDefect(defectModel->rowForId(defectId));
+        g_mainWindow->setPlanViewEditable(false);
+    }
 }

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QModelIndex>
 
+#include <memory>
+
 class QAction;
 class PLVCompanyDialog;
 class QComboBox;
@@ -51,6 +53,9 @@ private slots:
     void slotPriorityEditingFinished();
     void on_leUserId_textEdited(QString str);
     void on_pbUserIdInfo_clicked();
+    void slotSelectedPlanChanged(int index);
+    void slotPlanDialogButtonClicked();
+    void slotPlanEditorButtonClicked();
 
 private:
     void initCompleters();
@@ -61,7 +66,6 @@ private:
     void fillStatusCombo();
     void fillPlanCombo();
     void updateReductionEnabled();
-    void disableCommandsNotAvailableYet();
     void trimField(const char* field, const QString& original);
     void trimFields();
     bool datesValid();
@@ -70,6 +74,15 @@ private:
     int createCompany(const PLVCompanyDialog& dialog);
     int createStatus(const QString& name);
     static void selectEntry(QComboBox* combo, int id);
+    bool askReplacePlan();
+    void choosePlanOfList(int planInfoId);
+    void addNewPlan();
+    int runPlanEditor(bool alwaysCreateDefaults);
+    void runPlanEditorStep(bool planChanged);
+    void finishPlanStep();
+    void removeMarkersOfDefect();
+    void removeMarkersOffPlan(int planInfoId);
+    PLVPlanGraphicsScene* editorScene();
 
     Ui::PLVDefectEditorClass ui;
     PLVProject* project;
@@ -89,4 +102,8 @@ private:
     int currentPlanInfoId = -1;
     int currentPlanId = -1;
     bool planEditorStored = false;
+    // The plan list may have stored plan columns of other defects than this one.
+    bool planListOpened = false;
+    // The scene the plan editor works in when no caller handed one over.
+    std::unique_ptr<PLVPlanGraphicsScene> ownPlanScene;
 };

@@ -59,6 +59,15 @@ bool fontHasCharacter(const QString& family, uint code)
     return QFontMetrics(QFont(family)).inFontUcs4(code);
 }
 
+// Families that Debian does not ship at all, drawn in a font of the same character set.
+const QHash<QString, QString>& familyStandIns()
+{
+    static const QHash<QString, QString> fonts = {
+        {QStringLiteral("Lucida Sans Unicode"), QStringLiteral("DejaVu Sans")},
+    };
+    return fonts;
+}
+
 } // namespace
 
 const char* const PLVFonts::WingdingsFamily = "Wingdings";
@@ -72,6 +81,10 @@ int PLVFonts::registerApplicationFonts()
     registered = true;
 
     const QStringList families = QFontDatabase().families();
+    for (auto it = familyStandIns().cbegin(); it != familyStandIns().cend(); ++it) {
+        if (!families.contains(it.key()))
+            QFont::insertSubstitution(it.key(), it.value());
+    }
     const QDir folder(QString::fromLatin1(WineFontFolder));
     int added = 0;
     for (const BundledFont& font : BundledFonts) {
@@ -87,6 +100,9 @@ int PLVFonts::registerApplicationFonts()
 bool PLVFonts::isFamilyAvailable(const QString& family)
 {
     if (QFontDatabase().families().contains(family))
+        return true;
+    const QString standIn = familyStandIns().value(family);
+    if (!standIn.isEmpty() && QFontDatabase().families().contains(standIn))
         return true;
     const QString twin = metricTwins().value(family);
     return !twin.isEmpty() && QFontInfo(QFont(family)).family() == twin;
@@ -151,4 +167,14 @@ bool PLVFonts::canDrawCharacters(const QString& family, const QVector<uint>& cha
         return false;
     }
     return true;
+}
+
+QStringList PLVFonts::missingFamilies(const QStringList& families)
+{
+    QStringList missing;
+    for (const QString& family : families) {
+        if (!isFamilyAvailable(family))
+            missing << family;
+    }
+    return missing;
 }

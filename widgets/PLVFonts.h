@@ -44,4 +44,6 @@ public:
     // by the stand-in table (Wingdings) or by the stand-in family, from which Qt takes what
     // an ordinary font lacks.
     static bool canDrawCharacters(const QString& family, const QVector<uint>& characters);
+    // The families of the list that are not available, in list order.
+    static QStringList missingFamilies(const QStringList& families);
 };

@@ -81,9 +81,12 @@ void PLVPlanGraphicsView::loadMarkers()
     PLVSqlTableModel* model = project ? project->markerModel() : nullptr;
     if (!model)
         return;
-    // The plan's own rows only, in model order, each built from the row in hand.
+    // The plan's own rows only, in model order, each built from the row in hand; rows removed
+    // but not yet submitted are gone.
     const QList<int> rows = model->rowsWithValue(QStringLiteral("plan_info_id"), planInfoId);
     for (const int row : rows) {
+        if (model->isRowRemoved(row))
+            continue;
         PLVMarkerItem* marker = createMarkerFromRow(model, row);
         if (!marker)
             continue;
@@ -118,6 +121,8 @@ void PLVPlanGraphicsView::loadMarkerTexts()
         }
     }
     for (const int row : rows) {
+        if (model->isRowRemoved(row))
+            continue;
         PLVMarkerTextItem* text = createMarkerTextFromRow(model, row);
         if (!text)
             continue;

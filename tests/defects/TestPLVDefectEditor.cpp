@@ -245,13 +245,14 @@ void TestPLVDefectEditor::formShowsTheDefect()
     QCOMPARE(child<QLineEdit>("lePhotos")->actions().size(), 1);
     QCOMPARE(child<QCheckBox>("cbReduction")->isEnabled(), true);
 
-    // The plan dialogs are not part of the program yet.
+    // The photo list and the plan dialogs are part of the program; the marker button needs a
+    // plan.
     auto* photos = child<QPushButton>("pbPhotoEditor");
     QCOMPARE(photos->text(), photoText);
     QVERIFY(photos->isEnabled());
     QCOMPARE(child<QPushButton>("pbPlanDialog")->text(), QStringLiteral("Planverwaltung"));
-    for (const char* name : {"pbPlanDialog", "pbPlanEditor"})
-        QVERIFY(!child<QPushButton>(name)->isEnabled());
+    QVERIFY(child<QPushButton>("pbPlanDialog")->isEnabled());
+    QCOMPARE(child<QPushButton>("pbPlanEditor")->isEnabled(), withPlan);
 
     auto* company = child<QComboBox>("cbxCompany");
     QCOMPARE(company->itemText(0), QStringLiteral("Neu..."));
@@ -263,7 +264,7 @@ void TestPLVDefectEditor::formShowsTheDefect()
     QCOMPARE(status->currentText(), QStringLiteral("Erledigt, teilweise beseitigt"));
 
     auto* plan = child<QComboBox>("cbxPlan");
-    QVERIFY(!plan->isEnabled());
+    QVERIFY(plan->isEnabled());
     QStringList entries;
     for (int i = 0; i < plan->count(); ++i)
         entries << plan->itemText(i);

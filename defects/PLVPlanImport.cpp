@@ -1,0 +1,40 @@
+#include "PLVPlanImport.h"
+
+#include "PLVProject.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+QString PLVPlanImport::fileFilter()
+{
+    return QCoreApplication::translate("PLVPlanInfoDialog",
+                                       "Pläne (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)");
+}
+
+bool PLVPlanImport::isPdf(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && name.mid(dot + 1).compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+QString PLVPlanImport::planName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QDate PLVPlanImport::pictureDate(const QString& path)
+{
+    const QDate taken = PLVProject::readExifDateTimeOriginal(path).date();
+    if (taken.isValid())
+        return taken;
+    return QFileInfo(path).lastModified().date();
+}
+
+int PLVPlanImport::store(PLVProject* project, const QString& path, int maxSize, bool update,
+                         int planId)
+{
+    if (isPdf(path))
+        return project->importPdfPlan(path, maxSize, false, update, planId);
+    return project->storePlanFromFile(path, maxSize, update, planId);
+}

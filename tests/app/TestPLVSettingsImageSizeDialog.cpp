@@ -1,0 +1,159 @@
+#include "PLVGlobals.h"
+#include "PLVProject.h"
+#include "PLVSettingsImageSizeDialog.h"
+#include "PLVTestHelper.h"
+#include "PLVTestPictures.h"
+#include "PLVTestRegistry.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The photo and plan size dialog on a project with three photos of 1000 x 1000: the limit it
+// stores, the question on lowering it, the backup copy and the shrinking.
+class TestPLVSettingsImageSizeDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void savingTheLimit_data();
+    void savingTheLimit();
+    void defaultButtonOnlyFillsIn_data();
+    void defaultButtonOnlyFillsIn();
+
+private:
+    int photosWiderThan(int width) const;
+
+    QTemporaryDir m_dir;
+    PLVProject* m_project = nullptr;
+    PLVMessageBoxAnswerer* m_answers = nullptr;
+};
+
+void TestPLVSettingsImageSizeDialog::init()
+{
+    QSettings().clear();
+    g_projectModified = false;
+    m_answers = new PLVMessageBoxAnswerer(QMessageBox::Ok, this);
+    m_project = new PLVProject(this);
+    QVERIFY(m_project->createProject());
+    const QString photo = m_dir.filePath("foto.jpg");
+    QVERIFY(PLVTestPictures::writeFile(
+        photo, PLVTestPictures::jpeg(PLVTestPictures::quarters(QSize(1000, 1000)))));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(m_project->createImageFromFile(photo) > 0);
+}
+
+void TestPLVSettingsImageSizeDialog::cleanup()
+{
+    m_project->closeProject();
+    delete m_project;
+    delete m_answers;
+    g_projectModified = false;
+}
+
+int TestPLVSettingsImageSizeDialog::photosWiderThan(int width) const
+{
+    QSqlQuery query(PLVProject::database());
+    query.prepare("SELECT COUNT(*) FROM image WHERE image_width > ?");
+    query.addBindValue(width);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
+void TestPLVSettingsImageSizeDialog::savingTheLimit_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("shrunk");
+    QTest::addColumn<QString>("backup");
+    QTest::newRow("lowered, with backup") << true << 800 << "Bestehende Fotos verkleinern" << 3
+                                          << ".Backup.1";
+    QTest::newRow("lowered, refused") << true << 800 << "Abbrechen" << 0 << "";
+    QTest::newRow("lowered, never saved") << false << 800 << "Bestehende Fotos verkleinern" << 3
+                                          << "";
+    QTest::newRow("raised") << true << 1200 << "" << 0 << "";
+}
+
+void TestPLVSettingsImageSizeDialog::savingTheLimit()
+{
+    QFETCH(bool, saved);
+    QFETCH(int, limit);
+    QFETCH(QString, answer);
+    QFETCH(int, shrunk);
+    QFETCH(QString, backup);
+    const QString file = m_dir.filePath("projekt.plp");
+    if (saved) {
+        QCOMPARE(m_project->save(file), 0);
+        // A backup of an earlier shrinking is there already.
+        QFile earlier(file + ".Backup");
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+    }
+    QSettings().setValue("Foto/Imagesize", 1000);
+    if (!answer.isEmpty())
+        m_answers->enqueueButtonText(answer);
+
+    PLVSettingsImageSizeDialog dialog(PLVSettingsImageSizeDialog::PhotoSize, m_project, nullptr);
+    dialog.show();
+    QCOMPARE(dialog.findChild<QSpinBox*>()->value(), 1000);
+    dialog.findChild<QSpinBox*>()->setValue(limit);
+    dialog.findChild<QPushButton*>("okButton")->click();
+
+    QCOMPARE(QSettings().value("Foto/Imagesize").toInt(), limit);
+    QCOMPARE(photosWiderThan(800), 3 - shrunk);
+    if (answer.isEmpty()) {
+        QCOMPARE(m_answers->count(), 0);
+        return;
+    }
+    const PLVMessageBoxAnswerer::Box question = m_answers->boxes().first();
+    QCOMPARE(question.title, QStringLiteral("Fotogröße"));
+    QVERIFY(question.text.contains("3 bestehende Fotos sind größer"));
+    QCOMPARE(question.text.contains("Backup"), saved);
+    if (!backup.isEmpty()) {
+        QVERIFY(QFile::exists(file + backup));
+        QVERIFY(!QFile::exists(file + ".Backup.2"));
+        QVERIFY(m_answers->boxes().last().text.contains(
+            QDir::toNativeSeparators(file + backup)));
+    }
+    if (shrunk > 0) {
+        QVERIFY(m_answers->boxes().last().text.contains("Datei->Datenbank bereinigen"));
+        QVERIFY(g_projectModified);
+    }
+}
+
+void TestPLVSettingsImageSizeDialog::defaultButtonOnlyFillsIn_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("standard");
+    QTest::newRow("plans") << int(PLVSettingsImageSizeDialog::PlanSize) << "Plans/Plansize"
+                           << 5000;
+    QTest::newRow("photos") << int(PLVSettingsImageSizeDialog::PhotoSize) << "Foto/Imagesize"
+                            << 1000;
+}
+
+void TestPLVSettingsImageSizeDialog::defaultButtonOnlyFillsIn()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, key);
+    QFETCH(int, standard);
+    QSettings().setValue(key, 700);
+    PLVSettingsImageSizeDialog dialog(mode, m_project, nullptr);
+    dialog.show();
+    auto* box = dialog.findChild<QSpinBox*>();
+    QCOMPARE(box->value(), 700);
+    dialog.findChild<QPushButton*>("defaultButton")->click();
+    QCOMPARE(box->value(), standard);
+    box->setValue(100);
+    QCOMPARE(box->value(), 300);
+    dialog.findChild<QPushButton*>("cancelButton")->click();
+    QCOMPARE(QSettings().value(key).toInt(), 700);
+}
+
+PLV_REGISTER_TEST(TestPLVSettingsImageSizeDialog)
+#include "TestPLVSettingsImageSizeDialog.moc"
