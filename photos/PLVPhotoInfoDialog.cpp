@@ -6,6 +6,7 @@
 #include "PLVHelper.h"
 #include "PLVPhotoEditor.h"
 #include "PLVProject.h"
+#include "PLVSettingsImageSizeDialog.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTooltips.h"
 
@@ -43,8 +44,6 @@ PLVPhotoInfoDialog::PLVPhotoInfoDialog(PLVProject* project, int defectId, QWidge
 
     ui.setupUi(this);
     ui.pbClose->setDefault(true);
-    // The size limit of stored photos is changed in the program's settings for now.
-    ui.pbImageSize->setEnabled(false);
 
     ui.gvImage->setBackgroundBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
     ui.gvImage->setScene(&previewScene);
@@ -426,6 +425,12 @@ void PLVPhotoInfoDialog::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(tr("Bild um 180° drehen"), this, &PLVPhotoInfoDialog::slot_flipImage);
     menu.exec(QCursor::pos());
     event->accept();
+}
+
+void PLVPhotoInfoDialog::on_pbImageSize_clicked()
+{
+    PLVSettingsImageSizeDialog dialog(PLVSettingsImageSizeDialog::PhotoSize, project, this);
+    dialog.exec();
 }
 
 void PLVPhotoInfoDialog::on_pbStartPhotoEditor_clicked()

@@ -52,6 +52,7 @@ private slots:
     void on_pbClose_clicked();
     void on_tvImageInfo_clicked(const QModelIndex& index);
     void on_pbStartPhotoEditor_clicked();
+    void on_pbImageSize_clicked();
 
 protected:
     void showEvent(QShowEvent* event) override;

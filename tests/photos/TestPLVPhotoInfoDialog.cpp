@@ -42,6 +42,7 @@ private slots:
     void everyWayOutSetsPhotoCount();
     void selectionKeptOverHeaderSort();
     void undecodablePhotoLeavesPreviewEmpty();
+    void photoSizeButtonOpensThePhotoSizeSettings();
 
 private:
     // Shows the dialog (not modal) on the fixture's defect.
@@ -400,6 +401,20 @@ void TestPLVPhotoInfoDialog::selectionKeptOverHeaderSort()
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first().row(), 2);
     QCOMPARE(model->value(selected.first().row(), "id").toInt(), idOfA);
+}
+
+void TestPLVPhotoInfoDialog::photoSizeButtonOpensThePhotoSizeSettings()
+{
+    openDialog();
+    auto* button = m_dialog->findChild<QPushButton*>("pbImageSize");
+    QVERIFY(button->isEnabled());
+    QString title;
+    plvWhenModalShown([&title](QWidget* modal) {
+        title = modal->windowTitle();
+        modal->close();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("Bildgröße Fotos"));
 }
 
 void TestPLVPhotoInfoDialog::undecodablePhotoLeavesPreviewEmpty()
