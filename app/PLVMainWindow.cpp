@@ -75,6 +75,7 @@ PLVMainWindow::PLVMainWindow(QWidget* parent, Qt::WindowFlags flags)
     applyStyleSheets();
 
     m_project = new PLVProject(this);
+    PLVDataImportActions::registerAutomaticImport();
     connect(m_project, &PLVProject::projectOpened, this, &PLVMainWindow::slotProjectOpened);
     connect(m_project, &PLVProject::projectClosed, this, &PLVMainWindow::slotProjectClosed);
 
@@ -179,13 +180,10 @@ void PLVMainWindow::disableCommandsNotAvailableYet()
         ui.actionSettingsImageSize,
         ui.actionPrintDefectListShort,
         ui.actionPrintDefectListLong,
-        ui.actionInitialDataImport,
         ui.actionImportPlenvoCompanies,
         ui.actionImportVelbrinCompanies,
         ui.actionImportCSVCompanies,
-        ui.actionUpdateDataImport,
         ui.actionPrintPreview,
-        ui.actionImportFromApp,
     };
     for (QAction* action : actions)
         action->setEnabled(false);
@@ -804,6 +802,21 @@ void PLVMainWindow::on_actionSettingsCompleter_triggered()
 {
     PLVCompleterDialog dialog(this);
     dialog.exec();
+}
+
+void PLVMainWindow::on_actionInitialDataImport_triggered()
+{
+    PLVDataImportActions::initialImport(m_project, this);
+}
+
+void PLVMainWindow::on_actionUpdateDataImport_triggered()
+{
+    PLVDataImportActions::updateImport(m_project, this);
+}
+
+void PLVMainWindow::on_actionImportFromApp_triggered()
+{
+    PLVDataImportActions::importFromApp(m_project, this);
 }
 
 void PLVMainWindow::on_actionAutomaticNewRecordsImport_triggered()
