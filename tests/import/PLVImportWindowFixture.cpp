@@ -7,7 +7,10 @@
 #include "PLVTestHelper.h"
 #include "PLVVelbrinDataImport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -114,11 +117,23 @@ bool PLVImportWindowFixture::changeDiary(const QString& path,
 void PLVImportWindowFixture::whenDialogShown(const char* className,
                                              std::function<void(QWidget*)> action)
 {
+    // Other modal windows (message boxes) may come first: wait for the one of this class.
     const QByteArray name(className);
-    plvWhenModalShown([name, action](QWidget* modal) {
-        if (modal->inherits(name.constData()))
+    auto* timer = new QTimer(qApp);
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [=]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool found = modal && modal->isVisible() && modal->inherits(name.constData());
+        if (!found && clock->elapsed() < 10000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete clock;
+        if (found)
             action(modal);
     });
+    timer->start(10);
 }
 
 bool PLVImportWindowFixture::initialImport(int automaticMode, bool saveAfter,
