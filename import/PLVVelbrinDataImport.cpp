@@ -751,3 +751,19 @@ int PLVVelbrinDataImport::handleDeletedReport(int velbrinReportId, int* deletedD
     return PLVVelbrinReportUpdate(this).handleDeletedReport(velbrinReportId, deletedDefects,
                                                             deletedPhotos);
 }
+
+void PLVVelbrinDataImport::readPhotoDefects()
+{
+    diaryPhotoDefects.clear();
+    projectPhotoDefects.clear();
+    QSqlQuery diary(velbrinDb);
+    QSqlQuery plv(PLVProject::database());
+    photoDefectsKnown =
+        diary.exec(QStringLiteral("SELECT DISTINCT relation_id FROM entry_photo WHERE type = 2"))
+        && plv.exec(QStringLiteral("SELECT defect_id FROM photo_info WHERE velbrin_id > 0 UNION "
+                                   "SELECT defect_id FROM deleted_velbrin_photo_info"));
+    while (photoDefectsKnown && diary.next())
+        diaryPhotoDefects.insert(diary.value(0).toInt());
+    while (photoDefectsKnown && plv.next())
+        projectPhotoDefects.insert(plv.value(0).toInt());
+}

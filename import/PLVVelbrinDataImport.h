@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -243,6 +244,14 @@ public:
     int restoreDefectChoice = 0;
     int deletePhotoChoice = 0;
     int restorePhotoChoice = 0;
+    // During the update import's report walk: the diary defects that have photos and the
+    // project defects that have imported photos or photo deletion records, read once, so
+    // that the photo synchronisation is skipped for defects without any.
+    bool photoDefectsKnown = false;
+    QSet<int> diaryPhotoDefects;
+    QSet<int> projectPhotoDefects;
+    // Reads the two sets; photoDefectsKnown tells whether that worked.
+    void readPhotoDefects();
 
 private:
     // Adds "VELBRIN_DB" for path, opens it, takes the exclusive lock and checks the diary

@@ -38,7 +38,9 @@ bool PLVVelbrinInitialImport::isLinked() const
 
 void PLVVelbrinInitialImport::processEvents()
 {
-    QCoreApplication::processEvents();
+    // Repaints the progress window only: a click meanwhile (saving or closing the project)
+    // would pull the project from under the import's open transaction.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool PLVVelbrinInitialImport::submit(PLVSqlTableModel* model, int line)

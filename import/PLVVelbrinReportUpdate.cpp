@@ -212,7 +212,7 @@ int PLVVelbrinReportUpdate::updateReport(bool onlyNew, int velbrinReportId,
         const int plvId = plvDefect.value(QStringLiteral("id")).toInt();
         if (!onlyNew) {
             if (updateDefect(progress->record(diaryRow), plvDefect, importVersionChanged,
-                             reports->rowForId(importedReportId), userId,
+                             reportRow, userId,
                              inspectionDate, updatedPhotos, importedPhotos, deletedPhotos)
                 > 0)
                 defectsChanged = true;
@@ -540,6 +540,10 @@ int PLVVelbrinReportUpdate::updateDefect(const QSqlRecord& velbrinDefect,
         defects->setValue(row, field, value);
     }
 
+    // Nothing to synchronise without a photo on either side (and no deletion record).
+    if (m_engine->photoDefectsKnown && !m_engine->diaryPhotoDefects.contains(diary("id").toInt())
+        && !m_engine->projectPhotoDefects.contains(defectId))
+        return fields.isEmpty() ? 0 : 1;
     // The photo model is read anew for the defect: rows waiting in it must be written first.
     submit(m_project->photoInfoModel(), "updateDefect", __LINE__);
     const int imported = *importedPhotos;

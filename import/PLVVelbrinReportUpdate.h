@@ -60,4 +60,5 @@ private:
     PLVProject* m_project;
     // Project defects already paired in this report: content pairing skips them.
     QList<int> m_pairedProjectDefects;
+
 };

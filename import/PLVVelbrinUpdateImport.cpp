@@ -200,6 +200,7 @@ bool PLVVelbrinUpdateImport::synchroniseReports(bool onlyNew, int* changes)
         ok = submit(importedReports, __LINE__) && ok;
     }
 
+    m_engine->readPhotoDefects();
     for (int i = 0; i + 1 < reports.size(); ++i) {
         if (reports.at(i)->source() != 0 || !same(i, i + 1))
             continue;
@@ -218,6 +219,7 @@ bool PLVVelbrinUpdateImport::synchroniseReports(bool onlyNew, int* changes)
         ok = submit(defects, __LINE__) && ok;
         ok = submit(importedReports, __LINE__) && ok;
     }
+    m_engine->photoDefectsKnown = false;
     // Once after the walk instead of after every report: each report narrows the model anew.
     for (PLVSqlTableModel* model : {defects, m_project->deletedVelbrinDefectModel()}) {
         if (model && !model->filter().isEmpty())
