@@ -8,7 +8,12 @@
 #include "PLVTestRegistry.h"
 #include "PLVVelbrinDataImport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -37,6 +42,7 @@ private slots:
     void defectListKeepsSortAndCurrentDefect_data();
     void defectListKeepsSortAndCurrentDefect();
     void failedWriteIsReportedAndUndone();
+    void movedDiaryIsChosenAnewAndStored();
 
 private:
     void update(bool onlyNew = false, int reportMode = PLVVelbrinDataImport::ReportAlways);
@@ -313,6 +319,10 @@ void TestPLVVelbrinUpdateImport::newImportVersionPairsByContentAndRenewsLinks()
                      QStringLiteral("SELECT velbrin_id FROM defect WHERE id = %1").arg(riss))
                      .toInt(),
                  111);
+        // The photos paired by content are linked too, their data left alone.
+        QCOMPARE(PLVImportWindowFixture::scalar(
+                     "SELECT group_concat(velbrin_id, ',') FROM photo_info").toString(),
+                 QStringLiteral("1101,1102,1201"));
     }
     update(false);
     QVERIFY2(answerer.summary() == QStringLiteral("Datenimport aus dem Velbrin: Die Daten wurden "
@@ -495,6 +505,33 @@ void TestPLVVelbrinUpdateImport::failedWriteIsReportedAndUndone()
     // The company change went with the failed defect.
     QCOMPARE(PLVImportWindowFixture::snapshot(), before);
     QVERIFY(!g_projectModified);
+}
+
+void TestPLVVelbrinUpdateImport::movedDiaryIsChosenAnewAndStored()
+{
+    const QString moved = m_fixture->path("verschoben.vb2");
+    QVERIFY(QFile::rename(m_fixture->diaryPath(), moved));
+    PLVImportWindowFixture::whenDialogShown("QFileDialog", [moved](QWidget* modal) {
+        auto* dialog = static_cast<QFileDialog*>(modal);
+        dialog->setDirectory(QFileInfo(moved).absolutePath());
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(moved).fileName());
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    PLVMessageBoxAnswerer answerer;
+    answerer.enqueue(QMessageBox::Ok);
+    answerer.enqueueButtonText("Später speichern");
+    update(false, PLVVelbrinDataImport::ReportIfChanged);
+    QCOMPARE(answerer.boxes().value(0).text,
+             QStringLiteral("Die Velbrin-Datei %1 existiert nicht.\nBitte wählen Sie im "
+                            "folgenden Dateidialog das Velbrin aus.\n")
+                 .arg(QDir::toNativeSeparators(m_fixture->diaryPath())));
+    // The new path counts as a change: the result is shown and offers to save.
+    QCOMPARE(answerer.boxes().value(1).text, QStringLiteral("Die Daten wurden aktualisiert."));
+    QCOMPARE(PLVImportWindowFixture::scalar("SELECT value FROM meta WHERE key = "
+                                            "'velbrinDatabasePath'").toString(),
+             moved);
+    QVERIFY(g_projectModified);
+    QCOMPARE(PLVImportWindowFixture::count("defect"), 3);
 }
 
 PLV_REGISTER_TEST(TestPLVVelbrinUpdateImport)
