@@ -52,7 +52,13 @@ bool PLVImportWindowFixture::save()
 bool PLVImportWindowFixture::writeDiary(const std::function<bool(PLVTestDiaryFile&)>& change,
                                         const QString& path)
 {
-    PLVTestDiaryFile diary(path.isEmpty() ? diaryPath() : path);
+    return writeDiaryTo(path.isEmpty() ? diaryPath() : path, change);
+}
+
+bool PLVImportWindowFixture::writeDiaryTo(const QString& path,
+                                          const std::function<bool(PLVTestDiaryFile&)>& change)
+{
+    PLVTestDiaryFile diary(path);
     const auto company = [](int id, int category, const QStringList& fields) {
         PLVTestDiaryFile::Company row;
         row.id = id;

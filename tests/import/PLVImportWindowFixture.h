@@ -33,6 +33,9 @@ public:
     // Writes the standard diary to path (default diaryPath()), then lets change alter it.
     bool writeDiary(const std::function<bool(PLVTestDiaryFile&)>& change = {},
                     const QString& path = QString());
+    // The standard diary without a fixture.
+    static bool writeDiaryTo(const QString& path,
+                             const std::function<bool(PLVTestDiaryFile&)>& change = {});
     // Changes an existing diary file.
     static bool changeDiary(const QString& path,
                             const std::function<bool(PLVTestDiaryFile&)>& change);
