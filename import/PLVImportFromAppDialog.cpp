@@ -50,6 +50,9 @@ PLVImportFromAppDialog::PLVImportFromAppDialog(PLVProject* project, QWidget* par
            "Synchronisationsmethode und übertragen Sie die Datei an den Computer. Anschließend "
            "importieren Sie die Datei:</p><p><br/></p>")
             .arg(QLatin1String(kAppPage)));
+    // A wrapped label does not make its window tall enough by itself: the text would be cut.
+    lblHelp->setFixedWidth(560);
+    lblHelp->setMinimumHeight(lblHelp->heightForWidth(560));
 
     pbImport = new QPushButton(QIcon(QStringLiteral(":/PLVMainWindow/Resources/icon-app-import.ico")),
                                tr("Datei importieren"), this);
