@@ -51,6 +51,12 @@ QDate PLVVelbrinReportUpdate::projectDate(const QVariant& value)
     return iso.isValid() ? iso : stringToDate(text);
 }
 
+bool PLVVelbrinReportUpdate::sameText(const QString& a, const QString& b)
+{
+    // The same stored text needs no conversion (an unchanged imported defect holds the diary's).
+    return a == b || plainText(a) == plainText(b);
+}
+
 int PLVVelbrinReportUpdate::rowByValue(PLVSqlTableModel* model, const char* field, int value)
 {
     if (!model)
@@ -470,8 +476,8 @@ QStringList PLVVelbrinReportUpdate::changedFields(const QSqlRecord& d, int row,
 {
     PLVSqlTableModel* defects = m_project->defectModel();
     QStringList fields;
-    if (plainText(d.value(QStringLiteral("description")).toString())
-        != plainText(cell(defects, row, "description").toString()))
+    if (!sameText(d.value(QStringLiteral("description")).toString(),
+                  cell(defects, row, "description").toString()))
         fields << QStringLiteral("description");
     for (const char* field : {"roomname", "roombook_number"}) {
         if (d.value(QLatin1String(field)).toString() != cell(defects, row, field).toString())

@@ -41,6 +41,8 @@ public:
 
     // Rich text as its plain text; plain text as it is.
     static QString plainText(const QString& text);
+    // Whether two descriptions read the same as plain text.
+    static bool sameText(const QString& a, const QString& b);
     // A date of a project model cell (the user's date text, an ISO text or a date).
     static QDate projectDate(const QVariant& value);
     // The row of model whose column field holds value (the first by id), -1 when none.
