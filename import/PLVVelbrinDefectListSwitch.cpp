@@ -22,7 +22,7 @@ void PLVVelbrinDefectListSwitch::setTemporaryDefectModel()
 {
     PLVTableView* list = defectList();
     PLVProject* project = m_engine->project;
-    // Called once per run; a model left from a run that did not get to the restore goes first.
+    // Once per run: a second call before the restore would lose the list's own selection model.
     if (!list || !project || !project->defectModel() || m_engine->tempDefectModel)
         return;
     m_engine->savedSelectionModel = list->selectionModel();
