@@ -242,14 +242,6 @@ ya existe.
 ¿Desea sustituirlo por un proyecto nuevo y vacío? Los datos de este archivo se perderán.</translation>
     </message>
     <message>
-        <source>Datenimport</source>
-        <translation>Importación de datos</translation>
-    </message>
-    <message>
-        <source>Der Datenimport aus dem Velbrin ist in dieser Programmversion noch nicht verfügbar.</source>
-        <translation>La importación de datos del Velbrin aún no está disponible en esta versión del programa.</translation>
-    </message>
-    <message>
         <source>Speicherfehler beim Anlegen des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Error de memoria al crear el módulo de corrección ortográfica. Póngase en contacto con el fabricante del software.</translation>
     </message>
@@ -827,6 +819,189 @@ textos que se han introducido antes en este campo.</translation>
     </message>
 </context>
 <context>
+    <name>PLVDataImportDefectAssignDialog</name>
+    <message>
+        <source>Mangel im Velbrin</source>
+        <translation>Defecto en el Velbrin</translation>
+    </message>
+    <message>
+        <source>Mängel im Plenvo</source>
+        <translation>Defectos en Plenvo</translation>
+    </message>
+    <message>
+        <source>Als neuen Mangel importieren</source>
+        <translation>Importar como defecto nuevo</translation>
+    </message>
+    <message>
+        <source>Dem ausgewählten Mangel zuweisen</source>
+        <translation>Asignar al defecto seleccionado</translation>
+    </message>
+    <message>
+        <source>Zuordnen eines Mangels</source>
+        <translation>Asignación de un defecto</translation>
+    </message>
+    <message>
+        <source>
+Für folgenden Velbrin-Mangel ist beim Import ein Konflikt entstanden.
+Der Mangel konnte keinem Mangel im Plenvo zugeordnet werden.
+Sie können
+- den Velbrin-Mangel als neuen Mangel importieren oder
+- den Velbrin-Mangel einem im Plenvo bestehenden Mangel zuordnen,
+ um diesen zu aktualisieren.
+
+</source>
+        <translation>
+Durante la importación surgió un conflicto con el siguiente defecto del Velbrin.
+El defecto no pudo asignarse a ningún defecto de Plenvo.
+Puede
+- importar el defecto del Velbrin como defecto nuevo o
+- asignar el defecto del Velbrin a un defecto existente en Plenvo
+ para actualizarlo.
+
+</translation>
+    </message>
+    <message>
+        <source>Bericht: </source>
+        <translation>Informe: </translation>
+    </message>
+    <message>
+        <source>
+Beschreibung:
+</source>
+        <translation>
+Descripción:
+</translation>
+    </message>
+    <message>
+        <source>
+Raumname: </source>
+        <translation>
+Nombre del local: </translation>
+    </message>
+    <message>
+        <source>
+Raumbuch-Nr.: </source>
+        <translation>
+N.º libro de locales: </translation>
+    </message>
+    <message>
+        <source>
+Firma: </source>
+        <translation>
+Empresa: </translation>
+    </message>
+    <message>
+        <source>
+Frist: </source>
+        <translation>
+Plazo: </translation>
+    </message>
+    <message>
+        <source>
+Anzahl Fotos: </source>
+        <translation>
+Número de fotos: </translation>
+    </message>
+    <message>
+        <source>Mangel </source>
+        <translation>Defecto </translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Mangel zuweisen</source>
+        <translation>Asignar defecto</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Mangel ausgewählt.</source>
+        <translation>No ha seleccionado ningún defecto.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Neuer Mangel</source>
+        <translation>Defecto nuevo</translation>
+    </message>
+    <message>
+        <source>Sie haben einen Mangel ausgewählt.
+Soll der Velbrin-Mangel trotzdem als ein neuer Mangel importiert werden?</source>
+        <translation>Ha seleccionado un defecto.
+¿Desea importar el defecto del Velbrin como defecto nuevo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> - mit Minderung</source>
+        <translation> - con reducción</translation>
+    </message>
+    <message>
+        <source>
+Typ: </source>
+        <translation>
+Tipo: </translation>
+    </message>
+    <message>
+        <source>
+Autor: </source>
+        <translation>
+Autor: </translation>
+    </message>
+    <message>
+        <source>
+Erfasst am: </source>
+        <translation>
+Registrado el: </translation>
+    </message>
+    <message>
+        <source>
+Plan: </source>
+        <translation>
+Plano: </translation>
+    </message>
+    <message>
+        <source>
+Beseitigungsanweisung:
+</source>
+        <translation>
+Instrucción de subsanación:
+</translation>
+    </message>
+    <message>
+        <source>
+Priorität: </source>
+        <translation>
+Prioridad: </translation>
+    </message>
+    <message>
+        <source>
+1.Nachfrist: </source>
+        <translation>
+1.ª prórroga: </translation>
+    </message>
+    <message>
+        <source>
+2.Nachfrist: </source>
+        <translation>
+2.ª prórroga: </translation>
+    </message>
+    <message>
+        <source>
+Status: </source>
+        <translation>
+Estado: </translation>
+    </message>
+    <message>
+        <source>Mangel im Plenvo</source>
+        <translation>Defecto en Plenvo</translation>
+    </message>
+</context>
+<context>
     <name>PLVDateEdit</name>
     <message>
         <source>Datum auswählen</source>
@@ -1268,6 +1443,48 @@ Para imprimir todos los defectos, quite todas las marcas.</translation>
     <message>
         <source>Speichern und beenden</source>
         <translation>Guardar y cerrar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVImportFromAppDialog</name>
+    <message>
+        <source>Import aus der Zorvane App</source>
+        <translation>Importación desde la app Zorvane</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die Zorvane App ermöglicht das Erfassen von Mängeln und Mängelfotos per Smartphone auf der Baustelle.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Download (kostenlos&lt;/b&gt;): &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;Zorvane Velbrin App&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Velbrin erstellen&lt;/b&gt;&lt;/p&gt;&lt;p&gt;In der App legen Sie bitte ein Velbrin an, tippen Sie dann auf das Seitenmenü, auf Velbrins und auf das Zahnrad neben dem neuen Velbrin. Wählen Sie den &amp;quot;Import-Export-Modus&amp;quot;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Mängel erfassen&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Tippen Sie nun auf das Seitenmenü auf &amp;quot;Bauberichte&amp;quot; und im Baubericht auf &amp;quot;Mängel&amp;quot;. Hier können Sie Mängel und dazugehörige Daten erfassen. Auch Firmendaten können an dieser Stelle erfasst und zugeordnet werden. Bitte legen Sie für jede Baubegehung einen neuen Baubericht an, da das Berichtsdatum als Erfassungsdatum der Mängel verwendet wird.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. Mangel-Fotos zuzuordnen&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Tippen auf das Kamerasymbol, nehmen das Foto auf und öffnen Sie dieses nach dem Speichern durch Antippen. Im Feld &amp;quot;Mängelbeschreibung&amp;quot; können Sie entweder durch Eingabe eines Textes einen neuen Mängel erfassen, dem das Foto dann zugeordnet wird, oder durch Antippen des Pfeils einen bereits vorhandenen Mangel für die Zuordnung auswählen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Mängel in den Plenvo importieren&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Klicken Sie in der App bitte auf das Seitenmenü und dann auf Synchronisation. Jetzt wählen Sie die gewünschte Synchronisationsmethode und übertragen Sie die Datei an den Computer. Anschließend importieren Sie die Datei:&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La app Zorvane permite registrar defectos y fotos de defectos con el smartphone en la obra.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Descarga (gratuita&lt;/b&gt;): &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;Zorvane Velbrin App&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Crear un Velbrin&lt;/b&gt;&lt;/p&gt;&lt;p&gt;En la app, cree un Velbrin y toque después el menú lateral, Velbrins y la rueda dentada junto al nuevo Velbrin. Elija el &amp;quot;modo de importación y exportación&amp;quot;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Registrar defectos&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Toque ahora en el menú lateral &amp;quot;Informes de obra&amp;quot; y en el informe de obra &amp;quot;Defectos&amp;quot;. Aquí puede registrar defectos y sus datos. También puede registrar y asignar aquí datos de empresas. Cree un informe de obra nuevo para cada inspección, ya que la fecha del informe se usa como fecha de registro de los defectos.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. Asignar fotos de defectos&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Toque el símbolo de la cámara, haga la foto y ábrala tocándola después de guardarla. En el campo &amp;quot;Descripción del defecto&amp;quot; puede registrar un defecto nuevo escribiendo un texto, al que se asignará la foto, o elegir un defecto existente para la asignación tocando la flecha.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Importar los defectos a Plenvo&lt;/b&gt;&lt;/p&gt;&lt;p&gt;En la app, toque el menú lateral y después Sincronización. Elija el método de sincronización que desee y transfiera el archivo al ordenador. Después importe el archivo:&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Datei importieren</source>
+        <translation>Importar archivo</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVInitialImportDialog</name>
+    <message>
+        <source>Datenimport aus Velbrin</source>
+        <translation>Importación de datos del Velbrin</translation>
+    </message>
+    <message>
+        <source>Automatischer Import neuer Mängel und Firmen beim Öffnen des Projekts</source>
+        <translation>Importación automática de defectos y empresas nuevos al abrir el proyecto</translation>
+    </message>
+    <message>
+        <source>Zusätzlich auch bereits importierte Daten aktualisieren</source>
+        <translation>Actualizar también los datos ya importados</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -4020,6 +4237,265 @@ Soll dieses Foto erneut importiert werden?
     <message>
         <source>Mangel %1 von %2</source>
         <translation>Defecto %1 de %2</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>Proyecto nuevo</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde noch nicht gespeichert.
+Sie müssen das Projekt vor dem Import speichern.</source>
+        <translation>El proyecto todavía no se ha guardado.
+Debe guardar el proyecto antes de la importación.</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>Plenvo Projekt (*.plp)</source>
+        <translation>Proyecto Plenvo (*.plp)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!</source>
+        <translation>¡Se produjo un error al guardar el proyecto!</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde geändert.
+Vor dem Datenimport werden die Änderungen gespeichert.
+</source>
+        <translation>El proyecto ha sido modificado.
+Antes de la importación de datos se guardarán los cambios.
+</translation>
+    </message>
+    <message>
+        <source>Speichern und Starten des Imports</source>
+        <translation>Guardar e iniciar la importación</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!
+Der Import konnte nicht durchgeführt werden.
+</source>
+        <translation>¡Se produjo un error al guardar el proyecto!
+No se pudo realizar la importación.
+</translation>
+    </message>
+    <message>
+        <source>Das Projekt ist bereits mit dem Velbrin
+%1
+verknüpft.
+Statt eines erneuten ersten Imports werden die Daten aus diesem Velbrin aktualisiert.</source>
+        <translation>El proyecto ya está vinculado con el Velbrin
+%1
+En lugar de una segunda importación inicial se actualizarán los datos de este Velbrin.</translation>
+    </message>
+    <message>
+        <source>
+Es werden alle Mängel und Firmen aus dem Velbrin %1 importiert.
+
+Wenn Sie einen automatischen Import aus dem Velbrin bei jedem Öffnen des Projekts wünschen,
+setzen Sie unten das entsprechende Häkchen.
+
+</source>
+        <translation>
+Se importarán todos los defectos y empresas del Velbrin %1.
+
+Si desea una importación automática del Velbrin cada vez que se abra el proyecto,
+marque la casilla correspondiente abajo.
+
+</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 %2 und %3 %4 mit %5 %6 importiert.</source>
+        <translation>Se importaron %1 %2 y %3 %4 con %5 %6.</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>empresa</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>empresas</translation>
+    </message>
+    <message>
+        <source>Mangel</source>
+        <translation>defecto</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>defectos</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>foto</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>fotos</translation>
+    </message>
+    <message>
+        <source>
+
+Klicken Sie auf &apos;OK&apos;, um die importierten Daten zu speichern und im Anschluss die Folgedatei des Velbrins zu importieren.</source>
+        <translation>
+
+Haga clic en &apos;Aceptar&apos; para guardar los datos importados y a continuación importar el archivo sucesor del Velbrin.</translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation>Guardar ahora</translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation>Guardar más tarde</translation>
+    </message>
+    <message>
+        <source>Der Bericht %1 wurde im Velbrin gelöscht.
+Sollen die Mängel dieses Berichts im Plenvo gelöscht werden?
+</source>
+        <translation>El informe %1 se eliminó en el Velbrin.
+¿Desea eliminar los defectos de este informe en Plenvo?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Velbrin gelöschten Berichte genauso behandeln</source>
+        <translation>Tratar igual todos los demás informes eliminados en el Velbrin</translation>
+    </message>
+    <message>
+        <source>Mängel im Plenvo löschen</source>
+        <translation>Eliminar defectos en Plenvo</translation>
+    </message>
+    <message>
+        <source>Der Mangel %1 wurde im Velbrin gelöscht.
+Soll dieser Mangel im Plenvo ebenfalls gelöscht werden?
+</source>
+        <translation>El defecto %1 se eliminó en el Velbrin.
+¿Desea eliminar también este defecto en Plenvo?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Velbrin gelöschten Mängel genauso behandeln</source>
+        <translation>Tratar igual todos los demás defectos eliminados en el Velbrin</translation>
+    </message>
+    <message>
+        <source>Mangel im Plenvo löschen</source>
+        <translation>Eliminar defecto en Plenvo</translation>
+    </message>
+    <message>
+        <source>Der Mangel %1 wurde im Plenvo gelöscht.
+Soll dieser Mangel erneut importiert werden?
+</source>
+        <translation>El defecto %1 se eliminó en Plenvo.
+¿Desea importar de nuevo este defecto?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Mängel genauso behandeln</source>
+        <translation>Tratar igual todos los demás defectos eliminados</translation>
+    </message>
+    <message>
+        <source>Mangel erneut importieren</source>
+        <translation>Importar de nuevo el defecto</translation>
+    </message>
+    <message>
+        <source>
+Mängel und Firmen aus dem Velbrin werden aktualisiert:
+
+- neue Mängel / Firmen werden in den Plenvo übernommen
+- Änderungen an Mängeln / Firmen werden in den Plenvo übernommen, 
+  wenn der betroffene Datensatz im Plenvo nicht geändert wurde
+- im Velbrin gelöschte Mängel / Firmen können im Plenvo gelöscht werden
+- im Plenvo gelöschte Mängel / Firmen können erneut importiert werden
+</source>
+        <translation>
+Se actualizarán los defectos y empresas del Velbrin:
+
+- los defectos / empresas nuevos se incorporan a Plenvo
+- los cambios en defectos / empresas se incorporan a Plenvo 
+  si el registro afectado no se ha modificado en Plenvo
+- los defectos / empresas eliminados en el Velbrin pueden eliminarse en Plenvo
+- los defectos / empresas eliminados en Plenvo pueden importarse de nuevo
+</translation>
+    </message>
+    <message>
+        <source>Nur neue Mängel und Firmen importieren</source>
+        <translation>Importar solo defectos y empresas nuevos</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben in das Projekt ist ein Fehler aufgetreten:
+%1
+
+Die Daten aus dem Velbrin wurden nicht in das Projekt übernommen; das Projekt ist so geblieben, wie es vor dem Import war.</source>
+        <translation>Se produjo un error al escribir en el proyecto:
+%1
+
+Los datos del Velbrin no se incorporaron al proyecto; el proyecto ha quedado como estaba antes de la importación.</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden aktualisiert.</source>
+        <translation>Los datos se han actualizado.</translation>
+    </message>
+    <message>
+        <source>
+
+Folgende Mängel wurden nicht aktualisiert, da sie bereits im Plenvo geändert wurden:
+
+</source>
+        <translation>
+
+Los siguientes defectos no se actualizaron porque ya se habían modificado en Plenvo:
+
+</translation>
+    </message>
+    <message>
+        <source>Mangel </source>
+        <translation>Defecto </translation>
+    </message>
+    <message>
+        <source>
+Folgende Firmen wurden nicht aktualisiert, da sie bereits im Plenvo geändert wurden:
+
+</source>
+        <translation>
+Las siguientes empresas no se actualizaron porque ya se habían modificado en Plenvo:
+
+</translation>
+    </message>
+    <message>
+        <source>
+1 Foto wurde nicht aktualisiert, da es bereits im Plenvo geändert wurde.
+</source>
+        <translation>
+1 foto no se actualizó porque ya se había modificado en Plenvo.
+</translation>
+    </message>
+    <message>
+        <source>
+%1 Fotos wurden nicht aktualisiert, da sie bereits im Plenvo geändert wurden.
+</source>
+        <translation>
+%1 fotos no se actualizaron porque ya se habían modificado en Plenvo.
+</translation>
+    </message>
+    <message>
+        <source>Zu diesem Projekt ist kein zugehöriges Velbrin gespeichert.
+Bitte wählen Sie im folgenden Dateidialog das Velbrin aus.
+</source>
+        <translation>Para este proyecto no hay ningún Velbrin guardado.
+Elija el Velbrin en el siguiente diálogo de archivos.
+</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei %1 existiert nicht.
+Bitte wählen Sie im folgenden Dateidialog das Velbrin aus.
+</source>
+        <translation>El archivo Velbrin %1 no existe.
+Elija el Velbrin en el siguiente diálogo de archivos.
+</translation>
     </message>
 </context>
 <context>

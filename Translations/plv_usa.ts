@@ -242,14 +242,6 @@ already exists.
 Do you want to replace it with a new, empty project? The data in this file will be lost.</translation>
     </message>
     <message>
-        <source>Datenimport</source>
-        <translation>Data import</translation>
-    </message>
-    <message>
-        <source>Der Datenimport aus dem Velbrin ist in dieser Programmversion noch nicht verfügbar.</source>
-        <translation>Importing data from the Velbrin is not yet available in this version of the program.</translation>
-    </message>
-    <message>
         <source>Speicherfehler beim Anlegen des Moduls Rechtschreibprüfung. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Memory error while creating the spell-check module. Please contact the software manufacturer.</translation>
     </message>
@@ -827,6 +819,189 @@ texts that have been entered in this field before.</translation>
     </message>
 </context>
 <context>
+    <name>PLVDataImportDefectAssignDialog</name>
+    <message>
+        <source>Mangel im Velbrin</source>
+        <translation>Defect in the Velbrin</translation>
+    </message>
+    <message>
+        <source>Mängel im Plenvo</source>
+        <translation>Defects in Plenvo</translation>
+    </message>
+    <message>
+        <source>Als neuen Mangel importieren</source>
+        <translation>Import as a new defect</translation>
+    </message>
+    <message>
+        <source>Dem ausgewählten Mangel zuweisen</source>
+        <translation>Assign to the selected defect</translation>
+    </message>
+    <message>
+        <source>Zuordnen eines Mangels</source>
+        <translation>Assigning a defect</translation>
+    </message>
+    <message>
+        <source>
+Für folgenden Velbrin-Mangel ist beim Import ein Konflikt entstanden.
+Der Mangel konnte keinem Mangel im Plenvo zugeordnet werden.
+Sie können
+- den Velbrin-Mangel als neuen Mangel importieren oder
+- den Velbrin-Mangel einem im Plenvo bestehenden Mangel zuordnen,
+ um diesen zu aktualisieren.
+
+</source>
+        <translation>
+A conflict arose during the import for the following Velbrin defect.
+The defect could not be assigned to any defect in Plenvo.
+You can
+- import the Velbrin defect as a new defect or
+- assign the Velbrin defect to an existing defect in Plenvo
+ to update that one.
+
+</translation>
+    </message>
+    <message>
+        <source>Bericht: </source>
+        <translation>Report: </translation>
+    </message>
+    <message>
+        <source>
+Beschreibung:
+</source>
+        <translation>
+Description:
+</translation>
+    </message>
+    <message>
+        <source>
+Raumname: </source>
+        <translation>
+Room name: </translation>
+    </message>
+    <message>
+        <source>
+Raumbuch-Nr.: </source>
+        <translation>
+Room book no.: </translation>
+    </message>
+    <message>
+        <source>
+Firma: </source>
+        <translation>
+Company: </translation>
+    </message>
+    <message>
+        <source>
+Frist: </source>
+        <translation>
+Deadline: </translation>
+    </message>
+    <message>
+        <source>
+Anzahl Fotos: </source>
+        <translation>
+Number of photos: </translation>
+    </message>
+    <message>
+        <source>Mangel </source>
+        <translation>Defect </translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Mangel zuweisen</source>
+        <translation>Assign defect</translation>
+    </message>
+    <message>
+        <source>Sie haben keinen Mangel ausgewählt.</source>
+        <translation>You have not selected a defect.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Neuer Mangel</source>
+        <translation>New defect</translation>
+    </message>
+    <message>
+        <source>Sie haben einen Mangel ausgewählt.
+Soll der Velbrin-Mangel trotzdem als ein neuer Mangel importiert werden?</source>
+        <translation>You have selected a defect.
+Should the Velbrin defect be imported as a new defect anyway?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> - mit Minderung</source>
+        <translation> - with reduction</translation>
+    </message>
+    <message>
+        <source>
+Typ: </source>
+        <translation>
+Type: </translation>
+    </message>
+    <message>
+        <source>
+Autor: </source>
+        <translation>
+Author: </translation>
+    </message>
+    <message>
+        <source>
+Erfasst am: </source>
+        <translation>
+Recorded on: </translation>
+    </message>
+    <message>
+        <source>
+Plan: </source>
+        <translation>
+Plan: </translation>
+    </message>
+    <message>
+        <source>
+Beseitigungsanweisung:
+</source>
+        <translation>
+Correction instruction:
+</translation>
+    </message>
+    <message>
+        <source>
+Priorität: </source>
+        <translation>
+Priority: </translation>
+    </message>
+    <message>
+        <source>
+1.Nachfrist: </source>
+        <translation>
+1st extension: </translation>
+    </message>
+    <message>
+        <source>
+2.Nachfrist: </source>
+        <translation>
+2nd extension: </translation>
+    </message>
+    <message>
+        <source>
+Status: </source>
+        <translation>
+Status: </translation>
+    </message>
+    <message>
+        <source>Mangel im Plenvo</source>
+        <translation>Defect in Plenvo</translation>
+    </message>
+</context>
+<context>
     <name>PLVDateEdit</name>
     <message>
         <source>Datum auswählen</source>
@@ -1268,6 +1443,48 @@ To print all defects, remove all check marks.</translation>
     <message>
         <source>Speichern und beenden</source>
         <translation>Save and close</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PLVImportFromAppDialog</name>
+    <message>
+        <source>Import aus der Zorvane App</source>
+        <translation>Import from the Zorvane app</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die Zorvane App ermöglicht das Erfassen von Mängeln und Mängelfotos per Smartphone auf der Baustelle.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Download (kostenlos&lt;/b&gt;): &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;Zorvane Velbrin App&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Velbrin erstellen&lt;/b&gt;&lt;/p&gt;&lt;p&gt;In der App legen Sie bitte ein Velbrin an, tippen Sie dann auf das Seitenmenü, auf Velbrins und auf das Zahnrad neben dem neuen Velbrin. Wählen Sie den &amp;quot;Import-Export-Modus&amp;quot;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Mängel erfassen&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Tippen Sie nun auf das Seitenmenü auf &amp;quot;Bauberichte&amp;quot; und im Baubericht auf &amp;quot;Mängel&amp;quot;. Hier können Sie Mängel und dazugehörige Daten erfassen. Auch Firmendaten können an dieser Stelle erfasst und zugeordnet werden. Bitte legen Sie für jede Baubegehung einen neuen Baubericht an, da das Berichtsdatum als Erfassungsdatum der Mängel verwendet wird.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. Mangel-Fotos zuzuordnen&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Tippen auf das Kamerasymbol, nehmen das Foto auf und öffnen Sie dieses nach dem Speichern durch Antippen. Im Feld &amp;quot;Mängelbeschreibung&amp;quot; können Sie entweder durch Eingabe eines Textes einen neuen Mängel erfassen, dem das Foto dann zugeordnet wird, oder durch Antippen des Pfeils einen bereits vorhandenen Mangel für die Zuordnung auswählen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Mängel in den Plenvo importieren&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Klicken Sie in der App bitte auf das Seitenmenü und dann auf Synchronisation. Jetzt wählen Sie die gewünschte Synchronisationsmethode und übertragen Sie die Datei an den Computer. Anschließend importieren Sie die Datei:&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The Zorvane app lets you record defects and defect photos with a smartphone on the building site.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Download (free&lt;/b&gt;): &lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#0000ff;&quot;&gt;Zorvane Velbrin App&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Create a Velbrin&lt;/b&gt;&lt;/p&gt;&lt;p&gt;In the app, please create a Velbrin, then tap the side menu, Velbrins and the gear wheel next to the new Velbrin. Choose the &amp;quot;import-export mode&amp;quot;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Record defects&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Now tap &amp;quot;Construction reports&amp;quot; in the side menu and &amp;quot;Defects&amp;quot; in the construction report. Here you can record defects and their data. Company data can also be recorded and assigned here. Please create a new construction report for every site inspection, as the report date is used as the recording date of the defects.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. Assign defect photos&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Tap the camera symbol, take the photo and open it after saving by tapping it. In the field &amp;quot;Defect description&amp;quot; you can either record a new defect by entering a text, to which the photo is then assigned, or choose an existing defect for the assignment by tapping the arrow.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Import the defects into Plenvo&lt;/b&gt;&lt;/p&gt;&lt;p&gt;In the app, please tap the side menu and then Synchronization. Now choose the synchronization method you want and transfer the file to the computer. Then import the file:&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Datei importieren</source>
+        <translation>Import file</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PLVInitialImportDialog</name>
+    <message>
+        <source>Datenimport aus Velbrin</source>
+        <translation>Data import from Velbrin</translation>
+    </message>
+    <message>
+        <source>Automatischer Import neuer Mängel und Firmen beim Öffnen des Projekts</source>
+        <translation>Automatic import of new defects and companies when the project is opened</translation>
+    </message>
+    <message>
+        <source>Zusätzlich auch bereits importierte Daten aktualisieren</source>
+        <translation>Also update data imported before</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -4021,6 +4238,265 @@ Do you want to import this photo again?
     <message>
         <source>Mangel %1 von %2</source>
         <translation>Defect %1 of %2</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde noch nicht gespeichert.
+Sie müssen das Projekt vor dem Import speichern.</source>
+        <translation>The project has not been saved yet.
+You must save the project before the import.</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Plenvo Projekt (*.plp)</source>
+        <translation>Plenvo project (*.plp)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!</source>
+        <translation>An error occurred while saving the project!</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde geändert.
+Vor dem Datenimport werden die Änderungen gespeichert.
+</source>
+        <translation>The project has been changed.
+The changes will be saved before the data import.
+</translation>
+    </message>
+    <message>
+        <source>Speichern und Starten des Imports</source>
+        <translation>Save and start the import</translation>
+    </message>
+    <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!
+Der Import konnte nicht durchgeführt werden.
+</source>
+        <translation>An error occurred while saving the project!
+The import could not be carried out.
+</translation>
+    </message>
+    <message>
+        <source>Das Projekt ist bereits mit dem Velbrin
+%1
+verknüpft.
+Statt eines erneuten ersten Imports werden die Daten aus diesem Velbrin aktualisiert.</source>
+        <translation>The project is already linked to the Velbrin
+%1
+Instead of a second initial import, the data from this Velbrin will be updated.</translation>
+    </message>
+    <message>
+        <source>
+Es werden alle Mängel und Firmen aus dem Velbrin %1 importiert.
+
+Wenn Sie einen automatischen Import aus dem Velbrin bei jedem Öffnen des Projekts wünschen,
+setzen Sie unten das entsprechende Häkchen.
+
+</source>
+        <translation>
+All defects and companies from the Velbrin %1 will be imported.
+
+If you want an automatic import from the Velbrin every time the project is opened,
+tick the box below.
+
+</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 %2 und %3 %4 mit %5 %6 importiert.</source>
+        <translation>%1 %2 and %3 %4 with %5 %6 were imported.</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>company</translation>
+    </message>
+    <message>
+        <source>Firmen</source>
+        <translation>companies</translation>
+    </message>
+    <message>
+        <source>Mangel</source>
+        <translation>defect</translation>
+    </message>
+    <message>
+        <source>Mängel</source>
+        <translation>defects</translation>
+    </message>
+    <message>
+        <source>Foto</source>
+        <translation>photo</translation>
+    </message>
+    <message>
+        <source>Fotos</source>
+        <translation>photos</translation>
+    </message>
+    <message>
+        <source>
+
+Klicken Sie auf &apos;OK&apos;, um die importierten Daten zu speichern und im Anschluss die Folgedatei des Velbrins zu importieren.</source>
+        <translation>
+
+Click &apos;OK&apos; to save the imported data and then import the successor file of the Velbrin.</translation>
+    </message>
+    <message>
+        <source>Jetzt speichern</source>
+        <translation>Save now</translation>
+    </message>
+    <message>
+        <source>Später speichern</source>
+        <translation>Save later</translation>
+    </message>
+    <message>
+        <source>Der Bericht %1 wurde im Velbrin gelöscht.
+Sollen die Mängel dieses Berichts im Plenvo gelöscht werden?
+</source>
+        <translation>The report %1 was deleted in the Velbrin.
+Should the defects of this report be deleted in Plenvo?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Velbrin gelöschten Berichte genauso behandeln</source>
+        <translation>Treat all further reports deleted in the Velbrin the same way</translation>
+    </message>
+    <message>
+        <source>Mängel im Plenvo löschen</source>
+        <translation>Delete defects in Plenvo</translation>
+    </message>
+    <message>
+        <source>Der Mangel %1 wurde im Velbrin gelöscht.
+Soll dieser Mangel im Plenvo ebenfalls gelöscht werden?
+</source>
+        <translation>The defect %1 was deleted in the Velbrin.
+Should this defect be deleted in Plenvo as well?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren im Velbrin gelöschten Mängel genauso behandeln</source>
+        <translation>Treat all further defects deleted in the Velbrin the same way</translation>
+    </message>
+    <message>
+        <source>Mangel im Plenvo löschen</source>
+        <translation>Delete defect in Plenvo</translation>
+    </message>
+    <message>
+        <source>Der Mangel %1 wurde im Plenvo gelöscht.
+Soll dieser Mangel erneut importiert werden?
+</source>
+        <translation>The defect %1 was deleted in Plenvo.
+Should this defect be imported again?
+</translation>
+    </message>
+    <message>
+        <source>Alle weiteren gelöschten Mängel genauso behandeln</source>
+        <translation>Treat all further deleted defects the same way</translation>
+    </message>
+    <message>
+        <source>Mangel erneut importieren</source>
+        <translation>Import defect again</translation>
+    </message>
+    <message>
+        <source>
+Mängel und Firmen aus dem Velbrin werden aktualisiert:
+
+- neue Mängel / Firmen werden in den Plenvo übernommen
+- Änderungen an Mängeln / Firmen werden in den Plenvo übernommen, 
+  wenn der betroffene Datensatz im Plenvo nicht geändert wurde
+- im Velbrin gelöschte Mängel / Firmen können im Plenvo gelöscht werden
+- im Plenvo gelöschte Mängel / Firmen können erneut importiert werden
+</source>
+        <translation>
+Defects and companies from the Velbrin will be updated:
+
+- new defects / companies are taken over into Plenvo
+- changes to defects / companies are taken over into Plenvo 
+  if the record concerned has not been changed in Plenvo
+- defects / companies deleted in the Velbrin can be deleted in Plenvo
+- defects / companies deleted in Plenvo can be imported again
+</translation>
+    </message>
+    <message>
+        <source>Nur neue Mängel und Firmen importieren</source>
+        <translation>Import only new defects and companies</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben in das Projekt ist ein Fehler aufgetreten:
+%1
+
+Die Daten aus dem Velbrin wurden nicht in das Projekt übernommen; das Projekt ist so geblieben, wie es vor dem Import war.</source>
+        <translation>An error occurred while writing to the project:
+%1
+
+The data from the Velbrin were not taken over into the project; the project has stayed as it was before the import.</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden aktualisiert.</source>
+        <translation>The data have been updated.</translation>
+    </message>
+    <message>
+        <source>
+
+Folgende Mängel wurden nicht aktualisiert, da sie bereits im Plenvo geändert wurden:
+
+</source>
+        <translation>
+
+The following defects were not updated because they had already been changed in Plenvo:
+
+</translation>
+    </message>
+    <message>
+        <source>Mangel </source>
+        <translation>Defect </translation>
+    </message>
+    <message>
+        <source>
+Folgende Firmen wurden nicht aktualisiert, da sie bereits im Plenvo geändert wurden:
+
+</source>
+        <translation>
+The following companies were not updated because they had already been changed in Plenvo:
+
+</translation>
+    </message>
+    <message>
+        <source>
+1 Foto wurde nicht aktualisiert, da es bereits im Plenvo geändert wurde.
+</source>
+        <translation>
+1 photo was not updated because it had already been changed in Plenvo.
+</translation>
+    </message>
+    <message>
+        <source>
+%1 Fotos wurden nicht aktualisiert, da sie bereits im Plenvo geändert wurden.
+</source>
+        <translation>
+%1 photos were not updated because they had already been changed in Plenvo.
+</translation>
+    </message>
+    <message>
+        <source>Zu diesem Projekt ist kein zugehöriges Velbrin gespeichert.
+Bitte wählen Sie im folgenden Dateidialog das Velbrin aus.
+</source>
+        <translation>No Velbrin is stored for this project.
+Please choose the Velbrin in the following file dialog.
+</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei %1 existiert nicht.
+Bitte wählen Sie im folgenden Dateidialog das Velbrin aus.
+</source>
+        <translation>The Velbrin file %1 does not exist.
+Please choose the Velbrin in the following file dialog.
+</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,13 @@
 #include "PLVDataImportActions.h"
 
+#include "PLVAutomaticImport.h"
 #include "PLVGlobals.h"
+#include "PLVImportFromAppDialog.h"
+#include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
+#include "PLVVelbrinDataImport.h"
+#include "PLVVelbrinUpdateImport.h"
 
 namespace {
 const QString kIconPath = QStringLiteral(":/PLVMainWindow/Resources/");
@@ -46,4 +51,33 @@ void PLVDataImportActions::toggleAutomaticImport(PLVProject* project, int mode)
     const int current = project->readAutomaticImportMode();
     project->setAutomaticImportMode(current == mode ? PLVProject::AutomaticImportOff : mode);
     g_projectModified = true;
+}
+
+void PLVDataImportActions::initialImport(PLVProject* project, QWidget* parent)
+{
+    PLVVelbrinDataImport engine(project, parent);
+    engine.initialDataImport(false, QString());
+}
+
+void PLVDataImportActions::updateImport(PLVProject* project, QWidget* parent)
+{
+    bool onlyNew = false;
+    if (!PLVVelbrinUpdateImport::chooseOnlyNew(project, parent, &onlyNew))
+        return;
+    PLVVelbrinDataImport engine(project, parent);
+    engine.updateDataImport(onlyNew, PLVVelbrinDataImport::ReportAlways, false);
+}
+
+void PLVDataImportActions::importFromApp(PLVProject* project, QWidget* parent)
+{
+    PLVImportFromAppDialog dialog(project, parent);
+    dialog.exec();
+}
+
+void PLVDataImportActions::registerAutomaticImport()
+{
+    PLVAutomaticImport::setRunner([](PLVProject* project, bool onlyNew) {
+        PLVVelbrinDataImport engine(project, g_mainWindow);
+        engine.updateDataImport(onlyNew, PLVVelbrinDataImport::ReportIfChanged, false);
+    });
 }

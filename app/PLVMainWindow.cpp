@@ -81,6 +81,7 @@ PLVMainWindow::PLVMainWindow(QWidget* parent, Qt::WindowFlags flags)
     applyStyleSheets();
 
     m_project = new PLVProject(this);
+    PLVDataImportActions::registerAutomaticImport();
     connect(m_project, &PLVProject::projectOpened, this, &PLVMainWindow::slotProjectOpened);
     connect(m_project, &PLVProject::projectClosed, this, &PLVMainWindow::slotProjectClosed);
 
@@ -181,10 +182,7 @@ void PLVMainWindow::disableCommandsNotAvailableYet()
     // One command a line: each is removed here when its window becomes part of the program.
     const QList<QAction*> actions = {
         ui.actionPrintDefectListLong,
-        ui.actionInitialDataImport,
-        ui.actionUpdateDataImport,
         ui.actionPrintPreview,
-        ui.actionImportFromApp,
     };
     for (QAction* action : actions)
         action->setEnabled(false);
@@ -825,6 +823,21 @@ void PLVMainWindow::on_actionSettingsCompleter_triggered()
 {
     PLVCompleterDialog dialog(this);
     dialog.exec();
+}
+
+void PLVMainWindow::on_actionInitialDataImport_triggered()
+{
+    PLVDataImportActions::initialImport(m_project, this);
+}
+
+void PLVMainWindow::on_actionUpdateDataImport_triggered()
+{
+    PLVDataImportActions::updateImport(m_project, this);
+}
+
+void PLVMainWindow::on_actionImportFromApp_triggered()
+{
+    PLVDataImportActions::importFromApp(m_project, this);
 }
 
 void PLVMainWindow::on_actionAutomaticNewRecordsImport_triggered()

@@ -122,6 +122,9 @@ private slots:
     void on_actionStandardMarkerText_triggered();
     void on_actionSettingsLanguage_triggered();
     void on_actionSettingsCompleter_triggered();
+    void on_actionInitialDataImport_triggered();
+    void on_actionUpdateDataImport_triggered();
+    void on_actionImportFromApp_triggered();
     void on_actionAutomaticNewRecordsImport_triggered();
     void on_actionAutomaticUpdateImport_triggered();
     void on_actionImportPlenvoCompanies_triggered();

@@ -11,6 +11,7 @@
 #include "PLVShellSettings.h"
 #include "PLVSpellChecker.h"
 #include "PLVSpellCheckerDialog.h"
+#include "PLVVelbrinDataImport.h"
 #include "WinRegKey.h"
 
 #include <QApplication>
@@ -494,10 +495,8 @@ bool PLVStartup::openStartProject(const QStringList& arguments)
 
 void PLVStartup::importIntoStartProject(const QString& velbrinFile)
 {
-    Q_UNUSED(velbrinFile)
-    QMessageBox::information(m_mainWindow.get(), tr("Datenimport"),
-                             tr("Der Datenimport aus dem Velbrin ist in dieser Programmversion "
-                                "noch nicht verfügbar."));
+    PLVVelbrinDataImport engine(m_mainWindow->project(), m_mainWindow.get());
+    engine.initialDataImport(false, velbrinFile);
 }
 
 // ---- Restart ----

@@ -1,9 +1,11 @@
 // Importing a construction diary file of realistic size into a new project, as the initial
 // import does, against the same rows copied by SQL alone (INSERT ... SELECT through ATTACH in
-// one transaction) into a copy of the same empty project, in the same run. Usage:
+// one transaction) into a copy of the same empty project, in the same run; then the update
+// import of the unchanged file, as the automatic import runs it at every opening. Usage:
 //   bench_import [folder] [reports] [defects] [photos] [photo KB]
 // Targets: the import within 3 x the copy, its peak resident memory less than 150 MB above
-// what the process held before. The files are made below folder (default: the system's
+// what the process held before; the update import within 2 x the copy, without any message
+// and without changing a row. The files are made below folder (default: the system's
 // temporary folder) and removed at the end.
 
 #include "PLVGlobals.h"
@@ -220,6 +222,23 @@ bool importLikeTheInitialImport(PLVProject& project, const QString& diaryFile, i
         if (newRow >= 0)
             companyMap.insert(velbrinId, companies->value(newRow, QStringLiteral("id")).toInt());
     }
+    // Companies of category -2 that a closed report names, as the initial import takes them.
+    PLVVelbrinDataImport::selectRows(diaryCompanies, QStringLiteral("category = '-2'"));
+    const QList<int> named = engine.getVlCompanyIds4ClosedReports();
+    for (int row = 0; row < diaryCompanies->rowCount(); ++row) {
+        const int velbrinId = diaryCompanies->value(row, QStringLiteral("id")).toInt();
+        if (!named.contains(velbrinId) || engine.findEqualCompany(diaryCompanies->record(row)) >= 0)
+            continue;
+        QHash<QString, QVariant> values;
+        for (const QString& field : fields)
+            values.insert(field, diaryCompanies->value(row, field).toString());
+        values.insert(QStringLiteral("pos"), companies->maxPos() + 1);
+        values.insert(QStringLiteral("modified"), 0);
+        values.insert(QStringLiteral("velbrin_id"), velbrinId);
+        const int newRow = companies->appendRecord(values);
+        if (newRow >= 0)
+            companyMap.insert(velbrinId, companies->value(newRow, QStringLiteral("id")).toInt());
+    }
     bool ok = companies->submitChanges(true);
 
     PLVVelbrinDataImport::selectRows(engine.entryProgressModel, QStringLiteral("type = '4'"));
@@ -259,8 +278,10 @@ int main(int argc, char** argv)
 
     // Nobody answers message boxes here: each one is printed and closed.
     QTimer boxCloser;
+    int boxes = 0;
     QObject::connect(&boxCloser, &QTimer::timeout, [&]() {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
             say(QStringLiteral("message: %1: %2").arg(box->windowTitle(), box->text()));
             box->done(0);
         }
@@ -328,9 +349,33 @@ int main(int argc, char** argv)
                 .arg(count("image")));
         return 1;
     }
+
+    // The update import of the unchanged file (automatic import mode 2, no message unless
+    // something changed).
+    {
+        PLVVelbrinDataImport link(&project);
+        link.writeDatabasePath(diaryFile, false);
+    }
+    g_projectModified = false;
+    boxes = 0;
+    const QString tables = QStringLiteral("defect photo_info company imported_report image");
+    QList<int> before;
+    for (const QString& table : tables.split(' '))
+        before << count(table);
+    clock.start();
+    {
+        PLVVelbrinDataImport engine(&project);
+        engine.updateDataImport(false, PLVVelbrinDataImport::ReportIfChanged, false);
+    }
+    const double updateSeconds = clock.nsecsElapsed() / 1e9;
+    QList<int> after;
+    for (const QString& table : tables.split(' '))
+        after << count(table);
+    const bool unchanged = before == after && !g_projectModified && boxes == 0;
     project.closeProject();
 
     const double ratio = importSeconds / copySeconds;
+    const double updateRatio = updateSeconds / copySeconds;
     const double growthMb = peakReset && peak > 0 ? (peak - rssBefore) / 1024.0 : -1;
     say(QStringLiteral("copy by SQL  %1 s").arg(copySeconds, 7, 'f', 3));
     say(QStringLiteral("import       %1 s  %2 x the copy  (target 3)")
@@ -341,5 +386,10 @@ int main(int argc, char** argv)
                 .arg(growthMb, 0, 'f', 1));
     else
         say(QStringLiteral("memory       peak not measurable on this system"));
-    return ratio <= 3.0 && growthMb >= 0 && growthMb < 150 ? 0 : 2;
+    say(QStringLiteral("update       %1 s  %2 x the copy  (target 2)%3")
+            .arg(updateSeconds, 7, 'f', 3)
+            .arg(updateRatio, 0, 'f', 2)
+            .arg(unchanged ? QString() : QStringLiteral("  -- FAILED: rows or messages")));
+    return ratio <= 3.0 && growthMb >= 0 && growthMb < 150 && updateRatio <= 2.0 && unchanged
+        ? 0 : 2;
 }

@@ -60,6 +60,35 @@ const QVariant::Type DateTime = QVariant::DateTime;
 const QVariant::Type NoType = QVariant::Invalid;
 }
 
+void PLVTableModelSetup::configureDefectModel(PLVSqlTableModel* model)
+{
+    configure(model,
+              {{"id", Int, nullptr, 0},
+               {"number", String, QT_TRANSLATE_NOOP("PLVProject", "Nr."), 0},
+               {"description", String, QT_TRANSLATE_NOOP("PLVProject", "Beschreibung"), 3},
+               {"company_id", Int, QT_TRANSLATE_NOOP("PLVProject", "Firma"), 1},
+               {"type", String, QT_TRANSLATE_NOOP("PLVProject", "Typ"), 0},
+               {"user_id", String, QT_TRANSLATE_NOOP("PLVProject", "Autor"), 0},
+               {"creation_date", Date, QT_TRANSLATE_NOOP("PLVProject", "Erfasst am"), 0},
+               {"roomname", String, QT_TRANSLATE_NOOP("PLVProject", "Raum"), 0},
+               {"roombook_number", String, QT_TRANSLATE_NOOP("PLVProject", "Raumbuch-Nr."), 0},
+               {"plan_info_id", Int, QT_TRANSLATE_NOOP("PLVProject", "Plan"), 8},
+               {"image_cnt", Int, QT_TRANSLATE_NOOP("PLVProject", "Fotos"), 0},
+               {"correction_instruction", String, QT_TRANSLATE_NOOP("PLVProject", "Beseitigungsanweisung"), 0},
+               {"priority", String, QT_TRANSLATE_NOOP("PLVProject", "Priorität"), 0},
+               {"correction_date", Date, QT_TRANSLATE_NOOP("PLVProject", "Frist"), 4},
+               {"deadline_1", Date, QT_TRANSLATE_NOOP("PLVProject", "1. Nachfrist"), 4},
+               {"deadline_2", Date, QT_TRANSLATE_NOOP("PLVProject", "2. Nachfrist"), 4},
+               {"deadline_3", Date, nullptr, 0},
+               {"status_id", Int, QT_TRANSLATE_NOOP("PLVProject", "Status"), 5},
+               {"reduction", Bool, QT_TRANSLATE_NOOP("PLVProject", "Minderung"), 9},
+               {"plan_id", Int, nullptr, 0},
+               {"velbrin_data_modified", Int, nullptr, 0},
+               {"imported_report_id", Int, nullptr, 0},
+               {"velbrin_id", Int, nullptr, 0},
+               {"delete_on_import", Int, nullptr, 0}});
+}
+
 void PLVTableModelSetup::createMissingModels()
 {
     m_project->m_completerKeys.clear();
@@ -96,31 +125,7 @@ void PLVTableModelSetup::createMissingModels()
     if (!m_project->m_defectModel) {
         m_project->m_defectModel = createModel(2, QStringLiteral("defect"));
         m_project->m_defectModel->setEditStrategy(manual);
-        configure(m_project->m_defectModel,
-                  {{"id", Int, nullptr, 0},
-                   {"number", String, QT_TRANSLATE_NOOP("PLVProject", "Nr."), 0},
-                   {"description", String, QT_TRANSLATE_NOOP("PLVProject", "Beschreibung"), 3},
-                   {"company_id", Int, QT_TRANSLATE_NOOP("PLVProject", "Firma"), 1},
-                   {"type", String, QT_TRANSLATE_NOOP("PLVProject", "Typ"), 0},
-                   {"user_id", String, QT_TRANSLATE_NOOP("PLVProject", "Autor"), 0},
-                   {"creation_date", Date, QT_TRANSLATE_NOOP("PLVProject", "Erfasst am"), 0},
-                   {"roomname", String, QT_TRANSLATE_NOOP("PLVProject", "Raum"), 0},
-                   {"roombook_number", String, QT_TRANSLATE_NOOP("PLVProject", "Raumbuch-Nr."), 0},
-                   {"plan_info_id", Int, QT_TRANSLATE_NOOP("PLVProject", "Plan"), 8},
-                   {"image_cnt", Int, QT_TRANSLATE_NOOP("PLVProject", "Fotos"), 0},
-                   {"correction_instruction", String, QT_TRANSLATE_NOOP("PLVProject", "Beseitigungsanweisung"), 0},
-                   {"priority", String, QT_TRANSLATE_NOOP("PLVProject", "Priorität"), 0},
-                   {"correction_date", Date, QT_TRANSLATE_NOOP("PLVProject", "Frist"), 4},
-                   {"deadline_1", Date, QT_TRANSLATE_NOOP("PLVProject", "1. Nachfrist"), 4},
-                   {"deadline_2", Date, QT_TRANSLATE_NOOP("PLVProject", "2. Nachfrist"), 4},
-                   {"deadline_3", Date, nullptr, 0},
-                   {"status_id", Int, QT_TRANSLATE_NOOP("PLVProject", "Status"), 5},
-                   {"reduction", Bool, QT_TRANSLATE_NOOP("PLVProject", "Minderung"), 9},
-                   {"plan_id", Int, nullptr, 0},
-                   {"velbrin_data_modified", Int, nullptr, 0},
-                   {"imported_report_id", Int, nullptr, 0},
-                   {"velbrin_id", Int, nullptr, 0},
-                   {"delete_on_import", Int, nullptr, 0}});
+        configureDefectModel(m_project->m_defectModel);
         load(m_project->m_defectModel);
         drawIds(m_project->m_defectModel);
         addCompleterKey(m_project->m_defectModel, 0, QT_TRANSLATE_NOOP("PLVProject", "Beschreibung"));

@@ -14,6 +14,9 @@ public:
 
     // Creates every model the project does not have yet; existing ones stay as they are.
     void createMissingModels();
+    // Column types, header titles and display kinds of a model of table defect (the project's
+    // own, and the one the update import shows meanwhile).
+    static void configureDefectModel(PLVSqlTableModel* model);
 
 private:
     PLVSqlTableModel* createModel(int tableId, const QString& table);

@@ -9,9 +9,13 @@
 #include "PLVSqlTableModel.h"
 #include "PLVUserDataFile.h"
 #include "PLVVelbrinCompanySync.h"
+#include "PLVVelbrinDefectListSwitch.h"
+#include "PLVVelbrinInitialImport.h"
 #include "PLVVelbrinPhotoSync.h"
 #include "PLVVelbrinReportImport.h"
+#include "PLVVelbrinReportUpdate.h"
 #include "PLVVelbrinRowIndex.h"
+#include "PLVVelbrinUpdateImport.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -657,4 +661,109 @@ int PLVVelbrinDataImport::importDefect(int progressRow, QHash<int, int> companyM
     return PLVVelbrinReportImport(this).importDefect(progressRow, companyMap, userId,
                                                      creationDate, importedReportId,
                                                      importedDefects, importedPhotos);
+}
+
+void PLVVelbrinDataImport::initialDataImport(bool fromApp, QString velbrinFile)
+{
+    PLVVelbrinInitialImport(this).run(fromApp, velbrinFile);
+}
+
+void PLVVelbrinDataImport::updateDataImport(bool onlyNew, int reportMode, bool fromApp)
+{
+    PLVVelbrinUpdateImport(this).run(onlyNew, reportMode, fromApp);
+}
+
+void PLVVelbrinDataImport::setTemporaryDefectModel()
+{
+    PLVVelbrinDefectListSwitch(this).setTemporaryDefectModel();
+}
+
+void PLVVelbrinDataImport::restoreDefectModel()
+{
+    PLVVelbrinDefectListSwitch(this).restoreDefectModel();
+}
+
+int PLVVelbrinDataImport::saveProjectNow()
+{
+    if (!project)
+        return 2;
+    // An empty path would fail with "Dateiname fehlt." for a project without a file.
+    if (project->isNewProject()) {
+        if (g_mainWindow)
+            return g_mainWindow->saveProject(true, true);
+        return 1;
+    }
+    return project->save();
+}
+
+int PLVVelbrinDataImport::updateReport(bool onlyNew, int velbrinReportId,
+                                       bool importVersionChanged, int* updatedPhotos,
+                                       int* importedDefects, int* importedPhotos,
+                                       int* deletedDefects, int* deletedPhotos)
+{
+    return PLVVelbrinReportUpdate(this).updateReport(onlyNew, velbrinReportId,
+                                                     importVersionChanged, updatedPhotos,
+                                                     importedDefects, importedPhotos,
+                                                     deletedDefects, deletedPhotos);
+}
+
+int PLVVelbrinDataImport::updateDefect(QSqlRecord velbrinDefect, QSqlRecord plvDefect,
+                                       bool importVersionChanged, int importedReportRow,
+                                       QString userId, QDate creationDate, int* updatedPhotos,
+                                       int* importedPhotos, int* deletedPhotos)
+{
+    return PLVVelbrinReportUpdate(this).updateDefect(velbrinDefect, plvDefect,
+                                                     importVersionChanged, importedReportRow,
+                                                     userId, creationDate, updatedPhotos,
+                                                     importedPhotos, deletedPhotos);
+}
+
+void PLVVelbrinDataImport::addNotUpdatedDefect(QSqlRecord velbrinDefect, QSqlRecord plvDefect,
+                                               QString userId, QDate creationDate)
+{
+    PLVVelbrinReportUpdate(this).addNotUpdatedDefect(velbrinDefect, plvDefect, userId,
+                                                     creationDate);
+}
+
+QSqlRecord PLVVelbrinDataImport::defectRecordByVelbrinId(int velbrinDefectId)
+{
+    return PLVVelbrinReportUpdate(this).defectRecordByVelbrinId(velbrinDefectId);
+}
+
+QSqlRecord PLVVelbrinDataImport::matchDefectByContent(int velbrinDefectId)
+{
+    return PLVVelbrinReportUpdate(this).matchDefectByContent(velbrinDefectId);
+}
+
+int PLVVelbrinDataImport::deletedDefectRowByVelbrinId(int velbrinDefectId)
+{
+    return PLVVelbrinReportUpdate(this).deletedDefectRowByVelbrinId(velbrinDefectId);
+}
+
+int PLVVelbrinDataImport::deleteDefect(int defectRow, int* deletedDefects, int* deletedPhotos)
+{
+    return PLVVelbrinReportUpdate(this).deleteDefect(defectRow, deletedDefects, deletedPhotos);
+}
+
+int PLVVelbrinDataImport::handleDeletedReport(int velbrinReportId, int* deletedDefects,
+                                              int* deletedPhotos)
+{
+    return PLVVelbrinReportUpdate(this).handleDeletedReport(velbrinReportId, deletedDefects,
+                                                            deletedPhotos);
+}
+
+void PLVVelbrinDataImport::readPhotoDefects()
+{
+    diaryPhotoDefects.clear();
+    projectPhotoDefects.clear();
+    QSqlQuery diary(velbrinDb);
+    QSqlQuery plv(PLVProject::database());
+    photoDefectsKnown =
+        diary.exec(QStringLiteral("SELECT DISTINCT relation_id FROM entry_photo WHERE type = 2"))
+        && plv.exec(QStringLiteral("SELECT defect_id FROM photo_info WHERE velbrin_id > 0 UNION "
+                                   "SELECT defect_id FROM deleted_velbrin_photo_info"));
+    while (photoDefectsKnown && diary.next())
+        diaryPhotoDefects.insert(diary.value(0).toInt());
+    while (photoDefectsKnown && plv.next())
+        projectPhotoDefects.insert(plv.value(0).toInt());
 }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -102,9 +103,25 @@ class PLVVelbrinDataImport : public QObject
     Q_OBJECT
 public:
     static const char* const ConnectionName;
+    // When the update import shows its result message.
+    enum ReportMode { ReportIfChanged = 0, ReportAlways = 1 };
 
     PLVVelbrinDataImport(PLVProject* project, QObject* parent = nullptr);
     ~PLVVelbrinDataImport() override;
+
+    // The two import drivers (PLVVelbrinInitialImport, PLVVelbrinUpdateImport). Each reports
+    // every outcome to the user itself; its writes to the project form one transaction that is
+    // rolled back, and reported, when any of them fails.
+    void initialDataImport(bool fromApp, QString velbrinFile);
+    void updateDataImport(bool onlyNew, int reportMode, bool fromApp);
+
+    // The main window's defect list during the update import (PLVVelbrinDefectListSwitch).
+    void setTemporaryDefectModel();
+    void restoreDefectModel();
+
+    // Saves the project in place; a project that has no file yet goes through the main
+    // window's save-as. 0 saved, 1 cancelled or refused, 2 failed (reported).
+    int saveProjectNow();
 
     // The construction diary file. openVelbrinFile: 0 open, -1 cancelled, -2 in use by another
     // user or computer, -3 cannot be opened or is no construction diary file.
@@ -183,6 +200,21 @@ public:
                      const QDate& creationDate, int importedReportId, int* importedDefects,
                      int* importedPhotos);
 
+    // Reports and defects of the update import (PLVVelbrinReportUpdate).
+    int updateReport(bool onlyNew, int velbrinReportId, bool importVersionChanged,
+                     int* updatedPhotos, int* importedDefects, int* importedPhotos,
+                     int* deletedDefects, int* deletedPhotos);
+    int updateDefect(QSqlRecord velbrinDefect, QSqlRecord plvDefect, bool importVersionChanged,
+                     int importedReportRow, QString userId, QDate creationDate,
+                     int* updatedPhotos, int* importedPhotos, int* deletedPhotos);
+    void addNotUpdatedDefect(QSqlRecord velbrinDefect, QSqlRecord plvDefect, QString userId,
+                             QDate creationDate);
+    QSqlRecord defectRecordByVelbrinId(int velbrinDefectId);
+    QSqlRecord matchDefectByContent(int velbrinDefectId);
+    int deletedDefectRowByVelbrinId(int velbrinDefectId);
+    int deleteDefect(int defectRow, int* deletedDefects, int* deletedPhotos);
+    int handleDeletedReport(int velbrinReportId, int* deletedDefects, int* deletedPhotos);
+
     PLVProject* project;
     QSqlDatabase velbrinDb;
     PLVSqlTableModel* entryModel = nullptr;
@@ -212,6 +244,14 @@ public:
     int restoreDefectChoice = 0;
     int deletePhotoChoice = 0;
     int restorePhotoChoice = 0;
+    // During the update import's report walk: the diary defects that have photos and the
+    // project defects that have imported photos or photo deletion records, read once, so
+    // that the photo synchronisation is skipped for defects without any.
+    bool photoDefectsKnown = false;
+    QSet<int> diaryPhotoDefects;
+    QSet<int> projectPhotoDefects;
+    // Reads the two sets; photoDefectsKnown tells whether that worked.
+    void readPhotoDefects();
 
 private:
     // Adds "VELBRIN_DB" for path, opens it, takes the exclusive lock and checks the diary

@@ -273,6 +273,30 @@ int PLVVelbrinPhotoSync::updateDefectPhotos(int velbrinDefectId, int plvDefectId
     return 0;
 }
 
+void PLVVelbrinPhotoSync::linkPhotosByContent(int velbrinDefectId, int plvDefectId)
+{
+    PLVSqlTableModel* diary = m_engine->entryPhotoModel;
+    if (velbrinDefectId < 0 || plvDefectId < 0 || !diary || !m_photos)
+        return;
+    PLVVelbrinDataImport::selectRows(
+        diary, QStringLiteral("relation_id = %1 AND type = '2'").arg(velbrinDefectId));
+    PLVVelbrinDataImport::selectRows(
+        m_photos, QStringLiteral("defect_id = %1 AND velbrin_id > 0").arg(plvDefectId));
+    bool pending = false;
+    for (int diaryRow = 0; diaryRow < diary->rowCount(); ++diaryRow) {
+        const int velbrinId = intValue(diary, diaryRow, "id");
+        const QSqlRecord paired = findEqualPhoto(velbrinId);
+        const int row = paired.isEmpty()
+            ? -1 : m_photos->rowForId(paired.value(QStringLiteral("id")).toInt());
+        if (row >= 0 && intValue(m_photos, row, "velbrin_id") != velbrinId) {
+            m_photos->setValue(row, QStringLiteral("velbrin_id"), velbrinId);
+            pending = true;
+        }
+    }
+    if (pending && submitPhotos("linkPhotosByContent", __LINE__))
+        g_projectModified = true;
+}
+
 void PLVVelbrinPhotoSync::takeOverChanges(bool importVersionChanged, QList<int>& unpairedDiary,
                                           QList<int>& unpairedProject, int* updatedPhotos)
 {

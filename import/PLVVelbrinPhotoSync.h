@@ -38,6 +38,9 @@ public:
     int haveEqualPhotos(int velbrinDefectId, int plvDefectId);
     int updateDefectPhotos(int velbrinDefectId, int plvDefectId, bool importVersionChanged,
                            int* updatedPhotos, int* importedPhotos, int* deletedPhotos);
+    // Links the defect's project photos that match its diary photos by content to them,
+    // without taking over anything else (the only-new update of a defect paired by content).
+    void linkPhotosByContent(int velbrinDefectId, int plvDefectId);
 
 private:
     // Step by step of updateDefectPhotos; the lists hold the ids not paired yet.

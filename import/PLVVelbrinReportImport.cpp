@@ -137,7 +137,8 @@ void PLVVelbrinReportImport::advanceProgress()
     progress->setValue(m_engine->defectCounter);
     progress->setProgressText(
         tr("Mangel %1 von %2").arg(m_engine->defectCounter).arg(m_engine->defectTotal));
-    QCoreApplication::processEvents();
+    // Repaints only: user input could save or close the project during the import.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 int PLVVelbrinReportImport::importReport(int entryRow, const QHash<int, int>& companyMap,

@@ -71,6 +71,7 @@ void TestPLVMainWindowCommands::commandOpensItsDialog_data()
     QTest::addColumn<QString>("dialogClass");
 
     QTest::newRow("logos") << "actionEditLogos" << "PLVLogoDialog";
+    QTest::newRow("app import") << "actionImportFromApp" << "PLVImportFromAppDialog";
     QTest::newRow("standard marker") << "actionStandardMarker" << "PLVStandardMarkerDialog";
     QTest::newRow("marker text defaults") << "actionStandardMarkerText" << "PLVTextEditor";
     QTest::newRow("language") << "actionSettingsLanguage" << "PLVLanguageDialog";
@@ -104,9 +105,7 @@ void TestPLVMainWindowCommands::printAndImportCommandsStayDisabled()
 {
     const Ui::PLVMainWindowClass& ui = m_window->form();
     const QList<QAction*> disabled = {
-        ui.actionPrintDefectListLong,
-        ui.actionPrintPreview,           ui.actionInitialDataImport,
-        ui.actionUpdateDataImport,       ui.actionImportFromApp};
+        ui.actionPrintDefectListLong, ui.actionPrintPreview};
     for (QAction* action : disabled)
         QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
 }
