@@ -758,6 +758,9 @@ void PLVMainWindow::slotProjectOpened()
 void PLVMainWindow::slotProjectClosed()
 {
     saveDefectColumnWidths();
+    // The project deletes its models after this signal; a view still holding one would select
+    // in a deleted model.
+    m_defectTable->setModel(nullptr);
     updateWindowTitle();
     g_projectModified = false;
 }

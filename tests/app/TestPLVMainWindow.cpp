@@ -94,6 +94,7 @@ private slots:
     void compactingSavesChangesFirst();
     void recoveredWorkIsOfferedForSavingOnClose();
     void restartEndsTheLoopOnlyWhenTheProjectClosed();
+    void closingAndSavingPrintNoQtWarning();
 
 private:
     QStringList entries(const QList<QAction*>& actions) const;
@@ -921,6 +922,35 @@ void TestPLVMainWindow::recoveredWorkIsOfferedForSavingOnClose()
     QCOMPARE(answerer.boxes().at(1).title, QStringLiteral("Projekt geändert"));
     QVERIFY(m_window->project()->isValid());
     QVERIFY(QFileInfo::exists(workingCopy));
+}
+
+
+namespace {
+QStringList g_messages;
+void collectMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    // The offscreen platform's own note about file dialogs is no fault of the program.
+    if (type != QtDebugMsg && type != QtInfoMsg && !text.contains(QLatin1String("propagateSizeHints")))
+        g_messages << text;
+}
+}
+
+void TestPLVMainWindow::closingAndSavingPrintNoQtWarning()
+{
+    addDefects(3);
+    QTemporaryDir dir;
+    m_window->show();
+    m_window->form().tvDefects->selectRow(1);
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessages);
+    const QString file = saveNewProjectAs(dir.filePath(QStringLiteral("Ruhe.plp")));
+    QApplication::processEvents();
+    const bool closed = m_window->closeProject(false);
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    QCOMPARE(file, dir.filePath(QStringLiteral("Ruhe.plp")));
+    QVERIFY(closed);
+    QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('\n'))));
 }
 
 PLV_REGISTER_TEST(TestPLVMainWindow)
