@@ -12,6 +12,7 @@
 #include "PLVLanguageDialog.h"
 #include "PLVLogoDialog.h"
 #include "PLVFilterDialog.h"
+#include "PLVPrintModeSelectDialog.h"
 #include "PLVHelper.h"
 #include "PLVMasterDataDialog.h"
 #include "PLVGlobals.h"
@@ -180,10 +181,8 @@ void PLVMainWindow::disableCommandsNotAvailableYet()
         ui.actionEditPlanTable,
         ui.actionSettingsPlanSize,
         ui.actionSettingsImageSize,
-        ui.actionPrintDefectListLong,
         ui.actionInitialDataImport,
         ui.actionUpdateDataImport,
-        ui.actionPrintPreview,
         ui.actionImportFromApp,
     };
     for (QAction* action : actions)
@@ -871,5 +870,17 @@ void PLVMainWindow::on_actionProgramInfoDialog_triggered()
 void PLVMainWindow::on_actionPrintDefectListShort_triggered()
 {
     PLVFilterDialog dialog(m_project, PLVFilterDialog::DefectListShort, this);
+    dialog.exec();
+}
+
+void PLVMainWindow::on_actionPrintDefectListLong_triggered()
+{
+    PLVFilterDialog dialog(m_project, PLVFilterDialog::DefectListLong, this);
+    dialog.exec();
+}
+
+void PLVMainWindow::on_actionPrintPreview_triggered()
+{
+    PLVPrintModeSelectDialog dialog(m_project, this);
     dialog.exec();
 }

@@ -111,8 +111,7 @@ void TestPLVMainWindowCommands::printAndImportCommandsStayDisabled()
 {
     const Ui::PLVMainWindowClass& ui = m_window->form();
     const QList<QAction*> disabled = {
-        ui.actionPrintDefectListLong,
-        ui.actionPrintPreview,           ui.actionInitialDataImport,
+        ui.actionInitialDataImport,
         ui.actionUpdateDataImport,       ui.actionImportFromApp};
     for (QAction* action : disabled)
         QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
