@@ -11,7 +11,6 @@
 #include <QDate>
 #include <QPainter>
 #include <QPixmap>
-#include <QSqlRecord>
 
 #include <algorithm>
 
@@ -44,8 +43,10 @@ int PLVPrintPlanAnnex::paintPlanAnnex(QPainter& painter, const QList<int>& planI
         if (row >= 0) {
             values[0] = model->value(row, QStringLiteral("plan_name")).toString();
             values[1] = model->value(row, QStringLiteral("plan_index")).toString();
-            // The date as stored (ISO), not in the language's pattern.
-            const QVariant date = model->record(row).value(QStringLiteral("date"));
+            // The date as stored (ISO), not in the language's pattern: read past the model's
+            // date text.
+            const QVariant date = model->QSqlTableModel::data(
+                model->cellIndexByField(row, QStringLiteral("date")), Qt::EditRole);
             values[2] = date.type() == QVariant::Date ? date.toDate().toString(Qt::ISODate)
                                                       : date.toString();
             planId = model->value(row, QStringLiteral("plan_id")).toInt();
