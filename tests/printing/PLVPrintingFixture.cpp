@@ -169,16 +169,18 @@ void PLVPrintingFixture::answerFileDialogs(const QStringList& paths)
             return;
         }
         const QString path = paths.first();
-        if (paths.size() > 1)
-            answerFileDialogs(paths.mid(1));
         if (path.isEmpty()) {
             dialog->reject();
-            return;
+        } else {
+            dialog->setDirectory(QFileInfo(path).absolutePath());
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QFileInfo(path).fileName());
+            static_cast<QDialog*>(dialog)->accept();
         }
-        dialog->setDirectory(QFileInfo(path).absolutePath());
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-            ->setText(QFileInfo(path).fileName());
-        static_cast<QDialog*>(dialog)->accept();
+        // Armed once this dialog is hidden: the save dialog may be shown again itself (after
+        // its replace question), and must then count as the next one.
+        if (paths.size() > 1)
+            answerFileDialogs(paths.mid(1));
     });
 }
 
