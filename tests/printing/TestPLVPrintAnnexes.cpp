@@ -25,6 +25,7 @@ private slots:
     void numberingStartsAtOneAtEveryPainting();
     void noPhotosNoAnnexPage();
     void photosThatCannotBeLoadedLeaveAnEmptyPlace();
+    void portraitThatDoesNotDecodeInAPortraitPair();
     void plansFollowInOrderOfFirstAppearance();
     void planWithoutPictureIsSkipped();
     void markerShowsItsStatusColour();
@@ -298,6 +299,23 @@ void TestPLVPrintAnnexes::photosThatCannotBeLoadedLeaveAnEmptyPlace()
     for (const QStringList& sizes : imagesByPage(pdf))
         images += sizes.size();
     QCOMPARE(images, 3);
+}
+
+void TestPLVPrintAnnexes::portraitThatDoesNotDecodeInAPortraitPair()
+{
+    // Stored sizes say portrait, the bytes do not decode: the pair's layout divides by the
+    // loaded width, which is 0.
+    const int defect = addDefect("0001", 1, 2);
+    QVERIFY(m_fixture.exec("INSERT INTO image (id, image, image_ct, image_width, image_height, "
+                           "thumbnail, thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
+                           "(8888, x'00112233', 'image/jpeg', 600, 900, x'00', 'image/jpeg', 0, 0)"));
+    addPhotoRow(defect, 8888, 1, "kaputt");
+    addPhotoRow(defect, m_fixture.addImage(picture(QSize(600, 900), Qt::red)), 2, "heil");
+    const QString pdf = m_fixture.path("pair.pdf");
+    QCOMPARE(print(pdf, PLVPrintDefects::ListCompact, true, false), 2);
+    QCOMPARE(imagesByPage(pdf).value(2).size(), 1);
+    QVERIFY(text(pdf, 2).contains("Foto 1 von 2 zu Mangel 0001: Fototitel: heil"));
+    QVERIFY(!text(pdf, 2).contains("kaputt"));
 }
 
 void TestPLVPrintAnnexes::plansFollowInOrderOfFirstAppearance()

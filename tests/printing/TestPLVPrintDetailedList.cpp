@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QPrinter>
+#include <QSettings>
 #include <QTest>
 
 // The detailed defect list read back from its PDF: every field of an entry, the plan text,
@@ -25,10 +26,13 @@ private slots:
     void entrySplitsBetweenBlocksWithoutTitle();
     void remainderKeepsItsBreakOnlyInTheInstruction();
     void descriptionTallerThanThePageStillEnds();
+    void bodyTooLowForACellRowStillEnds();
+    void thumbnailsContinueThenTheNextEntryWithItsTitle();
 
 private:
     // Paints every defect as the detailed list on a 600 dpi PDF; the page count.
-    int print(const QString& pdf);
+    int print(const QString& pdf, bool photosInList = false);
+    void setTallLogo(int millimetres);
     QList<PLVPrintingFixture::Word> words(const QString& pdf, int page);
     QString text(const QString& pdf, int page);
     QRectF box(const QString& pdf, int page, const QString& word, int occurrence = 0);
@@ -36,12 +40,12 @@ private:
     PLVPrintingFixture m_fixture;
 };
 
-int TestPLVPrintDetailedList::print(const QString& pdf)
+int TestPLVPrintDetailedList::print(const QString& pdf, bool photosInList)
 {
     const auto rows = m_fixture.allRows();
     m_fixture.project()->planInfoModel()->select();
     PLVPrintDefects engine(m_fixture.project(), nullptr);
-    engine.setDocument(rows, PLVPrintDefects::ListDetailed, false, false, false);
+    engine.setDocument(rows, PLVPrintDefects::ListDetailed, photosInList, false, false);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFileName(pdf);
     printer.setResolution(600);
@@ -254,6 +258,53 @@ void TestPLVPrintDetailedList::descriptionTallerThanThePageStillEnds()
     QVERIFY(text(pdf, 3).contains("Mängelliste Beseitigungsanweisung: -"));
     QVERIFY(text(pdf, 3).contains("Mangel 0003"));
     QCOMPARE(PLVPrintingFixture::pdfPages(pdf), 3);
+}
+
+void TestPLVPrintDetailedList::setTallLogo(int millimetres)
+{
+    QImage tall(200, 1000, QImage::Format_RGB32);
+    tall.fill(Qt::darkGreen);
+    QVERIFY(m_fixture.exec(QStringLiteral("UPDATE plv SET logo_image_id=%1, logo_align=1 "
+                                          "WHERE id=1").arg(m_fixture.addImage(tall))));
+    QSettings().setValue(QStringLiteral("Logo/LogoPrintHeight"), millimetres);
+}
+
+void TestPLVPrintDetailedList::bodyTooLowForACellRowStillEnds()
+{
+    // A logo taller than the page leaves no body: every block gets a page of its own.
+    setTallLogo(300);
+    m_fixture.addDefect({{"number", "0001"}, {"creation_date", QDate(2024, 3, 15)}});
+    m_fixture.addDefect({{"number", "0002"}, {"creation_date", QDate(2024, 3, 16)}});
+    const QString pdf = m_fixture.path("low.pdf");
+    QCOMPARE(print(pdf), 12);
+    QCOMPARE(PLVPrintingFixture::pdfPages(pdf), 12);
+    QVERIFY(text(pdf, 12).contains("Seite 12/12"));
+}
+
+void TestPLVPrintDetailedList::thumbnailsContinueThenTheNextEntryWithItsTitle()
+{
+    // A body of about 3.5 inches: the entry's blocks and one row of thumbnails.
+    setTallLogo(160);
+    const int withPhotos = m_fixture.addDefect(
+        {{"number", "0001"}, {"creation_date", QDate(2024, 3, 15)}, {"image_cnt", 8}});
+    for (int pos = 1; pos <= 8; ++pos)
+        m_fixture.addPhoto(withPhotos, pos % 2 ? QSize(240, 180) : QSize(180, 240), pos);
+    m_fixture.addDefect({{"number", "0002"}, {"creation_date", QDate(2024, 3, 16)}});
+    const QString pdf = m_fixture.path("thumbs.pdf");
+    QCOMPARE(print(pdf, true), 2);
+    // Four thumbnails (1.6 inches, 960 pixels on the longer side) on each page: the second
+    // page begins with the rest of entry 1, then entry 2 follows with its title.
+    int perPage[3] = {0, 0, 0};
+    for (const QString& image : PLVPrintingFixture::pdfImageSizes(pdf)) {
+        const QStringList fields = image.split(' ');
+        if (fields.at(1) == "960" || fields.at(2) == "960")
+            ++perPage[fields.at(0).toInt()];
+    }
+    QCOMPARE(perPage[1], 4);
+    QCOMPARE(perPage[2], 4);
+    QVERIFY(text(pdf, 1).contains("Mangel 0001"));
+    QVERIFY(!text(pdf, 2).contains("Mangel 0001"));
+    QVERIFY(text(pdf, 2).contains("Mangel 0002 Beschreibung: -"));
 }
 
 PLV_REGISTER_TEST(TestPLVPrintDetailedList)
