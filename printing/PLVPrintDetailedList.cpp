@@ -79,7 +79,7 @@ bool PLVPrintDetailedList::runBlock(QPainter& painter, int field, int& y, bool c
         const int height = titleHeight + block.contentHeight;
         if (y + height > bottom && !emptyBody)
             return false;
-        e.m_clipToBody = y + height + 2 * Q > bottom;
+        e.m_clipToBody = y + height > bottom;
         if (!countOnly) {
             if (field == 0)
                 paintTitle(painter, y, m_number);
@@ -92,7 +92,7 @@ bool PLVPrintDetailedList::runBlock(QPainter& painter, int field, int& y, bool c
     const int height = cellRowHeight(field);
     if (y + height > bottom && !emptyBody)
         return false;
-    e.m_clipToBody = y + height + 2 * Q > bottom;
+    e.m_clipToBody = y + height > bottom;
     if (!countOnly)
         paintCellRow(painter, field, y, height);
     e.m_clipToBody = false;
