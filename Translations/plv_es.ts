@@ -2851,6 +2851,25 @@ Compruebe sus permisos de escritura para la carpeta y el espacio libre en el dis
     </message>
 </context>
 <context>
+    <name>PLVPrintModeSelectDialog</name>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Mängelliste &amp;kompakt</source>
+        <translation>Lista de defectos &amp;compacta</translation>
+    </message>
+    <message>
+        <source>Mängelliste &amp;detailliert</source>
+        <translation>Lista de defectos &amp;detallada</translation>
+    </message>
+    <message>
+        <source>Druckformat wählen</source>
+        <translation>Elegir formato de impresión</translation>
+    </message>
+</context>
+<context>
     <name>PLVProgressDialog</name>
     <message>
         <source>Dialog</source>

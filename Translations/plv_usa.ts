@@ -2852,6 +2852,25 @@ Please check your write permissions for the folder and the free space on the dri
     </message>
 </context>
 <context>
+    <name>PLVPrintModeSelectDialog</name>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Mängelliste &amp;kompakt</source>
+        <translation>&amp;Compact defect list</translation>
+    </message>
+    <message>
+        <source>Mängelliste &amp;detailliert</source>
+        <translation>&amp;Detailed defect list</translation>
+    </message>
+    <message>
+        <source>Druckformat wählen</source>
+        <translation>Choose print format</translation>
+    </message>
+</context>
+<context>
     <name>PLVProgressDialog</name>
     <message>
         <source>Dialog</source>

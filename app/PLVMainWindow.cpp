@@ -12,6 +12,7 @@
 #include "PLVLanguageDialog.h"
 #include "PLVLogoDialog.h"
 #include "PLVFilterDialog.h"
+#include "PLVPrintModeSelectDialog.h"
 #include "PLVHelper.h"
 #include "PLVMasterDataDialog.h"
 #include "PLVGlobals.h"
@@ -103,7 +104,6 @@ PLVMainWindow::PLVMainWindow(QWidget* parent, Qt::WindowFlags flags)
 
     g_tooltipsActive = settingsTooltipHelpActive();
     applyTooltipHelpSwitch();
-    disableCommandsNotAvailableYet();
     setTooltips();
 }
 
@@ -174,18 +174,6 @@ void PLVMainWindow::setUpPlanView()
     m_noPlanLabel->resize(ui.gvPlan->size());
     ui.gvPlan->installEventFilter(this);
     ui.gvPlan->viewport()->installEventFilter(this);
-}
-
-// Commands whose windows are not part of the program yet stay visible but cannot be chosen.
-void PLVMainWindow::disableCommandsNotAvailableYet()
-{
-    // One command a line: each is removed here when its window becomes part of the program.
-    const QList<QAction*> actions = {
-        ui.actionPrintDefectListLong,
-        ui.actionPrintPreview,
-    };
-    for (QAction* action : actions)
-        action->setEnabled(false);
 }
 
 void PLVMainWindow::init()
@@ -909,5 +897,17 @@ void PLVMainWindow::on_actionProgramInfoDialog_triggered()
 void PLVMainWindow::on_actionPrintDefectListShort_triggered()
 {
     PLVFilterDialog dialog(m_project, PLVFilterDialog::DefectListShort, this);
+    dialog.exec();
+}
+
+void PLVMainWindow::on_actionPrintDefectListLong_triggered()
+{
+    PLVFilterDialog dialog(m_project, PLVFilterDialog::DefectListLong, this);
+    dialog.exec();
+}
+
+void PLVMainWindow::on_actionPrintPreview_triggered()
+{
+    PLVPrintModeSelectDialog dialog(m_project, this);
     dialog.exec();
 }

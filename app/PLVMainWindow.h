@@ -114,6 +114,8 @@ private slots:
     void on_actionEditCompanyTable_triggered();
     void on_actionEditCompanyFormat_triggered();
     void on_actionPrintDefectListShort_triggered();
+    void on_actionPrintDefectListLong_triggered();
+    void on_actionPrintPreview_triggered();
     void slot_actionRecentFile_triggered();
     void slotProjectOpened();
     void slotProjectClosed();
@@ -162,7 +164,6 @@ private:
     void setUpDefectTable();
     void setUpPlanView();
     void applyTooltipHelpSwitch();
-    void disableCommandsNotAvailableYet();
     void rebuildRecentFilesMenu();
     void updateViewSizes();
     void planViewDoubleClicked();

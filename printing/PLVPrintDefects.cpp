@@ -5,6 +5,9 @@
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
+#include "PLVPrintDetailedList.h"
+#include "PLVPrintPhotoAnnex.h"
+#include "PLVPrintPlanAnnex.h"
 #include "PLVPrintTextFitting.h"
 #include "PLVPrintTexts.h"
 #include "PLVProject.h"
@@ -43,7 +46,7 @@ const QString kPdfIcon = QStringLiteral(":/PLVMainWindow/Resources/icon-liste-dr
 }
 
 PLVPrintDefects::PLVPrintDefects(PLVProject* project, QObject* parent)
-    : QObject(parent), project(project)
+    : QObject(parent), project(project), m_photoAnnex(new PLVPrintPhotoAnnex(*this))
 {
     m_frame.title = Texts::text(Texts::ListTitle);
     ellipsis = Texts::text(Texts::Ellipsis);
@@ -433,20 +436,21 @@ bool PLVPrintDefects::paintListPage(QPainter& painter, int& nextRow, int& nextFi
                                     QVector<QImage>& pendingThumbnails)
 {
     const int rowBefore = nextRow;
+    const int fieldBefore = nextField;
     const int pendingBefore = pendingThumbnails.size();
     const bool continuedBefore = continued;
     bool more = false;
     if (listKind == ListCompact) {
         more = paintCompactListPage(painter, nextRow, countOnly, continued, pendingThumbnails);
     } else {
-        // The detailed list has no painter yet: it prints no list pages.
-        nextRow = rows.size();
-        nextField = 0;
+        more = paintDetailedListPage(painter, nextRow, nextField, countOnly, continued,
+                                     pendingThumbnails);
     }
     // Each page must move on, or the document would never end.
-    if (more && nextRow == rowBefore && pendingThumbnails.size() == pendingBefore
-        && continued == continuedBefore) {
+    if (more && nextRow == rowBefore && nextField == fieldBefore
+        && pendingThumbnails.size() == pendingBefore && continued == continuedBefore) {
         ++nextRow;
+        nextField = 0;
         pendingThumbnails.clear();
         continued = false;
         more = nextRow < rows.size();
@@ -789,16 +793,34 @@ QList<int> PLVPrintDefects::planInfoIdsOfRows(const QList<PrintRow>& selectedRow
     return ids;
 }
 
-void PLVPrintDefects::collectAnnexPhotos(const QList<PrintRow>&)
+bool PLVPrintDefects::paintDetailedListPage(QPainter& painter, int& nextRow, int& nextField,
+                                            bool countOnly, bool& continued,
+                                            QVector<QImage>& pendingThumbnails)
 {
+    return PLVPrintDetailedList(*this).paintPage(painter, nextRow, nextField, countOnly,
+                                                 continued, pendingThumbnails);
 }
 
-int PLVPrintDefects::paintPhotoAnnex(QPainter&, bool)
+void PLVPrintDefects::collectAnnexPhotos(const QList<PrintRow>& selectedRows)
 {
-    return 0;
+    m_photoAnnex->collectAnnexPhotos(selectedRows);
 }
 
-int PLVPrintDefects::paintPlanAnnex(QPainter&, const QList<int>&, bool)
+int PLVPrintDefects::paintPhotoAnnex(QPainter& painter, bool countOnly)
 {
-    return 0;
+    return m_photoAnnex->paintPhotoAnnex(painter, countOnly);
+}
+
+int PLVPrintDefects::paintPlanAnnex(QPainter& painter, const QList<int>& planInfoIds,
+                                    bool countOnly)
+{
+    return PLVPrintPlanAnnex(*this).paintPlanAnnex(painter, planInfoIds, countOnly);
+}
+
+void PLVPrintDefects::startAnnexPage(QPainter& painter)
+{
+    if (currentPage > 0)
+        printer->newPage();
+    ++currentPage;
+    m_frame.drawFrame(painter, currentPage, m_pageCount);
 }

@@ -10,11 +10,14 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class QPainter;
 class QPrinter;
 class QPrintPreviewDialog;
 class PLVProject;
 class PLVSqlTableModel;
+class PLVPrintPhotoAnnex;
 
 // The print engine of the defect lists: turns the selected defects (one row of six texts each,
 // see PLVDefectSelection) into a document painted on a printer, a print preview or a PDF file
@@ -70,6 +73,8 @@ private:
     void computeDeviceMetrics();
     void measureProbe(QPainter& painter);
     void reportUnwrittenOutput();
+    // Starts a page of an annex: a new printer page after the ones before it, then the frame.
+    void startAnnexPage(QPainter& painter);
 
     bool paintListPage(QPainter& painter, int& nextRow, int& nextField, bool countOnly,
                        bool& continued, QVector<QImage>& pendingThumbnails);
@@ -89,7 +94,9 @@ private:
                         const QRect& labelRect, const QString& label, int valueX,
                         int availableWidth, const QString& value, const QRect& box);
     void drawCompactCells(QPainter& painter, const QVector<CompactCell>& cells);
-    // Annexes: their painters come with the detailed list; until then they add no pages.
+    bool paintDetailedListPage(QPainter& painter, int& nextRow, int& nextField, bool countOnly,
+                               bool& continued, QVector<QImage>& pendingThumbnails);
+    // The annexes (PLVPrintPhotoAnnex, PLVPrintPlanAnnex) paint all their pages in one call.
     void collectAnnexPhotos(const QList<PrintRow>& rows);
     int paintPhotoAnnex(QPainter& painter, bool countOnly);
     int paintPlanAnnex(QPainter& painter, const QList<int>& planInfoIds, bool countOnly);
@@ -99,6 +106,11 @@ private:
     bool thumbnailsFit(int y, const QVector<QImage>& thumbnails) const;
     QList<QVector<QImage>> thumbnailRows(const QVector<QImage>& thumbnails, int maxRows) const;
     void clipContent(QPainter& painter);
+
+    // The painters of the detailed list and the annexes work on the engine's page state.
+    friend class PLVPrintDetailedList;
+    friend class PLVPrintPhotoAnnex;
+    friend class PLVPrintPlanAnnex;
 
     PLVProject* project;
     QPrinter* printer = nullptr;
@@ -142,4 +154,5 @@ private:
     bool m_clipToBody = false;
     QRect m_bodyRect;
     bool m_outputFailed = false;
+    std::unique_ptr<PLVPrintPhotoAnnex> m_photoAnnex;
 };

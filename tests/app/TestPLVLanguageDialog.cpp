@@ -44,6 +44,8 @@ private:
 
 void TestPLVLanguageDialog::init()
 {
+    // The window before goes first: it closes the project connection that the new one opens.
+    m_window.reset();
     m_window.reset(new PLVTestMainWindow);
 }
 

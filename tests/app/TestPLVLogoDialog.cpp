@@ -64,6 +64,8 @@ private:
 
 void TestPLVLogoDialog::init()
 {
+    // The window before goes first: it closes the project connection that the new one opens.
+    m_window.reset();
     m_window.reset(new PLVTestMainWindow);
     m_dir.reset(new QTemporaryDir);
 }

@@ -108,6 +108,8 @@ private:
 
 void TestPLVMainWindow::init()
 {
+    // The window before goes first: it closes the project connection that the new one opens.
+    m_window.reset();
     m_window.reset(new PLVTestMainWindow);
     QVERIFY(m_window->project()->isValid());
 }

@@ -29,7 +29,7 @@ private slots:
 
     void commandOpensItsDialog_data();
     void commandOpensItsDialog();
-    void printAndImportCommandsStayDisabled();
+    void everyCommandCanBeChosenWithAProject();
     void automaticImportSwitchesToggleTheMode_data();
     void automaticImportSwitchesToggleTheMode();
     void versionTextFromTheBuildDate_data();
@@ -46,6 +46,8 @@ private:
 
 void TestPLVMainWindowCommands::init()
 {
+    // The window before goes first: it closes the project connection that the new one opens.
+    m_window.reset();
     m_window.reset(new PLVTestMainWindow);
     QVERIFY(m_window->project()->isValid());
 }
@@ -101,13 +103,16 @@ void TestPLVMainWindowCommands::commandOpensItsDialog()
     QCOMPARE(seen, dialogClass);
 }
 
-void TestPLVMainWindowCommands::printAndImportCommandsStayDisabled()
+void TestPLVMainWindowCommands::everyCommandCanBeChosenWithAProject()
 {
-    const Ui::PLVMainWindowClass& ui = m_window->form();
-    const QList<QAction*> disabled = {
-        ui.actionPrintDefectListLong, ui.actionPrintPreview};
-    for (QAction* action : disabled)
-        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    for (QAction* action : m_window->findChildren<QAction*>()) {
+        // Hidden actions (the import commands that do not fit the project's link) are disabled
+        // by Qt itself.
+        if (action->isSeparator() || action->menu() || action->objectName().isEmpty()
+            || !action->isVisible())
+            continue;
+        QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+    }
 }
 
 void TestPLVMainWindowCommands::automaticImportSwitchesToggleTheMode_data()

@@ -80,6 +80,8 @@ private:
 
 void TestPLVMasterDataDialog::init()
 {
+    // The window before goes first: it closes the project connection that the new one opens.
+    m_window.reset();
     m_window.reset(new PLVTestMainWindow);
     PLVHelper::loadCompanyOutputFormat();
     m_dir.reset(new QTemporaryDir);

@@ -63,6 +63,8 @@ private:
 
 void TestPLVStatusDialog::init()
 {
+    // The window before goes first: it closes the project connection that the new one opens.
+    m_window.reset();
     m_window.reset(new PLVTestMainWindow);
     QVERIFY(m_window->project()->isValid());
     m_answerer.reset(new PLVMessageBoxAnswerer(QMessageBox::Ok));

@@ -122,6 +122,8 @@ private:
 
 void TestPLVDefectEditor::init()
 {
+    // The window before goes first: it closes the project connection that the new one opens.
+    m_window.reset();
     m_window.reset(new PLVTestMainWindow);
     QSettings().setValue("Messages/DontShowDataProtectionMsg", true);
     m_project = m_window->project();

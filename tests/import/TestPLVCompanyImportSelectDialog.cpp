@@ -61,6 +61,8 @@ private:
 
 void TestPLVCompanyImportSelectDialog::init()
 {
+    // The window before goes first: it closes the project connection that the new one opens.
+    m_window.reset();
     m_window.reset(new PLVTestMainWindow);
     m_dir.reset(new QTemporaryDir);
     QCOMPARE(m_window->project()->save(m_dir->filePath(QStringLiteral("haus.plp"))), 0);

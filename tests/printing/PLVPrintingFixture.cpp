@@ -23,6 +23,8 @@
 void PLVPrintingFixture::setUp()
 {
     m_dir.reset(new QTemporaryDir);
+    // The window before goes first: it closes the project connection that the new one opens.
+    m_window.reset();
     m_window.reset(new PLVTestMainWindow);
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
     urls.urls.clear();
@@ -161,16 +163,18 @@ void PLVPrintingFixture::answerFileDialogs(const QStringList& paths)
             return;
         }
         const QString path = paths.first();
-        if (paths.size() > 1)
-            answerFileDialogs(paths.mid(1));
         if (path.isEmpty()) {
             dialog->reject();
-            return;
+        } else {
+            dialog->setDirectory(QFileInfo(path).absolutePath());
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QFileInfo(path).fileName());
+            static_cast<QDialog*>(dialog)->accept();
         }
-        dialog->setDirectory(QFileInfo(path).absolutePath());
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-            ->setText(QFileInfo(path).fileName());
-        static_cast<QDialog*>(dialog)->accept();
+        // Armed once this dialog is hidden: the save dialog may be shown again itself (after
+        // its replace question), and must then count as the next one.
+        if (paths.size() > 1)
+            answerFileDialogs(paths.mid(1));
     });
 }
 
