@@ -11,6 +11,8 @@
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 
+#include "PLVBenchSupport.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -30,12 +32,9 @@
 #include <cstdio>
 #include <functional>
 
+using PLVBench::say;
+
 namespace {
-void say(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 double median(int runs, const std::function<bool(int)>& run)
 {
@@ -96,25 +95,9 @@ bool fillProject(PLVProject& project, int defects)
 
 int main(int argc, char** argv)
 {
-    // Settings go to a folder of their own: the benchmark must not touch the user's.
-    QTemporaryDir settingsHome;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsHome.path()));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PLVBench::Environment environment;
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Zorvane - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Zorvane Plenvo"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-
-    // Nobody answers message boxes here: each one is printed and closed.
-    QTimer boxCloser;
-    QObject::connect(&boxCloser, &QTimer::timeout, [&]() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            say(QStringLiteral("message: %1: %2").arg(box->windowTitle(), box->text()));
-            box->done(0);
-        }
-    });
-    boxCloser.start(100);
+    environment.setUpApplication();
 
     const QStringList args = app.arguments();
     const int defects = args.value(1, QStringLiteral("10000")).toInt();

@@ -13,6 +13,8 @@
 #include "PLVTableView.h"
 #include "PLVTestPictures.h"
 
+#include "PLVBenchSupport.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -35,14 +37,11 @@
 #include <cstdio>
 #include <functional>
 
+using PLVBench::say;
+
 namespace {
 int g_runs = 5;
 
-void say(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 // Median of the runs in milliseconds; before() runs untimed ahead of each.
 double measure(const std::function<void()>& before, const std::function<bool()>& run)
@@ -217,24 +216,9 @@ QString line(const QString& what, double ours, double baseline, const QString& a
 
 int main(int argc, char** argv)
 {
-    // Settings go to a folder of their own: the benchmark must not touch the user's.
-    QTemporaryDir settingsHome;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsHome.path()));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PLVBench::Environment environment(true);
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Zorvane - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Zorvane Plenvo"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-
-    QTimer boxCloser;
-    QObject::connect(&boxCloser, &QTimer::timeout, [&]() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            say(QStringLiteral("message: %1: %2").arg(box->windowTitle(), box->text()));
-            box->done(0);
-        }
-    });
-    boxCloser.start(100);
+    environment.setUpApplication();
 
     const QStringList args = app.arguments();
     g_runs = qMax(1, args.value(1, QStringLiteral("5")).toInt());

@@ -14,6 +14,8 @@
 #include "PLVTestDiaryFile.h"
 #include "PLVVelbrinDataImport.h"
 
+#include "PLVBenchSupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,12 +32,9 @@
 
 #include <cstdio>
 
+using PLVBench::say;
+
 namespace {
-void say(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 QByteArray randomBytes(int size)
 {
@@ -263,30 +262,12 @@ int count(const QString& table)
 
 int main(int argc, char** argv)
 {
-    // Settings go to a folder of their own: the benchmark must not touch the user's.
-    QTemporaryDir settingsHome;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsHome.path()));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PLVBench::Environment environment;
     const QString base = argc > 1 ? QFile::decodeName(argv[1]) : QDir::tempPath();
     // The project's working copy and the baseline's copy on the same disk.
     qputenv("TMPDIR", QFile::encodeName(base));
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Zorvane - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Zorvane Plenvo"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-
-    // Nobody answers message boxes here: each one is printed and closed.
-    QTimer boxCloser;
-    int boxes = 0;
-    QObject::connect(&boxCloser, &QTimer::timeout, [&]() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++boxes;
-            say(QStringLiteral("message: %1: %2").arg(box->windowTitle(), box->text()));
-            box->done(0);
-        }
-    });
-    boxCloser.start(100);
+    environment.setUpApplication();
 
     const QStringList args = app.arguments();
     const int reports = args.value(2, QStringLiteral("2000")).toInt();
@@ -357,7 +338,7 @@ int main(int argc, char** argv)
         link.writeDatabasePath(diaryFile, false);
     }
     g_projectModified = false;
-    boxes = 0;
+    environment.resetBoxesClosed();
     const QString tables = QStringLiteral("defect photo_info company imported_report image");
     QList<int> before;
     for (const QString& table : tables.split(' '))
@@ -371,7 +352,8 @@ int main(int argc, char** argv)
     QList<int> after;
     for (const QString& table : tables.split(' '))
         after << count(table);
-    const bool unchanged = before == after && !g_projectModified && boxes == 0;
+    const bool unchanged = before == after && !g_projectModified
+                           && environment.boxesClosed() == 0;
     project.closeProject();
 
     const double ratio = importSeconds / copySeconds;

@@ -17,6 +17,8 @@
 #include "PLVTestHelper.h"
 #include "PLVTestPictures.h"
 
+#include "PLVBenchSupport.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -36,15 +38,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using PLVBench::say;
+
 namespace {
 const int kPlans = 10;
 const int kPhotosPerDefect = 3;
 
-void say(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 double cpuSeconds()
 {

@@ -12,6 +12,8 @@
 #include "PLVSqlTableModel.h"
 #include "PLVTestHelper.h"
 
+#include "PLVBenchSupport.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -29,14 +31,11 @@
 #include <cstdio>
 #include <ctime>
 
+using PLVBench::say;
+
 namespace {
 const int kRuns = 5;
 
-void say(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 QString description(int i)
 {

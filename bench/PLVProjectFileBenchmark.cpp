@@ -7,6 +7,8 @@
 #include "PLVGlobals.h"
 #include "PLVProject.h"
 
+#include "PLVBenchSupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,16 +27,13 @@
 #include <cstdio>
 #include <functional>
 
+using PLVBench::say;
+
 namespace {
 const int kRuns = 3;
 const double kOpenTarget = 4.0;   // x cp of the file
 const double kSaveTarget = 1.5;   // x cp + sync of the file
 
-void say(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 QByteArray randomBytes(int size)
 {
@@ -114,25 +113,9 @@ QString line(const char* what, double seconds, double cp, double cpSync, const c
 
 int main(int argc, char** argv)
 {
-    // Settings go to a folder of their own: the benchmark must not touch the user's.
-    QTemporaryDir settingsHome;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsHome.path()));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PLVBench::Environment environment;
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Zorvane - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Zorvane Plenvo"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-
-    // Nobody answers message boxes here: each one is printed and closed.
-    QTimer boxCloser;
-    QObject::connect(&boxCloser, &QTimer::timeout, [&]() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            say(QStringLiteral("message: %1: %2").arg(box->windowTitle(), box->text()));
-            box->done(0);
-        }
-    });
-    boxCloser.start(100);
+    environment.setUpApplication();
 
     const QStringList args = app.arguments();
     const QString base = args.value(1, QDir::tempPath());

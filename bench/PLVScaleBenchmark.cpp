@@ -17,6 +17,8 @@
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 
+#include "PLVBenchSupport.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -38,6 +40,8 @@
 #include <cstdio>
 #include <functional>
 
+using PLVBench::say;
+
 namespace {
 const int kRuns = 3;
 const int kPlans = 20;
@@ -51,11 +55,6 @@ const double kMemoryTarget = 3.0;      // KB per defect above the empty main win
 
 bool g_missed = false;
 
-void say(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
 
 double median(QList<double> times)
 {
@@ -353,28 +352,10 @@ Result measureSize(const QString& folder, const QString& planPicture, int defect
 
 int main(int argc, char** argv)
 {
-    // Settings go to a folder of their own: the benchmark must not touch the user's.
-    QTemporaryDir settingsHome;
-    if (qEnvironmentVariableIsEmpty("PLV_BENCH_CHILD")) {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsHome.path()));
-        qputenv("PLV_BENCH_CHILD", "1");
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PLVBench::Environment environment;
+    qputenv("PLV_BENCH_CHILD", "1");
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Zorvane - Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Zorvane Plenvo"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-
-    // Nobody answers message boxes here: each one is printed and closed.
-    QTimer boxCloser;
-    QObject::connect(&boxCloser, &QTimer::timeout, [&]() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            say(QStringLiteral("message: %1: %2").arg(box->windowTitle(), box->text()));
-            box->done(0);
-        }
-    });
-    boxCloser.start(100);
+    environment.setUpApplication();
 
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--memory"))
