@@ -1,10 +1,12 @@
 #include "PLVBenchSupport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace PLVBench {
@@ -13,6 +15,24 @@ void say(const QString& text)
 {
     std::printf("%s\n", text.toLocal8Bit().constData());
     std::fflush(stdout);
+}
+
+double medianSeconds(int runs, const std::function<void()>& before,
+                     const std::function<bool()>& run)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        before();
+        QElapsedTimer clock;
+        clock.start();
+        if (!run()) {
+            say(QStringLiteral("  failed"));
+            return -1;
+        }
+        times << clock.nsecsElapsed() / 1e9;
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(runs / 2);
 }
 
 Environment::Environment(bool keepDisplay)

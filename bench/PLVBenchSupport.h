@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+
 // What every benchmark program needs: a printed line at once, settings kept apart from the
 // user's, the program's names and German dates, and message boxes printed and closed (nobody
 // answers them in a benchmark).
@@ -11,6 +13,11 @@ namespace PLVBench {
 
 // Prints a line and flushes it, so that progress shows while the run goes on.
 void say(const QString& text);
+
+// The median of runs timings of run in seconds; before runs untimed ahead of each. -1 (and
+// "failed" printed) when a run fails.
+double medianSeconds(int runs, const std::function<void()>& before,
+                     const std::function<bool()>& run);
 
 class Environment
 {

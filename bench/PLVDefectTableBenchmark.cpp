@@ -46,19 +46,8 @@ int g_runs = 5;
 // Median of the runs in milliseconds; before() runs untimed ahead of each.
 double measure(const std::function<void()>& before, const std::function<bool()>& run)
 {
-    QList<double> times;
-    for (int i = 0; i < g_runs; ++i) {
-        before();
-        QElapsedTimer clock;
-        clock.start();
-        if (!run()) {
-            say(QStringLiteral("  failed"));
-            return -1;
-        }
-        times << clock.nsecsElapsed() / 1e6;
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(g_runs / 2);
+    const double seconds = PLVBench::medianSeconds(g_runs, before, run);
+    return seconds < 0 ? -1 : seconds * 1000;
 }
 
 // A floor plan as architects draw them: walls, doors and room names in black on white.

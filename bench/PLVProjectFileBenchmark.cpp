@@ -45,19 +45,7 @@ QByteArray randomBytes(int size)
 // Median of kRuns timings in seconds; before() runs untimed ahead of each.
 double measure(const std::function<void()>& before, const std::function<bool()>& run)
 {
-    QList<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        before();
-        QElapsedTimer clock;
-        clock.start();
-        if (!run()) {
-            say(QStringLiteral("  failed"));
-            return -1;
-        }
-        times << clock.nsecsElapsed() / 1e9;
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(kRuns / 2);
+    return PLVBench::medianSeconds(kRuns, before, run);
 }
 
 bool fillProject(PLVProject& project, int defects, int photos, int photoBytes)

@@ -65,19 +65,10 @@ double median(QList<double> times)
 // Median of kRuns timings in seconds; before() runs untimed ahead of each.
 double measure(const std::function<void()>& before, const std::function<bool()>& run)
 {
-    QList<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        before();
-        QElapsedTimer clock;
-        clock.start();
-        if (!run()) {
-            say(QStringLiteral("  failed"));
-            g_missed = true;
-            return -1;
-        }
-        times << clock.nsecsElapsed() / 1e9;
-    }
-    return median(times);
+    const double seconds = PLVBench::medianSeconds(kRuns, before, run);
+    if (seconds < 0)
+        g_missed = true;
+    return seconds;
 }
 
 void verdict(const QString& what, double value, double target, const QString& unit)

@@ -434,15 +434,19 @@ void PLVProject::initTableModels()
     writeCompleterDefaults();
 }
 
+QList<PLVSqlTableModel**> PLVProject::modelSlots()
+{
+    return {&m_metaModel,          &m_projectDataModel,    &m_defectModel,
+            &m_photoInfoModel,     &m_planInfoModel,       &m_statusModel,
+            &m_markerModel,        &m_markerTextModel,     &m_addresslistModel,
+            &m_companyModel,       &m_importedReportModel, &m_deletedVelbrinDefectModel,
+            &m_deletedVelbrinPhotoInfoModel, &m_deletedVelbrinCompanyModel,
+            &m_importedClosedReportCompanyModel};
+}
+
 void PLVProject::deleteTableModels()
 {
-    PLVSqlTableModel** models[] = {
-        &m_metaModel,          &m_projectDataModel,  &m_defectModel,
-        &m_photoInfoModel,     &m_planInfoModel,     &m_statusModel,
-        &m_markerModel,        &m_markerTextModel,   &m_addresslistModel,
-        &m_companyModel,       &m_importedReportModel, &m_deletedVelbrinDefectModel,
-        &m_deletedVelbrinPhotoInfoModel, &m_deletedVelbrinCompanyModel,
-        &m_importedClosedReportCompanyModel};
+    const QList<PLVSqlTableModel**> models = modelSlots();
     for (PLVSqlTableModel** model : models) {
         delete *model;
         *model = nullptr;
@@ -452,13 +456,7 @@ void PLVProject::deleteTableModels()
 void PLVProject::retireTableModels()
 {
     deleteRetiredModels();
-    PLVSqlTableModel** models[] = {
-        &m_metaModel,          &m_projectDataModel,  &m_defectModel,
-        &m_photoInfoModel,     &m_planInfoModel,     &m_statusModel,
-        &m_markerModel,        &m_markerTextModel,   &m_addresslistModel,
-        &m_companyModel,       &m_importedReportModel, &m_deletedVelbrinDefectModel,
-        &m_deletedVelbrinPhotoInfoModel, &m_deletedVelbrinCompanyModel,
-        &m_importedClosedReportCompanyModel};
+    const QList<PLVSqlTableModel**> models = modelSlots();
     for (PLVSqlTableModel** model : models) {
         if (!*model)
             continue;

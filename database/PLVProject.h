@@ -235,6 +235,8 @@ public slots:
     void sqlTableIdGenerator(int row, QSqlRecord& record);
 
 private:
+    // The member of each table model, for the code that handles them all.
+    QList<PLVSqlTableModel**> modelSlots();
     friend class PLVProjectOpener;
     friend class PLVProjectSaver;
     friend class PLVTableModelSetup;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PLVTestHelper.h"
+
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTestPictures.h"
@@ -89,20 +91,7 @@ inline std::function<void(QWidget*)> click(const char* buttonName)
 // Chooses files in a widget file dialog; no files cancels it.
 inline std::function<void(QWidget*)> chooseFiles(const QStringList& files)
 {
-    return [files](QWidget* modal) {
-        auto* dialog = static_cast<QFileDialog*>(modal);
-        if (files.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->setDirectory(QFileInfo(files.first()).absolutePath());
-        QStringList names;
-        for (const QString& file : files)
-            names << '"' + QFileInfo(file).fileName() + '"';
-        dialog->findChild<QLineEdit*>("fileNameEdit")
-            ->setText(files.size() == 1 ? QFileInfo(files.first()).fileName() : names.join(' '));
-        static_cast<QDialog*>(dialog)->accept();
-    };
+    return [files](QWidget* modal) { plvChooseFiles(static_cast<QFileDialog*>(modal), files); };
 }
 
 inline QString writePicture(const QString& path, const QSize& size,

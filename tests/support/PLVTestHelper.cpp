@@ -193,17 +193,22 @@ void plvAnswerFileDialog(const QStringList& files, std::function<void(QFileDialo
         }
         if (inspect)
             inspect(dialog);
-        if (files.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->setDirectory(QFileInfo(files.first()).absolutePath());
-        QStringList names;
-        for (const QString& file : files)
-            names << QLatin1Char('"') + QFileInfo(file).fileName() + QLatin1Char('"');
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-            ->setText(files.size() == 1 ? QFileInfo(files.first()).fileName()
-                                        : names.join(QLatin1Char(' ')));
-        static_cast<QDialog*>(dialog)->accept();
+        plvChooseFiles(dialog, files);
     });
+}
+
+void plvChooseFiles(QFileDialog* dialog, const QStringList& files)
+{
+    if (files.isEmpty()) {
+        dialog->reject();
+        return;
+    }
+    dialog->setDirectory(QFileInfo(files.first()).absolutePath());
+    QStringList names;
+    for (const QString& file : files)
+        names << QLatin1Char('"') + QFileInfo(file).fileName() + QLatin1Char('"');
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(files.size() == 1 ? QFileInfo(files.first()).fileName()
+                                    : names.join(QLatin1Char(' ')));
+    static_cast<QDialog*>(dialog)->accept();
 }

@@ -78,6 +78,10 @@ private:
 // so it must be armed before the code that runs the dialog's event loop.
 void plvWhenModalShown(std::function<void(QWidget*)> action, int timeoutMs = 5000);
 
+// Chooses files in an open file dialog (Qt's own): one name as typed, several quoted; an empty
+// list cancels it.
+void plvChooseFiles(QFileDialog* dialog, const QStringList& files);
+
 // Answers the next file dialog (Qt's own, not the platform's) by choosing files in their
 // folder: one name as typed, several quoted; an empty list cancels it. A modal that shows
 // before the file dialog (a question) is left to the message box answerer and the file dialog
