@@ -16,6 +16,7 @@
 #include "PLVBenchSupport.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -314,6 +315,15 @@ int main(int argc, char** argv)
     say(line(QStringLiteral("sorting by description"), sorting, readSorted,
              QStringLiteral("sqlite3 reading sorted"), 3.0, &met));
 
+    // Adding opens the defect editor on the new defect; here it is closed as soon as it shows,
+    // so the time is the command's with the editor's opening and closing.
+    QTimer editorCloser;
+    QObject::connect(&editorCloser, &QTimer::timeout, []() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->inherits("PLVDefectEditor"))
+            static_cast<QDialog*>(modal)->reject();
+    });
+    editorCloser.start(0);
     const int before = model->rowCount();
     const double adding = measure([]() {}, [&]() {
         window.form().actionAddDefect->trigger();
