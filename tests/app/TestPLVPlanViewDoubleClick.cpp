@@ -5,6 +5,7 @@
 #include "PLVSqlTableModel.h"
 #include "PLVTableView.h"
 #include "PLVTestHelper.h"
+#include "PLVTestMainWindow.h"
 #include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
 
@@ -86,13 +87,11 @@ private:
 
 void TestPLVPlanViewDoubleClick::init()
 {
-    QSettings().clear();
-    g_tooltipsActive = false;
+    // The window before goes first: it closes the project connection that the new one opens.
+    m_window.reset();
+    m_window.reset(new PLVTestMainWindow);
     m_answers = new PLVMessageBoxAnswerer(QMessageBox::Ok, this);
     m_steps.reset(new QObject);
-    m_window.reset(new PLVMainWindow);
-    g_mainWindow = m_window.get();
-    m_window->init();
     PLVProject* project = m_window->project();
     const QString file = m_dir.filePath("EG.jpg");
     QVERIFY(PLVTestPictures::writeFile(
@@ -117,11 +116,7 @@ void TestPLVPlanViewDoubleClick::cleanup()
 {
     m_steps.reset();
     delete m_answers;
-    g_projectModified = false;
-    if (m_window->project()->isValid())
-        m_window->closeProject(false);
     m_window.reset();
-    g_mainWindow = nullptr;
 }
 
 void TestPLVPlanViewDoubleClick::doubleClickWithoutPlan_data()

@@ -8,6 +8,7 @@
 #include "PLVPlanInfoEditor.h"
 #include "PLVPlanTestSupport.h"
 #include "PLVTestHelper.h"
+#include "PLVTestMainWindow.h"
 #include "PLVTestRegistry.h"
 
 #include <QComboBox>
@@ -59,13 +60,10 @@ private:
 
 void TestPLVPlanAssignment::init()
 {
-    QSettings().clear();
-    g_projectModified = false;
-    g_tooltipsActive = false;
+    // The window before goes first: it closes the project connection that the new one opens.
+    m_window.reset();
+    m_window.reset(new PLVTestMainWindow);
     m_answers = new PLVMessageBoxAnswerer(QMessageBox::Ok, this);
-    m_window.reset(new PLVMainWindow);
-    g_mainWindow = m_window.get();
-    m_window->init();
     m_project = m_window->project();
     m_eg = addPlan(m_project, m_dir.path(), "EG", QSize(1200, 600));
     m_og = addPlan(m_project, m_dir.path(), "OG", QSize(1200, 600));
@@ -79,11 +77,7 @@ void TestPLVPlanAssignment::cleanup()
     m_editor.reset();
     endAnswering();
     delete m_answers;
-    g_projectModified = false;
-    if (m_window->project()->isValid())
-        m_window->closeProject(false);
     m_window.reset();
-    g_mainWindow = nullptr;
 }
 
 void TestPLVPlanAssignment::openEditor()

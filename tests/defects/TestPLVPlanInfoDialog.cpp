@@ -4,6 +4,7 @@
 #include "PLVPlanInfoEditor.h"
 #include "PLVPlanTestSupport.h"
 #include "PLVTestHelper.h"
+#include "PLVTestMainWindow.h"
 #include "PLVTestRegistry.h"
 
 #include <QHeaderView>
@@ -50,13 +51,10 @@ private:
 
 void TestPLVPlanInfoDialog::init()
 {
-    QSettings().clear();
-    g_projectModified = false;
-    g_tooltipsActive = false;
+    // The window before goes first: it closes the project connection that the new one opens.
+    m_window.reset();
+    m_window.reset(new PLVTestMainWindow);
     m_answers = new PLVMessageBoxAnswerer(QMessageBox::Ok, this);
-    m_window.reset(new PLVMainWindow);
-    g_mainWindow = m_window.get();
-    m_window->init();
     m_project = m_window->project();
 }
 
@@ -65,11 +63,7 @@ void TestPLVPlanInfoDialog::cleanup()
     m_dialog.reset();
     endAnswering();
     delete m_answers;
-    g_projectModified = false;
-    if (m_window->project()->isValid())
-        m_window->closeProject(false);
     m_window.reset();
-    g_mainWindow = nullptr;
 }
 
 void TestPLVPlanInfoDialog::openDialog(int defectId)
