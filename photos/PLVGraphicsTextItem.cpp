@@ -14,11 +14,13 @@ void PLVGraphicsTextItem::takeDocument(QTextDocument* document)
 {
     if (!document)
         return;
-    QTextDocument* previous = this->document();
+    // A document the item's text control made itself is freed by the control when another is
+    // set: who owns the previous one is read before, and it is freed here only while it lives.
+    QPointer<QTextDocument> previous = this->document();
+    const bool ownedHere = previous && previous != document && previous->parent() == this;
     document->setParent(this);
     setDocument(document);
-    // A document the item's text control made itself is freed by the control.
-    if (previous && previous != document && previous->parent() == this)
+    if (ownedHere && previous)
         delete previous;
 }
 

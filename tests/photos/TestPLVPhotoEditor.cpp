@@ -103,7 +103,9 @@ void TestPLVPhotoEditor::init()
     g_tooltipsActive = false;
     m_fixture = new PLVPhotoTestFixture;
     QVERIFY(m_fixture->isValid());
-    m_imageId = m_fixture->addPhoto(QImage(80, 60, QImage::Format_RGB32), "a");
+    QImage photo(80, 60, QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    m_imageId = m_fixture->addPhoto(photo, "a");
     g_projectModified = false;
 }
 
