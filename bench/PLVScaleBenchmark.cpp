@@ -46,7 +46,7 @@ namespace {
 const int kRuns = 3;
 const int kPlans = 20;
 
-// Targets of the issue this benchmark guards.
+// The targets this benchmark checks.
 const double kOpenTarget = 2.0;        // x sqlite3 reading the defect table, at the largest size
 const double kPlanTarget = 2.0;        // x decoding the plan alone, at the largest size
 const double kSaveTarget = 1.5;        // x cp + sync of the file, at the largest size
