@@ -66,9 +66,8 @@ void TestPLVFileDialogs::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
-    QSettings settings;
-    settings.remove("FileDialogPaths");
-    settings.remove("currentDirectory");
+    // The tests compare every stored key: start from none, whatever ran before in this process.
+    QSettings().clear();
 }
 
 void TestPLVFileDialogs::cleanup()
