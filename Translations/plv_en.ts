@@ -2513,20 +2513,6 @@ You select several objects by clicking them while holding down the Ctrl key.
 </translation>
     </message>
     <message>
-        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
-        <translation>The following fonts are not installed on your system:</translation>
-    </message>
-    <message>
-        <source>
-Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
-        <translation>
-You must install these fonts to use all functions of the photo editor.</translation>
-    </message>
-    <message>
-        <source>Fehlende Schriften im Fotoeditor</source>
-        <translation>Missing fonts in the photo editor</translation>
-    </message>
-    <message>
         <source>Objekte drehen</source>
         <translation>Rotate objects</translation>
     </message>

@@ -2513,20 +2513,6 @@ Seleccione varios objetos haciendo clic en ellos con la tecla Ctrl pulsada.
 </translation>
     </message>
     <message>
-        <source>Folgende Schriften sind auf Ihrem System nicht installiert:</source>
-        <translation>Las siguientes fuentes no están instaladas en su sistema:</translation>
-    </message>
-    <message>
-        <source>
-Sie müssen diese Schriften installieren, um den vollen Funktionsumfang des Fotoeditors nutzen zu können.</source>
-        <translation>
-Debe instalar estas fuentes para poder usar todas las funciones del editor de fotos.</translation>
-    </message>
-    <message>
-        <source>Fehlende Schriften im Fotoeditor</source>
-        <translation>Fuentes que faltan en el editor de fotos</translation>
-    </message>
-    <message>
         <source>Objekte drehen</source>
         <translation>Girar objetos</translation>
     </message>

@@ -95,18 +95,9 @@ PLVPlanEditor::PLVPlanEditor(PLVPlanGraphicsScene* scene, PLVProject* project, i
         markerButtons[i] = new QPushButton(markerChoice);
 
     PLVFonts::registerApplicationFonts();
-    const QStringList missing = PLVFonts::missingFamilies(
-        {QStringLiteral("Arial"), QStringLiteral("Wingdings"),
-         QStringLiteral("Lucida Sans Unicode")});
-    if (!missing.isEmpty()) {
-        QString text = tr("Folgende Schriften sind auf Ihrem System nicht installiert:");
-        for (const QString& family : missing)
-            text += QLatin1Char('\n') + family;
-        text += tr("\nSie müssen diese Schriften installieren, um den vollen Funktionsumfang "
-                   "des Fotoeditors nutzen zu können.");
-        QMessageBox::warning(parent, tr("Fehlende Schriften im Fotoeditor"), text,
-                             QMessageBox::Ok);
-    }
+    PLVFonts::warnAboutMissingFamilies(
+        parent, PLVFonts::missingFamilies({QStringLiteral("Arial"), QStringLiteral("Wingdings"),
+                                           QStringLiteral("Lucida Sans Unicode")}));
 
     ui.setupUi(this);
     ui.dockWidget->setTitleBarWidget(new QWidget(ui.dockWidget));

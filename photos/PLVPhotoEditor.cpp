@@ -103,14 +103,7 @@ void PLVPhotoEditor::checkFonts()
         if (!PLVFonts::canDrawCharacters(usage.first, usage.second))
             missing << usage.first;
     }
-    if (missing.isEmpty())
-        return;
-    QString text = tr("Folgende Schriften sind auf Ihrem System nicht installiert:");
-    for (const QString& family : missing)
-        text += QLatin1Char('\n') + family;
-    text += tr("\nSie müssen diese Schriften installieren, um den vollen Funktionsumfang des "
-               "Fotoeditors nutzen zu können.");
-    QMessageBox::warning(this, tr("Fehlende Schriften im Fotoeditor"), text, QMessageBox::Ok);
+    PLVFonts::warnAboutMissingFamilies(this, missing);
 }
 
 PLVPhotoEditor::Popup PLVPhotoEditor::createPopup(int entryCount, int rows,

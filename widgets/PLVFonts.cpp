@@ -1,11 +1,13 @@
 #include "PLVFonts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
+#include <QMessageBox>
 #include <QRawFont>
 
 namespace {
@@ -177,4 +179,21 @@ QStringList PLVFonts::missingFamilies(const QStringList& families)
             missing << family;
     }
     return missing;
+}
+
+void PLVFonts::warnAboutMissingFamilies(QWidget* parent, const QStringList& missing)
+{
+    if (missing.isEmpty())
+        return;
+    // The texts belong to the photo editor, whose name they carry in both editors.
+    QString text = QCoreApplication::translate(
+        "PLVPhotoEditor", "Folgende Schriften sind auf Ihrem System nicht installiert:");
+    for (const QString& family : missing)
+        text += QLatin1Char('\n') + family;
+    text += QCoreApplication::translate(
+        "PLVPhotoEditor", "\nSie müssen diese Schriften installieren, um den vollen "
+                          "Funktionsumfang des Fotoeditors nutzen zu können.");
+    QMessageBox::warning(
+        parent, QCoreApplication::translate("PLVPhotoEditor", "Fehlende Schriften im Fotoeditor"),
+        text, QMessageBox::Ok);
 }

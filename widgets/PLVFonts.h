@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QWidget;
+
 // Fonts the program draws with that a Linux system does not offer under their Windows names.
 // GUI thread only; call after the application object exists.
 class PLVFonts
@@ -46,4 +48,7 @@ public:
     static bool canDrawCharacters(const QString& family, const QVector<uint>& characters);
     // The families of the list that are not available, in list order.
     static QStringList missingFamilies(const QStringList& families);
+    // The warning the plan editor and the photo editor show when they open and fonts are
+    // missing; nothing when missing is empty.
+    static void warnAboutMissingFamilies(QWidget* parent, const QStringList& missing);
 };
