@@ -126,6 +126,11 @@ void PLVDefectTableColumns::setDefaultWidths()
 // user changes a column (the last one stretches and tells nothing).
 void PLVDefectTableColumns::saveWidths()
 {
+    // Before the table's first paint the default widths are not laid out yet (a project opened
+    // at start replaces the new one before the window shows): storing them then would keep
+    // equal widths for good.
+    if (w->m_defectTable->fitColumnsPending)
+        return;
     const QList<int>& scaled = w->m_scaledDefectWidths;
     int last = scaled.size() - 1;
     while (last >= 0 && scaled.at(last) == 0)

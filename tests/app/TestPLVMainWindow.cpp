@@ -95,6 +95,7 @@ private slots:
     void recoveredWorkIsOfferedForSavingOnClose();
     void restartEndsTheLoopOnlyWhenTheProjectClosed();
     void closingAndSavingPrintNoQtWarning();
+    void widthsNotYetLaidOutAreNotStored();
 
 private:
     QStringList entries(const QList<QAction*>& actions) const;
@@ -953,6 +954,23 @@ void TestPLVMainWindow::closingAndSavingPrintNoQtWarning()
     QCOMPARE(file, dir.filePath(QStringLiteral("Ruhe.plp")));
     QVERIFY(closed);
     QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('\n'))));
+}
+
+void TestPLVMainWindow::widthsNotYetLaidOutAreNotStored()
+{
+    // The window was never painted: its new project's default widths wait for the first paint.
+    const QString key = m_window->form().tvDefects->columnWidthsKey();
+    QVERIFY(!key.isEmpty());
+    QVERIFY(m_window->closeProject(false));
+    QVERIFY(!QSettings().contains(key));
+
+    // Once painted, closing stores the laid-out widths.
+    QVERIFY(m_window->createProject());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_VERIFY(m_window->form().tvDefects->paintedOnce());
+    QVERIFY(m_window->closeProject(false));
+    QVERIFY(QSettings().contains(key));
 }
 
 PLV_REGISTER_TEST(TestPLVMainWindow)
