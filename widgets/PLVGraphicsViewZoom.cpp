@@ -16,9 +16,9 @@ const int kMoveThreshold = 5;
 }
 
 PLVGraphicsViewZoom::PLVGraphicsViewZoom(QGraphicsView* view)
-    : QObject(view), view(view)
+    : QObject(view), view(view), viewport(view->viewport())
 {
-    view->viewport()->installEventFilter(this);
+    viewport->installEventFilter(this);
     view->setMouseTracking(true);
     // Moves without a button reach the filter only when the viewport itself tracks the mouse.
     view->viewport()->setMouseTracking(true);
@@ -37,7 +37,7 @@ void PLVGraphicsViewZoom::zoomBy(double factor)
 
 bool PLVGraphicsViewZoom::eventFilter(QObject* object, QEvent* event)
 {
-    if (object != view->viewport())
+    if (object != viewport)
         return false;
     switch (event->type()) {
     case QEvent::MouseMove: {

@@ -4,6 +4,7 @@
 #include <QPointF>
 
 class QGraphicsView;
+class QWidget;
 
 // Mouse-wheel zoom about the mouse position for a graphics view, and hand dragging whenever the
 // scene does not fit (a scroll bar shows). A child of its view, filtering the view's viewport.
@@ -22,6 +23,9 @@ protected:
 
 private:
     QGraphicsView* view;
+    // Kept apart from the view: while the view is destroyed its viewport still sends events,
+    // and the view can no longer be asked for it.
+    QWidget* viewport;
     // The wheel zooms only with none of the keys or with Ctrl alone held.
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     Qt::KeyboardModifiers modifiers2 = Qt::ControlModifier;

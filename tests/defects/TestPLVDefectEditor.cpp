@@ -52,13 +52,15 @@ void typeText(QWidget* widget, const QString& text)
     }
 }
 
-// Reads the protected receiver count of a signal.
+// Reads the protected receiver count of a signal through a pointer to QObject's own member
+// (casting the object to a class it is not would be undefined).
 class SignalReceivers : public QObject
 {
 public:
     static int count(QObject* object, const char* signal)
     {
-        return static_cast<SignalReceivers*>(object)->receivers(signal);
+        const auto receiversOf = &SignalReceivers::receivers;
+        return (object->*receiversOf)(signal);
     }
 };
 }

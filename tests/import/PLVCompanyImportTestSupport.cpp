@@ -61,22 +61,7 @@ QString companyTableSql(bool withPos)
 
 void whenModalShown(const char* className, std::function<void(QWidget*)> action, int timeoutMs)
 {
-    auto* timer = new QTimer(qApp);
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    const QByteArray wanted(className);
-    QObject::connect(timer, &QTimer::timeout, [=]() {
-        QWidget* modal = QApplication::activeModalWidget();
-        const bool found = modal && modal->isVisible() && modal->inherits(wanted.constData());
-        if (found || clock->elapsed() > timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
-            if (found)
-                action(modal);
-        }
-    });
-    timer->start(10);
+    plvWhenModalShown(className, std::move(action), timeoutMs);
 }
 
 void answerFileDialog(const QString& path, QString* directory, QStringList* filters)

@@ -124,23 +124,7 @@ bool PLVImportWindowFixture::changeDiary(const QString& path,
 void PLVImportWindowFixture::whenDialogShown(const char* className,
                                              std::function<void(QWidget*)> action)
 {
-    // Other modal windows (message boxes) may come first: wait for the one of this class.
-    const QByteArray name(className);
-    auto* timer = new QTimer(qApp);
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [=]() {
-        QWidget* modal = QApplication::activeModalWidget();
-        const bool found = modal && modal->isVisible() && modal->inherits(name.constData());
-        if (!found && clock->elapsed() < 10000)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        delete clock;
-        if (found)
-            action(modal);
-    });
-    timer->start(10);
+    plvWhenModalShown(className, std::move(action), 10000);
 }
 
 bool PLVImportWindowFixture::initialImport(int automaticMode, bool saveAfter,

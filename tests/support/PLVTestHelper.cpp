@@ -159,14 +159,13 @@ private:
 void plvWhenModalShown(std::function<void(QWidget*)> action, int timeoutMs)
 {
     auto* timer = new QTimer(qApp);
-    auto* clock = new QElapsedTimer;
-    clock->start();
+    QElapsedTimer clock;
+    clock.start();
     QWidget* up = QApplication::activeModalWidget();
     QPointer<HideWatcher> before = up ? new HideWatcher(up) : nullptr;
     auto finish = [=]() {
         timer->stop();
         timer->deleteLater();
-        delete clock;
         if (before)
             before->deleteLater();
     };
@@ -176,8 +175,28 @@ void plvWhenModalShown(std::function<void(QWidget*)> action, int timeoutMs)
         if (modal && !stillTheOldOne && modal->isVisible()) {
             finish();
             action(modal);
-        } else if (clock->elapsed() > timeoutMs) {
+        } else if (clock.elapsed() > timeoutMs) {
             finish();
+        }
+    });
+    timer->start(10);
+}
+
+void plvWhenModalShown(const char* className, std::function<void(QWidget*)> action,
+                       int timeoutMs)
+{
+    auto* timer = new QTimer(qApp);
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray wanted(className);
+    QObject::connect(timer, &QTimer::timeout, [=]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool found = modal && modal->isVisible() && modal->inherits(wanted.constData());
+        if (found || clock.elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            if (found)
+                action(modal);
         }
     });
     timer->start(10);

@@ -77,6 +77,10 @@ private:
 // Runs action on the next modal widget (dialog) that appears within timeoutMs; a polling timer,
 // so it must be armed before the code that runs the dialog's event loop.
 void plvWhenModalShown(std::function<void(QWidget*)> action, int timeoutMs = 5000);
+// Runs action on the first modal widget of class className within timeoutMs; other modal
+// windows (message boxes) may come first.
+void plvWhenModalShown(const char* className, std::function<void(QWidget*)> action,
+                       int timeoutMs = 10000);
 
 // Chooses files in an open file dialog (Qt's own): one name as typed, several quoted; an empty
 // list cancels it.
