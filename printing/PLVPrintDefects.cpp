@@ -739,7 +739,9 @@ bool PLVPrintDefects::thumbnailsFit(int y, const QVector<QImage>& thumbnails) co
         return true;
     const QSize box(int(resolution * thumbnailWidthInch), int(resolution * thumbnailHeightInch));
     int rowHeight = 0;
-    for (const QImage& thumbnail : thumbnailRows(thumbnails, 1).first())
+    // Named: a range-for would keep only the list alive, not its first row.
+    const QVector<QImage> firstRow = thumbnailRows(thumbnails, 1).first();
+    for (const QImage& thumbnail : firstRow)
         rowHeight = std::max(rowHeight, thumbnail.size().scaled(box, Qt::KeepAspectRatio).height());
     return y + rowHeight <= m_frame.bodyBottom;
 }

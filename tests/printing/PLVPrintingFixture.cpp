@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -179,13 +180,27 @@ void PLVPrintingFixture::answerFileDialogs(const QStringList& paths)
 }
 
 void PLVPrintingFixture::printPdf(const QList<PLVDefectSelection::PrintRow>& rows,
-                                  const QString& pdfPath, bool photosInList)
+                                  const QString& pdfPath, bool photosInList, int listKind)
 {
     reload();
     answerFileDialog(pdfPath);
     PLVPrintDefects engine(project(), nullptr);
-    engine.print(PLVPrintDefects::OutputPdf, rows, PLVPrintDefects::ListCompact, photosInList,
-                 false, false);
+    engine.print(PLVPrintDefects::OutputPdf, rows, listKind, photosInList, false, false);
+}
+
+int PLVPrintingFixture::previewPages(const QList<PLVDefectSelection::PrintRow>& rows,
+                                     int listKind, bool photosInList)
+{
+    reload();
+    int pages = -1;
+    plvWhenModalShown([&](QWidget* modal) {
+        if (auto* preview = modal->findChild<QPrintPreviewWidget*>())
+            pages = preview->pageCount();
+        modal->close();
+    });
+    PLVPrintDefects engine(project(), nullptr);
+    engine.print(PLVPrintDefects::OutputPreview, rows, listKind, photosInList, false, false);
+    return pages;
 }
 
 namespace {

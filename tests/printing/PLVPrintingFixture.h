@@ -63,9 +63,13 @@ public:
     static void answerFileDialog(const QString& path);
     // The next file dialogs, one path each, in turn.
     static void answerFileDialogs(const QStringList& paths);
-    // The compact list to a PDF through the engine's PDF output; the opened URLs are caught.
+    // A list (compact unless said otherwise) to a PDF through the engine's PDF output; the
+    // opened URLs are caught.
     void printPdf(const QList<PLVDefectSelection::PrintRow>& rows, const QString& pdfPath,
-                  bool photosInList = false);
+                  bool photosInList = false, int listKind = 2);
+    // The pages that the engine's print preview shows for a list.
+    int previewPages(const QList<PLVDefectSelection::PrintRow>& rows, int listKind,
+                     bool photosInList);
 
     static QString pdfText(const QString& pdfPath, bool layout = true, int page = 0);
     static int pdfPages(const QString& pdfPath);

@@ -34,6 +34,8 @@ private slots:
     void marginsStayWhite();
     void frameShowsHeadlinesFootersAndLogos();
     void thumbnailsContinueOnTheNextPage();
+    void photosOfSeveralDefectsInTheList_data();
+    void photosOfSeveralDefectsInTheList();
     void headerTooTallForAnyDefectStillEnds();
     void repaintAtAnotherResolutionLaysOutTheSame();
     void logosAreScaledFromTheirPicturesAtEveryPainting();
@@ -284,6 +286,58 @@ void TestPLVPrintDefects::thumbnailsContinueOnTheNextPage()
     QVERIFY(wordsOfPage(pdf, 1).contains(QStringLiteral("Mangel 0001")));
     QVERIFY(!wordsOfPage(pdf, 2).contains(QStringLiteral("Mangel 0001")));
     QVERIFY(wordsOfPage(pdf, 2).contains(QStringLiteral("Mangel 0002")));
+}
+
+void TestPLVPrintDefects::photosOfSeveralDefectsInTheList_data()
+{
+    QTest::addColumn<int>("listKind");
+    QTest::addColumn<int>("defects");
+    QTest::addColumn<int>("photosEach");
+    QTest::addColumn<bool>("severalPages");
+    QTest::newRow("compact, one page") << int(PLVPrintDefects::ListCompact) << 2 << 1 << false;
+    QTest::newRow("compact, across pages")
+        << int(PLVPrintDefects::ListCompact) << 9 << 3 << true;
+    QTest::newRow("detailed, one page") << int(PLVPrintDefects::ListDetailed) << 2 << 1 << false;
+    QTest::newRow("detailed, across pages")
+        << int(PLVPrintDefects::ListDetailed) << 9 << 3 << true;
+}
+
+void TestPLVPrintDefects::photosOfSeveralDefectsInTheList()
+{
+    // Every defect after the first asks whether its first thumbnail row still fits.
+    QFETCH(int, listKind);
+    QFETCH(int, defects);
+    QFETCH(int, photosEach);
+    QFETCH(bool, severalPages);
+    for (int i = 1; i <= defects; ++i) {
+        const int id = m_fixture.addDefect(
+            {{"number", QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))},
+             {"creation_date", QDate(2026, 1, 1).addDays(i)},
+             {"image_cnt", photosEach}});
+        for (int pos = 1; pos <= photosEach; ++pos)
+            m_fixture.addPhoto(id, pos % 2 ? QSize(240, 180) : QSize(180, 240), pos);
+    }
+    const auto rows = m_fixture.allRows();
+    const QString pdf = m_fixture.path(QStringLiteral("photos.pdf"));
+    m_fixture.printPdf(rows, pdf, true, listKind);
+    const int pages = PLVPrintingFixture::pdfPages(pdf);
+    QVERIFY2(severalPages ? pages > 1 : pages == 1, qPrintable(QString::number(pages)));
+
+    // Each thumbnail once (1.6 inches at 600 dpi on its longer side), each defect once.
+    int thumbnails = 0;
+    for (const QString& image : PLVPrintingFixture::pdfImageSizes(pdf)) {
+        const QStringList fields = image.split(QLatin1Char(' '));
+        if (fields.at(1) == QLatin1String("960") || fields.at(2) == QLatin1String("960"))
+            ++thumbnails;
+    }
+    QCOMPARE(thumbnails, defects * photosEach);
+    QString text;
+    for (int page = 1; page <= pages; ++page)
+        text += wordsOfPage(pdf, page) + QLatin1Char(' ');
+    for (int i = 1; i <= defects; ++i)
+        QCOMPARE(text.count(QStringLiteral("Mangel %1").arg(i, 4, 10, QLatin1Char('0'))), 1);
+
+    QCOMPARE(m_fixture.previewPages(rows, listKind, true), pages);
 }
 
 void TestPLVPrintDefects::headerTooTallForAnyDefectStillEnds()
