@@ -5,6 +5,7 @@
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
+#include "PLVPrintCompactList.h"
 #include "PLVPrintDetailedList.h"
 #include "PLVPrintPhotoAnnex.h"
 #include "PLVPrintPlanAnnex.h"
@@ -30,7 +31,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -470,9 +470,24 @@ void PLVPrintDefects::layoutColumnLabels(QPainter& painter, int kind)
         larger.setPointSizeF(larger.pointSizeF() + 2);
         painter.setFont(larger);
     }
-    m_labelRects[0] = painter.boundingRect(
-        QRect(), Fit::SingleLineFlags,
-        Texts::text(Texts::Defect) + QStringLiteral(" 9999: "));
+    // Every description starts at one x: after the label with the widest number printed,
+    // four digits at least.
+    QString longest = QStringLiteral("9999");
+    for (const PrintRow& row : qAsConst(rows)) {
+        if (row.value(1).size() > longest.size())
+            longest = row.value(1);
+    }
+    const QString defect = Texts::text(Texts::Defect) + QLatin1Char(' ');
+    m_labelRects[0] = painter.boundingRect(QRect(), Fit::SingleLineFlags,
+                                           defect + longest + QStringLiteral(": "));
+    if (longest.size() > 4) {
+        const QRect digits =
+            painter.boundingRect(QRect(), Fit::SingleLineFlags,
+                                 defect + QString(longest.size(), QLatin1Char('9'))
+                                     + QStringLiteral(": "));
+        if (digits.width() > m_labelRects[0].width())
+            m_labelRects[0] = digits;
+    }
     painter.setFont(textBoldFont);
     const int labels[][2] = {{1, Texts::Company},   {2, Texts::Room},
                              {3, Texts::Status},    {4, Texts::Priority},
@@ -497,194 +512,24 @@ void PLVPrintDefects::clipContent(QPainter& painter)
         Fit::clipToPage(painter);
 }
 
-void PLVPrintDefects::addCompactCell(QPainter& painter, bool countOnly,
-                                     QVector<CompactCell>& cells, const QRect& labelRect,
-                                     const QString& label, int valueX, int availableWidth,
-                                     const QString& value, const QRect& box)
+PLVPrintCellRow::Style PLVPrintDefects::cellStyle() const
 {
-    // The cell's size never depends on its value, so the counting pass measures nothing.
-    if (countOnly)
-        return;
-    painter.setFont(textFont);
-    QString shown = value;
-    // A long value (a description) is measured whole only when its beginning fits.
-    const int prefixLength = 200;
-    QRect valueRect = Fit::textRect(painter, value.left(prefixLength));
-    if (value.size() > prefixLength
-        && (availableWidth < 0 || valueRect.width() <= availableWidth))
-        valueRect = Fit::textRect(painter, value);
-    if (availableWidth >= 0 && valueRect.width() > availableWidth) {
-        shown = Fit::firstLineWithEllipsis(painter, availableWidth, value, ellipsis,
-                                           ellipsisRect.width());
-        valueRect.setWidth(availableWidth);
-    }
-    cells.append({labelRect, label,
-                  QRect(valueX, labelRect.top(), valueRect.width(),
-                        std::max(valueRect.height(), labelRect.height())),
-                  shown, box});
-}
-
-void PLVPrintDefects::drawCompactCells(QPainter& painter, const QVector<CompactCell>& cells)
-{
-    // Labels, then values, then boxes: each font and the box pen are set once per defect.
-    const QRect* limit = m_clipToBody ? &m_bodyRect : nullptr;
-    painter.setFont(textBoldFont);
-    for (const CompactCell& cell : cells)
-        Fit::drawTextLine(painter, cell.labelRect, cell.label, limit);
-    painter.setFont(textFont);
-    for (const CompactCell& cell : cells)
-        Fit::drawTextLine(painter, cell.valueRect, cell.value, limit);
-    clipContent(painter);
-    const QPen previous = painter.pen();
-    QPen pen = previous;
-    pen.setWidth(thinLineWidth);
-    pen.setColor(Qt::gray);
-    painter.setPen(pen);
-    for (const CompactCell& cell : cells)
-        painter.drawRect(cell.box);
-    painter.setPen(previous);
+    PLVPrintCellRow::Style style;
+    style.labelFont = textBoldFont;
+    style.valueFont = textFont;
+    style.ellipsis = ellipsis;
+    style.ellipsisWidth = ellipsisRect.width();
+    style.paddingX = paddingX;
+    style.lineWidth = thinLineWidth;
+    style.valueLineHeight = lineHeight;
+    return style;
 }
 
 bool PLVPrintDefects::paintCompactListPage(QPainter& painter, int& nextRow, bool countOnly,
                                            bool& continued, QVector<QImage>& pendingThumbnails)
 {
-    const int bodyTop = m_frame.bodyTop;
-    const int bodyBottom = m_frame.bodyBottom;
-    int y = bodyTop;
-    m_clipToBody = false;
-    if (photosInList && continued && !pendingThumbnails.isEmpty()) {
-        drawThumbnailStrip(painter, y, countOnly, pendingThumbnails);
-        if (!pendingThumbnails.isEmpty()) {
-            continued = true;
-            return true;
-        }
-        ++nextRow;
-        y += lineHeight;
-    }
-    continued = false;
-
-    const int W = pageWidth;
-    const int P = paddingX;
-    const int Q = paddingY;
-    const int T = thinLineWidth;
-    const int h = halfProbeWidth;
-    const int L = lineHeight;
-    const int c = (W - 2 * (P + h)) / 3;
-    const QString none = Texts::text(Texts::Separator);
-
-    painter.setFont(textBoldFont);
-    const int HB = Fit::textRect(painter, kProbe).height();
-    while (nextRow < rows.size()) {
-        // A defect that does not fit moves to the next page whole; on an empty page it is
-        // placed all the same, cut at the body's bottom, so that printing goes on.
-        const bool emptyBody = y == bodyTop;
-        if (y + 3 * (HB + 2 * Q) > bodyBottom && !emptyBody)
-            return true;
-        const PrintRow& row = rows.at(nextRow);
-        const int id = row.value(0).toInt();
-        if (photosInList) {
-            pendingThumbnails = getThumbnailsOfDefect(id);
-            if (!pendingThumbnails.isEmpty() && !emptyBody
-                && !thumbnailsFit(y + L + 3 * HB, pendingThumbnails))
-                return true;
-        }
-        m_clipToBody = emptyBody && y + 3 * (HB + 2 * Q) > bodyBottom;
-
-        QVector<CompactCell> cells;
-        // Row 1: number and description. One lookup of the defect's row for all its fields.
-        const int defectRow = countOnly ? -1 : defectModel->rowForId(id);
-        auto field = [&](const char* name) {
-            return defectRow < 0 ? QString()
-                                 : defectModel->value(defectRow, QLatin1String(name)).toString();
-        };
-        QString description;
-        if (!countOnly) {
-            const QString html = field("description");
-            if (!html.isEmpty())
-                description = QTextDocumentFragment::fromHtml(html).toPlainText();
-        }
-        const QRect& r0 = m_labelRects[0];
-        addCompactCell(painter, countOnly, cells, QRect(P, y + Q, r0.width(), r0.height()),
-                         Texts::text(Texts::Defect) + QLatin1Char(' ') + row.value(1)
-                             + QStringLiteral(": "),
-                         P + r0.width(), W - r0.width(), description,
-                         QRect(int(T * 0.5), y, W - T, r0.height() + 2 * Q));
-        y += r0.height() + 2 * Q;
-
-        // Row 2: company and room.
-        auto orNone = [&](const QString& value) { return value.isEmpty() ? none : value; };
-        const QRect& r1 = m_labelRects[1];
-        const QRect& r2 = m_labelRects[2];
-        const int row2Height = std::max(r1.height(), r2.height());
-        addCompactCell(painter, countOnly, cells, QRect(P, y + Q, r1.width(), r1.height()),
-                         Texts::text(Texts::Company), 2 * P + r1.width(), 2 * c + h - r1.width(),
-                         orNone(row.value(2)),
-                         QRect(int(T * 0.5), y, int(1.5 * h + 2 * c), r1.height() + 2 * Q));
-        const int rightX = 2 * (h + c);
-        const QRect rightBox(int(2 * c + T * 0.5 + 1.5 * h), y, int(W - T * 0.5 - 2 * c - 1.5 * h),
-                             0);
-        addCompactCell(
-            painter, countOnly, cells, QRect(rightX, y + Q, r2.width(), r2.height()),
-            Texts::text(Texts::Room), rightX + r2.width(), c - r2.width(),
-            countOnly ? QString() : orNone(field("roomname")),
-            QRect(rightBox.x(), y, rightBox.width(), row2Height + 2 * Q));
-        y += row2Height + 2 * Q;
-
-        // Row 3: status, priority and the current deadline.
-        const QRect& r3 = m_labelRects[3];
-        const QRect& r4 = m_labelRects[4];
-        QString status;
-        QString priority;
-        if (!countOnly) {
-            const int statusId = field("status_id").toInt();
-            status = orNone(statusModel->valueById(statusId, QStringLiteral("status"))
-                                .toString());
-            priority = orNone(field("priority"));
-        }
-        addCompactCell(painter, countOnly, cells, QRect(P, y + Q, r3.width(), r3.height()),
-                         Texts::text(Texts::Status), 2 * P + r3.width(), c - r3.width(), status,
-                         QRect(int(T * 0.5), y, int(0.5 * h + c), r3.height() + 2 * Q));
-        addCompactCell(painter, countOnly, cells, QRect(h + c, y + Q, r4.width(), r4.height()),
-                         Texts::text(Texts::Priority), h + c + r4.width(), c - r4.width(),
-                         priority,
-                         QRect(int(T * 0.5 + c + 0.5 * h), y, h + c, r4.height() + 2 * Q));
-        QString deadline = row.value(4);
-        int deadlineLabel = Texts::Deadline;
-        if (deadline.isEmpty()) {
-            deadline = none;
-        } else {
-            const int kind = row.value(3).toInt();
-            if (kind == 1)
-                deadlineLabel = Texts::FirstExtension;
-            else if (kind == 2)
-                deadlineLabel = Texts::SecondExtension;
-        }
-        painter.setFont(textBoldFont);
-        const QString deadlineText = Texts::text(deadlineLabel);
-        const QRect rD = Fit::textRect(painter, deadlineText);
-        painter.setFont(textFont);
-        const int deadlineHeight = Fit::textRect(painter, deadline).height();
-        // A date is never shortened.
-        addCompactCell(painter, countOnly, cells, QRect(rightX, y + Q, rD.width(), rD.height()),
-                         deadlineText, rightX + rD.width(), -1, deadline,
-                         QRect(rightBox.x(), y, rightBox.width(), rD.height() + 2 * Q));
-        y += std::max(rD.height(), deadlineHeight);
-        if (!countOnly)
-            drawCompactCells(painter, cells);
-        m_clipToBody = false;
-
-        if (photosInList && !pendingThumbnails.isEmpty()) {
-            y += L;
-            drawThumbnailStrip(painter, y, countOnly, pendingThumbnails);
-            if (!pendingThumbnails.isEmpty()) {
-                continued = true;
-                return true;
-            }
-        }
-        y += L;
-        ++nextRow;
-    }
-    return false;
+    return PLVPrintCompactList(*this).paintPage(painter, nextRow, countOnly, continued,
+                                                pendingThumbnails);
 }
 
 QVector<QImage> PLVPrintDefects::getThumbnailsOfDefect(int defectId)

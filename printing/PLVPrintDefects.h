@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PLVPrintCellRow.h"
 #include "PLVPrintPageFrame.h"
 
 #include <QFont>
@@ -81,19 +82,8 @@ private:
     void layoutColumnLabels(QPainter& painter, int listKind);
     bool paintCompactListPage(QPainter& painter, int& nextRow, bool countOnly, bool& continued,
                               QVector<QImage>& pendingThumbnails);
-    // One bordered cell of a compact entry: label, value (shortened to its width) and box.
-    struct CompactCell
-    {
-        QRect labelRect;
-        QString label;
-        QRect valueRect;
-        QString value;
-        QRect box;
-    };
-    void addCompactCell(QPainter& painter, bool countOnly, QVector<CompactCell>& cells,
-                        const QRect& labelRect, const QString& label, int valueX,
-                        int availableWidth, const QString& value, const QRect& box);
-    void drawCompactCells(QPainter& painter, const QVector<CompactCell>& cells);
+    // The fonts and measures of the bordered cells of both lists.
+    PLVPrintCellRow::Style cellStyle() const;
     bool paintDetailedListPage(QPainter& painter, int& nextRow, int& nextField, bool countOnly,
                                bool& continued, QVector<QImage>& pendingThumbnails);
     // The annexes (PLVPrintPhotoAnnex, PLVPrintPlanAnnex) paint all their pages in one call.
@@ -108,6 +98,7 @@ private:
     void clipContent(QPainter& painter);
 
     // The painters of the detailed list and the annexes work on the engine's page state.
+    friend class PLVPrintCompactList;
     friend class PLVPrintDetailedList;
     friend class PLVPrintPhotoAnnex;
     friend class PLVPrintPlanAnnex;

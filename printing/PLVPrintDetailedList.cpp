@@ -1,5 +1,6 @@
 #include "PLVPrintDetailedList.h"
 
+#include "PLVPrintCellRow.h"
 #include "PLVPrintDefects.h"
 #include "PLVPrintTextFitting.h"
 #include "PLVPrintTexts.h"
@@ -89,12 +90,15 @@ bool PLVPrintDetailedList::runBlock(QPainter& painter, int field, int& y, bool c
         y += height + 2 * Q;
         return true;
     }
-    const int height = cellRowHeight(field);
+    PLVPrintCellRow cells(painter, e.cellStyle(), !countOnly);
+    layoutCellRow(cells, field, countOnly);
+    // The tallest label, or more where a label or value needed a further line.
+    const int height = cells.height(cellRowHeight(field));
     if (y + height > bottom && !emptyBody)
         return false;
     e.m_clipToBody = y + height > bottom;
     if (!countOnly)
-        paintCellRow(painter, field, y, height);
+        cells.draw(y + Q, y, height + 2 * Q, e.m_clipToBody ? &e.m_bodyRect : nullptr);
     e.m_clipToBody = false;
     y += field == 5 ? height : height + 2 * Q;
     return true;
@@ -215,59 +219,58 @@ QString PLVPrintDetailedList::planText() const
     return name.isEmpty() ? indexText : name + QLatin1Char(' ') + indexText;
 }
 
-void PLVPrintDetailedList::paintCellRow(QPainter& painter, int field, int y, int H)
+void PLVPrintDetailedList::layoutCellRow(PLVPrintCellRow& cells, int field, bool countOnly) const
 {
     const int W = e.pageWidth;
     const int P = e.paddingX;
-    const int Q = e.paddingY;
     const double T = e.thinLineWidth;
     const int h = e.halfProbeWidth;
     const int B = e.probeWidth;
     const int d = (W - 3 * h) / 4;
     const QString none = Texts::text(Texts::Separator);
-    auto orNone = [&](const QString& value) { return value.isEmpty() ? none : value; };
-    QVector<PLVPrintDefects::CompactCell> cells;
     // One cell: label N at x, its value beside it, shortened to available (-1: never, as for
-    // dates), and its box.
+    // dates, which the counting pass needs too), and its box.
     auto cell = [&](int label, int text, int x, int available, const QString& value,
                     double boxX, double boxWidth) {
-        const QRect& r = e.m_labelRects[label];
-        e.addCompactCell(painter, false, cells, QRect(x, y + Q, r.width(), r.height()),
-                         Texts::text(text), x + r.width(),
-                         available < 0 ? -1 : std::max(available, 0), orNone(value),
-                         QRect(int(boxX), y, int(boxWidth), H + 2 * Q));
+        cells.addCell({x, e.m_labelRects[label], Texts::text(text), 0,
+                       available < 0 ? -1 : std::max(available, 0),
+                       value.isEmpty() ? none : value, int(boxX), int(boxWidth)});
     };
+    // A shortened value, read only for painting.
+    auto shown = [&](const char* name) { return countOnly ? QString() : defectText(name); };
     auto w = [&](int label) { return e.m_labelRects[label].width(); };
     const int x2 = B + 2 * d;
     const int x3 = 3 * (h + d);
     switch (field) {
     case 2:
-        cell(1, Texts::Company, P, 2 * d + h - P - w(1), m_company, T * 0.5, 1.5 * h + 2 * d);
-        cell(7, Texts::Type, x2, 2 * d + h - P - w(7), defectText("type"),
+        cell(1, Texts::Company, P, 2 * d + h - P - w(1), countOnly ? QString() : m_company,
+             T * 0.5, 1.5 * h + 2 * d);
+        cell(7, Texts::Type, x2, 2 * d + h - P - w(7), shown("type"),
              2 * d + T * 0.5 + 1.5 * h, W - T * 0.5 - 2 * d - 1.5 * h);
         break;
     case 3: {
         QString status;
-        if (m_defectRow >= 0)
+        if (!countOnly && m_defectRow >= 0)
             status = e.statusModel
                          ->valueById(defectText("status_id").toInt(), QStringLiteral("status"))
                          .toString();
         cell(3, Texts::Status, P, 2 * d + h - P - w(3), status, T * 0.5, 1.5 * h + 2 * d);
         cell(9, Texts::RecordedOn, x2, -1, defectText("creation_date"),
              T * 0.5 + 2 * d + 1.5 * h, d + h);
-        cell(8, Texts::RecordedBy, x3, d - w(8), defectText("user_id"),
+        cell(8, Texts::RecordedBy, x3, d - w(8), shown("user_id"),
              T * 0.5 + 3 * d + 2.5 * h, W - T * 0.5 - 3 * d - 2.5 * h);
         break;
     }
     case 4:
-        cell(11, Texts::Plan, P, 2 * d + h - P - w(11), planText(), T * 0.5, 1.5 * h + 2 * d);
-        cell(2, Texts::Room, x2, d + P - w(2), defectText("roomname"),
+        cell(11, Texts::Plan, P, 2 * d + h - P - w(11), countOnly ? QString() : planText(),
+             T * 0.5, 1.5 * h + 2 * d);
+        cell(2, Texts::Room, x2, d + P - w(2), shown("roomname"),
              T * 0.5 + 2 * d + 1.5 * h, d + h);
-        cell(10, Texts::RoombookNumber, x3, d - P - w(10), defectText("roombook_number"),
+        cell(10, Texts::RoombookNumber, x3, d - P - w(10), shown("roombook_number"),
              T * 0.5 + 3 * d + 2.5 * h, W - T * 0.5 - 3 * d - 2.5 * h);
         break;
     default:
-        cell(4, Texts::Priority, P, d - w(4), defectText("priority"), T * 0.5, 0.5 * h + d);
+        cell(4, Texts::Priority, P, d - w(4), shown("priority"), T * 0.5, 0.5 * h + d);
         cell(12, Texts::Deadline, h + d, -1, defectText("correction_date"),
              T * 0.5 + d + 0.5 * h, d + h);
         cell(13, Texts::FirstExtension, 2 * (h + d), -1, defectText("deadline_1"),
@@ -276,5 +279,4 @@ void PLVPrintDetailedList::paintCellRow(QPainter& painter, int field, int y, int
              T * 0.5 + 3 * d + 2.5 * h, W - T * 0.5 - 3 * d - 2.5 * h);
         break;
     }
-    e.drawCompactCells(painter, cells);
 }

@@ -7,6 +7,7 @@
 #include <QVector>
 
 class QPainter;
+class PLVPrintCellRow;
 class PLVPrintDefects;
 
 // One page of the detailed defect list: per defect a title line and six blocks (description,
@@ -38,9 +39,9 @@ private:
     void drawTextBlock(QPainter& painter, int top, const TextBlock& block);
     bool runBlock(QPainter& painter, int field, int& y, bool countOnly);
     void paintTitle(QPainter& painter, int y, const QString& number);
-    // Blocks 2 to 5: the cells of one row; the row height is the tallest label.
+    // Blocks 2 to 5: the cells of one row; the row is at least as high as its tallest label.
     int cellRowHeight(int field) const;
-    void paintCellRow(QPainter& painter, int field, int y, int height);
+    void layoutCellRow(PLVPrintCellRow& cells, int field, bool countOnly) const;
     QString defectText(const char* field) const;
     QString planText() const;
     QString plainText(const QString& html) const;

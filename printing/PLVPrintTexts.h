@@ -7,7 +7,8 @@
 // The fixed texts of the printed defect lists (labels, titles, separators, the page-number
 // pattern), taken by number so that every page of a document uses one set of texts in the
 // language chosen at start. One object without parent, made on first use and kept to the end
-// of the run; the texts are translated in the context "QObject". GUI thread only.
+// of the run; the texts are translated in the context "QObject", again whenever the
+// application's translators change. GUI thread only.
 class PLVPrintTexts : public QObject
 {
     Q_OBJECT
@@ -49,8 +50,12 @@ public:
     // The text with this number; empty for a number outside 0 to 28.
     static QString text(int index);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     PLVPrintTexts();
+    static void translate();
 
     static QStringList s_texts;
 };
