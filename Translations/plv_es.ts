@@ -2835,6 +2835,22 @@ Compruebe sus permisos de escritura para la carpeta y el espacio libre en el dis
         <source>usw...</source>
         <translation>etc...</translation>
     </message>
+    <message>
+        <source>Der Druckauftrag wurde abgebrochen.</source>
+        <translation>Se canceló el trabajo de impresión.</translation>
+    </message>
+    <message>
+        <source>Der Drucker meldet einen Fehler.</source>
+        <translation>La impresora indica un error.</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Der gewählte Seitenbereich liegt hinter der letzten Seite der Mängelliste (Seite %1). Es wurde nichts gedruckt.</source>
+        <translation>El intervalo de páginas elegido está después de la última página de la lista de defectos (página %1). No se ha imprimido nada.</translation>
+    </message>
 </context>
 <context>
     <name>PLVPrintModeSelectDialog</name>
@@ -2853,6 +2869,17 @@ Compruebe sus permisos de escritura para la carpeta y el espacio libre en el dis
     <message>
         <source>Druckformat wählen</source>
         <translation>Elegir formato de impresión</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPrintSystem</name>
+    <message>
+        <source>Der Drucker &quot;%1&quot; nimmt zurzeit keine Aufträge an.</source>
+        <translation>La impresora &quot;%1&quot; no acepta trabajos en este momento.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht mehr vorhanden.</source>
+        <translation>La impresora &quot;%1&quot; ya no existe.</translation>
     </message>
 </context>
 <context>

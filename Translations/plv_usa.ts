@@ -2836,6 +2836,22 @@ Please check your write permissions for the folder and the free space on the dri
         <source>usw...</source>
         <translation>etc...</translation>
     </message>
+    <message>
+        <source>Der Druckauftrag wurde abgebrochen.</source>
+        <translation>The print job was canceled.</translation>
+    </message>
+    <message>
+        <source>Der Drucker meldet einen Fehler.</source>
+        <translation>The printer reports an error.</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Der gewählte Seitenbereich liegt hinter der letzten Seite der Mängelliste (Seite %1). Es wurde nichts gedruckt.</source>
+        <translation>The chosen page range lies after the last page of the defect list (page %1). Nothing was printed.</translation>
+    </message>
 </context>
 <context>
     <name>PLVPrintModeSelectDialog</name>
@@ -2854,6 +2870,17 @@ Please check your write permissions for the folder and the free space on the dri
     <message>
         <source>Druckformat wählen</source>
         <translation>Choose print format</translation>
+    </message>
+</context>
+<context>
+    <name>PLVPrintSystem</name>
+    <message>
+        <source>Der Drucker &quot;%1&quot; nimmt zurzeit keine Aufträge an.</source>
+        <translation>The printer &quot;%1&quot; is not accepting jobs at the moment.</translation>
+    </message>
+    <message>
+        <source>Der Drucker &quot;%1&quot; ist nicht mehr vorhanden.</source>
+        <translation>The printer &quot;%1&quot; no longer exists.</translation>
     </message>
 </context>
 <context>

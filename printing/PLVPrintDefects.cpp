@@ -9,6 +9,7 @@
 #include "PLVPrintDetailedList.h"
 #include "PLVPrintPhotoAnnex.h"
 #include "PLVPrintPlanAnnex.h"
+#include "PLVPrintSystem.h"
 #include "PLVPrintTextFitting.h"
 #include "PLVPrintTexts.h"
 #include "PLVProject.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -31,6 +33,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -43,6 +46,7 @@ using Texts = PLVPrintTexts;
 namespace {
 const QString kProbe = QStringLiteral("Xy");
 const QString kPdfIcon = QStringLiteral(":/PLVMainWindow/Resources/icon-liste-drucken.ico");
+PLVPrintDefects::PrintJobCheck s_printJobCheck;
 }
 
 PLVPrintDefects::PLVPrintDefects(PLVProject* project, QObject* parent)
@@ -117,7 +121,39 @@ bool PLVPrintDefects::createPrinter()
     printer = new QPrinter(QPrinter::PrinterResolution);
     printer->setColorMode(QPrinter::Color);
     printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setDocName(documentName());
     return true;
+}
+
+QString PLVPrintDefects::projectName() const
+{
+    PLVSqlTableModel* data = project->projectDataModel();
+    return data ? data->valueById(1, QStringLiteral("projectname")).toString() : QString();
+}
+
+QString PLVPrintDefects::documentName() const
+{
+    const QString name = projectName().trimmed();
+    const QString title = Texts::text(Texts::ListTitle);
+    return name.isEmpty() ? title : name + QStringLiteral(" - ") + title;
+}
+
+void PLVPrintDefects::setPrintJobCheck(const PrintJobCheck& check)
+{
+    s_printJobCheck = check;
+}
+
+QString PLVPrintDefects::printJobProblem(QPrinter* printer, bool painterEnded)
+{
+    if (printer->printerState() == QPrinter::Aborted)
+        return tr("Der Druckauftrag wurde abgebrochen.");
+    if (printer->printerState() == QPrinter::Error || !painterEnded)
+        return tr("Der Drucker meldet einen Fehler.");
+    // Qt hands the job to CUPS at the end of the painting and does not learn whether CUPS
+    // took it: a printer removed or set to refuse jobs meanwhile loses it without a word.
+    if (printer->outputFormat() == QPrinter::NativeFormat)
+        return PLVPrintSystem::refusal(printer->printerName());
+    return QString();
 }
 
 void PLVPrintDefects::applyPageLayout()
@@ -148,10 +184,7 @@ bool PLVPrintDefects::execPrintDialog()
 
 bool PLVPrintDefects::askPdfFilePath(QString* path)
 {
-    PLVSqlTableModel* data = project->projectDataModel();
-    const QString projectName =
-        data ? data->valueById(1, QStringLiteral("projectname")).toString() : QString();
-    const QString suggested = suggestedPdfFileName(projectName);
+    const QString suggested = suggestedPdfFileName(projectName());
 
     QString folder;
     QSettings settings;
@@ -249,6 +282,7 @@ bool PLVPrintDefects::showPrintPreview()
     else
         previewPrinter = new QPrinter(QPrinter::HighResolution);
     printer = previewPrinter;
+    previewPrinter->setDocName(documentName());
 
     previewDialog = new QPrintPreviewDialog(previewPrinter, g_mainWindow,
                                             Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint
@@ -308,15 +342,29 @@ void PLVPrintDefects::finishPrinting()
 
 void PLVPrintDefects::reportUnwrittenOutput()
 {
+    if (outputKind != OutputPdf) {
+        reportPrintProblem(printJobProblem(printer, false));
+        return;
+    }
     m_outputFailed = true;
     PLVHelper::restoreCursor();
-    const QString text = outputKind == OutputPdf
-        ? tr("Die PDF-Datei\n%1\nkonnte nicht geschrieben werden.\nÜberprüfen Sie Ihre "
-             "Schreibrechte für den Ordner und den freien Platz auf dem Datenträger.")
-              .arg(m_pdfFilePath)
-        : tr("Die Mängelliste konnte nicht an den Drucker übergeben werden.");
-    QMessageBox box(QMessageBox::Critical, tr("Dateifehler"), text, QMessageBox::Ok,
-                    g_mainWindow);
+    QMessageBox box(QMessageBox::Critical, tr("Dateifehler"),
+                    tr("Die PDF-Datei\n%1\nkonnte nicht geschrieben werden.\nÜberprüfen Sie Ihre "
+                       "Schreibrechte für den Ordner und den freien Platz auf dem Datenträger.")
+                        .arg(m_pdfFilePath),
+                    QMessageBox::Ok, g_mainWindow);
+    box.setWindowIcon(QIcon(kPdfIcon));
+    box.exec();
+}
+
+void PLVPrintDefects::reportPrintProblem(const QString& reason)
+{
+    m_outputFailed = true;
+    PLVHelper::restoreCursor();
+    QString text = tr("Die Mängelliste konnte nicht an den Drucker übergeben werden.");
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    QMessageBox box(QMessageBox::Critical, tr("Drucken"), text, QMessageBox::Ok, g_mainWindow);
     box.setWindowIcon(QIcon(kPdfIcon));
     box.exec();
 }
@@ -363,6 +411,24 @@ void PLVPrintDefects::sl_PrintPreview(QPrinter* target)
     if (photosAsAnnex)
         collectAnnexPhotos(rows);
 
+    // The preview draws its pages through a picture engine; a page range chosen in a print
+    // dialog applies only to a print.
+    const bool previewing =
+        printer->paintEngine() && printer->paintEngine()->type() == QPaintEngine::Picture;
+    m_firstPage = 0;
+    m_lastPage = 0;
+    if (!previewing && printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        m_firstPage = printer->fromPage();
+        m_lastPage = printer->toPage() >= m_firstPage ? printer->toPage() : 0;
+        const int pages = countPagesOnCopy();
+        if (pages >= 0 && m_firstPage > pages) {
+            reportEmptyPageRange(pages);
+            if (outputKind != OutputPrinter && outputKind != OutputPdf)
+                printer = nullptr;
+            return;
+        }
+    }
+
     QPainter painter;
     if (!painter.begin(printer)) {
         reportUnwrittenOutput();
@@ -370,6 +436,47 @@ void PLVPrintDefects::sl_PrintPreview(QPrinter* target)
             printer = nullptr;
         return;
     }
+    layoutDocument(painter);
+    const QList<int> planIds = countPages(painter);
+
+    // Second pass: paint them (those of the page range, when one was chosen).
+    currentPage = 0;
+    m_pagesPainted = 0;
+    int nextRow = 0;
+    int nextField = 0;
+    bool continued = false;
+    QVector<QImage> pending;
+    m_frame.title = Texts::text(Texts::ListTitle);
+    while (currentPage < m_pageCount && nextRow < rows.size() && !pastPageRange()) {
+        const bool painted = beginPage(painter);
+        paintListPage(painter, nextRow, nextField, !painted, continued, pending);
+    }
+    if (photosAsAnnex && !pastPageRange()) {
+        m_frame.title = Texts::text(Texts::PhotoAnnexTitle);
+        paintPhotoAnnex(painter, false);
+    }
+    if (plansAsAnnex && !planIds.isEmpty() && !pastPageRange()) {
+        m_frame.title = Texts::text(Texts::PlanAnnexTitle);
+        paintPlanAnnex(painter, planIds, false);
+    }
+    m_frame.title = Texts::text(Texts::ListTitle);
+    const bool ended = painter.end();
+    // The job is handed to the printer as the painting ends; ask whether it got there.
+    QString problem;
+    if (!previewing && (outputKind == OutputPrinter || outputKind == OutputPreview))
+        problem = s_printJobCheck ? s_printJobCheck(printer, ended)
+                                  : printJobProblem(printer, ended);
+    finishPrinting();
+    // A printer handed in by the preview (or a caller) stays theirs.
+    if (outputKind != OutputPrinter && outputKind != OutputPdf)
+        printer = nullptr;
+    if (!problem.isEmpty())
+        reportPrintProblem(problem);
+    PLVHelper::restoreCursor();
+}
+
+void PLVPrintDefects::layoutDocument(QPainter& painter)
+{
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(QPen(Qt::black, 2));
     ellipsisRect = Fit::textRect(painter, ellipsis);
@@ -379,8 +486,10 @@ void PLVPrintDefects::sl_PrintPreview(QPrinter* target)
     painter.setFont(textFont);
     measureProbe(painter);
     layoutColumnLabels(painter, listKind);
+}
 
-    // First pass: count the pages.
+QList<int> PLVPrintDefects::countPages(QPainter& painter)
+{
     m_pageCount = 0;
     currentPage = 0;
     int nextRow = 0;
@@ -400,35 +509,57 @@ void PLVPrintDefects::sl_PrintPreview(QPrinter* target)
         m_frame.title = Texts::text(Texts::PlanAnnexTitle);
         m_pageCount += paintPlanAnnex(painter, planIds, true);
     }
+    return planIds;
+}
 
-    // Second pass: paint them.
-    nextRow = 0;
-    nextField = 0;
-    continued = false;
-    pending.clear();
-    m_frame.title = Texts::text(Texts::ListTitle);
-    while (currentPage < m_pageCount && nextRow < rows.size()) {
-        ++currentPage;
-        m_frame.drawFrame(painter, currentPage, m_pageCount);
-        const bool more = paintListPage(painter, nextRow, nextField, false, continued, pending);
-        if (more)
-            printer->newPage();
-    }
-    if (photosAsAnnex) {
-        m_frame.title = Texts::text(Texts::PhotoAnnexTitle);
-        paintPhotoAnnex(painter, false);
-    }
-    if (plansAsAnnex && !planIds.isEmpty()) {
-        m_frame.title = Texts::text(Texts::PlanAnnexTitle);
-        paintPlanAnnex(painter, planIds, false);
-    }
-    m_frame.title = Texts::text(Texts::ListTitle);
+int PLVPrintDefects::countPagesOnCopy()
+{
+    // Once its painting has begun a job cannot be taken back (a blank sheet would come out),
+    // so a range is checked against the pages counted on a PDF copy of the printer.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return -1;
+    QPrinter copy(QPrinter::HighResolution);
+    copy.setOutputFormat(QPrinter::PdfFormat);
+    copy.setOutputFileName(folder.filePath(QStringLiteral("count.pdf")));
+    copy.setResolution(printer->resolution());
+    copy.setPageLayout(printer->pageLayout());
+    QPainter painter;
+    if (!painter.begin(&copy))
+        return -1;
+    layoutDocument(painter);
+    countPages(painter);
     painter.end();
-    finishPrinting();
-    // A printer handed in by the preview (or a caller) stays theirs.
-    if (outputKind != OutputPrinter && outputKind != OutputPdf)
-        printer = nullptr;
+    return m_pageCount;
+}
+
+void PLVPrintDefects::reportEmptyPageRange(int pages)
+{
     PLVHelper::restoreCursor();
+    QMessageBox box(QMessageBox::Information, tr("Drucken"),
+                    tr("Der gewählte Seitenbereich liegt hinter der letzten Seite der "
+                       "Mängelliste (Seite %1). Es wurde nichts gedruckt.")
+                        .arg(pages),
+                    QMessageBox::Ok, g_mainWindow);
+    box.setWindowIcon(QIcon(kPdfIcon));
+    box.exec();
+}
+
+bool PLVPrintDefects::beginPage(QPainter& painter)
+{
+    ++currentPage;
+    if (currentPage < m_firstPage || (m_lastPage > 0 && currentPage > m_lastPage))
+        return false;
+    if (m_pagesPainted > 0)
+        printer->newPage();
+    ++m_pagesPainted;
+    m_frame.drawFrame(painter, currentPage, m_pageCount);
+    return true;
+}
+
+bool PLVPrintDefects::pastPageRange() const
+{
+    return m_lastPage > 0 && currentPage >= m_lastPage;
 }
 
 bool PLVPrintDefects::paintListPage(QPainter& painter, int& nextRow, int& nextField,
@@ -662,12 +793,4 @@ int PLVPrintDefects::paintPlanAnnex(QPainter& painter, const QList<int>& planInf
                                     bool countOnly)
 {
     return PLVPrintPlanAnnex(*this).paintPlanAnnex(painter, planInfoIds, countOnly);
-}
-
-void PLVPrintDefects::startAnnexPage(QPainter& painter)
-{
-    if (currentPage > 0)
-        printer->newPage();
-    ++currentPage;
-    m_frame.drawFrame(painter, currentPage, m_pageCount);
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -55,6 +56,18 @@ public:
     // Windows file name cannot hold replaced by "_", then " -  Mängelliste.pdf".
     static QString suggestedPdfFileName(const QString& projectName);
 
+    // The document's name (a print job's, the PDF's title): "<project> - Mängelliste".
+    QString documentName() const;
+
+    // Why a job just painted did not reach its printer, in the user's words (empty: it did):
+    // the printer's state, the painter's end and, for a printer of the print system, whether
+    // that still has the printer and takes jobs.
+    static QString printJobProblem(QPrinter* printer, bool painterEnded);
+    // Takes the place of printJobProblem (for tests, which have no print system); an empty
+    // function gives it back.
+    using PrintJobCheck = std::function<QString(QPrinter* printer, bool painterEnded)>;
+    static void setPrintJobCheck(const PrintJobCheck& check);
+
     // Plans of the printed defects for the plan annex, in the order of first appearance.
     QList<int> planInfoIdsOfRows(const QList<PrintRow>& rows);
     QVector<QImage> getThumbnailsOfDefect(int defectId);
@@ -74,8 +87,20 @@ private:
     void computeDeviceMetrics();
     void measureProbe(QPainter& painter);
     void reportUnwrittenOutput();
-    // Starts a page of an annex: a new printer page after the ones before it, then the frame.
-    void startAnnexPage(QPainter& painter);
+    void reportPrintProblem(const QString& reason);
+    void reportEmptyPageRange(int pages);
+    QString projectName() const;
+    // Fonts, page frame and label measures of a painting, then the first pass; the plans of
+    // the plan annex.
+    void layoutDocument(QPainter& painter);
+    QList<int> countPages(QPainter& painter);
+    // The page count on a PDF printer laid out as the printer; -1 when it cannot be made.
+    int countPagesOnCopy();
+    // Starts the next page: false when it lies outside the page range being printed (it is
+    // then only laid out); else a new printer page after the ones painted before, then the
+    // frame.
+    bool beginPage(QPainter& painter);
+    bool pastPageRange() const;
 
     bool paintListPage(QPainter& painter, int& nextRow, int& nextField, bool countOnly,
                        bool& continued, QVector<QImage>& pendingThumbnails);
@@ -136,6 +161,10 @@ private:
     int resolution = 0;
     int m_pageCount = 0;
     int currentPage = 0;
+    // The page range of a print (0: from the first, to the last) and the pages painted.
+    int m_firstPage = 0;
+    int m_lastPage = 0;
+    int m_pagesPainted = 0;
     QFont textFont;
     QFont textBoldFont;
     QRect m_labelRects[15];

@@ -111,7 +111,15 @@ int PLVPrintPhotoAnnex::paintPhotoAnnex(QPainter& painter, bool countOnly)
     annexPhotoDefectId = 0;
     annexPhotoNumber = 0;
     for (const Page& page : pages) {
-        e.startAnnexPage(painter);
+        if (!e.beginPage(painter)) {
+            // A page outside the printed range still counts its photos for the numbers.
+            for (const AlbumPhoto& photo : page.photos) {
+                QImage image;
+                QStringList captionParts;
+                getImage(photo.photoInfoId, image, captionParts);
+            }
+            continue;
+        }
         if (page.layout < 10)
             paintLandscapeFirstPhotoPage(painter, page.layout, page.photos);
         else

@@ -60,6 +60,10 @@ int PLVPrintPlanAnnex::paintPlanAnnex(QPainter& painter, const QList<int>& planI
         const QPixmap picture = planId > 0 ? e.project->plan(planId) : QPixmap();
         if (picture.isNull())
             continue;
+        ++pages;
+        // Only painted pages need the plan laid out; one outside the printed range is skipped.
+        if (countOnly || !e.beginPage(painter))
+            continue;
 
         int infoHeight = 0;
         for (int i = 0; i < 3; ++i) {
@@ -96,10 +100,6 @@ int PLVPrintPlanAnnex::paintPlanAnnex(QPainter& painter, const QList<int>& planI
             x0 = int((W - source.width() * sy) * 0.5);
             planBottom = int(source.height() * sy + top);
         }
-        ++pages;
-        if (countOnly)
-            continue;
-        e.startAnnexPage(painter);
         Fit::clipToPage(painter);
         scene.render(&painter, QRectF(x0, top, W, availableHeight), source, Qt::KeepAspectRatio);
         Fit::clipToPage(painter);

@@ -9,14 +9,17 @@
 #include "PLVTestMainWindow.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -176,6 +179,21 @@ void PLVPrintingFixture::answerFileDialogs(const QStringList& paths)
         // its replace question), and must then count as the next one.
         if (paths.size() > 1)
             answerFileDialogs(paths.mid(1));
+    });
+}
+
+void PLVPrintingFixture::answerPrintDialog(const QString& pdfPath, int fromPage, int toPage)
+{
+    plvWhenModalShown("QPrintDialog", [=](QWidget* modal) {
+        auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->count() - 1);
+        modal->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdfPath);
+        if (fromPage > 0) {
+            modal->findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+            modal->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(fromPage);
+            modal->findChild<QSpinBox*>(QStringLiteral("to"))->setValue(toPage);
+        }
+        static_cast<QDialog*>(modal)->accept();
     });
 }
 

@@ -63,6 +63,9 @@ public:
     static void answerFileDialog(const QString& path);
     // The next file dialogs, one path each, in turn.
     static void answerFileDialogs(const QStringList& paths);
+    // Answers the next print dialog: to the PDF file pdfPath (the dialog's last printer,
+    // whatever printers the system has), pages fromPage to toPage (0: all).
+    static void answerPrintDialog(const QString& pdfPath, int fromPage = 0, int toPage = 0);
     // A list (compact unless said otherwise) to a PDF through the engine's PDF output; the
     // opened URLs are caught.
     void printPdf(const QList<PLVDefectSelection::PrintRow>& rows, const QString& pdfPath,

@@ -4,6 +4,7 @@
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -47,12 +48,24 @@ private slots:
     void unwritablePdfIsReportedAndNotOpened();
     void previewCountsThePagesOfThePdfAndFollowsLandscape();
     void cancelledPrintDialogPrintsNothing();
+    void printDialogPrintsTheChosenPages_data();
+    void printDialogPrintsTheChosenPages();
+    void printJobThatDoesNotReachThePrinterIsReported_data();
+    void printJobThatDoesNotReachThePrinterIsReported();
+    void printJobProblemOfAFilePrinter();
+    void documentIsNamedAfterTheProject_data();
+    void documentIsNamedAfterTheProject();
 
 private:
     void addNumberedDefects(int count);
     // Paints the current rows on a PDF printer of this resolution; the engine's page count.
     int paintOn(PLVPrintDefects& engine, const QString& path, int dpi);
     QString wordsOfPage(const QString& pdf, int page);
+    // Prints through the print dialog, answered with the PDF file and page range; through the
+    // preview's print button when viaPreview.
+    void printThroughDialog(const QList<PLVPrintDefects::PrintRow>& rows, const QString& pdf,
+                            int fromPage, int toPage, bool photosAsAnnex, bool viaPreview);
+    static QString pdfTitle(const QString& pdf);
 
     PLVPrintingFixture m_fixture;
 };
@@ -82,6 +95,35 @@ QString TestPLVPrintDefects::wordsOfPage(const QString& pdf, int page)
     for (const PLVPrintingFixture::Word& word : PLVPrintingFixture::pdfWords(pdf, page))
         words << word.text;
     return words.join(QLatin1Char(' '));
+}
+
+void TestPLVPrintDefects::printThroughDialog(const QList<PLVDefectSelection::PrintRow>& rows,
+                                             const QString& pdf, int fromPage, int toPage,
+                                             bool photosAsAnnex, bool viaPreview)
+{
+    m_fixture.reload();
+    if (viaPreview) {
+        plvWhenModalShown("QPrintPreviewDialog", [=](QWidget* preview) {
+            PLVPrintingFixture::answerPrintDialog(pdf, fromPage, toPage);
+            for (QAction* action : preview->findChildren<QAction*>()) {
+                if (action->text() == QLatin1String("Print")) {
+                    action->trigger();
+                    break;
+                }
+            }
+        });
+    } else {
+        PLVPrintingFixture::answerPrintDialog(pdf, fromPage, toPage);
+    }
+    PLVPrintDefects engine(m_fixture.project(), nullptr);
+    engine.print(viaPreview ? PLVPrintDefects::OutputPreview : PLVPrintDefects::OutputPrinter,
+                 rows, PLVPrintDefects::ListCompact, false, photosAsAnnex, false);
+}
+
+QString TestPLVPrintDefects::pdfTitle(const QString& pdf)
+{
+    const QRegularExpression title(QStringLiteral("(?m)^Title:\\s*(.*)$"));
+    return title.match(PLVPrintingFixture::pdfInfo(pdf)).captured(1).trimmed();
 }
 
 void TestPLVPrintDefects::pagesShowTheirNumberOfTheFinalCount_data()
@@ -583,6 +625,162 @@ void TestPLVPrintDefects::cancelledPrintDialogPrintsNothing()
     QCOMPARE(engine.pageCount(), 0);
     QCOMPARE(boxes.count(), 0);
     QVERIFY(m_fixture.urls.urls.isEmpty());
+}
+
+void TestPLVPrintDefects::printDialogPrintsTheChosenPages_data()
+{
+    QTest::addColumn<int>("fromPage");
+    QTest::addColumn<int>("toPage");
+    QTest::addColumn<bool>("photosAsAnnex");
+    QTest::addColumn<bool>("viaPreview");
+    QTest::addColumn<QStringList>("printed");
+
+    // Forty defects fill three list pages; the first one's four landscape photos two annex
+    // pages (three, then one).
+    QTest::newRow("all pages") << 0 << 0 << false << false
+                               << QStringList{"Seite 1/3", "Seite 2/3", "Seite 3/3"};
+    QTest::newRow("second page only") << 2 << 2 << false << false << QStringList{"Seite 2/3"};
+    QTest::newRow("first two") << 1 << 2 << false << false
+                               << QStringList{"Seite 1/3", "Seite 2/3"};
+    QTest::newRow("range past the end") << 3 << 9 << false << false
+                                        << QStringList{"Seite 3/3"};
+    QTest::newRow("from the preview") << 2 << 2 << false << true << QStringList{"Seite 2/3"};
+    QTest::newRow("annex page numbers its photos on")
+        << 5 << 5 << true << false << QStringList{"Seite 5/5"};
+    QTest::newRow("list and first annex page")
+        << 3 << 4 << true << false << QStringList{"Seite 3/5", "Seite 4/5"};
+    QTest::newRow("range after the last page") << 4 << 5 << false << false << QStringList();
+}
+
+void TestPLVPrintDefects::printDialogPrintsTheChosenPages()
+{
+    QFETCH(int, fromPage);
+    QFETCH(int, toPage);
+    QFETCH(bool, photosAsAnnex);
+    QFETCH(bool, viaPreview);
+    QFETCH(QStringList, printed);
+    addNumberedDefects(40);
+    QVERIFY(m_fixture.exec(QStringLiteral("UPDATE defect SET image_cnt=4 WHERE number='0001'")));
+    const int first = m_fixture.allRows().first().value(0).toInt();
+    for (int pos = 1; pos <= 4; ++pos)
+        m_fixture.addPhoto(first, QSize(400, 300), pos);
+    const QString pdf = m_fixture.path(QStringLiteral("range.pdf"));
+    PLVMessageBoxAnswerer boxes;
+    printThroughDialog(m_fixture.allRows(), pdf, fromPage, toPage, photosAsAnnex, viaPreview);
+
+    if (printed.isEmpty()) {
+        // Nothing is handed to the printer (no blank sheet); the user is told why.
+        QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.boxes().first().icon, QMessageBox::Information);
+        QVERIFY2(boxes.boxes().first().text.contains(QStringLiteral("(Seite 3)")),
+                 qPrintable(boxes.boxes().first().text));
+        return;
+    }
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(PLVPrintingFixture::pdfPages(pdf), printed.size());
+    for (int page = 1; page <= printed.size(); ++page) {
+        const QString text = wordsOfPage(pdf, page);
+        QVERIFY2(text.contains(printed.at(page - 1)), qPrintable(text.right(80)));
+    }
+    // Pages left out still count the photos of their defect.
+    if (printed == QStringList{"Seite 5/5"}) {
+        const QString text = wordsOfPage(pdf, 1);
+        QVERIFY2(text.contains(QStringLiteral("Foto 4 von 4 zu Mangel 0001")), qPrintable(text));
+    }
+    if (printed.contains(QStringLiteral("Seite 4/5"))) {
+        const QString text = wordsOfPage(pdf, 2);
+        QVERIFY2(text.contains(QStringLiteral("Foto 1 von 4 zu Mangel 0001")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Foto 3 von 4 zu Mangel 0001")));
+    }
+}
+
+void TestPLVPrintDefects::printJobThatDoesNotReachThePrinterIsReported_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("viaPreview");
+    QTest::newRow("printer refuses")
+        << "Der Drucker \"PDF\" nimmt zurzeit keine Aufträge an." << false;
+    QTest::newRow("printer takes the job") << "" << false;
+    QTest::newRow("printer removed, printed from the preview")
+        << "Der Drucker \"PDF\" ist nicht mehr vorhanden." << true;
+}
+
+void TestPLVPrintDefects::printJobThatDoesNotReachThePrinterIsReported()
+{
+    QFETCH(QString, reason);
+    QFETCH(bool, viaPreview);
+    addNumberedDefects(2);
+    int checks = 0;
+    bool ended = false;
+    PLVPrintDefects::setPrintJobCheck([&](QPrinter*, bool painterEnded) {
+        ++checks;
+        ended = painterEnded;
+        return reason;
+    });
+    PLVMessageBoxAnswerer boxes;
+    const QString pdf = m_fixture.path(QStringLiteral("job.pdf"));
+    printThroughDialog(m_fixture.allRows(), pdf, 0, 0, false, viaPreview);
+    PLVPrintDefects::setPrintJobCheck(PLVPrintDefects::PrintJobCheck());
+
+    // Asked once, for the print only (not for the preview's own pages).
+    QCOMPARE(checks, 1);
+    QVERIFY(ended);
+    QCOMPARE(PLVPrintingFixture::pdfPages(pdf), 1);
+    if (reason.isEmpty()) {
+        QCOMPARE(boxes.count(), 0);
+        return;
+    }
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.boxes().first().title, QStringLiteral("Drucken"));
+    QCOMPARE(boxes.boxes().first().text,
+             QStringLiteral("Die Mängelliste konnte nicht an den Drucker übergeben werden.\n")
+                 + reason);
+}
+
+void TestPLVPrintDefects::printJobProblemOfAFilePrinter()
+{
+    // A file printed through the dialog asks no print system; a painting that did not end
+    // well is a fault of the printer.
+    QPrinter file(QPrinter::HighResolution);
+    file.setOutputFileName(m_fixture.path(QStringLiteral("file.pdf")));
+    QCOMPARE(PLVPrintDefects::printJobProblem(&file, true), QString());
+    QCOMPARE(PLVPrintDefects::printJobProblem(&file, false),
+             QStringLiteral("Der Drucker meldet einen Fehler."));
+}
+
+void TestPLVPrintDefects::documentIsNamedAfterTheProject_data()
+{
+    QTest::addColumn<QString>("projectName");
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("PDF file") << "Neubau Halle" << int(PLVPrintDefects::OutputPdf)
+                              << "Neubau Halle - Mängelliste";
+    QTest::newRow("printer") << "Neubau Halle" << int(PLVPrintDefects::OutputPrinter)
+                             << "Neubau Halle - Mängelliste";
+    QTest::newRow("printed from the preview") << "Neubau Halle"
+                                              << int(PLVPrintDefects::OutputPreview)
+                                              << "Neubau Halle - Mängelliste";
+    QTest::newRow("project without name") << "" << int(PLVPrintDefects::OutputPrinter)
+                                          << "Mängelliste";
+}
+
+void TestPLVPrintDefects::documentIsNamedAfterTheProject()
+{
+    QFETCH(QString, projectName);
+    QFETCH(int, output);
+    QFETCH(QString, title);
+    QVERIFY(m_fixture.exec(
+        QStringLiteral("UPDATE plv SET projectname='%1' WHERE id=1").arg(projectName)));
+    addNumberedDefects(1);
+    const QString pdf = m_fixture.path(QStringLiteral("named.pdf"));
+    if (output == PLVPrintDefects::OutputPdf)
+        m_fixture.printPdf(m_fixture.allRows(), pdf);
+    else
+        printThroughDialog(m_fixture.allRows(), pdf, 0, 0, false,
+                           output == PLVPrintDefects::OutputPreview);
+    QCOMPARE(pdfTitle(pdf), title);
 }
 
 PLV_REGISTER_TEST(TestPLVPrintDefects)

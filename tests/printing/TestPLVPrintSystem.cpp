@@ -1,0 +1,135 @@
+#include "PLVPrintSystem.h"
+#include "PLVTestRegistry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The print system's answer about a printer, from a stand-in `lpstat` put first on PATH: its
+// queue accepting or refusing jobs, the printer gone, no answer (then Qt's list of printers,
+// which knows no printer of this name), and the arguments it was run with.
+class TestPLVPrintSystem : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void refusalFollowsLpstat_data();
+    void refusalFollowsLpstat();
+
+private:
+    // A stand-in lpstat that prints out and err and exits with exitCode.
+    void writeLpstat(const QString& out, const QString& err, int exitCode);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QByteArray m_path;
+};
+
+namespace {
+// No printer of any system the tests run on has this name.
+const QString kPrinter = QStringLiteral("PLV-Test;drucker $HOME");
+}
+
+void TestPLVPrintSystem::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_path = qgetenv("PATH");
+}
+
+void TestPLVPrintSystem::cleanup()
+{
+    qputenv("PATH", m_path);
+    m_dir.reset();
+}
+
+void TestPLVPrintSystem::writeLpstat(const QString& out, const QString& err, int exitCode)
+{
+    const QString folder = m_dir->path();
+    QFile::remove(folder + "/out");
+    QFile::remove(folder + "/err");
+    QFile outFile(folder + "/out");
+    QVERIFY(outFile.open(QIODevice::WriteOnly));
+    outFile.write(out.toUtf8());
+    outFile.close();
+    QFile errFile(folder + "/err");
+    QVERIFY(errFile.open(QIODevice::WriteOnly));
+    errFile.write(err.toUtf8());
+    errFile.close();
+    QFile script(folder + "/lpstat");
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\n"
+                                "printf '%s\\n' \"$#\" \"$@\" > '%1/args'\n"
+                                "printf '%s\\n' \"$LC_ALL\" > '%1/locale'\n"
+                                "cat '%1/out'\n"
+                                "cat '%1/err' >&2\n"
+                                "exit %2\n")
+                     .arg(folder)
+                     .arg(exitCode)
+                     .toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void TestPLVPrintSystem::refusalFollowsLpstat_data()
+{
+    QTest::addColumn<bool>("lpstat");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("acceptance");
+    QTest::addColumn<QString>("refusal");
+
+    const QString since = QStringLiteral(" requests since Fri 15 Jan 2027 10:00:00 AM CET\n");
+    const QString refused =
+        QStringLiteral("Der Drucker \"%1\" nimmt zurzeit keine Aufträge an.").arg(kPrinter);
+    const QString gone =
+        QStringLiteral("Der Drucker \"%1\" ist nicht mehr vorhanden.").arg(kPrinter);
+    QTest::newRow("accepting") << true << kPrinter + " accepting" + since << "" << 0
+                               << int(PLVPrintSystem::Acceptance::Accepting) << "";
+    QTest::newRow("refusing (cupsreject)")
+        << true << kPrinter + " not accepting" + since + "\tRejecting Jobs\n" << "" << 0
+        << int(PLVPrintSystem::Acceptance::Rejecting) << refused;
+    QTest::newRow("removed")
+        << true << "" << "lpstat: Invalid destination name in list \"" + kPrinter + "\".\n" << 1
+        << int(PLVPrintSystem::Acceptance::NoSuchPrinter) << gone;
+    QTest::newRow("another printer's line only")
+        << true << "PLV-Test accepting" + since << "" << 0
+        << int(PLVPrintSystem::Acceptance::NoAnswer) << gone;
+    QTest::newRow("scheduler not running")
+        << true << "" << "lpstat: Scheduler is not running.\n" << 1
+        << int(PLVPrintSystem::Acceptance::NoAnswer) << gone;
+    QTest::newRow("no lpstat") << false << "" << "" << 0
+                               << int(PLVPrintSystem::Acceptance::NoAnswer) << gone;
+}
+
+void TestPLVPrintSystem::refusalFollowsLpstat()
+{
+    QFETCH(bool, lpstat);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(int, exitCode);
+    QFETCH(int, acceptance);
+    QFETCH(QString, refusal);
+    if (lpstat)
+        writeLpstat(out, err, exitCode);
+    // Only the stand-in's folder: no other lpstat is found.
+    qputenv("PATH", QFile::encodeName(m_dir->path()) + (lpstat ? ":/usr/bin:/bin" : ""));
+
+    QCOMPARE(int(PLVPrintSystem::acceptance(kPrinter)), acceptance);
+    QCOMPARE(PLVPrintSystem::refusal(kPrinter), refusal);
+    if (!lpstat)
+        return;
+    // One argument for the name, whatever it holds; answers in the C locale's words.
+    QFile args(m_dir->filePath("args"));
+    QVERIFY(args.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(args.readAll()), "2\n-a\n" + kPrinter + "\n");
+    QFile locale(m_dir->filePath("locale"));
+    QVERIFY(locale.open(QIODevice::ReadOnly));
+    QCOMPARE(locale.readAll(), QByteArray("C\n"));
+}
+
+PLV_REGISTER_TEST(TestPLVPrintSystem)
+#include "TestPLVPrintSystem.moc"
