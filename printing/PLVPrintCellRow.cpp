@@ -90,29 +90,47 @@ int PLVPrintCellRow::height(int minimumHeight) const
 
 void PLVPrintCellRow::draw(int textTop, int boxTop, int boxHeight, const QRect* limit) const
 {
-    // Labels, then values, then boxes: each font and the box pen are set once per row.
-    m_painter.setFont(m_style.labelFont);
-    for (const PlacedCell& cell : m_cells) {
-        for (const Line& line : cell.labels)
-            Fit::drawTextLine(m_painter, line.rect.translated(0, textTop), line.text, limit);
+    drawRows(m_painter, {{this, textTop, boxTop, boxHeight}}, limit);
+}
+
+void PLVPrintCellRow::drawRows(QPainter& painter, const QVector<Placement>& rows,
+                               const QRect* limit)
+{
+    if (rows.isEmpty())
+        return;
+    // Labels, then values, then boxes: a change of font costs the PDF engine more than text.
+    const Style& style = rows.first().row->m_style;
+    painter.setFont(style.labelFont);
+    for (const Placement& placed : rows) {
+        for (const PlacedCell& cell : placed.row->m_cells) {
+            for (const Line& line : cell.labels)
+                Fit::drawTextLine(painter, line.rect.translated(0, placed.textTop), line.text,
+                                  limit);
+        }
     }
-    m_painter.setFont(m_style.valueFont);
-    for (const PlacedCell& cell : m_cells) {
-        for (const Line& line : cell.values)
-            Fit::drawTextLine(m_painter, line.rect.translated(0, textTop), line.text, limit);
+    painter.setFont(style.valueFont);
+    for (const Placement& placed : rows) {
+        for (const PlacedCell& cell : placed.row->m_cells) {
+            for (const Line& line : cell.values)
+                Fit::drawTextLine(painter, line.rect.translated(0, placed.textTop), line.text,
+                                  limit);
+        }
     }
     if (limit)
-        m_painter.setClipRect(*limit, Qt::ReplaceClip);
+        painter.setClipRect(*limit, Qt::ReplaceClip);
     else
-        Fit::clipToPage(m_painter);
-    const QPen previous = m_painter.pen();
+        Fit::clipToPage(painter);
+    const QPen previous = painter.pen();
     QPen pen = previous;
-    pen.setWidth(m_style.lineWidth);
+    pen.setWidth(style.lineWidth);
     pen.setColor(Qt::gray);
-    m_painter.setPen(pen);
-    for (const PlacedCell& cell : m_cells)
-        m_painter.drawRect(QRect(cell.box.x(), boxTop, cell.box.width(), boxHeight));
-    m_painter.setPen(previous);
+    painter.setPen(pen);
+    for (const Placement& placed : rows) {
+        for (const PlacedCell& cell : placed.row->m_cells)
+            painter.drawRect(
+                QRect(cell.box.x(), placed.boxTop, cell.box.width(), placed.boxHeight));
+    }
+    painter.setPen(previous);
 }
 
 QStringList PLVPrintCellRow::breakLines(const QString& text, int width) const

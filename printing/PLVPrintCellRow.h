@@ -59,6 +59,16 @@ public:
     // clipped to limit where given, the boxes to limit or else the page.
     void draw(int textTop, int boxTop, int boxHeight, const QRect* limit) const;
 
+    // Several rows of one painter at once: each font and the box pen are set once for all.
+    struct Placement
+    {
+        const PLVPrintCellRow* row = nullptr;
+        int textTop = 0;
+        int boxTop = 0;
+        int boxHeight = 0;
+    };
+    static void drawRows(QPainter& painter, const QVector<Placement>& rows, const QRect* limit);
+
 private:
     struct Line
     {

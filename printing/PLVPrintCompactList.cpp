@@ -141,15 +141,16 @@ bool PLVPrintCompactList::paintPage(QPainter& painter, int& nextRow, bool countO
         e.m_clipToBody = emptyBody && y + 3 * (HB + 2 * Q) + growth > bodyBottom;
         const QRect* limit = e.m_clipToBody ? &e.m_bodyRect : nullptr;
 
-        if (!countOnly)
-            first.draw(y + Q, y, height1 + 2 * Q, limit);
-        y += height1 + 2 * Q;
-        if (!countOnly)
-            second.draw(y + Q, y, height2 + 2 * Q, limit);
-        y += height2 + 2 * Q;
-        if (!countOnly)
-            third.draw(y + Q, y, height3 + 2 * Q, limit);
-        y += std::max(height3, deadlineHeight);
+        const int top2 = y + height1 + 2 * Q;
+        const int top3 = top2 + height2 + 2 * Q;
+        if (!countOnly) {
+            PLVPrintCellRow::drawRows(painter,
+                                      {{&first, y + Q, y, height1 + 2 * Q},
+                                       {&second, top2 + Q, top2, height2 + 2 * Q},
+                                       {&third, top3 + Q, top3, height3 + 2 * Q}},
+                                      limit);
+        }
+        y = top3 + std::max(height3, deadlineHeight);
         e.m_clipToBody = false;
 
         if (e.photosInList && !pendingThumbnails.isEmpty()) {

@@ -1,7 +1,6 @@
 #include "PLVPrintTexts.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 
 QStringList PLVPrintTexts::s_texts;
 
@@ -45,24 +44,14 @@ const char* const kSourceTexts[PLVPrintTexts::Count] = {
 PLVPrintTexts::PLVPrintTexts()
     : QObject(nullptr)
 {
-    translate();
-    // Installing or removing a translator tells the application object.
-    if (QCoreApplication* app = QCoreApplication::instance())
-        app->installEventFilter(this);
+    retranslate();
 }
 
-void PLVPrintTexts::translate()
+void PLVPrintTexts::retranslate()
 {
     s_texts.clear();
     for (const char* source : kSourceTexts)
         s_texts << QCoreApplication::translate("QObject", source);
-}
-
-bool PLVPrintTexts::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
-        translate();
-    return QObject::eventFilter(watched, event);
 }
 
 PLVPrintTexts* PLVPrintTexts::instance()

@@ -7,8 +7,7 @@
 // The fixed texts of the printed defect lists (labels, titles, separators, the page-number
 // pattern), taken by number so that every page of a document uses one set of texts in the
 // language chosen at start. One object without parent, made on first use and kept to the end
-// of the run; the texts are translated in the context "QObject", again whenever the
-// application's translators change. GUI thread only.
+// of the run; the texts are translated in the context "QObject". GUI thread only.
 class PLVPrintTexts : public QObject
 {
     Q_OBJECT
@@ -49,13 +48,12 @@ public:
     static PLVPrintTexts* instance();
     // The text with this number; empty for a number outside 0 to 28.
     static QString text(int index);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Translates the texts again. The program installs its translators once, at start, before
+    // anything is printed; a caller that changes them afterwards (a test) calls this.
+    static void retranslate();
 
 private:
     PLVPrintTexts();
-    static void translate();
 
     static QStringList s_texts;
 };

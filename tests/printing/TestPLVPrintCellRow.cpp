@@ -45,6 +45,7 @@ void TestPLVPrintCellRow::cleanup()
     // Back to the German program: the translators go with the start-up object.
     m_language.reset();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Texts::retranslate();
 }
 
 QRectF TestPLVPrintCellRow::labelBox(const QList<Word>& words, const QString& label)
@@ -123,7 +124,7 @@ void TestPLVPrintCellRow::noTextRunsIntoTheNextCell()
     m_language.reset(new PLVStartup(*qApp));
     m_language->installTranslators(QLocale(locale));
     QLocale::setDefault(QLocale(locale));
-    // The print texts follow the translators.
+    Texts::retranslate();
     QCOMPARE(Texts::text(Texts::Company), company);
 
     // The longest values: five digits, every date with two-digit days and months, long texts.
