@@ -1,26 +1,31 @@
 #pragma once
 
-#include <QList>
+#include <QString>
 
 class PLVMainWindow;
 
-// The columns of the main window's defect table: which fields each format shows, their default
-// widths, the compact widths scaled to the window, and storing the widths without letting them
-// creep. Works on the window's table members; owned by the window. GUI thread only.
+// The columns of the main window's defect table: which fields each format shows and their
+// widths (the defaults, the stored widths, the compact format fitted to the table), stored
+// without letting them creep. Works on the window's table members; owned by the window. GUI
+// thread only.
 class PLVDefectTableColumns
 {
 public:
     explicit PLVDefectTableColumns(PLVMainWindow* window);
 
-    // Widths scaled so that the non-zero ones fill available pixels; the last one becomes 1
-    // (the last section stretches), hidden columns keep 0.
-    static QList<int> scaledWidths(const QList<int>& widths, int available);
-
     void showColumnsOfFormat();
+    // The widths of the current format: the defaults when none are stored, else the stored
+    // ones (the compact format fitted to the table).
+    void applyWidths();
     void setDefaultWidths();
     void scaleWidths();
     void saveWidths();
 
 private:
+    // What the column of the field needs in the table's fonts for its header and, for the
+    // number and the dates, for a four-digit number or a date in the language's format.
+    int neededWidth(const QString& field) const;
+    void restoreWidths();
+
     PLVMainWindow* w;
 };

@@ -1,6 +1,7 @@
 #include "PLVDefectTableCommands.h"
 
 #include "PLVDefectEditor.h"
+#include "PLVDefectTableColumns.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
@@ -12,7 +13,6 @@
 
 #include <QHeaderView>
 #include <QLayout>
-#include <QSettings>
 #include <QSqlError>
 
 namespace {
@@ -50,13 +50,7 @@ void PLVDefectTableCommands::switchFormat()
         layout->activate();
     m_window->setupDefectTableColumns();
 
-    const QString key = table->columnWidthsKey();
-    if (key.isEmpty() || !QSettings().contains(key))
-        m_window->setDefaultColumnWidths();
-    else if (detailed)
-        table->restoreColumnWidths();
-    else
-        m_window->scaleDefectColumnWidths();
+    m_window->m_defectTableColumns->applyWidths();
 
     m_window->fitNoPlanHint();
     PLVShellSettings::setDefectTableFormat(m_window->m_defectTableFormat);

@@ -182,10 +182,7 @@ void PLVMainWindow::init()
     updatePlanViewWidth();
     m_noPlanLabel->setFixedSize(ui.gvPlan->width() - 4, ui.gvPlan->height() - 4);
     setupDefectTableColumns();
-    if (QSettings().contains(m_defectTable->columnWidthsKey()))
-        m_defectTable->restoreColumnWidths();
-    else
-        setDefaultColumnWidths();
+    m_defectTableColumns->applyWidths();
 }
 
 // ---- Help texts ----
@@ -331,11 +328,6 @@ void PLVMainWindow::updateViewSizes()
     ui.gvPlan->setMinimumWidth(width);
     ui.gvPlan->setMaximumWidth(width);
     m_noPlanLabel->setFixedSize(qMax(0, width - 4), qMax(0, ui.gvPlan->height() - 4));
-}
-
-QList<int> PLVMainWindow::scaledColumnWidths(const QList<int>& widths, int available)
-{
-    return PLVDefectTableColumns::scaledWidths(widths, available);
 }
 
 void PLVMainWindow::scaleDefectColumnWidths()
@@ -708,23 +700,12 @@ void PLVMainWindow::closeEvent(QCloseEvent* event)
 
 void PLVMainWindow::slotProjectOpened()
 {
-    m_scaledDefectWidths.clear();
     PLVSqlTableModel* model = m_project->defectModel();
     m_defectTable->setModel(model);
     setupDefectTableColumns();
     m_defectTableCommands->showDefaultSortIndicator();
     m_defectTable->setSortingEnabled(true);
-    if (QSettings().contains(m_defectTable->columnWidthsKey())) {
-        if (m_defectTableFormat == DefectTableCompact && m_defectTable->paintedOnce()) {
-            scaleDefectColumnWidths();
-        } else {
-            m_defectTable->restoreColumnWidths();
-            if (m_defectTableFormat == DefectTableCompact)
-                scaleDefectColumnWidths();
-        }
-    } else {
-        setDefaultColumnWidths();
-    }
+    m_defectTableColumns->applyWidths();
     if (m_defectTable->selectionModel())
         connect(m_defectTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 &PLVMainWindow::defectRowChanged, Qt::UniqueConnection);

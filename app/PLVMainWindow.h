@@ -82,9 +82,6 @@ public:
     void setPlanViewGestures(const QList<Qt::GestureType>& gestures);
     void updatePlanViewWidth();
     void scaleDefectColumnWidths();
-    // Widths scaled so that the non-zero ones fill available pixels; the last one becomes 1
-    // (the last section stretches), hidden columns keep 0.
-    static QList<int> scaledColumnWidths(const QList<int>& widths, int available);
 
     static bool settingsTooltipHelpActive();
     void setTooltips();
@@ -188,8 +185,6 @@ private:
     int m_savedCurrentRow = -1;
     int m_rememberedDefectId = -1;
     PLVUpdateCheckCommand* m_updateCheck = nullptr;
-    // Compact widths as scaled to the window at the last open; empty when not scaled.
-    QList<int> m_scaledDefectWidths;
     PLVDefectTableColumns* m_defectTableColumns = nullptr;
     PLVDefectTableCommands* m_defectTableCommands = nullptr;
     PLVPlanViewDisplay* m_planViewDisplay = nullptr;

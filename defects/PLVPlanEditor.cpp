@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 
 #include <functional>
@@ -695,6 +696,11 @@ bool PLVPlanEditor::eventFilter(QObject* object, QEvent* event)
 {
     if (object != ui.gvPlanEditor && object != ui.gvPlanEditor->viewport())
         return QDialog::eventFilter(object, event);
+    // The layout gives the view its final size after the dialog was shown or resized, and
+    // changes it without the dialog: fitted before, the plan was cut or small. Fitted once the
+    // view has handled its new size.
+    if (object == ui.gvPlanEditor && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] { fitView(); });
     if (event->type() == QEvent::Enter) {
         tooltipShown = false;
         return true;

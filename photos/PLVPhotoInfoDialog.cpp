@@ -415,6 +415,21 @@ void PLVPhotoInfoDialog::slot_flipImage()
 
 void PLVPhotoInfoDialog::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The table leaves the right button alone: the photo under the mouse becomes the current
+    // one here, so that the menu turns that photo. Within a selection the selection stays.
+    PLVTableView* view = ui.tvImageInfo;
+    const QPoint at = view->viewport()->mapFromGlobal(event->globalPos());
+    const QModelIndex index = event->reason() == QContextMenuEvent::Mouse
+                                      && view->viewport()->rect().contains(at)
+                                  ? view->indexAt(at)
+                                  : QModelIndex();
+    if (index.isValid() && view->selectionModel()) {
+        QItemSelectionModel* selection = view->selectionModel();
+        selection->setCurrentIndex(index, selection->isRowSelected(index.row(), QModelIndex())
+                                              ? QItemSelectionModel::NoUpdate
+                                              : QItemSelectionModel::ClearAndSelect
+                                                    | QItemSelectionModel::Rows);
+    }
     if (photo.isNull())
         return;
     QMenu menu(this);

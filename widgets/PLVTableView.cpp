@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -64,6 +66,8 @@ PLVTableView::PLVTableView(QWidget* parent) : QTableView(parent)
 
     connect(verticalHeader(), &QHeaderView::sectionCountChanged, this,
             &PLVTableView::rowCountChanged);
+    // The header of this view; a header set later (the photo list's) reports no hand resizes.
+    connect(header, &QHeaderView::sectionResized, this, &PLVTableView::noteColumnResize);
 
     hintLabel = new QLabel(tr("Doppelklick für neue Zeile"), this);
     hintLabel->setObjectName(QStringLiteral("hintLabel"));
@@ -111,7 +115,8 @@ void PLVTableView::setModel(QAbstractItemModel* model)
     if (previous && previous != m_delegate)
         previous->deleteLater();
 
-    columnWidthModes.clear();
+    clearColumnWidthModes();
+    m_resizedSinceFit = false;
     storedSelectedRows.clear();
     storedCurrentIndex = QModelIndex();
     // Only these two: the item view's own connections to the model must stay.
@@ -127,6 +132,35 @@ void PLVTableView::setModel(QAbstractItemModel* model)
                 &PLVTableView::slotStoreSelection);
         connect(projectModel, &PLVSqlTableModel::afterSubmit, this,
                 &PLVTableView::slotResetSelection);
+    }
+
+    // Whichever way rows come or go: added, removed, read anew.
+    for (const QMetaObject::Connection& connection : qAsConst(m_rowCountConnections))
+        disconnect(connection);
+    m_rowCountConnections.clear();
+    if (model) {
+        m_rowCountConnections
+            << connect(model, &QAbstractItemModel::rowsInserted, this,
+                       &PLVTableView::updateRowHeader)
+            << connect(model, &QAbstractItemModel::rowsRemoved, this,
+                       &PLVTableView::updateRowHeader)
+            << connect(model, &QAbstractItemModel::modelReset, this,
+                       &PLVTableView::updateRowHeader)
+            << connect(model, &QAbstractItemModel::layoutChanged, this,
+                       &PLVTableView::updateRowHeader);
+    }
+    updateRowHeader();
+}
+
+void PLVTableView::updateRowHeader()
+{
+    if (!model())
+        return;
+    const bool rows = model()->rowCount() > 0;
+    // isHidden, not isVisible: the view itself may not be shown yet.
+    if (verticalHeader()->isHidden() == rows) {
+        verticalHeader()->setVisible(rows);
+        updateGeometries();
     }
 }
 
@@ -169,16 +203,62 @@ void PLVTableView::setColumnWidthMode(const QString& field, int mode, int value)
         columnWidthModes.insert(column, qMakePair(mode, value));
 }
 
+void PLVTableView::clearColumnWidthModes()
+{
+    columnWidthModes.clear();
+    m_percentShares.clear();
+    m_sharesFittedTo = -1;
+}
+
+int PLVTableView::availableWidth() const
+{
+    return width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width() - 5;
+}
+
+int PLVTableView::lastVisibleColumn() const
+{
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = header->count() - 1; visual >= 0; --visual) {
+        const int column = header->logicalIndex(visual);
+        if (!header->isSectionHidden(column))
+            return column;
+    }
+    return -1;
+}
+
+int PLVTableView::neededColumnWidth(int column, const QString& cellText) const
+{
+    int needed = 0;
+    if (!cellText.isEmpty()) {
+        // As the item delegate lays out a cell: a text margin on each side, and the grid line
+        // the cell gives up; two pixels more for rounding.
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        needed = fontMetrics().horizontalAdvance(cellText) + 2 * margin + (showGrid() ? 1 : 0)
+                 + 2;
+    }
+    // The header's text within the header's margins. Not the room of the sort indicator,
+    // which only the sorted column shows: the header's size hint reserves it for every column.
+    const QHeaderView* header = horizontalHeader();
+    if (model() && column >= 0 && column < model()->columnCount()) {
+        const QString title = model()->headerData(column, Qt::Horizontal).toString();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        needed = qMax(needed, header->fontMetrics().horizontalAdvance(title) + 2 * margin + 2);
+    }
+    return needed;
+}
+
 void PLVTableView::fitColumns()
 {
-    if (model())
-        verticalHeader()->setVisible(model()->rowCount() > 0);
+    updateRowHeader();
     QHeaderView* header = horizontalHeader();
     if (header->count() == 0 || columnWidthModes.isEmpty())
         return;
 
-    int available = width() - verticalScrollBar()->width() - verticalHeader()->sizeHint().width()
-                    - 5;
+    const QScopedValueRollback<bool> fitting(m_fitting, true);
+    m_resizedSinceFit = false;
+    m_percentShares.clear();
+    m_sharesFittedTo = availableWidth();
+    int available = m_sharesFittedTo;
     for (int column = 0; column < header->count(); ++column) {
         if (isColumnHidden(column))
             continue;
@@ -192,14 +272,106 @@ void PLVTableView::fitColumns()
         available -= width;
     }
     for (auto mode = columnWidthModes.constBegin(); mode != columnWidthModes.constEnd(); ++mode) {
-        if (mode->first != PercentWidth || isColumnHidden(mode.key())
-            || mode.key() >= header->count())
-            continue;
-        // The fixed and minimum columns may take more than there is; then nothing is left.
-        const int width = mode->second * available / 100;
-        if (width >= 0)
-            setColumnWidth(mode.key(), width);
+        if (mode->first == PercentWidth && !isColumnHidden(mode.key())
+            && mode.key() < header->count())
+            m_percentShares.insert(mode.key(), mode->second);
     }
+    setPercentWidths(available);
+}
+
+// Each percent column gets its share of the width left to them, but not less than the header's
+// smallest section: what that adds, the other percent columns give up in proportion. The fixed
+// and minimum columns may take more than there is; then the percent columns keep their widths.
+void PLVTableView::setPercentWidths(int left)
+{
+    if (left < 0)
+        return;
+    const int minimum = horizontalHeader()->minimumSectionSize();
+    double total = 0;
+    for (double share : qAsConst(m_percentShares))
+        total += share;
+    if (total <= 0)
+        return;
+    QMap<int, double> open = m_percentShares;
+    int rest = static_cast<int>(left * total / 100.0);
+    bool clamped = true;
+    while (clamped && !open.isEmpty()) {
+        clamped = false;
+        double openTotal = 0;
+        for (double share : qAsConst(open))
+            openTotal += share;
+        for (auto share = open.begin(); share != open.end(); ++share) {
+            if (rest * share.value() / openTotal < minimum) {
+                setColumnWidth(share.key(), minimum);
+                rest -= minimum;
+                open.erase(share);
+                clamped = true;
+                break;
+            }
+        }
+        if (clamped)
+            continue;
+        for (auto share = open.constBegin(); share != open.constEnd(); ++share)
+            setColumnWidth(share.key(), static_cast<int>(rest * share.value() / openTotal));
+    }
+}
+
+// The other columns keep their widths (the stretching last one the width its mode gives it),
+// the percent columns share the rest as the fit shared it.
+void PLVTableView::fitPercentColumns()
+{
+    if (!m_keepPercentShares || m_sharesFittedTo < 0 || m_percentShares.isEmpty() || !model())
+        return;
+    const int available = availableWidth();
+    if (available == m_sharesFittedTo)
+        return;
+    m_sharesFittedTo = available;
+
+    QHeaderView* header = horizontalHeader();
+    const int last = header->stretchLastSection() ? lastVisibleColumn() : -1;
+    int left = available;
+    for (int column = 0; column < header->count(); ++column) {
+        if (isColumnHidden(column) || m_percentShares.contains(column))
+            continue;
+        if (column != last) {
+            left -= columnWidth(column);
+            continue;
+        }
+        const auto mode = columnWidthModes.constFind(column);
+        left -= mode != columnWidthModes.constEnd() && mode->first == FixedWidth
+                    ? mode->second
+                    : header->minimumSectionSize();
+    }
+    const QScopedValueRollback<bool> fitting(m_fitting, true);
+    setPercentWidths(left);
+}
+
+void PLVTableView::noteColumnResize(int column, int oldSize, int newSize)
+{
+    if (m_fitting || oldSize == 0 || newSize == 0)
+        return;
+    if (horizontalHeader()->stretchLastSection() && column == lastVisibleColumn())
+        return;
+    m_resizedSinceFit = true;
+    if (!m_percentShares.contains(column))
+        return;
+    // A hand resize sets a new proportion; the percent columns keep their total share.
+    double total = 0;
+    int widths = 0;
+    for (auto share = m_percentShares.constBegin(); share != m_percentShares.constEnd(); ++share) {
+        total += share.value();
+        widths += columnWidth(share.key());
+    }
+    if (widths <= 0)
+        return;
+    for (auto share = m_percentShares.begin(); share != m_percentShares.end(); ++share)
+        share.value() = total * columnWidth(share.key()) / widths;
+}
+
+void PLVTableView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    fitPercentColumns();
 }
 
 void PLVTableView::storeColumnWidths()
@@ -210,6 +382,24 @@ void PLVTableView::storeColumnWidths()
     m_columnWidths.clear();
     for (int column = 0; column < projectModel->columnCount(); ++column)
         m_columnWidths.append(columnWidth(column));
+    if (!m_keepPercentShares || m_percentShares.isEmpty())
+        return;
+    // Percent columns as they share their room: one held at the header's smallest section in a
+    // narrow table would otherwise store a proportion nobody chose.
+    int room = 0;
+    double total = 0;
+    for (auto share = m_percentShares.constBegin(); share != m_percentShares.constEnd(); ++share) {
+        if (share.key() < m_columnWidths.size() && !isColumnHidden(share.key())) {
+            room += m_columnWidths.at(share.key());
+            total += share.value();
+        }
+    }
+    if (total <= 0)
+        return;
+    for (auto share = m_percentShares.constBegin(); share != m_percentShares.constEnd(); ++share) {
+        if (share.key() < m_columnWidths.size() && !isColumnHidden(share.key()))
+            m_columnWidths[share.key()] = qRound(room * share.value() / total);
+    }
 }
 
 void PLVTableView::setColumnWidths(QList<int> widths)

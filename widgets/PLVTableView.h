@@ -38,7 +38,18 @@ public:
     void hideAllColumns();
     void setFieldHidden(QString field, bool hide);
     void setColumnWidthMode(const QString& field, int mode, int value);
+    void clearColumnWidthModes();
     void fitColumns();
+    // When set, the percent columns keep their shares whenever the view's width changes after
+    // a fit: they share what the other columns take less, in the proportion they have (which a
+    // hand resize of one of them changes). Off by default.
+    void setKeepPercentShares(bool keep) { m_keepPercentShares = keep; }
+    // The width a column needs to show its header text, and a cell with that text, in full in
+    // this view's fonts.
+    int neededColumnWidth(int column, const QString& cellText = QString()) const;
+    // Whether a column was resized since the last fit or model other than by the view itself
+    // (a stretch of the last section, showing or hiding a column do not count).
+    bool columnsResizedSinceFit() const { return m_resizedSinceFit; }
 
     // The widths list: one width per model column, 0 for a hidden one.
     void storeColumnWidths();
@@ -86,12 +97,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void updateGeometries() override;
 
 private:
     QToolButton* createButton(const char* name, const QString& icon, int helpId);
     void focusRow(int row);
     void updateHint();
     void removeProjectRow(PLVSqlTableModel* projectModel, int row);
+    // Row numbers only beside rows: shown when the model has rows, hidden when it has none.
+    void updateRowHeader();
+    // The width the fit shares out: the view less its scroll bar, its row numbers and a margin.
+    int availableWidth() const;
+    int lastVisibleColumn() const;
+    void fitPercentColumns();
+    void setPercentWidths(int left);
+    void noteColumnResize(int column, int oldSize, int newSize);
 
     QToolButton* addButton;
     QToolButton* deleteButton;
@@ -108,4 +128,13 @@ private:
     // The delegate made for this view; it belongs to its model, but only this view uses it.
     QPointer<PLVItemDelegate> m_delegate;
     QPointer<PLVSqlTableModel> m_connectedModel;
+    QList<QMetaObject::Connection> m_rowCountConnections;
+    // The percent columns' shares (percent of the width left to them) as of the last fit or
+    // hand resize, and the available width they were last fitted to (-1: not fitted).
+    QMap<int, double> m_percentShares;
+    int m_sharesFittedTo = -1;
+    bool m_keepPercentShares = false;
+    // True while the view sets column widths itself.
+    bool m_fitting = false;
+    bool m_resizedSinceFit = false;
 };

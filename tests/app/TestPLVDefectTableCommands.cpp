@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -47,6 +48,7 @@ private slots:
     void sortingReselectsOnlyTheFirstSelectedDefect_data();
     void sortingReselectsOnlyTheFirstSelectedDefect();
     void openedTableShowsItsOrderWithTheIndicator();
+    void rowNumbersShowWhileTheListHasRows();
 
 private:
     QStringList visibleFields() const;
@@ -512,6 +514,44 @@ void TestPLVDefectTableCommands::openedTableShowsItsOrderWithTheIndicator()
     QCOMPARE(f->project()->save(QString()), 0);
     QCOMPARE(header->sortIndicatorSection(), f->defects()->fieldIndex("description"));
     QCOMPARE(header->sortIndicatorOrder(), order);
+}
+
+// Whichever way defects come or go, the row numbers are there exactly while the list has rows.
+void TestPLVDefectTableCommands::rowNumbersShowWhileTheListHasRows()
+{
+    const QHeaderView* rowNumbers = f->table()->verticalHeader();
+    QTRY_VERIFY(f->table()->paintedOnce());
+    QVERIFY(rowNumbers->isHidden());
+
+    QTest::mouseClick(tableButton("addButton"), Qt::LeftButton);
+    QCOMPARE(f->defects()->rowCount(), 1);
+    QVERIFY(rowNumbers->isVisible());
+    QTest::mouseClick(tableButton("copyButton"), Qt::LeftButton);
+    QCOMPARE(f->defects()->rowCount(), 2);
+    QVERIFY(rowNumbers->isVisible());
+
+    PLVMessageBoxAnswerer answerer(QMessageBox::Yes);
+    for (int left = 1; left >= 0; --left) {
+        f->selectDefect(f->defects()->value(0, "id").toInt());
+        QTest::mouseClick(tableButton("deleteButton"), Qt::LeftButton);
+        QCOMPARE(f->defects()->rowCount(), left);
+        QCOMPARE(rowNumbers->isVisible(), left > 0);
+    }
+
+    // As the data import adds defects: appended to the model and submitted.
+    f->addDefect(QStringLiteral("Riss"));
+    QVERIFY(rowNumbers->isVisible());
+
+    // A new project without defects, then the saved one with its defect opened again.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Zeilen.plp");
+    QCOMPARE(f->project()->save(file), 0);
+    g_projectModified = false;
+    QVERIFY(f->window()->createProject());
+    QVERIFY(rowNumbers->isHidden());
+    QCOMPARE(f->window()->openProject(file, true, true), int(PLVMainWindow::ProjectDone));
+    QCOMPARE(f->defects()->rowCount(), 1);
+    QVERIFY(rowNumbers->isVisible());
 }
 
 PLV_REGISTER_TEST(TestPLVDefectTableCommands)

@@ -76,8 +76,6 @@ private slots:
     void msleepReturnsAtOnceForZeroAndBelow();
     void dataImportActionsFollowTheLinkAndMode_data();
     void dataImportActionsFollowTheLinkAndMode();
-    void compactColumnWidthsFillTheTable_data();
-    void compactColumnWidthsFillTheTable();
     void planViewTakesHalfOrAFifthOfTheWindow();
     void columnWidthsSurviveOpenAndSave_data();
     void columnWidthsSurviveOpenAndSave();
@@ -622,28 +620,6 @@ void TestPLVMainWindow::dataImportActionsFollowTheLinkAndMode()
         QCOMPARE(ui.actionAutomaticNewRecordsImport->text(), newRecordsText);
         QCOMPARE(ui.actionAutomaticUpdateImport->text(), updateText);
     }
-}
-
-void TestPLVMainWindow::compactColumnWidthsFillTheTable_data()
-{
-    QTest::addColumn<QList<int>>("widths");
-    QTest::addColumn<int>("available");
-    QTest::addColumn<QList<int>>("scaled");
-
-    QTest::newRow("hidden column stays 0, last becomes 1")
-        << QList<int>{100, 0, 100} << 200 << QList<int>{100, 0, 1};
-    QTest::newRow("scaled and rounded") << QList<int>{10, 10, 10} << 35 << QList<int>{12, 12, 1};
-    QTest::newRow("trailing hidden columns")
-        << QList<int>{40, 60, 0, 0} << 50 << QList<int>{20, 1, 0, 0};
-    QTest::newRow("all hidden") << QList<int>{0, 0} << 300 << QList<int>{0, 0};
-}
-
-void TestPLVMainWindow::compactColumnWidthsFillTheTable()
-{
-    QFETCH(QList<int>, widths);
-    QFETCH(int, available);
-    QFETCH(QList<int>, scaled);
-    QCOMPARE(PLVMainWindow::scaledColumnWidths(widths, available), scaled);
 }
 
 void TestPLVMainWindow::planViewTakesHalfOrAFifthOfTheWindow()

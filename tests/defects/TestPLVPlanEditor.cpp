@@ -13,10 +13,12 @@
 
 #include <QColorDialog>
 #include <QGraphicsPathItem>
+#include <QGraphicsView>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 
@@ -45,6 +47,8 @@ private slots:
     void toolButtonsTransformTheSelection();
     void colouringATextKeepsItsContent();
     void movedItemsAreWritten();
+    void planFitsTheViewOnceItHasItsSize_data();
+    void planFitsTheViewOnceItHasItsSize();
 
 private:
     // The editor on the main plan, shown (not run) so that the test drives it.
@@ -396,6 +400,48 @@ void TestPLVPlanEditor::movedItemsAreWritten()
     QCOMPARE(stored("marker_text", textId, "pos_x").toDouble(), at.x());
     QCOMPARE(stored("marker_text", textId, "pos_y").toDouble(), at.y());
     QVERIFY(g_projectModified);
+}
+
+void TestPLVPlanEditor::planFitsTheViewOnceItHasItsSize_data()
+{
+    QTest::addColumn<int>("toolStripWidth");
+    QTest::newRow("as shown") << 0;
+    // The view's size changes by the layout alone, the dialog keeps its own.
+    QTest::newRow("view made narrower") << 300;
+    QTest::newRow("view made wider") << 1;
+}
+
+// The whole plan in view, as large as the view allows: a side of the plan (2:1) on the view's
+// edges, no scroll bar, whenever the view's size has settled.
+void TestPLVPlanEditor::planFitsTheViewOnceItHasItsSize()
+{
+    QFETCH(int, toolStripWidth);
+    m_editor = openEditor();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+    const QSize dialogSize = m_editor->size();
+    auto* view = m_editor->findChild<QGraphicsView*>("gvPlanEditor");
+    auto* toolStrip = m_editor->findChild<QWidget*>("dockWidget");
+    QVERIFY(view && toolStrip);
+    if (toolStripWidth > 0) {
+        QTest::qWait(50);
+        const int before = view->width();
+        toolStrip->setFixedWidth(toolStripWidth);
+        QTRY_VERIFY(view->width() != before);
+    }
+    QCOMPARE(m_editor->size(), dialogSize);
+
+    const auto shown = [view] {
+        return view->mapFromScene(view->scene()->sceneRect()).boundingRect();
+    };
+    QTRY_VERIFY2(qAbs(shown().width() - view->viewport()->width()) <= 6
+                     && view->viewport()->rect().contains(shown()),
+                 qPrintable(QStringLiteral("plan %1 x %2 in a view of %3 x %4")
+                                .arg(shown().width())
+                                .arg(shown().height())
+                                .arg(view->viewport()->width())
+                                .arg(view->viewport()->height())));
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    QVERIFY(!view->verticalScrollBar()->isVisible());
 }
 
 PLV_REGISTER_TEST(TestPLVPlanEditor)

@@ -9,14 +9,17 @@
 #include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
 
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
@@ -36,6 +39,8 @@ private slots:
     void removingImportedPhotoRemembersIt_data();
     void removingImportedPhotoRemembersIt();
     void turningStoresAndKeepsDiaryMark();
+    void contextMenuTurnsThePhotoUnderTheMouse_data();
+    void contextMenuTurnsThePhotoUnderTheMouse();
     void editorResultMarksPhotoChanged_data();
     void editorResultMarksPhotoChanged();
     void everyWayOutSetsPhotoCount_data();
@@ -289,6 +294,60 @@ void TestPLVPhotoInfoDialog::turningStoresAndKeepsDiaryMark()
     QCOMPARE(PLVTestPictures::quarterColours(stored), QString("rgbw"));
     QCOMPARE(m_fixture->project()->photoInfoModel()->value(0, "velbrin_data_modified").toInt(), 0);
     QVERIFY(m_dialog->findChild<QPushButton*>("pbStartPhotoEditor")->isEnabled());
+}
+
+void TestPLVPhotoInfoDialog::contextMenuTurnsThePhotoUnderTheMouse_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QList<int>>("selectedAfter");
+    QTest::newRow("another photo than the selected one") << QList<int>{0} << QList<int>{1};
+    QTest::newRow("a photo of a selection of two") << QList<int>{0, 1} << QList<int>{0, 1};
+}
+
+// A right click on a photo of the list, then "nach rechts drehen": that photo turns, made the
+// current one first; one of a selection leaves the selection as it is.
+void TestPLVPhotoInfoDialog::contextMenuTurnsThePhotoUnderTheMouse()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(QList<int>, selectedAfter);
+    const int first = m_fixture->addPhoto(PLVTestPictures::quarters({800, 600}), "a");
+    const int second = m_fixture->addPhoto(PLVTestPictures::quarters({800, 600}), "b");
+    openDialog();
+    auto* view = m_dialog->findChild<PLVTableView*>("tvImageInfo");
+    QCOMPARE(view->currentIndex().row(), 0);
+    selectRows(selected);
+
+    // The popup's action is chosen as soon as the menu is open.
+    QStringList entries;
+    QTimer chooser;
+    connect(&chooser, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        chooser.stop();
+        for (QAction* action : menu->actions()) {
+            entries << action->text();
+            if (action->text() == QStringLiteral("Bild um 90° nach rechts drehen"))
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    chooser.start(10);
+    const QPoint at = view->visualRect(view->model()->index(1, 1)).center();
+    QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &event);
+
+    QVERIFY(entries.contains(QStringLiteral("Bild um 90° nach rechts drehen")));
+    QCOMPARE(m_fixture->storedSize(second), QSize(600, 800));
+    QCOMPARE(m_fixture->storedSize(first), QSize(800, 600));
+    QCOMPARE(view->currentIndex().row(), 1);
+    QList<int> rows;
+    for (const QModelIndex& index : view->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(rows, selectedAfter);
 }
 
 void TestPLVPhotoInfoDialog::editorResultMarksPhotoChanged_data()

@@ -41,6 +41,7 @@ private slots:
     void defectWidthsFollowTheTableFormat_data();
     void defectWidthsFollowTheTableFormat();
     void fitColumnsByModes();
+    void rowNumbersOnlyBesideRows();
     void selectionSurvivesASubmit();
     void programmaticFocusOpensNoEditor();
 
@@ -521,6 +522,35 @@ void TestPLVTableView::fitColumnsByModes()
     m_view->setColumnWidth(statuses->fieldIndex("status"), 33);
     m_view->fitColumns();
     QCOMPARE(m_view->columnWidth(statuses->fieldIndex("status")), 33);
+}
+
+// Rows added, submitted, reverted, removed or read with a model: the row numbers follow.
+void TestPLVTableView::rowNumbersOnlyBesideRows()
+{
+    const QHeaderView* rowNumbers = m_view->verticalHeader();
+    PLVSqlTableModel* companies = m_project->companyModel();
+    m_view->setModel(companies);
+    repaint();
+    QVERIFY(rowNumbers->isHidden());
+
+    addCompany("Bau GmbH", -1);
+    QVERIFY(rowNumbers->isVisible());
+    companies->revertAll();
+    QCOMPARE(companies->rowCount(), 0);
+    QVERIFY(rowNumbers->isHidden());
+
+    addCompany("Bau GmbH", -1);
+    QVERIFY(companies->submitChanges(true));
+    QVERIFY(rowNumbers->isVisible());
+    QVERIFY(companies->removeRowsAndSubmit(0, 1, QModelIndex(), true));
+    QCOMPARE(companies->rowCount(), 0);
+    QVERIFY(rowNumbers->isHidden());
+
+    // Another model, with rows, and back.
+    m_view->setModel(m_project->statusModel());
+    QVERIFY(rowNumbers->isVisible());
+    m_view->setModel(companies);
+    QVERIFY(rowNumbers->isHidden());
 }
 
 void TestPLVTableView::selectionSurvivesASubmit()

@@ -1,0 +1,284 @@
+#include "PLVDefectWindowFixture.h"
+#include "PLVMainWindow.h"
+#include "PLVPlanGraphicsView.h"
+#include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+#include "PLVTableView.h"
+#include "PLVTestRegistry.h"
+
+#include <QDate>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSqlRecord>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+// The widths of the main window's defect table in this system's fonts: numbers, dates and
+// headers shown in full, description and company sharing the rest of the compact table
+// whatever changes its width, the last column taking only what is left over.
+class TestPLVDefectTableColumns : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void numbersDatesAndHeadersAreShownInFull_data();
+    void numbersDatesAndHeadersAreShownInFull();
+    void compactTableKeepsItsSharesWhenItsWidthChanges_data();
+    void compactTableKeepsItsSharesWhenItsWidthChanges();
+
+private:
+    void startWindow(const QSize& size);
+    void addDatedDefects(int count);
+    int column(const char* field) const;
+    int visibleWidthSum() const;
+    bool headerTextFits(int column) const;
+    void switchFormat();
+
+    std::unique_ptr<PLVDefectWindowFixture> f;
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+void TestPLVDefectTableColumns::init()
+{
+}
+
+void TestPLVDefectTableColumns::cleanup()
+{
+    f.reset();
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator.reset();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void TestPLVDefectTableColumns::startWindow(const QSize& size)
+{
+    f.reset(new PLVDefectWindowFixture);
+    QVERIFY(f->project()->isValid());
+    f->window()->resize(size);
+    QTRY_COMPARE(f->window()->size(), size);
+    QTRY_VERIFY(f->table()->paintedOnce());
+    QTRY_VERIFY(!f->table()->fitColumnsPending);
+}
+
+// The widest dates of the year and four-digit numbers.
+void TestPLVDefectTableColumns::addDatedDefects(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const int id = f->addDefect(QStringLiteral("Riss im Putz neben dem Fenster %1").arg(i));
+        QVERIFY(id > 0);
+        PLVSqlTableModel* model = f->defects();
+        const int row = f->rowOf(id);
+        for (const char* field : {"creation_date", "correction_date", "deadline_1", "deadline_2"})
+            model->setValue(row, QLatin1String(field), QDate(2028, 12, 28));
+        QVERIFY(model->submitChanges(true));
+    }
+    QCoreApplication::processEvents();
+}
+
+int TestPLVDefectTableColumns::column(const char* field) const
+{
+    return f->defects()->fieldIndex(QLatin1String(field));
+}
+
+int TestPLVDefectTableColumns::visibleWidthSum() const
+{
+    int sum = 0;
+    for (int c = 0; c < f->defects()->columnCount(); ++c) {
+        if (!f->table()->isColumnHidden(c))
+            sum += f->table()->columnWidth(c);
+    }
+    return sum;
+}
+
+// As the style lays out a header section that is not sorted.
+bool TestPLVDefectTableColumns::headerTextFits(int column) const
+{
+    const QHeaderView* header = f->table()->horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.state |= QStyle::State_Horizontal;
+    option.orientation = Qt::Horizontal;
+    option.rect = QRect(0, 0, header->sectionSize(column), header->height());
+    option.text = f->defects()->headerData(column, Qt::Horizontal).toString();
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    return header->fontMetrics().horizontalAdvance(option.text) <= label.width();
+}
+
+void TestPLVDefectTableColumns::switchFormat()
+{
+    QTest::mouseClick(f->window()->form().pbDefectTableDisplayFormat, Qt::LeftButton);
+    QTRY_VERIFY(!f->table()->fitColumnsPending);
+}
+
+void TestPLVDefectTableColumns::numbersDatesAndHeadersAreShownInFull_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("detailed");
+
+    for (const QString& language : {QStringLiteral("de_DE"), QStringLiteral("en_US")}) {
+        for (const QSize& size : {QSize(1013, 571), QSize(1600, 1000)}) {
+            for (bool detailed : {false, true}) {
+                const QString name = QStringLiteral("%1 %2x%3 %4")
+                                         .arg(language)
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(detailed ? "detailed" : "compact");
+                QTest::newRow(qPrintable(name)) << language << size << detailed;
+            }
+        }
+    }
+}
+
+// A first start: the default widths are at least what the cells and headers need.
+void TestPLVDefectTableColumns::numbersDatesAndHeadersAreShownInFull()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    QFETCH(bool, detailed);
+
+    const QLocale locale(language);
+    QLocale::setDefault(locale);
+    if (locale.language() != QLocale::German) {
+        m_translator.reset(new QTranslator);
+        QVERIFY(m_translator->load(QStringLiteral("plv_usa"),
+                                   QCoreApplication::applicationDirPath()
+                                       + QStringLiteral("/../Translations")));
+        QCoreApplication::installTranslator(m_translator.get());
+    }
+    startWindow(size);
+    addDatedDefects(3);
+    if (detailed)
+        switchFormat();
+    QCOMPARE(f->defects()->headerData(column("number"), Qt::Horizontal).toString(),
+             locale.language() == QLocale::German ? QStringLiteral("Nr.")
+                                                  : QStringLiteral("No."));
+
+    PLVTableView* table = f->table();
+    QAbstractItemView* view = table;
+    const int last = column("status_id");
+    for (int c = 0; c < f->defects()->columnCount(); ++c) {
+        if (table->isColumnHidden(c))
+            continue;
+        const QString field = f->defects()->record().fieldName(c);
+        const bool shared = !detailed && (field == "description" || field == "company_id");
+        if (field == "number" || field.endsWith("date") || field.startsWith("deadline"))
+            QVERIFY2(view->sizeHintForColumn(c) <= table->columnWidth(c),
+                     qPrintable(QStringLiteral("%1: %2 needed, %3 given")
+                                    .arg(field)
+                                    .arg(view->sizeHintForColumn(c))
+                                    .arg(table->columnWidth(c))));
+        if (!shared && c != last)
+            QVERIFY2(headerTextFits(c), qPrintable(field));
+    }
+}
+
+void TestPLVDefectTableColumns::compactTableKeepsItsSharesWhenItsWidthChanges_data()
+{
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QSize>("then");
+    QTest::addColumn<double>("share");
+
+    QTest::newRow("window made larger") << QSize(1013, 571) << "" << QSize(1600, 1000) << 0.65;
+    QTest::newRow("window made smaller") << QSize(1600, 1000) << "" << QSize(1300, 800) << 0.65;
+    QTest::newRow("plan view made narrower")
+        << QSize(1600, 1000) << "plan view" << QSize(1600, 1000) << 0.65;
+    QTest::newRow("second start with the widths stored at the first")
+        << QSize(1013, 571) << "reopen" << QSize(1600, 1000) << 0.65;
+    QTest::newRow("stored widths with a stretched last column")
+        << QSize(1013, 571) << "stretched last column stored" << QSize(1600, 1000) << 0.65;
+    QTest::newRow("description widened by hand")
+        << QSize(1600, 1000) << "by hand" << QSize(1300, 800) << 0.8;
+    QTest::newRow("description widened by hand, then reopened")
+        << QSize(1600, 1000) << "by hand, reopen" << QSize(1300, 800) << 0.8;
+}
+
+void TestPLVDefectTableColumns::compactTableKeepsItsSharesWhenItsWidthChanges()
+{
+    QFETCH(QSize, first);
+    QFETCH(QString, change);
+    QFETCH(QSize, then);
+    QFETCH(double, share);
+
+    startWindow(first);
+    addDatedDefects(2);
+    PLVTableView* table = f->table();
+    const int description = column("description");
+    const int company = column("company_id");
+    const int last = column("status_id");
+    const QList<int> fixed = {column("number"), column("roomname"), column("priority"),
+                              column("correction_date")};
+    QList<int> fixedWidths;
+    for (int c : fixed)
+        fixedWidths << table->columnWidth(c);
+
+    if (change.startsWith("by hand")) {
+        // Widened as the user drags its edge: the company column gives the room.
+        const int both = table->columnWidth(description) + table->columnWidth(company);
+        table->horizontalHeader()->resizeSection(description, qRound(both * share));
+        table->horizontalHeader()->resizeSection(company, both - qRound(both * share));
+    }
+    if (change.endsWith("reopen")) {
+        // Closing stores the widths; the next project opens with them.
+        QVERIFY(f->window()->closeProject(false));
+        QVERIFY(f->window()->createProject());
+        addDatedDefects(2);
+    }
+    if (change == "stored widths with a stretched last column") {
+        // What an earlier version stored: the last column stretched over half the table.
+        QStringList widths;
+        for (int c = 0; c < f->defects()->columnCount(); ++c) {
+            const int width = table->isColumnHidden(c) ? 0 : table->columnWidth(c);
+            widths << QString::number(c == description ? 61
+                                      : c == company   ? 33
+                                      : c == last      ? 512
+                                                       : width);
+        }
+        const QString key = table->columnWidthsKey();
+        QVERIFY(f->window()->closeProject(false));
+        QSettings().setValue(key, widths);
+        QVERIFY(f->window()->createProject());
+        addDatedDefects(2);
+    }
+    f->window()->resize(then);
+    QTRY_COMPARE(f->window()->size(), then);
+    if (change == "plan view") {
+        const int narrower = f->planView()->width() / 2;
+        f->planView()->setMinimumWidth(narrower);
+        f->planView()->setMaximumWidth(narrower);
+    }
+    // Settled: the plan view has the width the window gives it and ends at the window's right
+    // margin, the table has the rest.
+    QWidget* central = f->window()->centralWidget();
+    QTRY_COMPARE(f->planView()->width(), f->planView()->maximumWidth());
+    QTRY_COMPARE(f->planView()->geometry().right() + 1
+                     + central->layout()->contentsMargins().right(),
+                 central->width());
+    // The last column (its default width is 80, more than its header needs) stretches over a
+    // few pixels of rounding, not over the table.
+    QTRY_COMPARE(visibleWidthSum(), table->viewport()->width());
+    QTRY_VERIFY2(table->columnWidth(last) <= 80 + 10,
+                 qPrintable(QString::number(table->columnWidth(last))));
+
+    for (int i = 0; i < fixed.size(); ++i)
+        QCOMPARE(table->columnWidth(fixed.at(i)), fixedWidths.at(i));
+    const double parts = table->columnWidth(description) + table->columnWidth(company);
+    QVERIFY2(qAbs(table->columnWidth(description) / parts - share) < 0.02,
+             qPrintable(QStringLiteral("%1 : %2")
+                            .arg(table->columnWidth(description))
+                            .arg(table->columnWidth(company))));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+}
+
+PLV_REGISTER_TEST(TestPLVDefectTableColumns)
+#include "TestPLVDefectTableColumns.moc"
