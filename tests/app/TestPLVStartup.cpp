@@ -1,16 +1,24 @@
 #include "PLVGlobals.h"
+#include "PLVLanguageDialog.h"
 #include "PLVMainWindow.h"
+#include "PLVPhotoInfoDialog.h"
 #include "PLVProject.h"
 #include "PLVShellSettings.h"
 #include "PLVSpellChecker.h"
+#include "PLVSqlTableModel.h"
 #include "PLVStartup.h"
+#include "PLVTableView.h"
 #include "PLVTestHelper.h"
+#include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
 #include "PLVUserDataFile.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QDialog>
+#include <QPushButton>
 #include <QProcess>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -51,6 +59,9 @@ private slots:
     void wrongConnectModeArgumentsAreReportedInOneBox();
     void connectModeNewDoesNotReplaceAnExistingFileUnasked();
     void reopenAfterRestartOpensTheProjectInsteadOfTheCommandLine();
+    void languageRestartReopensOnlyTheProjectOpenAtTheRestart_data();
+    void languageRestartReopensOnlyTheProjectOpenAtTheRestart();
+    void workingSessionPaintsNoEmptyPicture();
     void realProgramOpensTheProjectNamedOnItsCommandLine_data();
     void realProgramOpensTheProjectNamedOnItsCommandLine();
 
@@ -527,6 +538,182 @@ void TestPLVStartup::reopenAfterRestartOpensTheProjectInsteadOfTheCommandLine()
     QVERIFY(m_startup->openStartProject({"plenvo", dir.filePath(QStringLiteral("other.plp"))}));
     QCOMPARE(m_startup->mainWindow()->project()->filepath(), file);
     QVERIFY(!PLVShellSettings::hasReopenFilename());
+}
+
+void TestPLVStartup::languageRestartReopensOnlyTheProjectOpenAtTheRestart_data()
+{
+    QTest::addColumn<QString>("atRestart"); // commandLine, saved, new
+
+    QTest::newRow("the command line's project") << "commandLine";
+    QTest::newRow("a project saved under another name") << "saved";
+    QTest::newRow("a new project never saved") << "new";
+}
+
+// Started with a project on the command line, the user works in another project and restarts
+// after a language change: the restarted program, given the same command line, opens the project
+// of the moment of the restart, or none when it had no file.
+void TestPLVStartup::languageRestartReopensOnlyTheProjectOpenAtTheRestart()
+{
+    QFETCH(QString, atRestart);
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("Erster.plp"));
+    const QString other = dir.filePath(QStringLiteral("Zweiter.plp"));
+    for (const QString& file : {first, other}) {
+        PLVProject project;
+        QVERIFY(project.createProject());
+        QCOMPARE(project.save(file), 0);
+        QVERIFY(project.closeProject());
+    }
+    PLVShellSettings::setLanguage(QLocale::German);
+    PLVShellSettings::setCountry(QLocale::Germany);
+    const QStringList commandLine{QStringLiteral("plenvo"), first};
+
+    PLVMessageBoxAnswerer answerer(QMessageBox::No);
+    startupWithWindow();
+    QVERIFY(m_startup->openStartProject(commandLine));
+    PLVMainWindow* window = m_startup->mainWindow();
+    QCOMPARE(window->project()->filepath(), first);
+    if (atRestart == QLatin1String("saved"))
+        QCOMPARE(window->openProject(other, false, true), int(PLVMainWindow::ProjectDone));
+    else if (atRestart == QLatin1String("new"))
+        QVERIFY(window->createProject());
+
+    answerer.enqueueButtonText(QStringLiteral("Jetzt neu starten"));
+    QTimer::singleShot(0, window, [window]() {
+        PLVLanguageDialog dialog(window);
+        dialog.project = window->project();
+        QTest::mouseClick(dialog.form().radioButtonLangEnglish, Qt::LeftButton);
+        QTest::mouseClick(dialog.form().pbOk, Qt::LeftButton);
+        if (window->project()->isValid())
+            QCoreApplication::exit(7);
+    });
+    const int result = qApp->exec();
+    QCOMPARE(result, int(PLVMainWindow::RestartExitCode));
+    int starts = 0;
+    m_startup->setDetachedStarter([&starts](const QString&, const QStringList&) {
+        ++starts;
+        return true;
+    });
+    m_startup->restartIfRequested(result);
+    QCOMPARE(starts, 1);
+
+    // The restarted program, with the first start's arguments.
+    delete m_startup;
+    m_startup = nullptr;
+    startupWithWindow();
+    QVERIFY(m_startup->openStartProject(commandLine));
+    PLVProject* reopened = m_startup->mainWindow()->project();
+    QVERIFY(reopened->isValid());
+    if (atRestart == QLatin1String("new"))
+        QVERIFY2(reopened->isNewProject(), qPrintable(reopened->filepath()));
+    else
+        QCOMPARE(reopened->filepath(), atRestart == QLatin1String("saved") ? other : first);
+    QVERIFY(!PLVShellSettings::hasReopenFilename());
+}
+
+namespace {
+QStringList g_paintWarnings;
+void collectPaintWarnings(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (text.startsWith(QLatin1String("QPainter::")))
+        g_paintWarnings << text;
+}
+}
+
+// What a user does on a first day, from the start with a project on the command line: the
+// defects in both formats with a row selected, the plan, the photo list, the print preview. No
+// picture is painted that has nothing to paint on (Qt: "Paint device returned engine == 0").
+void TestPLVStartup::workingSessionPaintsNoEmptyPicture()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Tag.plp"));
+    const QString picture = dir.filePath(QStringLiteral("bild.jpg"));
+    QVERIFY(PLVTestPictures::writeFile(
+        picture, PLVTestPictures::jpeg(PLVTestPictures::quarters(QSize(800, 600)))));
+    int withPhoto = -1;
+    {
+        PLVProject project;
+        QVERIFY(project.createProject());
+        const int planId = project.storePlanFromFile(picture, 800, false, 0);
+        QVERIFY(planId > 0);
+        const int planRow = project.appendPlanInfo(planId, QStringLiteral("EG"), QString(),
+                                                   QDate(2026, 1, 5));
+        const int planInfoId = project.planInfoModel()->value(planRow, "id").toInt();
+        QVERIFY(project.planInfoModel()->submitChanges(true));
+        PLVSqlTableModel* defects = project.defectModel();
+        for (const char* description : {"Riss ohne Foto", "Fleck mit Foto"}) {
+            const int row = project.appendDefect();
+            defects->setValue(row, "description", QString::fromUtf8(description));
+            defects->setValue(row, "plan_info_id", planInfoId);
+            defects->setValue(row, "plan_id", planId);
+            withPhoto = defects->value(row, "id").toInt();
+        }
+        QVERIFY(defects->submitChanges(true));
+        QVERIFY(project.appendMarker(1, 100.0, 100.0, 0.1, 0.0, "#ffff00", "#000000", 9.0, 0.0,
+                                     0.0, planInfoId, withPhoto) >= 0);
+        QVERIFY(project.markerModel()->submitChanges(true));
+        const int imageId = project.createImageFromFile(picture);
+        QVERIFY(imageId > 0);
+        QVERIFY(project.appendPhotoInfo(withPhoto, QDate(2026, 1, 6), "Fleck", QString(), imageId,
+                                        0) >= 0);
+        QVERIFY(project.photoInfoModel()->submitChanges(true));
+        defects->setValueById(withPhoto, "image_cnt", 1);
+        QVERIFY(defects->submitChanges(true));
+        QCOMPARE(project.save(file), 0);
+        QVERIFY(project.closeProject());
+    }
+
+    g_paintWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectPaintWarnings);
+    PLVMessageBoxAnswerer answerer(QMessageBox::Cancel);
+    startupWithWindow();
+    PLVMainWindow* window = m_startup->mainWindow();
+    window->resize(1200, 700);
+    QVERIFY(m_startup->openStartProject({QStringLiteral("plenvo"), file}));
+    QCOMPARE(window->project()->filepath(), file);
+    PLVTableView* table = window->form().tvDefects;
+    PLVSqlTableModel* defects = window->project()->defectModel();
+    // Each row selected in each format: the plan shows, the photo count paints its cell.
+    for (int format = 0; format < 2; ++format) {
+        for (int row = 0; row < defects->rowCount(); ++row) {
+            table->selectRow(row);
+            table->viewport()->repaint();
+            window->repaint();
+            QApplication::processEvents();
+        }
+        QTest::mouseClick(window->form().pbDefectTableDisplayFormat, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The photo list and the print preview (or the filter dialog it may need), each painted and
+    // closed again; the preview's chooser takes the compact list.
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal->property("plvSeen").toBool())
+            return;
+        modal->setProperty("plvSeen", true);
+        shown << QString::fromLatin1(modal->metaObject()->className());
+        // Clicked from the event loop: the preview runs a loop of its own, and this timer does
+        // not fire while its own slot runs.
+        if (auto* compact = modal->findChild<QPushButton*>("pbPrintModeShort")) {
+            QTimer::singleShot(0, compact, &QPushButton::click);
+            return;
+        }
+        modal->repaint();
+        QTimer::singleShot(100, modal, &QWidget::close);
+    });
+    closer.start(50);
+    {
+        PLVPhotoInfoDialog photos(window->project(), withPhoto, window);
+        photos.exec();
+    }
+    window->form().actionPrintPreview->trigger();
+    closer.stop();
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    QVERIFY2(shown.size() >= 3, qPrintable(shown.join(' ')));
+    QVERIFY2(g_paintWarnings.isEmpty(), qPrintable(g_paintWarnings.join('\n')));
 }
 
 void TestPLVStartup::realProgramOpensTheProjectNamedOnItsCommandLine_data()
