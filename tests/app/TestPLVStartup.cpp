@@ -48,6 +48,10 @@ private slots:
     void programTranslationName();
     void translatorsLoadEachLanguage_data();
     void translatorsLoadEachLanguage();
+    void countsReadInSingularAndPlural_data();
+    void countsReadInSingularAndPlural();
+    void oneWordForOneThingInEveryWindow_data();
+    void oneWordForOneThingInEveryWindow();
     void highDpiNotice_data();
     void highDpiNotice();
     void proxyStyleMakesSmallIcons22Pixels();
@@ -343,6 +347,132 @@ void TestPLVStartup::translatorsLoadEachLanguage()
     m_startup->createMainWindow();
     QCOMPARE(m_startup->mainWindow()->windowTitle(), title);
     QCOMPARE(m_startup->mainWindow()->form().menuFile->title(), fileMenu);
+}
+
+void TestPLVStartup::countsReadInSingularAndPlural_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("three");
+
+    const QString added = QStringLiteral("%n Adressen wurden der Firmenliste hinzugefügt.");
+    QTest::newRow("German, addresses") << "de_DE" << "PLVCompanyImportDBDialog" << added
+        << "1 Adresse wurde der Firmenliste hinzugefügt."
+        << "3 Adressen wurden der Firmenliste hinzugefügt.";
+    QTest::newRow("English, addresses") << "en_GB" << "PLVCompanyImportFieldAssignDialog" << added
+        << "1 address was added to the company list."
+        << "3 addresses were added to the company list.";
+    QTest::newRow("US English, addresses") << "en_US" << "PLVCompanyImportDBDialog" << added
+        << "1 address was added to the company list."
+        << "3 addresses were added to the company list.";
+    QTest::newRow("Spanish, addresses") << "es_ES" << "PLVCompanyImportFieldAssignDialog" << added
+        << "Se añadió 1 dirección a la lista de empresas."
+        << "Se añadieron 3 direcciones a la lista de empresas.";
+
+    const QString shortened = QStringLiteral(
+        "Für %n Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.");
+    QTest::newRow("German, shortened fields") << "de_DE" << "PLVCompanyImportFieldAssignDialog"
+        << shortened << "Für 1 Adressfeld wurde der Text gekürzt, da er für die Firmenliste zu lang war."
+        << "Für 3 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.";
+    QTest::newRow("Spanish, shortened fields") << "es_ES" << "PLVCompanyImportFieldAssignDialog"
+        << shortened
+        << "Se acortó el texto de 1 campo de dirección porque era demasiado largo para la lista "
+           "de empresas."
+        << "Se acortaron los textos de 3 campos de dirección porque eran demasiado largos para la "
+           "lista de empresas.";
+    const QString failed = QStringLiteral(
+        "Es ist sind Fehler aufgetreten.\nDie Größe von %n bestehenden Fotos konnte nicht "
+        "geändert werden.");
+    QTest::newRow("German, photos not resized") << "de_DE" << "PLVSettingsImageSizeDialog"
+        << failed
+        << "Es ist ein Fehler aufgetreten.\nDie Größe von 1 bestehenden Foto konnte nicht "
+           "geändert werden."
+        << "Es sind Fehler aufgetreten.\nDie Größe von 3 bestehenden Fotos konnte nicht "
+           "geändert werden.";
+    QTest::newRow("English, photos not resized") << "en_GB" << "PLVSettingsImageSizeDialog"
+        << failed << "An error has occurred.\nThe size of 1 existing photo could not be changed."
+        << "Errors have occurred.\nThe size of 3 existing photos could not be changed.";
+}
+
+// A count of one reads in the singular, in each of the four languages (German through its own
+// catalogue of count forms).
+void TestPLVStartup::countsReadInSingularAndPlural()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, one);
+    QFETCH(QString, three);
+
+    m_startup = new PLVStartup(*qApp);
+    m_startup->installTranslators(QLocale(locale));
+    const QByteArray contextName = context.toLatin1();
+    const QByteArray sourceText = source.toUtf8();
+    QCOMPARE(QCoreApplication::translate(contextName, sourceText, nullptr, 1), one);
+    QCOMPARE(QCoreApplication::translate(contextName, sourceText, nullptr, 3), three);
+}
+
+void TestPLVStartup::oneWordForOneThingInEveryWindow_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("term");     // as every text of the thing has it, case ignored
+    QTest::addColumn<QStringList>("texts"); // "context|source"
+
+    // Where the room, its room-book number, the extended deadlines and the correction
+    // instruction are named: the list's columns and suggestion lists, the defect editor, the
+    // filter dialog, the printed lists and the import's choice of defects.
+    const QStringList room = {"PLVProject|Raum", "PLVDefectEditorClass|Raumname",
+                              "PLVFilterDialogClass|Nach Raum", "PLVFilterDialog|Nach Raum\n",
+                              "QObject|Raum: ", "PLVDataImportDefectAssignDialog|\nRaumname: "};
+    const QStringList roomBook = {
+        "PLVProject|Raumbuch-Nr.", "PLVDefectEditorClass|Raumbuch-Nr.",
+        "PLVFilterDialogClass|Nach Raumbuch-Nr.", "PLVFilterDialog|Nach Raumbuch-Nr.\n",
+        "QObject|Raumbuch-Nr: ", "PLVDataImportDefectAssignDialog|\nRaumbuch-Nr.: "};
+    const QStringList extended = {
+        "PLVProject|1. Nachfrist", "PLVProject|2. Nachfrist", "PLVDefectEditorClass|1. Nachfrist",
+        "PLVDefectEditorClass|2. Nachfrist", "QObject|1. Nachfrist: ", "QObject|2. Nachfrist: ",
+        "PLVDataImportDefectAssignDialog|\n1.Nachfrist: ",
+        "PLVDataImportDefectAssignDialog|\n2.Nachfrist: "};
+    const QStringList instruction = {
+        "PLVProject|Beseitigungsanweisung", "PLVDefectEditorClass|Beseitigungsanweisung",
+        "QObject|Beseitigungsanweisung: ",
+        "PLVDataImportDefectAssignDialog|\nBeseitigungsanweisung:\n"};
+    for (const char* locale : {"en_GB", "en_US"}) {
+        QTest::addRow("%s: room", locale) << locale << "room" << room;
+        QTest::addRow("%s: room schedule", locale) << locale << "room schedule" << roomBook;
+        QTest::addRow("%s: extended deadline", locale) << locale << "extended deadline"
+                                                        << extended;
+        QTest::addRow("%s: rectification", locale) << locale << "rectification instruction"
+                                                    << instruction;
+    }
+    QTest::newRow("es_ES: room") << "es_ES" << "sala" << room;
+    QTest::newRow("es_ES: room schedule") << "es_ES" << "libro de salas" << roomBook;
+    QTest::newRow("es_ES: extended deadline") << "es_ES" << "prórroga" << extended;
+    QTest::newRow("es_ES: rectification") << "es_ES" << "instrucción de subsanación"
+                                           << instruction;
+}
+
+// The same thing has the same name in every window of a language ("Sala", not "estancia" in
+// one window and "local" in another).
+void TestPLVStartup::oneWordForOneThingInEveryWindow()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, term);
+    QFETCH(QStringList, texts);
+
+    m_startup = new PLVStartup(*qApp);
+    m_startup->installTranslators(QLocale(locale));
+    QStringList others;
+    for (const QString& text : qAsConst(texts)) {
+        const QByteArray context = text.section(QLatin1Char('|'), 0, 0).toLatin1();
+        const QByteArray source = text.section(QLatin1Char('|'), 1).toUtf8();
+        const QString translated = QCoreApplication::translate(context, source);
+        if (!translated.contains(term, Qt::CaseInsensitive))
+            others << text + QStringLiteral(" -> ") + translated;
+    }
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
 }
 
 void TestPLVStartup::highDpiNotice_data()
