@@ -372,9 +372,12 @@ Do you want to replace it with a new, empty project? The data in this file will 
         <source>Sie haben keine Datensätze zum Import ausgewählt</source>
         <translation>You have not selected any records to import</translation>
     </message>
-    <message>
-        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
-        <translation>%1 addresses were added to the company list.</translation>
+    <message numerus="yes">
+        <source>%n Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>
+            <numerusform>%n address was added to the company list.</numerusform>
+            <numerusform>%n addresses were added to the company list.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -560,13 +563,19 @@ If the first line contains column names, you can start the import at the second 
         <source>Import von Adressen</source>
         <translation>Import of addresses</translation>
     </message>
-    <message>
-        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
-        <translation>%1 addresses were added to the company list.</translation>
+    <message numerus="yes">
+        <source>%n Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>
+            <numerusform>%n address was added to the company list.</numerusform>
+            <numerusform>%n addresses were added to the company list.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.</source>
-        <translation>Texts were shortened for %1 address fields because they were too long for the company list.</translation>
+    <message numerus="yes">
+        <source>Für %n Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.</source>
+        <translation>
+            <numerusform>The text of %n address field was shortened because it was too long for the company list.</numerusform>
+            <numerusform>Texts were shortened for %n address fields because they were too long for the company list.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -620,7 +629,7 @@ If the first line contains column names, you can start the import at the second 
     </message>
     <message>
         <source>Velbrin (*.vb2)</source>
-        <translation>Velbrin (*.vb2)</translation>
+        <translation>Velbrin files (*.vb2)</translation>
     </message>
     <message>
         <source>Plenvo Projekt (*.plp)</source>
@@ -632,7 +641,7 @@ If the first line contains column names, you can start the import at the second 
     </message>
     <message>
         <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
-        <translation>Address files (*.csv *.txt *asc *.tab *.prn);;all files (*.*)</translation>
+        <translation>Address files (*.csv *.txt *asc *.tab *.prn);;All files (*.*)</translation>
     </message>
 </context>
 <context>
@@ -808,6 +817,22 @@ texts that have been entered in this field before.</translation>
         <source>Niedrig</source>
         <translation>Low</translation>
     </message>
+    <message>
+        <source>UG-001</source>
+        <translation>B-001</translation>
+    </message>
+    <message>
+        <source>EG-001</source>
+        <translation>GF-001</translation>
+    </message>
+    <message>
+        <source>OG-001</source>
+        <translation>1F-001</translation>
+    </message>
+    <message>
+        <source>DG-001</source>
+        <translation>AT-001</translation>
+    </message>
 </context>
 <context>
     <name>PLVCompleterTextEdit</name>
@@ -882,7 +907,7 @@ Room name: </translation>
         <source>
 Raumbuch-Nr.: </source>
         <translation>
-Room book no.: </translation>
+Room schedule no.: </translation>
     </message>
     <message>
         <source>
@@ -969,7 +994,7 @@ Plan: </translation>
 Beseitigungsanweisung:
 </source>
         <translation>
-Correction instruction:
+Rectification instruction:
 </translation>
     </message>
     <message>
@@ -982,13 +1007,13 @@ Priority: </translation>
         <source>
 1.Nachfrist: </source>
         <translation>
-1st extension: </translation>
+1st extended deadline: </translation>
     </message>
     <message>
         <source>
 2.Nachfrist: </source>
         <translation>
-2nd extension: </translation>
+2nd extended deadline: </translation>
     </message>
     <message>
         <source>
@@ -1212,7 +1237,7 @@ Do you want to replace it?</translation>
     <message>
         <source>Nach Raumbuch-Nr.
 </source>
-        <translation>By room book no.
+        <translation>By room schedule no.
 </translation>
     </message>
     <message>
@@ -1342,7 +1367,7 @@ To print all defects, remove all ticks.</translation>
     </message>
     <message>
         <source>Nach Raumbuch-Nr.</source>
-        <translation>By room book no.</translation>
+        <translation>By room schedule no.</translation>
     </message>
     <message>
         <source>Nach Priorität</source>
@@ -1616,7 +1641,7 @@ To print all defects, remove all ticks.</translation>
     </message>
     <message>
         <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
-        <translation>Pictures (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
+        <translation>Images (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
     </message>
 </context>
 <context>
@@ -2334,7 +2359,7 @@ You select several objects by clicking them while holding down the Ctrl key.
     <message>
         <source>Ihre Änderungen werden jetzt in das Bild übernommen.
 Dieser Vorgang lässt sich nicht rückgängig machen.</source>
-        <translation>Your changes will now be applied to the picture.
+        <translation>Your changes will now be applied to the image.
 This cannot be undone.</translation>
     </message>
     <message>
@@ -2439,15 +2464,15 @@ Do you really want to delete these photos?</translation>
     </message>
     <message>
         <source>Bild um 90° nach links drehen</source>
-        <translation>Rotate picture 90° to the left</translation>
+        <translation>Rotate image 90° to the left</translation>
     </message>
     <message>
         <source>Bild um 90° nach rechts drehen</source>
-        <translation>Rotate picture 90° to the right</translation>
+        <translation>Rotate image 90° to the right</translation>
     </message>
     <message>
         <source>Bild um 180° drehen</source>
-        <translation>Rotate picture 180°</translation>
+        <translation>Rotate image 180°</translation>
     </message>
 </context>
 <context>
@@ -2851,6 +2876,10 @@ Please check your write permissions for the folder and the free space on the dri
     <message>
         <source>Der gewählte Seitenbereich liegt hinter der letzten Seite der Mängelliste (Seite %1). Es wurde nichts gedruckt.</source>
         <translation>The chosen page range lies after the last page of the defect list (page %1). Nothing was printed.</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -3404,14 +3433,6 @@ Compression applies only to newly added %2.</translation>
         <translation>Photo size</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Sie haben die Größe für den Import von Plänen reduziert.&lt;/p&gt;%1 bestehende Pläne sind größer als die aktuelle Einstellung. Sollen diese Pläne verkleinert werden?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Achtung: &lt;br&gt;Dieser Vorgang kann nicht rückgängig gemacht werden. &lt;/span&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;You have reduced the size for importing plans.&lt;/p&gt;%1 existing plans are larger than the current setting. Do you want to reduce these plans?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Caution: &lt;br&gt;This cannot be undone. &lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Sie haben die Größe für den Import von Fotos reduziert.&lt;/p&gt;%1 bestehende Fotos sind größer als die aktuelle Einstellung. Sollen diese Fotos verkleinert werden?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Achtung: &lt;br&gt;Dieser Vorgang kann nicht rückgängig gemacht werden. &lt;/span&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;You have reduced the size for importing photos.&lt;/p&gt;%1 existing photos are larger than the current setting. Do you want to reduce these photos?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Caution: &lt;br&gt;This cannot be undone. &lt;/span&gt;</translation>
-    </message>
-    <message>
         <source>Es wird daher empfohlen, ein Backup der Datei mit der bisherigen Auflösung zu erstellen.&lt;/p&gt;</source>
         <translation>It is therefore recommended to make a backup of the file at the current resolution.&lt;/p&gt;</translation>
     </message>
@@ -3460,18 +3481,6 @@ Die Größe der bestehenden Fotos konnte nicht geändert werden.</source>
 The size of the existing photos could not be changed.</translation>
     </message>
     <message>
-        <source>Es ist sind Fehler aufgetreten.
-Die Größe von %1 bestehenden Pläne konnte nicht geändert werden.</source>
-        <translation>Errors have occurred.
-The size of %1 existing plans could not be changed.</translation>
-    </message>
-    <message>
-        <source>Es ist sind Fehler aufgetreten.
-Die Größe von %1 bestehenden Fotos konnte nicht geändert werden.</source>
-        <translation>Errors have occurred.
-The size of %1 existing photos could not be changed.</translation>
-    </message>
-    <message>
         <source>Die Größe der bestehenden Pläne wurde erfolgreich geändert.
 Die Backup-Datei %1 wurde erstellt.</source>
         <translation>The size of the existing plans was changed successfully.
@@ -3498,6 +3507,40 @@ Klicken Sie im Hauptfenster auf &apos;Datei-&gt;Datenbank bereinigen&apos;, um d
         <translation>
 
 Click &apos;File-&gt;Compact database&apos; in the main window to reduce the file size.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Sie haben die Größe für den Import von Plänen reduziert.&lt;/p&gt;%n bestehende Pläne sind größer als die aktuelle Einstellung. Sollen diese Pläne verkleinert werden?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Achtung: &lt;br&gt;Dieser Vorgang kann nicht rückgängig gemacht werden. &lt;/span&gt;</source>
+        <translation>
+            <numerusform>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;You have reduced the size for importing plans.&lt;/p&gt;%n existing plan is larger than the current setting. Do you want to reduce this plan?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Caution: &lt;br&gt;This cannot be undone. &lt;/span&gt;</numerusform>
+            <numerusform>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;You have reduced the size for importing plans.&lt;/p&gt;%n existing plans are larger than the current setting. Do you want to reduce these plans?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Caution: &lt;br&gt;This cannot be undone. &lt;/span&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Sie haben die Größe für den Import von Fotos reduziert.&lt;/p&gt;%n bestehende Fotos sind größer als die aktuelle Einstellung. Sollen diese Fotos verkleinert werden?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Achtung: &lt;br&gt;Dieser Vorgang kann nicht rückgängig gemacht werden. &lt;/span&gt;</source>
+        <translation>
+            <numerusform>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;You have reduced the size for importing photos.&lt;/p&gt;%n existing photo is larger than the current setting. Do you want to reduce this photo?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Caution: &lt;br&gt;This cannot be undone. &lt;/span&gt;</numerusform>
+            <numerusform>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;You have reduced the size for importing photos.&lt;/p&gt;%n existing photos are larger than the current setting. Do you want to reduce these photos?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Caution: &lt;br&gt;This cannot be undone. &lt;/span&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Es ist sind Fehler aufgetreten.
+Die Größe von %n bestehenden Pläne konnte nicht geändert werden.</source>
+        <translation>
+            <numerusform>An error has occurred.
+The size of %n existing plan could not be changed.</numerusform>
+            <numerusform>Errors have occurred.
+The size of %n existing plans could not be changed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Es ist sind Fehler aufgetreten.
+Die Größe von %n bestehenden Fotos konnte nicht geändert werden.</source>
+        <translation>
+            <numerusform>An error has occurred.
+The size of %n existing photo could not be changed.</numerusform>
+            <numerusform>Errors have occurred.
+The size of %n existing photos could not be changed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4143,7 +4186,7 @@ Do you want to delete this company in Plenvo as well?
     </message>
     <message>
         <source>Velbrins (*.vb2)</source>
-        <translation>Velbrins (*.vb2)</translation>
+        <translation>Velbrin files (*.vb2)</translation>
     </message>
     <message>
         <source>Die Velbrin-Datei ist im Velbrin-Programm zur Bearbeitung geöffnet.
@@ -5557,7 +5600,7 @@ from your e-mail program (Outlook, Thunderbird, ...).</translation>
     </message>
     <message>
         <source>Beseitigungsanweisung: </source>
-        <translation>Correction instruction: </translation>
+        <translation>Rectification instruction: </translation>
     </message>
     <message>
         <source>Typ: </source>
@@ -5573,7 +5616,7 @@ from your e-mail program (Outlook, Thunderbird, ...).</translation>
     </message>
     <message>
         <source>Raumbuch-Nr: </source>
-        <translation>Room book no: </translation>
+        <translation>Room schedule no.: </translation>
     </message>
     <message>
         <source>Index </source>

@@ -372,9 +372,12 @@ ya existe.
         <source>Sie haben keine Datensätze zum Import ausgewählt</source>
         <translation>No ha seleccionado ningún registro para importar</translation>
     </message>
-    <message>
-        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
-        <translation>Se añadieron %1 direcciones a la lista de empresas.</translation>
+    <message numerus="yes">
+        <source>%n Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>
+            <numerusform>Se añadió %n dirección a la lista de empresas.</numerusform>
+            <numerusform>Se añadieron %n direcciones a la lista de empresas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -560,13 +563,19 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
         <source>Import von Adressen</source>
         <translation>Importación de direcciones</translation>
     </message>
-    <message>
-        <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
-        <translation>Se añadieron %1 direcciones a la lista de empresas.</translation>
+    <message numerus="yes">
+        <source>%n Adressen wurden der Firmenliste hinzugefügt.</source>
+        <translation>
+            <numerusform>Se añadió %n dirección a la lista de empresas.</numerusform>
+            <numerusform>Se añadieron %n direcciones a la lista de empresas.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Für %1 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.</source>
-        <translation>Se acortaron los textos de %1 campos de dirección porque eran demasiado largos para la lista de empresas.</translation>
+    <message numerus="yes">
+        <source>Für %n Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.</source>
+        <translation>
+            <numerusform>Se acortó el texto de %n campo de dirección porque era demasiado largo para la lista de empresas.</numerusform>
+            <numerusform>Se acortaron los textos de %n campos de dirección porque eran demasiado largos para la lista de empresas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -620,11 +629,11 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
     </message>
     <message>
         <source>Velbrin (*.vb2)</source>
-        <translation>Velbrin (*.vb2)</translation>
+        <translation>Archivos de Velbrin (*.vb2)</translation>
     </message>
     <message>
         <source>Plenvo Projekt (*.plp)</source>
-        <translation>Proyecto de Plenvo (*.plp)</translation>
+        <translation>Proyecto Plenvo (*.plp)</translation>
     </message>
     <message>
         <source>Zu importierende Adressdatei auswählen</source>
@@ -632,7 +641,7 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
     </message>
     <message>
         <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
-        <translation>Archivos de direcciones (*.csv *.txt *asc *.tab *.prn);;todos los archivos (*.*)</translation>
+        <translation>Archivos de direcciones (*.csv *.txt *asc *.tab *.prn);;Todos los archivos (*.*)</translation>
     </message>
 </context>
 <context>
@@ -808,6 +817,22 @@ textos que se han introducido antes en este campo.</translation>
         <source>Niedrig</source>
         <translation>Baja</translation>
     </message>
+    <message>
+        <source>UG-001</source>
+        <translation>S-001</translation>
+    </message>
+    <message>
+        <source>EG-001</source>
+        <translation>PB-001</translation>
+    </message>
+    <message>
+        <source>OG-001</source>
+        <translation>P1-001</translation>
+    </message>
+    <message>
+        <source>DG-001</source>
+        <translation>BC-001</translation>
+    </message>
 </context>
 <context>
     <name>PLVCompleterTextEdit</name>
@@ -876,13 +901,13 @@ Descripción:
         <source>
 Raumname: </source>
         <translation>
-Nombre del local: </translation>
+Nombre de la sala: </translation>
     </message>
     <message>
         <source>
 Raumbuch-Nr.: </source>
         <translation>
-N.º libro de locales: </translation>
+N.º de libro de salas: </translation>
     </message>
     <message>
         <source>
@@ -1206,13 +1231,13 @@ Möchten Sie sie ersetzen?</source>
     <message>
         <source>Nach Raum
 </source>
-        <translation>Por estancia
+        <translation>Por sala
 </translation>
     </message>
     <message>
         <source>Nach Raumbuch-Nr.
 </source>
-        <translation>Por n.º de libro de estancias
+        <translation>Por n.º de libro de salas
 </translation>
     </message>
     <message>
@@ -1338,11 +1363,11 @@ Para imprimir todos los defectos, quite todas las marcas.</translation>
     </message>
     <message>
         <source>Nach Raum</source>
-        <translation>Por estancia</translation>
+        <translation>Por sala</translation>
     </message>
     <message>
         <source>Nach Raumbuch-Nr.</source>
-        <translation>Por n.º de libro de estancias</translation>
+        <translation>Por n.º de libro de salas</translation>
     </message>
     <message>
         <source>Nach Priorität</source>
@@ -2851,6 +2876,10 @@ Compruebe sus permisos de escritura para la carpeta y el espacio libre en el dis
         <source>Der gewählte Seitenbereich liegt hinter der letzten Seite der Mängelliste (Seite %1). Es wurde nichts gedruckt.</source>
         <translation>El intervalo de páginas elegido está después de la última página de la lista de defectos (página %1). No se ha imprimido nada.</translation>
     </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>PLVPrintModeSelectDialog</name>
@@ -2989,11 +3018,11 @@ Compruebe sus permisos de escritura para la carpeta y el espacio libre en el dis
     </message>
     <message>
         <source>1. Nachfrist</source>
-        <translation>1.er plazo adicional</translation>
+        <translation>1.ª prórroga</translation>
     </message>
     <message>
         <source>2. Nachfrist</source>
-        <translation>2.º plazo adicional</translation>
+        <translation>2.ª prórroga</translation>
     </message>
     <message>
         <source>Status</source>
@@ -3403,14 +3432,6 @@ La compresión solo se aplica a los %2 añadidos a partir de ahora.</translation
         <translation>Tamaño de foto</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Sie haben die Größe für den Import von Plänen reduziert.&lt;/p&gt;%1 bestehende Pläne sind größer als die aktuelle Einstellung. Sollen diese Pläne verkleinert werden?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Achtung: &lt;br&gt;Dieser Vorgang kann nicht rückgängig gemacht werden. &lt;/span&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Ha reducido el tamaño para importar planos.&lt;/p&gt;%1 planos existentes son mayores que la configuración actual. ¿Desea reducir estos planos?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Atención: &lt;br&gt;Esta operación no se puede deshacer. &lt;/span&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Sie haben die Größe für den Import von Fotos reduziert.&lt;/p&gt;%1 bestehende Fotos sind größer als die aktuelle Einstellung. Sollen diese Fotos verkleinert werden?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Achtung: &lt;br&gt;Dieser Vorgang kann nicht rückgängig gemacht werden. &lt;/span&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Ha reducido el tamaño para importar fotos.&lt;/p&gt;%1 fotos existentes son mayores que la configuración actual. ¿Desea reducir estas fotos?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Atención: &lt;br&gt;Esta operación no se puede deshacer. &lt;/span&gt;</translation>
-    </message>
-    <message>
         <source>Es wird daher empfohlen, ein Backup der Datei mit der bisherigen Auflösung zu erstellen.&lt;/p&gt;</source>
         <translation>Por ello se recomienda crear una copia de seguridad del archivo con la resolución actual.&lt;/p&gt;</translation>
     </message>
@@ -3459,18 +3480,6 @@ Die Größe der bestehenden Fotos konnte nicht geändert werden.</source>
 No se pudo cambiar el tamaño de las fotos existentes.</translation>
     </message>
     <message>
-        <source>Es ist sind Fehler aufgetreten.
-Die Größe von %1 bestehenden Pläne konnte nicht geändert werden.</source>
-        <translation>Se han producido errores.
-No se pudo cambiar el tamaño de %1 planos existentes.</translation>
-    </message>
-    <message>
-        <source>Es ist sind Fehler aufgetreten.
-Die Größe von %1 bestehenden Fotos konnte nicht geändert werden.</source>
-        <translation>Se han producido errores.
-No se pudo cambiar el tamaño de %1 fotos existentes.</translation>
-    </message>
-    <message>
         <source>Die Größe der bestehenden Pläne wurde erfolgreich geändert.
 Die Backup-Datei %1 wurde erstellt.</source>
         <translation>El tamaño de los planos existentes se cambió correctamente.
@@ -3497,6 +3506,40 @@ Klicken Sie im Hauptfenster auf &apos;Datei-&gt;Datenbank bereinigen&apos;, um d
         <translation>
 
 Haga clic en &apos;Archivo-&gt;Compactar base de datos&apos; en la ventana principal para reducir el tamaño del archivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Sie haben die Größe für den Import von Plänen reduziert.&lt;/p&gt;%n bestehende Pläne sind größer als die aktuelle Einstellung. Sollen diese Pläne verkleinert werden?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Achtung: &lt;br&gt;Dieser Vorgang kann nicht rückgängig gemacht werden. &lt;/span&gt;</source>
+        <translation>
+            <numerusform>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Ha reducido el tamaño para importar planos.&lt;/p&gt;%n plano existente es mayor que la configuración actual. ¿Desea reducir este plano?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Atención: &lt;br&gt;Esta operación no se puede deshacer. &lt;/span&gt;</numerusform>
+            <numerusform>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Ha reducido el tamaño para importar planos.&lt;/p&gt;%n planos existentes son mayores que la configuración actual. ¿Desea reducir estos planos?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Atención: &lt;br&gt;Esta operación no se puede deshacer. &lt;/span&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Sie haben die Größe für den Import von Fotos reduziert.&lt;/p&gt;%n bestehende Fotos sind größer als die aktuelle Einstellung. Sollen diese Fotos verkleinert werden?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Achtung: &lt;br&gt;Dieser Vorgang kann nicht rückgängig gemacht werden. &lt;/span&gt;</source>
+        <translation>
+            <numerusform>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Ha reducido el tamaño para importar fotos.&lt;/p&gt;%n foto existente es mayor que la configuración actual. ¿Desea reducir esta foto?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Atención: &lt;br&gt;Esta operación no se puede deshacer. &lt;/span&gt;</numerusform>
+            <numerusform>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br&gt;Ha reducido el tamaño para importar fotos.&lt;/p&gt;%n fotos existentes son mayores que la configuración actual. ¿Desea reducir estas fotos?&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Atención: &lt;br&gt;Esta operación no se puede deshacer. &lt;/span&gt;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Es ist sind Fehler aufgetreten.
+Die Größe von %n bestehenden Pläne konnte nicht geändert werden.</source>
+        <translation>
+            <numerusform>Se ha producido un error.
+No se pudo cambiar el tamaño de %n plano existente.</numerusform>
+            <numerusform>Se han producido errores.
+No se pudo cambiar el tamaño de %n planos existentes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Es ist sind Fehler aufgetreten.
+Die Größe von %n bestehenden Fotos konnte nicht geändert werden.</source>
+        <translation>
+            <numerusform>Se ha producido un error.
+No se pudo cambiar el tamaño de %n foto existente.</numerusform>
+            <numerusform>Se han producido errores.
+No se pudo cambiar el tamaño de %n fotos existentes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4142,7 +4185,7 @@ se ha eliminado en el Velbrin.
     </message>
     <message>
         <source>Velbrins (*.vb2)</source>
-        <translation>Velbrins (*.vb2)</translation>
+        <translation>Archivos de Velbrin (*.vb2)</translation>
     </message>
     <message>
         <source>Die Velbrin-Datei ist im Velbrin-Programm zur Bearbeitung geöffnet.
@@ -4834,11 +4877,11 @@ subsanarse, o no por completo.</translation>
     </message>
     <message>
         <source>1. Nachfrist, falls die erste Frist erfolglos verstrichen ist.</source>
-        <translation>1.er plazo adicional, si el primer plazo ha vencido sin resultado.</translation>
+        <translation>1.ª prórroga, si el primer plazo ha vencido sin resultado.</translation>
     </message>
     <message>
         <source>2. Nachfrist, falls die erste Nachfrist erfolglos verstrichen ist.</source>
-        <translation>2.º plazo adicional, si el primer plazo adicional ha vencido sin resultado.</translation>
+        <translation>2.ª prórroga, si la primera prórroga ha vencido sin resultado.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4878,7 +4921,7 @@ Los defectos asignados a él pierden su asignación.</translation>
     </message>
     <message>
         <source>Ersetzt den ausgewählten Plan durch eine neue Planversion.</source>
-        <translation>Sustituye el plano seleccionado por una nueva versión.</translation>
+        <translation>Sustituye el plano seleccionado por una nueva versión del plano.</translation>
     </message>
     <message>
         <source>Ordnet den ausgewählten Plan dem Mangel zu.</source>
@@ -5496,7 +5539,7 @@ de su programa de correo (Outlook, Thunderbird, ...).</translation>
     </message>
     <message>
         <source>Raum: </source>
-        <translation>Estancia: </translation>
+        <translation>Sala: </translation>
     </message>
     <message>
         <source>Status: </source>
@@ -5556,7 +5599,7 @@ de su programa de correo (Outlook, Thunderbird, ...).</translation>
     </message>
     <message>
         <source>Beseitigungsanweisung: </source>
-        <translation>Instrucción de corrección: </translation>
+        <translation>Instrucción de subsanación: </translation>
     </message>
     <message>
         <source>Typ: </source>
@@ -5572,7 +5615,7 @@ de su programa de correo (Outlook, Thunderbird, ...).</translation>
     </message>
     <message>
         <source>Raumbuch-Nr: </source>
-        <translation>N.º libro de estancias: </translation>
+        <translation>N.º de libro de salas: </translation>
     </message>
     <message>
         <source>Index </source>

@@ -133,8 +133,7 @@ void PLVProjectFileCommands::compactDatabase()
 
 bool PLVProjectFileCommands::restartProgram()
 {
-    // The project is only reopened by name when it has a file; a cancelled or failed close
-    // keeps the program running.
+    // A cancelled or failed close keeps the program running.
     if (saveProject(false, false) != PLVMainWindow::ProjectDone)
         return false;
     const QString file = w->m_project->isValid() && !w->m_project->isNewProject()
@@ -142,10 +141,9 @@ bool PLVProjectFileCommands::restartProgram()
                              : QString();
     if (!w->closeProject(false))
         return false;
-    if (file.isEmpty())
-        PLVShellSettings::removeReopenFilename();
-    else
-        PLVShellSettings::setReopenFilename(file);
+    // The restarted program gets the first start's arguments; the reopen name, empty for a
+    // project without a file, tells it to open this project and not the command line's.
+    PLVShellSettings::setReopenFilename(file);
     QCoreApplication::exit(PLVMainWindow::RestartExitCode);
     return true;
 }

@@ -164,17 +164,18 @@ void PLVSettingsImageSizeDialog::shrink(int size, const QList<int>& ids)
     const QString title = plans ? tr("Plangröße") : tr("Fotogröße");
     const bool neverSaved = project->isNewProject();
     QString text =
-        (plans ? tr("<html><head/><body><p><br>Sie haben die Größe für den Import von Plänen "
-                    "reduziert.</p>%1 bestehende Pläne sind größer als die aktuelle "
-                    "Einstellung. Sollen diese Pläne verkleinert werden?<p><span style=\" "
-                    "font-weight:600;\">Achtung: <br>Dieser Vorgang kann nicht rückgängig "
-                    "gemacht werden. </span>")
-               : tr("<html><head/><body><p><br>Sie haben die Größe für den Import von Fotos "
-                    "reduziert.</p>%1 bestehende Fotos sind größer als die aktuelle "
-                    "Einstellung. Sollen diese Fotos verkleinert werden?<p><span style=\" "
-                    "font-weight:600;\">Achtung: <br>Dieser Vorgang kann nicht rückgängig "
-                    "gemacht werden. </span>"))
-            .arg(ids.size());
+        plans ? tr("<html><head/><body><p><br>Sie haben die Größe für den Import von Plänen "
+                   "reduziert.</p>%n bestehende Pläne sind größer als die aktuelle "
+                   "Einstellung. Sollen diese Pläne verkleinert werden?<p><span style=\" "
+                   "font-weight:600;\">Achtung: <br>Dieser Vorgang kann nicht rückgängig "
+                   "gemacht werden. </span>",
+                   nullptr, ids.size())
+              : tr("<html><head/><body><p><br>Sie haben die Größe für den Import von Fotos "
+                   "reduziert.</p>%n bestehende Fotos sind größer als die aktuelle "
+                   "Einstellung. Sollen diese Fotos verkleinert werden?<p><span style=\" "
+                   "font-weight:600;\">Achtung: <br>Dieser Vorgang kann nicht rückgängig "
+                   "gemacht werden. </span>",
+                   nullptr, ids.size());
     text += neverSaved ? QStringLiteral("</p>")
                        : tr("Es wird daher empfohlen, ein Backup der Datei mit der bisherigen "
                             "Auflösung zu erstellen.</p>");
@@ -236,11 +237,12 @@ void PLVSettingsImageSizeDialog::shrink(int size, const QList<int>& ids)
     if (result > 0) {
         QMessageBox::critical(
             this, tr("Fehler"),
-            (plans ? tr("Es ist sind Fehler aufgetreten.\nDie Größe von %1 bestehenden Pläne "
-                        "konnte nicht geändert werden.")
-                   : tr("Es ist sind Fehler aufgetreten.\nDie Größe von %1 bestehenden Fotos "
-                        "konnte nicht geändert werden."))
-                .arg(result));
+            plans ? tr("Es ist sind Fehler aufgetreten.\nDie Größe von %n bestehenden Pläne "
+                       "konnte nicht geändert werden.",
+                       nullptr, result)
+                  : tr("Es ist sind Fehler aufgetreten.\nDie Größe von %n bestehenden Fotos "
+                       "konnte nicht geändert werden.",
+                       nullptr, result));
         return;
     }
     QString done;

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSettings>
@@ -391,6 +392,18 @@ bool PLVStatusDialog::eventFilter(QObject* obj, QEvent* event)
         return true;
     }
     return QDialog::eventFilter(obj, event);
+}
+
+void PLVStatusDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in a cell ends only that edit, which the cell's editor commits itself; passed on to
+    // the dialog it would press "Schließen".
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && ui.tvStatus->viewport()->isAncestorOf(focusWidget())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void PLVStatusDialog::setTooltips()

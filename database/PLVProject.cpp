@@ -522,7 +522,7 @@ void PLVProject::writeCompleterDefaults()
                               + QLatin1String(PLVCompleterSettings::EnabledKey),
                           QStringLiteral("true"));
         PLVCompleterSettings::writeValues(
-            settings, entry.second, PLVCompleterSettings::builtInList(entry.first, "PLVProject"));
+            settings, entry.second, PLVCompleterSettings::builtInList(entry.first));
     }
 }
 

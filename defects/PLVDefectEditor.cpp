@@ -2,6 +2,7 @@
 
 #include "PLVCompanyDialog.h"
 #include "PLVCompleter.h"
+#include "PLVDateEdit.h"
 #include "PLVDateText.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
@@ -29,6 +30,7 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QToolTip>
 
 const char* const PLVDefectEditor::GeometryKey = "DefectDialog/Geometry";
@@ -65,6 +67,55 @@ private:
     QDialog* m_dialog;
 };
 
+// The author's initials: at most two ASCII letters (the empty alternative lets fewer through).
+// The rule applies to what is typed: a stored value it refuses (an imported name) stays as it
+// is and may be shortened, but nothing can be typed into it.
+class AuthorValidator : public QRegExpValidator
+{
+public:
+    explicit AuthorValidator(QObject* parent)
+        : QRegExpValidator(QRegExp(QStringLiteral("([a-z]|[A-Z]|){2}"), Qt::CaseSensitive),
+                           parent)
+    {
+    }
+
+    void setStoredText(const QString& text) { m_stored = text; }
+
+    State validate(QString& input, int& pos) const override
+    {
+        const State state = QRegExpValidator::validate(input, pos);
+        return state != Acceptable && isPartOfStoredText(input) ? Acceptable : state;
+    }
+
+private:
+    // The stored text with none, some or all of its characters left out; the case is ignored,
+    // since what is typed is shown in capitals.
+    bool isPartOfStoredText(const QString& text) const
+    {
+        if (m_stored.isEmpty())
+            return false;
+        int from = 0;
+        for (const QChar ch : text) {
+            from = m_stored.indexOf(ch, from, Qt::CaseInsensitive);
+            if (from < 0)
+                return false;
+            ++from;
+        }
+        return true;
+    }
+
+    QString m_stored;
+};
+
+// A box shows its longest entry where the dialog has room for it, up to twice the width the
+// form gives it; beyond that the open list shows it (Qt makes the list as wide as its longest
+// entry).
+void fitToLongestEntry(QComboBox* combo, int formWidth)
+{
+    const int needed = qMin(combo->sizeHint().width(), 2 * formWidth);
+    combo->setMinimumWidth(qMax(formWidth, needed));
+}
+
 // A failed append or submit: the SQL error when there is one, else the caller's own text.
 void reportStoreFailure(QWidget* parent, const QSqlError& error, const QString& text,
                         const char* function, int line)
@@ -97,11 +148,21 @@ PLVDefectEditor::PLVDefectEditor(const QModelIndex& index, PLVProject* project,
     ui.buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
     restoreGeometry(QSettings().value(QLatin1String(GeometryKey)).toByteArray());
 
-    // At most two ASCII letters; the empty alternative lets fewer letters through.
-    ui.leUserId->setValidator(new QRegExpValidator(
-        QRegExp(QStringLiteral("([a-z]|[A-Z]|){2}"), Qt::CaseSensitive), ui.leUserId));
+    auto* authorValidator = new AuthorValidator(ui.leUserId);
+    ui.leUserId->setValidator(authorValidator);
+    // Each date field's calendar button follows its field when Tab moves on; the form's tab
+    // order can only name the fields.
+    for (PLVDateEdit* edit :
+         {ui.deCreationDate, ui.deCorrectionDate, ui.deDeadline1, ui.deDeadline2})
+        QWidget::setTabOrder(edit, edit->popupButton());
 
     initCompleters();
+    // The status box keeps the width of its entries, also of one added while the dialog is open.
+    ui.cbxStatus->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(ui.cbxStatus->model(), &QAbstractItemModel::rowsInserted, this,
+            [this, formWidth = ui.cbxStatus->minimumWidth()]() {
+                fitToLongestEntry(ui.cbxStatus, formWidth);
+            });
     ui.pbPlanDialog->setText(tr("Planverwaltung"));
     ui.pbPhotoEditor->setText(
         photoButtonText(defectModel->value(index.row(), QStringLiteral("image_cnt")).toInt()));
@@ -132,6 +193,8 @@ PLVDefectEditor::PLVDefectEditor(const QModelIndex& index, PLVProject* project,
         mapper->addMapping(mapping.second, defectModel->fieldIndex(QLatin1String(mapping.first)));
         mapping.second->installEventFilter(escapeRejects);
     }
+    authorValidator->setStoredText(
+        defectModel->value(index.row(), QStringLiteral("user_id")).toString());
     mapper->setCurrentModelIndex(index);
 
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &PLVDefectEditor::slotAccepted);

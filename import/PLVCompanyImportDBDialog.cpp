@@ -329,8 +329,8 @@ void PLVCompanyImportDBDialog::slot_pbImport_clicked()
     }
     g_projectModified = true;
     QMessageBox::information(this, tr("Firmen-Import"),
-                             tr("%1 Adressen wurden der Firmenliste hinzugefügt.")
-                                 .arg(ticked.size()));
+                             tr("%n Adressen wurden der Firmenliste hinzugefügt.", nullptr,
+                                ticked.size()));
     accept();
 }
 

@@ -259,12 +259,13 @@ void PLVCompanyImportFieldAssignDialog::slot_pbImport_clicked()
     g_projectModified = true;
     const int imported = qMax(0, records.size() - firstRow);
     QMessageBox::information(this, tr("Import von Adressen"),
-                             tr("%1 Adressen wurden der Firmenliste hinzugefügt.").arg(imported));
+                             tr("%n Adressen wurden der Firmenliste hinzugefügt.", nullptr,
+                                imported));
     if (shortenedFields > 0)
         QMessageBox::information(this, tr("Import von Adressen"),
-                                 tr("Für %1 Adressfelder wurden Texte gekürzt, da sie für die "
-                                    "Firmenliste zu lang waren.")
-                                     .arg(shortenedFields));
+                                 tr("Für %n Adressfelder wurden Texte gekürzt, da sie für die "
+                                    "Firmenliste zu lang waren.",
+                                    nullptr, shortenedFields));
     accept();
 }
 

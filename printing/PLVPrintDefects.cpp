@@ -212,7 +212,7 @@ bool PLVPrintDefects::askPdfFilePath(QString* path)
     for (;;) {
         PLVHelper::restoreCursor();
         QString chosen = selectSaveFileName(parent, tr("Speichern als PDF-Dokument"), start,
-                                            QStringLiteral("Pdf files (*.pdf)"), nullptr,
+                                            tr("PDF-Dateien (*.pdf)"), nullptr,
                                             QFileDialog::Options(),
                                             FileDialogPurpose::PDFExport);
         if (chosen.isEmpty())

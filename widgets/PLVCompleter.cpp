@@ -78,7 +78,7 @@ void PLVCompleter::seedDefaults()
     const int code = PLVCompleterSettings::builtInListForColumn(m_tableId, m_columnId);
     if (code == PLVCompleterSettings::NoList)
         return;
-    m_values = PLVCompleterSettings::builtInList(code, "PLVCompleter");
+    m_values = PLVCompleterSettings::builtInList(code);
     save(false);
 }
 

@@ -129,7 +129,7 @@ void PLVCompleterDialog::resetCompleterSettings()
     const QString table = PLVSqlTableModel::tableDisplayName(DefectTableId);
     for (const BuiltInField& field : BuiltInFields) {
         writeValues(table, QCoreApplication::translate("PLVProject", field.title),
-                    PLVCompleterSettings::builtInList(field.code, "PLVCompleterDialog"));
+                    PLVCompleterSettings::builtInList(field.code));
     }
 }
 

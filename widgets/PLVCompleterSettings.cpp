@@ -13,7 +13,8 @@ const char* const PLVCompleterSettings::InitKey = "init";
 const char* const PLVCompleterSettings::LanguageKey = "Language";
 
 namespace {
-// Source texts of the built-in lists; translated by the class that writes them.
+// Source texts of the built-in lists, translated in this class's context whoever writes them.
+const char* const kTranslationContext = "PLVCompleterSettings";
 const char* const kRoomNames[] = {
     QT_TRANSLATE_NOOP("PLVCompleterSettings", "Büro"),
     QT_TRANSLATE_NOOP("PLVCompleterSettings", "Küche"),
@@ -22,7 +23,13 @@ const char* const kRoomNames[] = {
     QT_TRANSLATE_NOOP("PLVCompleterSettings", "Treppenhaus"),
     QT_TRANSLATE_NOOP("PLVCompleterSettings", "Zimmer"),
 };
-const char* const kRoomBookNumbers[] = {"UG-001", "EG-001", "OG-001", "DG-001"};
+// Floor abbreviations: basement, ground floor, upper floor, attic.
+const char* const kRoomBookNumbers[] = {
+    QT_TRANSLATE_NOOP("PLVCompleterSettings", "UG-001"),
+    QT_TRANSLATE_NOOP("PLVCompleterSettings", "EG-001"),
+    QT_TRANSLATE_NOOP("PLVCompleterSettings", "OG-001"),
+    QT_TRANSLATE_NOOP("PLVCompleterSettings", "DG-001"),
+};
 const char* const kDefectTypes[] = {
     QT_TRANSLATE_NOOP("PLVCompleterSettings", "Mangel vor Abnahme (§ 4 Nr. 7 VOB/B)"),
     QT_TRANSLATE_NOOP("PLVCompleterSettings", "Gewährleistungsmangel (§ 13 Abs. 5 Nr. 1 VOB/B)"),
@@ -36,11 +43,11 @@ const char* const kPriorities[] = {
 };
 
 template <size_t N>
-QStringList translated(const char* const (&texts)[N], const char* context)
+QStringList translated(const char* const (&texts)[N])
 {
     QStringList list;
     for (const char* text : texts)
-        list << QCoreApplication::translate(context, text);
+        list << QCoreApplication::translate(kTranslationContext, text);
     return list;
 }
 }
@@ -61,13 +68,13 @@ QString PLVCompleterSettings::listGroup(const QString& table, const QString& fie
     return table + QLatin1Char('/') + (field.isEmpty() ? QStringLiteral("Simple") : field);
 }
 
-QStringList PLVCompleterSettings::builtInList(int code, const char* context)
+QStringList PLVCompleterSettings::builtInList(int code)
 {
     switch (code) {
-    case RoomNames: return translated(kRoomNames, context);
-    case RoomBookNumbers: return translated(kRoomBookNumbers, context);
-    case DefectTypes: return translated(kDefectTypes, context);
-    case Priorities: return translated(kPriorities, context);
+    case RoomNames: return translated(kRoomNames);
+    case RoomBookNumbers: return translated(kRoomBookNumbers);
+    case DefectTypes: return translated(kDefectTypes);
+    case Priorities: return translated(kPriorities);
     default: return QStringList();
     }
 }

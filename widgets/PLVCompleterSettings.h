@@ -24,9 +24,9 @@ public:
     // "<table>/<field>" below the language group; "Simple" stands for an empty field.
     static QString listGroup(const QString& table, const QString& field);
 
-    // The built-in list of a code, each entry translated in the given translation context
-    // (the context of the class that writes the list). Code 0 and unknown codes give no entries.
-    static QStringList builtInList(int code, const char* context);
+    // The built-in list of a code in the program's language (the texts are translated in the
+    // context "PLVCompleterSettings"). Code 0 and unknown codes give no entries.
+    static QStringList builtInList(int code);
     // Which built-in list a column of the defect table starts with (type, room, room-book
     // number, priority); every other column and table has none.
     static int builtInListForColumn(int tableId, int column);

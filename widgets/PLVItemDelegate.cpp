@@ -247,10 +247,13 @@ void PLVItemDelegate::paintPhotoCount(QPainter* painter, const QStyleOptionViewI
     const int row = sourceRow(index);
     if (projectModel && row >= 0
         && projectModel->value(row, QStringLiteral("image_cnt"), Qt::EditRole).toInt() == 0) {
-        // Only background, selection and focus: no number, no camera.
+        // Only background, selection and focus: no number, no camera. The icon goes too: a
+        // selected or disabled icon drawn at no size is made from an empty picture.
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
         opt.text.clear();
+        opt.icon = QIcon();
+        opt.features &= ~QStyleOptionViewItem::HasDecoration;
         opt.decorationSize = QSize(0, 0);
         const QWidget* widget = option.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();

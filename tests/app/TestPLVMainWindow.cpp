@@ -701,8 +701,11 @@ void TestPLVMainWindow::restartEndsTheLoopOnlyWhenTheProjectClosed()
     QCOMPARE(qApp->exec(), exitCode);
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(m_window->project()->isValid(), exitCode != 1000);
-    // A project that never had a file is not reopened by name.
-    QCOMPARE(PLVShellSettings::hasReopenFilename(), exitCode != 1000);
+    // A project that never had a file leaves an empty name: the restarted program opens none,
+    // neither an older name nor the command line's project.
+    QVERIFY(PLVShellSettings::hasReopenFilename());
+    QCOMPARE(PLVShellSettings::reopenFilename(),
+             exitCode == 1000 ? QString() : QStringLiteral("/stale/name.plp"));
 }
 
 void TestPLVMainWindow::saveOfANewProjectAsksForAFileAndNamesTheWindow()

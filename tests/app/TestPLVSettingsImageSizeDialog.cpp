@@ -5,6 +5,7 @@
 #include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
@@ -12,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 // The photo and plan size dialog on a project with three photos of 1000 x 1000: the limit it
 // stores, the question on lowering it, the backup copy and the shrinking.
@@ -26,6 +28,8 @@ private slots:
     void savingTheLimit();
     void defaultButtonOnlyFillsIn_data();
     void defaultButtonOnlyFillsIn();
+    void oneLargerPhotoIsNamedInTheSingular_data();
+    void oneLargerPhotoIsNamedInTheSingular();
 
 private:
     int photosWiderThan(int width) const;
@@ -153,6 +157,54 @@ void TestPLVSettingsImageSizeDialog::defaultButtonOnlyFillsIn()
     QCOMPARE(box->value(), 300);
     dialog.findChild<QPushButton*>("cancelButton")->click();
     QCOMPARE(QSettings().value(key).toInt(), 700);
+}
+
+void TestPLVSettingsImageSizeDialog::oneLargerPhotoIsNamedInTheSingular_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("count");
+
+    QTest::newRow("German") << "plv_de" << "Abbrechen"
+                            << "1 bestehendes Foto ist größer als die aktuelle Einstellung. "
+                               "Soll dieses Foto verkleinert werden?";
+    QTest::newRow("English") << "plv_en" << "Cancel"
+                             << "1 existing photo is larger than the current setting. Do you "
+                                "want to reduce this photo?";
+    QTest::newRow("Spanish") << "plv_es" << "Cancelar"
+                             << "1 foto existente es mayor que la configuración actual. ¿Desea "
+                                "reducir esta foto?";
+}
+
+void TestPLVSettingsImageSizeDialog::oneLargerPhotoIsNamedInTheSingular()
+{
+    QFETCH(QString, translation);
+    QFETCH(QString, cancel);
+    QFETCH(QString, count);
+
+    QTranslator translator;
+    QVERIFY(translator.load(translation,
+                            QCoreApplication::applicationDirPath() + "/../Translations"));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec("SELECT id FROM image ORDER BY id"));
+    QList<int> ids;
+    while (query.next())
+        ids << query.value(0).toInt();
+    QCOMPARE(ids.size(), 3);
+    QVERIFY(m_project->deleteImage(ids.at(0)) && m_project->deleteImage(ids.at(1)));
+    QSettings().setValue("Foto/Imagesize", 1000);
+    m_answers->enqueueButtonText(cancel);
+
+    PLVSettingsImageSizeDialog dialog(PLVSettingsImageSizeDialog::PhotoSize, m_project, nullptr);
+    dialog.show();
+    dialog.findChild<QSpinBox*>()->setValue(800);
+    dialog.findChild<QPushButton*>("okButton")->click();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(m_answers->count(), 1);
+    QVERIFY2(m_answers->boxes().first().text.contains(count),
+             qPrintable(m_answers->boxes().first().text));
+    QCOMPARE(photosWiderThan(800), 1);
 }
 
 PLV_REGISTER_TEST(TestPLVSettingsImageSizeDialog)

@@ -1,16 +1,24 @@
 #include "PLVGlobals.h"
+#include "PLVLanguageDialog.h"
 #include "PLVMainWindow.h"
+#include "PLVPhotoInfoDialog.h"
 #include "PLVProject.h"
 #include "PLVShellSettings.h"
 #include "PLVSpellChecker.h"
+#include "PLVSqlTableModel.h"
 #include "PLVStartup.h"
+#include "PLVTableView.h"
 #include "PLVTestHelper.h"
+#include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
 #include "PLVUserDataFile.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QDialog>
+#include <QPushButton>
 #include <QProcess>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -40,6 +48,10 @@ private slots:
     void programTranslationName();
     void translatorsLoadEachLanguage_data();
     void translatorsLoadEachLanguage();
+    void countsReadInSingularAndPlural_data();
+    void countsReadInSingularAndPlural();
+    void oneWordForOneThingInEveryWindow_data();
+    void oneWordForOneThingInEveryWindow();
     void highDpiNotice_data();
     void highDpiNotice();
     void proxyStyleMakesSmallIcons22Pixels();
@@ -51,6 +63,9 @@ private slots:
     void wrongConnectModeArgumentsAreReportedInOneBox();
     void connectModeNewDoesNotReplaceAnExistingFileUnasked();
     void reopenAfterRestartOpensTheProjectInsteadOfTheCommandLine();
+    void languageRestartReopensOnlyTheProjectOpenAtTheRestart_data();
+    void languageRestartReopensOnlyTheProjectOpenAtTheRestart();
+    void workingSessionPaintsNoEmptyPicture();
     void realProgramOpensTheProjectNamedOnItsCommandLine_data();
     void realProgramOpensTheProjectNamedOnItsCommandLine();
 
@@ -334,6 +349,132 @@ void TestPLVStartup::translatorsLoadEachLanguage()
     QCOMPARE(m_startup->mainWindow()->form().menuFile->title(), fileMenu);
 }
 
+void TestPLVStartup::countsReadInSingularAndPlural_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("three");
+
+    const QString added = QStringLiteral("%n Adressen wurden der Firmenliste hinzugefügt.");
+    QTest::newRow("German, addresses") << "de_DE" << "PLVCompanyImportDBDialog" << added
+        << "1 Adresse wurde der Firmenliste hinzugefügt."
+        << "3 Adressen wurden der Firmenliste hinzugefügt.";
+    QTest::newRow("English, addresses") << "en_GB" << "PLVCompanyImportFieldAssignDialog" << added
+        << "1 address was added to the company list."
+        << "3 addresses were added to the company list.";
+    QTest::newRow("US English, addresses") << "en_US" << "PLVCompanyImportDBDialog" << added
+        << "1 address was added to the company list."
+        << "3 addresses were added to the company list.";
+    QTest::newRow("Spanish, addresses") << "es_ES" << "PLVCompanyImportFieldAssignDialog" << added
+        << "Se añadió 1 dirección a la lista de empresas."
+        << "Se añadieron 3 direcciones a la lista de empresas.";
+
+    const QString shortened = QStringLiteral(
+        "Für %n Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.");
+    QTest::newRow("German, shortened fields") << "de_DE" << "PLVCompanyImportFieldAssignDialog"
+        << shortened << "Für 1 Adressfeld wurde der Text gekürzt, da er für die Firmenliste zu lang war."
+        << "Für 3 Adressfelder wurden Texte gekürzt, da sie für die Firmenliste zu lang waren.";
+    QTest::newRow("Spanish, shortened fields") << "es_ES" << "PLVCompanyImportFieldAssignDialog"
+        << shortened
+        << "Se acortó el texto de 1 campo de dirección porque era demasiado largo para la lista "
+           "de empresas."
+        << "Se acortaron los textos de 3 campos de dirección porque eran demasiado largos para la "
+           "lista de empresas.";
+    const QString failed = QStringLiteral(
+        "Es ist sind Fehler aufgetreten.\nDie Größe von %n bestehenden Fotos konnte nicht "
+        "geändert werden.");
+    QTest::newRow("German, photos not resized") << "de_DE" << "PLVSettingsImageSizeDialog"
+        << failed
+        << "Es ist ein Fehler aufgetreten.\nDie Größe von 1 bestehenden Foto konnte nicht "
+           "geändert werden."
+        << "Es sind Fehler aufgetreten.\nDie Größe von 3 bestehenden Fotos konnte nicht "
+           "geändert werden.";
+    QTest::newRow("English, photos not resized") << "en_GB" << "PLVSettingsImageSizeDialog"
+        << failed << "An error has occurred.\nThe size of 1 existing photo could not be changed."
+        << "Errors have occurred.\nThe size of 3 existing photos could not be changed.";
+}
+
+// A count of one reads in the singular, in each of the four languages (German through its own
+// catalogue of count forms).
+void TestPLVStartup::countsReadInSingularAndPlural()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, one);
+    QFETCH(QString, three);
+
+    m_startup = new PLVStartup(*qApp);
+    m_startup->installTranslators(QLocale(locale));
+    const QByteArray contextName = context.toLatin1();
+    const QByteArray sourceText = source.toUtf8();
+    QCOMPARE(QCoreApplication::translate(contextName, sourceText, nullptr, 1), one);
+    QCOMPARE(QCoreApplication::translate(contextName, sourceText, nullptr, 3), three);
+}
+
+void TestPLVStartup::oneWordForOneThingInEveryWindow_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("term");     // as every text of the thing has it, case ignored
+    QTest::addColumn<QStringList>("texts"); // "context|source"
+
+    // Where the room, its room-book number, the extended deadlines and the correction
+    // instruction are named: the list's columns and suggestion lists, the defect editor, the
+    // filter dialog, the printed lists and the import's choice of defects.
+    const QStringList room = {"PLVProject|Raum", "PLVDefectEditorClass|Raumname",
+                              "PLVFilterDialogClass|Nach Raum", "PLVFilterDialog|Nach Raum\n",
+                              "QObject|Raum: ", "PLVDataImportDefectAssignDialog|\nRaumname: "};
+    const QStringList roomBook = {
+        "PLVProject|Raumbuch-Nr.", "PLVDefectEditorClass|Raumbuch-Nr.",
+        "PLVFilterDialogClass|Nach Raumbuch-Nr.", "PLVFilterDialog|Nach Raumbuch-Nr.\n",
+        "QObject|Raumbuch-Nr: ", "PLVDataImportDefectAssignDialog|\nRaumbuch-Nr.: "};
+    const QStringList extended = {
+        "PLVProject|1. Nachfrist", "PLVProject|2. Nachfrist", "PLVDefectEditorClass|1. Nachfrist",
+        "PLVDefectEditorClass|2. Nachfrist", "QObject|1. Nachfrist: ", "QObject|2. Nachfrist: ",
+        "PLVDataImportDefectAssignDialog|\n1.Nachfrist: ",
+        "PLVDataImportDefectAssignDialog|\n2.Nachfrist: "};
+    const QStringList instruction = {
+        "PLVProject|Beseitigungsanweisung", "PLVDefectEditorClass|Beseitigungsanweisung",
+        "QObject|Beseitigungsanweisung: ",
+        "PLVDataImportDefectAssignDialog|\nBeseitigungsanweisung:\n"};
+    for (const char* locale : {"en_GB", "en_US"}) {
+        QTest::addRow("%s: room", locale) << locale << "room" << room;
+        QTest::addRow("%s: room schedule", locale) << locale << "room schedule" << roomBook;
+        QTest::addRow("%s: extended deadline", locale) << locale << "extended deadline"
+                                                        << extended;
+        QTest::addRow("%s: rectification", locale) << locale << "rectification instruction"
+                                                    << instruction;
+    }
+    QTest::newRow("es_ES: room") << "es_ES" << "sala" << room;
+    QTest::newRow("es_ES: room schedule") << "es_ES" << "libro de salas" << roomBook;
+    QTest::newRow("es_ES: extended deadline") << "es_ES" << "prórroga" << extended;
+    QTest::newRow("es_ES: rectification") << "es_ES" << "instrucción de subsanación"
+                                           << instruction;
+}
+
+// The same thing has the same name in every window of a language ("Sala", not "estancia" in
+// one window and "local" in another).
+void TestPLVStartup::oneWordForOneThingInEveryWindow()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, term);
+    QFETCH(QStringList, texts);
+
+    m_startup = new PLVStartup(*qApp);
+    m_startup->installTranslators(QLocale(locale));
+    QStringList others;
+    for (const QString& text : qAsConst(texts)) {
+        const QByteArray context = text.section(QLatin1Char('|'), 0, 0).toLatin1();
+        const QByteArray source = text.section(QLatin1Char('|'), 1).toUtf8();
+        const QString translated = QCoreApplication::translate(context, source);
+        if (!translated.contains(term, Qt::CaseInsensitive))
+            others << text + QStringLiteral(" -> ") + translated;
+    }
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
+}
+
 void TestPLVStartup::highDpiNotice_data()
 {
     QTest::addColumn<int>("major");
@@ -527,6 +668,182 @@ void TestPLVStartup::reopenAfterRestartOpensTheProjectInsteadOfTheCommandLine()
     QVERIFY(m_startup->openStartProject({"plenvo", dir.filePath(QStringLiteral("other.plp"))}));
     QCOMPARE(m_startup->mainWindow()->project()->filepath(), file);
     QVERIFY(!PLVShellSettings::hasReopenFilename());
+}
+
+void TestPLVStartup::languageRestartReopensOnlyTheProjectOpenAtTheRestart_data()
+{
+    QTest::addColumn<QString>("atRestart"); // commandLine, saved, new
+
+    QTest::newRow("the command line's project") << "commandLine";
+    QTest::newRow("a project saved under another name") << "saved";
+    QTest::newRow("a new project never saved") << "new";
+}
+
+// Started with a project on the command line, the user works in another project and restarts
+// after a language change: the restarted program, given the same command line, opens the project
+// of the moment of the restart, or none when it had no file.
+void TestPLVStartup::languageRestartReopensOnlyTheProjectOpenAtTheRestart()
+{
+    QFETCH(QString, atRestart);
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("Erster.plp"));
+    const QString other = dir.filePath(QStringLiteral("Zweiter.plp"));
+    for (const QString& file : {first, other}) {
+        PLVProject project;
+        QVERIFY(project.createProject());
+        QCOMPARE(project.save(file), 0);
+        QVERIFY(project.closeProject());
+    }
+    PLVShellSettings::setLanguage(QLocale::German);
+    PLVShellSettings::setCountry(QLocale::Germany);
+    const QStringList commandLine{QStringLiteral("plenvo"), first};
+
+    PLVMessageBoxAnswerer answerer(QMessageBox::No);
+    startupWithWindow();
+    QVERIFY(m_startup->openStartProject(commandLine));
+    PLVMainWindow* window = m_startup->mainWindow();
+    QCOMPARE(window->project()->filepath(), first);
+    if (atRestart == QLatin1String("saved"))
+        QCOMPARE(window->openProject(other, false, true), int(PLVMainWindow::ProjectDone));
+    else if (atRestart == QLatin1String("new"))
+        QVERIFY(window->createProject());
+
+    answerer.enqueueButtonText(QStringLiteral("Jetzt neu starten"));
+    QTimer::singleShot(0, window, [window]() {
+        PLVLanguageDialog dialog(window);
+        dialog.project = window->project();
+        QTest::mouseClick(dialog.form().radioButtonLangEnglish, Qt::LeftButton);
+        QTest::mouseClick(dialog.form().pbOk, Qt::LeftButton);
+        if (window->project()->isValid())
+            QCoreApplication::exit(7);
+    });
+    const int result = qApp->exec();
+    QCOMPARE(result, int(PLVMainWindow::RestartExitCode));
+    int starts = 0;
+    m_startup->setDetachedStarter([&starts](const QString&, const QStringList&) {
+        ++starts;
+        return true;
+    });
+    m_startup->restartIfRequested(result);
+    QCOMPARE(starts, 1);
+
+    // The restarted program, with the first start's arguments.
+    delete m_startup;
+    m_startup = nullptr;
+    startupWithWindow();
+    QVERIFY(m_startup->openStartProject(commandLine));
+    PLVProject* reopened = m_startup->mainWindow()->project();
+    QVERIFY(reopened->isValid());
+    if (atRestart == QLatin1String("new"))
+        QVERIFY2(reopened->isNewProject(), qPrintable(reopened->filepath()));
+    else
+        QCOMPARE(reopened->filepath(), atRestart == QLatin1String("saved") ? other : first);
+    QVERIFY(!PLVShellSettings::hasReopenFilename());
+}
+
+namespace {
+QStringList g_paintWarnings;
+void collectPaintWarnings(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (text.startsWith(QLatin1String("QPainter::")))
+        g_paintWarnings << text;
+}
+}
+
+// What a user does on a first day, from the start with a project on the command line: the
+// defects in both formats with a row selected, the plan, the photo list, the print preview. No
+// picture is painted that has nothing to paint on (Qt: "Paint device returned engine == 0").
+void TestPLVStartup::workingSessionPaintsNoEmptyPicture()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Tag.plp"));
+    const QString picture = dir.filePath(QStringLiteral("bild.jpg"));
+    QVERIFY(PLVTestPictures::writeFile(
+        picture, PLVTestPictures::jpeg(PLVTestPictures::quarters(QSize(800, 600)))));
+    int withPhoto = -1;
+    {
+        PLVProject project;
+        QVERIFY(project.createProject());
+        const int planId = project.storePlanFromFile(picture, 800, false, 0);
+        QVERIFY(planId > 0);
+        const int planRow = project.appendPlanInfo(planId, QStringLiteral("EG"), QString(),
+                                                   QDate(2026, 1, 5));
+        const int planInfoId = project.planInfoModel()->value(planRow, "id").toInt();
+        QVERIFY(project.planInfoModel()->submitChanges(true));
+        PLVSqlTableModel* defects = project.defectModel();
+        for (const char* description : {"Riss ohne Foto", "Fleck mit Foto"}) {
+            const int row = project.appendDefect();
+            defects->setValue(row, "description", QString::fromUtf8(description));
+            defects->setValue(row, "plan_info_id", planInfoId);
+            defects->setValue(row, "plan_id", planId);
+            withPhoto = defects->value(row, "id").toInt();
+        }
+        QVERIFY(defects->submitChanges(true));
+        QVERIFY(project.appendMarker(1, 100.0, 100.0, 0.1, 0.0, "#ffff00", "#000000", 9.0, 0.0,
+                                     0.0, planInfoId, withPhoto) >= 0);
+        QVERIFY(project.markerModel()->submitChanges(true));
+        const int imageId = project.createImageFromFile(picture);
+        QVERIFY(imageId > 0);
+        QVERIFY(project.appendPhotoInfo(withPhoto, QDate(2026, 1, 6), "Fleck", QString(), imageId,
+                                        0) >= 0);
+        QVERIFY(project.photoInfoModel()->submitChanges(true));
+        defects->setValueById(withPhoto, "image_cnt", 1);
+        QVERIFY(defects->submitChanges(true));
+        QCOMPARE(project.save(file), 0);
+        QVERIFY(project.closeProject());
+    }
+
+    g_paintWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectPaintWarnings);
+    PLVMessageBoxAnswerer answerer(QMessageBox::Cancel);
+    startupWithWindow();
+    PLVMainWindow* window = m_startup->mainWindow();
+    window->resize(1200, 700);
+    QVERIFY(m_startup->openStartProject({QStringLiteral("plenvo"), file}));
+    QCOMPARE(window->project()->filepath(), file);
+    PLVTableView* table = window->form().tvDefects;
+    PLVSqlTableModel* defects = window->project()->defectModel();
+    // Each row selected in each format: the plan shows, the photo count paints its cell.
+    for (int format = 0; format < 2; ++format) {
+        for (int row = 0; row < defects->rowCount(); ++row) {
+            table->selectRow(row);
+            table->viewport()->repaint();
+            window->repaint();
+            QApplication::processEvents();
+        }
+        QTest::mouseClick(window->form().pbDefectTableDisplayFormat, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The photo list and the print preview (or the filter dialog it may need), each painted and
+    // closed again; the preview's chooser takes the compact list.
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&shown]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal->property("plvSeen").toBool())
+            return;
+        modal->setProperty("plvSeen", true);
+        shown << QString::fromLatin1(modal->metaObject()->className());
+        // Clicked from the event loop: the preview runs a loop of its own, and this timer does
+        // not fire while its own slot runs.
+        if (auto* compact = modal->findChild<QPushButton*>("pbPrintModeShort")) {
+            QTimer::singleShot(0, compact, &QPushButton::click);
+            return;
+        }
+        modal->repaint();
+        QTimer::singleShot(100, modal, &QWidget::close);
+    });
+    closer.start(50);
+    {
+        PLVPhotoInfoDialog photos(window->project(), withPhoto, window);
+        photos.exec();
+    }
+    window->form().actionPrintPreview->trigger();
+    closer.stop();
+    QApplication::processEvents();
+    qInstallMessageHandler(previous);
+    QVERIFY2(shown.size() >= 3, qPrintable(shown.join(' ')));
+    QVERIFY2(g_paintWarnings.isEmpty(), qPrintable(g_paintWarnings.join('\n')));
 }
 
 void TestPLVStartup::realProgramOpensTheProjectNamedOnItsCommandLine_data()

@@ -9,6 +9,7 @@
 #include "PLVTestRegistry.h"
 #include "PLVTooltips.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -44,6 +45,8 @@ private slots:
     void failedIdDrawLeavesNoCurrentCellAndSkipsTheRestore();
     void unusableStoredWidthsAndGeometryAreIgnored();
     void tableHelpShowsOncePerMouseEntry();
+    void enterInACellEndsOnlyTheEdit_data();
+    void enterInACellEndsOnlyTheEdit();
 
 private:
     // Runs the status command; body works on the shown dialog, which is rejected afterwards
@@ -468,6 +471,59 @@ void TestPLVStatusDialog::tableHelpShowsOncePerMouseEntry()
     QCOMPARE(text, help);
     QVERIFY(hiddenOnSecond);
     QVERIFY(again);
+}
+
+void TestPLVStatusDialog::enterInACellEndsOnlyTheEdit_data()
+{
+    QTest::addColumn<bool>("newStatus"); // else an existing one renamed
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("new status, Return") << true << int(Qt::Key_Return);
+    QTest::newRow("new status, Enter") << true << int(Qt::Key_Enter);
+    QTest::newRow("renamed status, Return") << false << int(Qt::Key_Return);
+}
+
+// Enter after typing a name ends the edit and keeps the name; the dialog stays open until it is
+// closed, and Enter outside an edit still closes it.
+void TestPLVStatusDialog::enterInACellEndsOnlyTheEdit()
+{
+    QFETCH(bool, newStatus);
+    QFETCH(int, key);
+
+    bool openAfterEnter = false;
+    bool editorClosed = false;
+    QString shown;
+    bool closedByEnter = false;
+    runDialog([&](PLVStatusDialog* dialog) {
+        PLVTableView* view = table(dialog);
+        int id = 2;
+        if (newStatus) {
+            QTest::mouseClick(view->findChild<QToolButton*>(QStringLiteral("addButton")),
+                              Qt::LeftButton);
+            id = 9;
+        } else {
+            const QModelIndex index = cell(dialog, id, QStringLiteral("status"));
+            view->setCurrentIndex(index);
+            view->edit(index);
+        }
+        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex()));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Abnahme offen");
+        QTest::keyClick(editor, static_cast<Qt::Key>(key));
+        QApplication::processEvents();
+        openAfterEnter = dialog->isVisible();
+        editorClosed = view->indexWidget(cell(dialog, id, QStringLiteral("status"))) == nullptr;
+        shown = cell(dialog, id, QStringLiteral("status")).data().toString();
+        view->setFocus();
+        QTest::keyClick(view, static_cast<Qt::Key>(key));
+        closedByEnter = !dialog->isVisible() && dialog->result() == QDialog::Accepted;
+    });
+    QVERIFY(openAfterEnter);
+    QVERIFY(editorClosed);
+    QCOMPARE(shown, QStringLiteral("Abnahme offen"));
+    QVERIFY(closedByEnter);
+    QCOMPARE(stored(newStatus ? 9 : 2, "status").toString(), QStringLiteral("Abnahme offen"));
 }
 
 PLV_REGISTER_TEST(TestPLVStatusDialog)

@@ -10,6 +10,8 @@
 #include "PLVTextInputDialog.h"
 #include "PLVTooltips.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -19,11 +21,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -100,6 +104,12 @@ private slots:
     void helpTextsFollowTheSwitch();
     void geometryIsRestored_data();
     void geometryIsRestored();
+    void storedAuthorTheValidatorRefusesNeverHoldsTheFocus_data();
+    void storedAuthorTheValidatorRefusesNeverHoldsTheFocus();
+    void tabRunsThroughTheFieldsTopToBottom_data();
+    void tabRunsThroughTheFieldsTopToBottom();
+    void everyBoxOrItsListShowsItsLongestEntry_data();
+    void everyBoxOrItsListShowsItsLongestEntry();
 
 private:
     std::unique_ptr<PLVDefectEditor> openEditor();
@@ -110,6 +120,7 @@ private:
     QPushButton* button(QDialogButtonBox::StandardButton which) const;
     void activate(const char* comboName, int id);
     QString stored(const QString& column) const;
+    QString focusName() const;
     int addCompany(const QString& company, const QString& type);
     void exec(const QString& sql);
 
@@ -861,6 +872,188 @@ void TestPLVDefectEditor::geometryIsRestored()
 
     m_editor = openEditor();
     QCOMPARE(m_editor->size(), size);
+}
+
+QString TestPLVDefectEditor::focusName() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("<none>");
+    // The calendar buttons of the date fields have no name of their own.
+    if (focus->objectName().isEmpty() && focus->parentWidget())
+        return focus->parentWidget()->objectName() + QStringLiteral("/button");
+    return focus->objectName();
+}
+
+void TestPLVDefectEditor::storedAuthorTheValidatorRefusesNeverHoldsTheFocus_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focusAfter");
+
+    QTest::newRow("tab") << int(Qt::Key_Tab) << "pbUserIdInfo";
+    QTest::newRow("shift tab") << int(Qt::Key_Backtab) << "leType";
+    QTest::newRow("enter") << int(Qt::Key_Return) << "";
+}
+
+// An imported author longer than the two letters a user may type stays as it is, and the
+// keyboard leaves the field as from any other; what is typed is still checked.
+void TestPLVDefectEditor::storedAuthorTheValidatorRefusesNeverHoldsTheFocus()
+{
+    QFETCH(int, key);
+    QFETCH(QString, focusAfter);
+
+    m_defects->setValueById(m_defectId, "user_id", "mueller");
+    QVERIFY(m_defects->submitChanges(true));
+    m_editor = openEditor();
+    auto* author = child<QLineEdit>("leUserId");
+    QCOMPARE(author->text(), QStringLiteral("mueller"));
+    author->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), author);
+    QTest::keyClick(author, static_cast<Qt::Key>(key));
+    if (focusAfter.isEmpty()) {
+        QTRY_VERIFY(!m_editor->isVisible());
+        QCOMPARE(m_editor->result(), int(QDialog::Accepted));
+        QCOMPARE(stored("user_id"), QStringLiteral("mueller"));
+        return;
+    }
+    QTRY_COMPARE(focusName(), focusAfter);
+
+    // What is typed is checked: nothing can be added to the stored name, it can be shortened.
+    author->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), author);
+    author->end(false);
+    QTest::keyClick(author, Qt::Key_X);
+    QCOMPARE(author->text(), QStringLiteral("mueller"));
+    QTest::keyClick(author, Qt::Key_Backspace);
+    QCOMPARE(author->text(), QStringLiteral("MUELLE"));
+    QTest::keyClick(author, Qt::Key_A);
+    QCOMPARE(author->text(), QStringLiteral("MUELLE"));
+    author->selectAll();
+    QTest::keyClicks(author, "abc");
+    QCOMPARE(author->text(), QStringLiteral("AB"));
+    QTest::keyClick(author, static_cast<Qt::Key>(key));
+    QTRY_COMPARE(focusName(), focusAfter);
+    QTest::mouseClick(button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(!m_editor->isVisible());
+    QCOMPARE(stored("user_id"), QStringLiteral("AB"));
+}
+
+void TestPLVDefectEditor::tabRunsThroughTheFieldsTopToBottom_data()
+{
+    QTest::addColumn<bool>("withPlan");
+    QTest::newRow("defect without plan") << false;
+    QTest::newRow("defect on a plan") << true;
+}
+
+// Tab goes through the fields as they stand in the dialog, row by row and from left to right,
+// each date field followed by its calendar button, then to the dialog's buttons and round again
+// to the description (where Tab is typed as text); Shift+Tab goes the same way back.
+void TestPLVDefectEditor::tabRunsThroughTheFieldsTopToBottom()
+{
+    QFETCH(bool, withPlan);
+    if (withPlan) {
+        const int row = m_project->appendPlanInfo(7, "Erdgeschoss", "B", QDate(2026, 1, 1));
+        const int planInfoId = m_project->planInfoModel()->value(row, "id").toInt();
+        QVERIFY(m_project->planInfoModel()->submitChanges(true));
+        m_defects->setValueById(m_defectId, "plan_info_id", planInfoId);
+        QVERIFY(m_defects->submitChanges(true));
+    }
+    m_editor = openEditor();
+    QStringList expected = {"cbxCompany", "leType", "leUserId", "pbUserIdInfo",
+                            "deCreationDate", "deCreationDate/button", "leRoomName",
+                            "leRoomBookNo", "cbxPlan", "pbPlanDialog"};
+    if (withPlan)
+        expected << "pbPlanEditor";
+    expected << "pbPhotoEditor" << "leCorrectionInstruction" << "lePriority" << "cbxStatus"
+             << "cbReduction" << "deCorrectionDate" << "deCorrectionDate/button"
+             << "deDeadline1" << "deDeadline1/button" << "deDeadline2" << "deDeadline2/button";
+    // The dialog's buttons in the order they are laid out.
+    QList<QPushButton*> buttons = {button(QDialogButtonBox::Ok),
+                                   button(QDialogButtonBox::Cancel)};
+    std::sort(buttons.begin(), buttons.end(),
+              [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+    for (QPushButton* each : buttons)
+        expected << (each == button(QDialogButtonBox::Ok) ? "OK" : "Cancel");
+    expected << "teDescription";
+    const auto name = [this]() {
+        const QString focus = focusName();
+        if (QApplication::focusWidget() == button(QDialogButtonBox::Ok))
+            return QStringLiteral("OK");
+        if (QApplication::focusWidget() == button(QDialogButtonBox::Cancel))
+            return QStringLiteral("Cancel");
+        return focus;
+    };
+
+    child<QWidget>("cbxCompany")->setFocus();
+    QTRY_COMPARE(focusName(), QStringLiteral("cbxCompany"));
+    QStringList forward;
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << name();
+    }
+    QCOMPARE(forward, expected.mid(1));
+
+    expected.removeLast();
+    buttons.last()->setFocus();
+    QTRY_COMPARE(name(), expected.last());
+    QStringList backward = {name()};
+    while (backward.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backward.prepend(name());
+    }
+    QCOMPARE(backward, expected);
+}
+
+void TestPLVDefectEditor::everyBoxOrItsListShowsItsLongestEntry_data()
+{
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<bool>("inTheBox"); // else in the open list
+
+    QTest::newRow("status, in the box") << "cbxStatus" << true;
+    QTest::newRow("company, in the list") << "cbxCompany" << false;
+    QTest::newRow("plan, in the list") << "cbxPlan" << false;
+}
+
+// The status box shows its longest status whole, also in the dialog's smallest size (with
+// Debian's fonts "Offen, unzureichend beseitigt" was cut); the long texts of companies and plans
+// show whole in the open list.
+void TestPLVDefectEditor::everyBoxOrItsListShowsItsLongestEntry()
+{
+    QFETCH(QString, combo);
+    QFETCH(bool, inTheBox);
+
+    // Each long entry in a project of its own: a long company widens the whole dialog.
+    if (combo == QLatin1String("cbxCompany")) {
+        addCompany("Gebrüder Hochstetter Bauunternehmung GmbH & Co. KG", "Rohbau und Fassaden");
+    } else if (combo == QLatin1String("cbxPlan")) {
+        m_project->appendPlanInfo(7, "Grundriss Erdgeschoss Nord mit Tiefgaragenzufahrt", "C",
+                                  QDate(2026, 1, 1));
+        QVERIFY(m_project->planInfoModel()->submitChanges(true));
+    }
+    m_editor = openEditor();
+    m_editor->resize(1, 1);
+    QApplication::processEvents();
+    auto* box = child<QComboBox>(qPrintable(combo));
+    int needed = 0;
+    for (int i = 0; i < box->count(); ++i)
+        needed = qMax(needed, box->fontMetrics().horizontalAdvance(box->itemText(i))
+                                  + (box->itemIcon(i).isNull() ? 0 : box->iconSize().width()));
+    if (inTheBox) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.frame = true;
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        QVERIFY2(field.width() >= needed,
+                 qPrintable(QStringLiteral("%1 < %2").arg(field.width()).arg(needed)));
+        return;
+    }
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    const int shown = box->view()->viewport()->width();
+    box->hidePopup();
+    QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown).arg(needed)));
 }
 
 PLV_REGISTER_TEST(TestPLVDefectEditor)

@@ -1,8 +1,15 @@
+#include "PLVCompanyImportSelectDialog.h"
 #include "PLVFileDialogs.h"
+#include "PLVPlanImport.h"
+#include "PLVPrintDefects.h"
+#include "PLVProject.h"
 #include "PLVTestHelper.h"
+#include "PLVTestMainWindow.h"
 #include "PLVTestRegistry.h"
 
 #include <QApplication>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
@@ -43,6 +50,8 @@ private slots:
     void saveNameGetsTheFilterSuffix();
     void saveDialogAsksAboutTheNameWritten_data();
     void saveDialogAsksAboutTheNameWritten();
+    void filterTextsFollowTheLanguage_data();
+    void filterTextsFollowTheLanguage();
 
 private:
     QString makeFolder(const QString& name, const QStringList& files = {});
@@ -441,6 +450,85 @@ void TestPLVFileDialogs::saveDialogAsksAboutTheNameWritten()
     // Shown again after a "no", the dialog offers the completed name.
     if (typed.size() > 1)
         QCOMPARE(selected.at(1), folder + '/' + question);
+}
+
+void TestPLVFileDialogs::filterTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("translation"); // the compiled catalogue, empty for German
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("filters");
+
+    const QStringList pdf = {"PDF-Dateien (*.pdf)", "PDF files (*.pdf)", "PDF files (*.pdf)",
+                             "Archivos PDF (*.pdf)"};
+    const QStringList project = {"Plenvo Projekt (*.plp)", "Plenvo project (*.plp)",
+                                 "Plenvo project (*.plp)", "Proyecto Plenvo (*.plp)"};
+    const QStringList plans = {
+        "Pläne (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)",
+        "Plans (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)",
+        "Plans (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)",
+        "Planos (*.pdf *.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"};
+    const QList<QStringList> addresses = {
+        {"Adressdateien (*.csv *.txt *asc *.tab *.prn)", "alle Dateien (*.*)"},
+        {"Address files (*.csv *.txt *asc *.tab *.prn)", "All files (*.*)"},
+        {"Address files (*.csv *.txt *asc *.tab *.prn)", "All files (*.*)"},
+        {"Archivos de direcciones (*.csv *.txt *asc *.tab *.prn)", "Todos los archivos (*.*)"}};
+    const QStringList languages = {"", "plv_en", "plv_usa", "plv_es"};
+    for (int i = 0; i < languages.size(); ++i) {
+        const QByteArray catalogue =
+            languages.at(i).isEmpty() ? QByteArray("plv_de") : languages.at(i).toLatin1();
+        const char* name = catalogue.constData();
+        QTest::addRow("%s: list as PDF", name) << languages.at(i) << "pdf" << QStringList{pdf[i]};
+        QTest::addRow("%s: open project", name) << languages.at(i) << "open"
+                                                << QStringList{project[i]};
+        QTest::addRow("%s: save project as", name) << languages.at(i) << "save"
+                                                   << QStringList{project[i]};
+        QTest::addRow("%s: address file", name) << languages.at(i) << "addresses"
+                                                << addresses[i];
+        QTest::addRow("%s: plans", name) << languages.at(i) << "plans" << QStringList{plans[i]};
+    }
+}
+
+// The file type a dialog offers is named in the program's language; its patterns stay the same.
+void TestPLVFileDialogs::filterTextsFollowTheLanguage()
+{
+    QFETCH(QString, translation);
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, filters);
+
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation,
+                                QCoreApplication::applicationDirPath() + "/../Translations"));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    PLVTestMainWindow window;
+    PLVMessageBoxAnswerer answerer(QMessageBox::No);
+    QStringList offered;
+    bool shown = false;
+    if (dialog == QLatin1String("plans")) {
+        // The filter of the plan dialogs of the defect editor and the plan list.
+        shown = true;
+        offered = PLVPlanImport::fileFilter().split(QStringLiteral(";;"));
+    } else {
+        plvAnswerFileDialog(QString(), [&](QFileDialog* fileDialog) {
+            shown = true;
+            offered = fileDialog->nameFilters();
+        });
+    }
+    if (dialog == QLatin1String("pdf")) {
+        PLVPrintDefects engine(window.project(), nullptr);
+        engine.print(PLVPrintDefects::OutputPdf, {}, PLVPrintDefects::ListCompact, false, false,
+                     false);
+    } else if (dialog == QLatin1String("open")) {
+        window.openProject(QString(), false, true);
+    } else if (dialog == QLatin1String("save")) {
+        window.saveProject(true, true);
+    } else if (dialog == QLatin1String("addresses")) {
+        PLVCompanyImportSelectDialog::importFromAddressFile(window.project(), &window);
+    }
+    QTRY_VERIFY(shown);
+    QCOMPARE(offered, filters);
+    QCoreApplication::removeTranslator(&translator);
 }
 
 PLV_REGISTER_TEST(TestPLVFileDialogs)

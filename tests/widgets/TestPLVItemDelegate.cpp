@@ -455,6 +455,13 @@ bool isUniform(const QImage& image)
     return true;
 }
 
+QStringList g_paintWarnings;
+void collectPaintWarnings(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (text.startsWith(QLatin1String("QPainter::")))
+        g_paintWarnings << text;
+}
+
 // The camera is drawn in blue-grey; text in neutral grey.
 bool hasCameraColour(const QImage& image)
 {
@@ -488,6 +495,21 @@ void TestPLVItemDelegate::photoCountPaintsCameraOnlyWithPhotos()
     const QImage withPhotos = cellImage(indexOf(three, "image_cnt"));
     QVERIFY(!isUniform(withPhotos));
     QVERIFY(hasCameraColour(withPhotos));
+
+    // Selected, or in a disabled list, the empty cell draws no camera either, not even one made
+    // from an empty picture.
+    g_paintWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectPaintWarnings);
+    m_view->selectionModel()->select(indexOf(none, "image_cnt"),
+                                     QItemSelectionModel::ClearAndSelect);
+    const QImage selected = cellImage(indexOf(none, "image_cnt"));
+    m_view->setEnabled(false);
+    const QImage disabled = cellImage(indexOf(none, "image_cnt"));
+    m_view->setEnabled(true);
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_paintWarnings.isEmpty(), qPrintable(g_paintWarnings.join('\n')));
+    QVERIFY(isUniform(selected));
+    QVERIFY(isUniform(disabled));
 }
 
 void TestPLVItemDelegate::highlightedCellsHaveMidlightBackground()
