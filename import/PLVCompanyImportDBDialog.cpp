@@ -20,6 +20,12 @@
 const char* const PLVCompanyImportDBDialog::ConnectionName = "IMPORTDB";
 
 namespace {
+// SQLite's own words, without Qt's addition ("Unable to fetch row").
+QString reasonOf(const QSqlError& error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 // The eleven company texts in the order of the table's columns 1 to 11.
 const char* const kCompanyFields[] = {"type",   "firstname", "lastname",  "company",
                                       "street", "plz",       "city",      "telephone",
@@ -77,7 +83,7 @@ int PLVCompanyImportDBDialog::loadImportDatabase(QString fileName, int sourceKin
         reportLoadFailure(tr("Datenbankfehler"),
                           tr("Fehler beim Öffnen der Import-Datenbank:\n%1")
                               .arg(importDatabase.lastError().text()),
-                          importDatabase.lastError().text());
+                          reasonOf(importDatabase.lastError()));
         closeImportDatabase();
         return -2;
     }
@@ -133,7 +139,7 @@ int PLVCompanyImportDBDialog::checkCompanyTable(const QString& fileName, int sou
         // SQLite opens lazily: a file that is no database fails only at its first read.
         reportLoadFailure(tr("Datenbankfehler"),
                           tr("Fehler beim Öffnen der Import-Datenbank:\n%1").arg(error.text()),
-                          error.text());
+                          reasonOf(error));
         return -2;
     }
     if (columns.isEmpty()) {
@@ -164,7 +170,11 @@ int PLVCompanyImportDBDialog::checkCompanyTable(const QString& fileName, int sou
 QHash<QString, QString> PLVCompanyImportDBDialog::companyTableColumns(QSqlError* error)
 {
     QSqlQuery query(importDatabase);
-    query.prepare(QStringLiteral("SELECT name,sql FROM sqlite_master WHERE type=:type"));
+    // A failed prepare is the first read of a damaged file: its error says why.
+    if (!query.prepare(QStringLiteral("SELECT name,sql FROM sqlite_master WHERE type=:type"))) {
+        *error = query.lastError();
+        return {};
+    }
     query.bindValue(QStringLiteral(":type"), QStringLiteral("table"));
     if (!query.exec()) {
         *error = query.lastError();
@@ -223,7 +233,7 @@ bool PLVCompanyImportDBDialog::readCompanies(const QString& sql)
     }
     if (!ok || query.lastError().isValid()) {
         reportLoadFailure(QStringLiteral("SQL Error"), query.lastError().text(),
-                          query.lastError().text());
+                          reasonOf(query.lastError()));
         companies.clear();
         return false;
     }

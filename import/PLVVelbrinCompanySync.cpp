@@ -68,10 +68,10 @@ QList<int> PLVVelbrinCompanySync::getVlCompanyIds4ClosedReports()
 {
     QList<int> ids;
     QSqlQuery query(m_engine->velbrinDb);
-    query.prepare(QStringLiteral(
-        "SELECT DISTINCT company_id FROM entry INNER JOIN entry_progress ON entry.id = "
-        "entry_progress.entry_id WHERE entry.locked = '1' AND entry_progress.type = 4; "));
-    if (!query.exec()) {
+    if (!query.prepare(QStringLiteral(
+            "SELECT DISTINCT company_id FROM entry INNER JOIN entry_progress ON entry.id = "
+            "entry_progress.entry_id WHERE entry.locked = '1' AND entry_progress.type = 4; "))
+        || !query.exec()) {
         m_engine->noteReadFailure(query.lastError());
         return ids;
     }

@@ -54,9 +54,12 @@ int PLVVelbrinPhotoSync::readImageRow(int imageId, QByteArray& image, QString& i
 {
     QSqlQuery query(m_engine->velbrinDb);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT * FROM image WHERE id=:id"));
-    query.bindValue(QStringLiteral(":id"), imageId);
     // A picture that cannot be read ends the import: the diary file is damaged.
+    if (!query.prepare(QStringLiteral("SELECT * FROM image WHERE id=:id"))) {
+        m_engine->noteReadFailure(query.lastError());
+        return -1;
+    }
+    query.bindValue(QStringLiteral(":id"), imageId);
     if (!query.exec()) {
         m_engine->noteReadFailure(query.lastError());
         return -1;
@@ -87,7 +90,10 @@ int PLVVelbrinPhotoSync::readThumbnail(QSqlDatabase db, int imageId, QByteArray&
     if (!db.isValid())
         return -1;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT thumbnail FROM image WHERE id=:id"));
+    if (!query.prepare(QStringLiteral("SELECT thumbnail FROM image WHERE id=:id"))) {
+        m_engine->noteReadFailure(query.lastError());
+        return -1;
+    }
     query.bindValue(QStringLiteral(":id"), imageId);
     if (!query.exec()) {
         m_engine->noteReadFailure(query.lastError());
