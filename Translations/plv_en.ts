@@ -376,6 +376,24 @@ Do you want to replace it with a new, empty project? The data in this file will 
         <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
         <translation>%1 addresses were added to the company list.</translation>
     </message>
+    <message>
+        <source>Es fehlt die Tabelle company.</source>
+        <translation>The table company is missing.</translation>
+    </message>
+    <message>
+        <source>In der Tabelle company fehlen die Spalten %1.</source>
+        <translation>The table company lacks the columns %1.</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei
+%1
+konnte nicht gelesen werden:
+%2</source>
+        <translation>The Velbrin file
+%1
+could not be read:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PLVCompanyImportDBDialogClass</name>
@@ -633,6 +651,13 @@ If the first line contains column names, you can start the import at the second 
     <message>
         <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
         <translation>Address files (*.csv *.txt *asc *.tab *.prn);;all files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportWriter</name>
+    <message>
+        <source>Die Firmen konnten nicht in das Projekt geschrieben werden.</source>
+        <translation>The companies could not be written to the project.</translation>
     </message>
 </context>
 <context>
@@ -4143,14 +4168,6 @@ User: %1
 Computer: %2.</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-ist keine Velbrin-Datei: es fehlen die Tabellen %2.</source>
-        <translation>The file
-%1
-is not a Velbrin file: the tables %2 are missing.</translation>
-    </message>
-    <message>
         <source>Datenbankfehler</source>
         <translation>Database error</translation>
     </message>
@@ -4502,6 +4519,48 @@ Bitte wählen Sie im folgenden Dateidialog das Velbrin aus.
         <translation>The Velbrin file %1 does not exist.
 Please choose the Velbrin in the following file dialog.
 </translation>
+    </message>
+    <message>
+        <source>Ein Datensatz konnte nicht gelesen werden.</source>
+        <translation>A record could not be read.</translation>
+    </message>
+    <message>
+        <source>Mangel %1: Foto &quot;%2&quot;</source>
+        <translation>Defect %1: photo &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>
+
+Folgende Fotos wurden nicht übernommen, da ihr Bild im Velbrin leer ist oder sich nicht lesen lässt:
+
+</source>
+        <translation>
+
+The following photos were not taken over because their picture in the Velbrin is empty or cannot be read:
+
+</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei
+%1
+konnte nicht gelesen werden:
+%2
+
+Es wurde nichts importiert.</source>
+        <translation>The Velbrin file
+%1
+could not be read:
+%2
+
+Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>In der Tabelle %1 fehlen die Spalten %2.</source>
+        <translation>The table %1 lacks the columns %2.</translation>
+    </message>
+    <message>
+        <source>Es fehlen die Tabellen %1.</source>
+        <translation>The tables %1 are missing.</translation>
     </message>
 </context>
 <context>

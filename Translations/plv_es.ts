@@ -376,6 +376,24 @@ ya existe.
         <source>%1 Adressen wurden der Firmenliste hinzugefügt.</source>
         <translation>Se añadieron %1 direcciones a la lista de empresas.</translation>
     </message>
+    <message>
+        <source>Es fehlt die Tabelle company.</source>
+        <translation>Falta la tabla company.</translation>
+    </message>
+    <message>
+        <source>In der Tabelle company fehlen die Spalten %1.</source>
+        <translation>En la tabla company faltan las columnas %1.</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei
+%1
+konnte nicht gelesen werden:
+%2</source>
+        <translation>El archivo Velbrin
+%1
+no se pudo leer:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PLVCompanyImportDBDialogClass</name>
@@ -633,6 +651,13 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
     <message>
         <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
         <translation>Archivos de direcciones (*.csv *.txt *asc *.tab *.prn);;todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportWriter</name>
+    <message>
+        <source>Die Firmen konnten nicht in das Projekt geschrieben werden.</source>
+        <translation>No se pudieron escribir las empresas en el proyecto.</translation>
     </message>
 </context>
 <context>
@@ -4142,14 +4167,6 @@ Usuario: %1
 Ordenador: %2.</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-ist keine Velbrin-Datei: es fehlen die Tabellen %2.</source>
-        <translation>El archivo
-%1
-no es un archivo Velbrin: faltan las tablas %2.</translation>
-    </message>
-    <message>
         <source>Datenbankfehler</source>
         <translation>Error de base de datos</translation>
     </message>
@@ -4501,6 +4518,48 @@ Bitte wählen Sie im folgenden Dateidialog das Velbrin aus.
         <translation>El archivo Velbrin %1 no existe.
 Elija el Velbrin en el siguiente diálogo de archivos.
 </translation>
+    </message>
+    <message>
+        <source>Ein Datensatz konnte nicht gelesen werden.</source>
+        <translation>No se pudo leer un registro.</translation>
+    </message>
+    <message>
+        <source>Mangel %1: Foto &quot;%2&quot;</source>
+        <translation>Defecto %1: foto &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>
+
+Folgende Fotos wurden nicht übernommen, da ihr Bild im Velbrin leer ist oder sich nicht lesen lässt:
+
+</source>
+        <translation>
+
+Las siguientes fotos no se han transferido porque su imagen en el Velbrin está vacía o no se puede leer:
+
+</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei
+%1
+konnte nicht gelesen werden:
+%2
+
+Es wurde nichts importiert.</source>
+        <translation>El archivo Velbrin
+%1
+no se pudo leer:
+%2
+
+No se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>In der Tabelle %1 fehlen die Spalten %2.</source>
+        <translation>En la tabla %1 faltan las columnas %2.</translation>
+    </message>
+    <message>
+        <source>Es fehlen die Tabellen %1.</source>
+        <translation>Faltan las tablas %1.</translation>
     </message>
 </context>
 <context>
