@@ -381,8 +381,8 @@ ya existe.
         <translation>Falta la tabla company.</translation>
     </message>
     <message>
-        <source>In der Tabelle company fehlen die Spalten %1.</source>
-        <translation>En la tabla company faltan las columnas %1.</translation>
+        <source>Fehlende Spalten in der Tabelle company: %1.</source>
+        <translation>Columnas que faltan en la tabla company: %1.</translation>
     </message>
     <message>
         <source>Die Velbrin-Datei
@@ -4554,12 +4554,12 @@ no se pudo leer:
 No se ha importado nada.</translation>
     </message>
     <message>
-        <source>In der Tabelle %1 fehlen die Spalten %2.</source>
-        <translation>En la tabla %1 faltan las columnas %2.</translation>
+        <source>Fehlende Spalten in der Tabelle %1: %2.</source>
+        <translation>Columnas que faltan en la tabla %1: %2.</translation>
     </message>
     <message>
-        <source>Es fehlen die Tabellen %1.</source>
-        <translation>Faltan las tablas %1.</translation>
+        <source>Fehlende Tabellen: %1.</source>
+        <translation>Tablas que faltan: %1.</translation>
     </message>
 </context>
 <context>

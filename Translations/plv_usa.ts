@@ -381,8 +381,8 @@ Do you want to replace it with a new, empty project? The data in this file will 
         <translation>The table company is missing.</translation>
     </message>
     <message>
-        <source>In der Tabelle company fehlen die Spalten %1.</source>
-        <translation>The table company lacks the columns %1.</translation>
+        <source>Fehlende Spalten in der Tabelle company: %1.</source>
+        <translation>Missing columns in the table company: %1.</translation>
     </message>
     <message>
         <source>Die Velbrin-Datei
@@ -4555,12 +4555,12 @@ could not be read:
 Nothing was imported.</translation>
     </message>
     <message>
-        <source>In der Tabelle %1 fehlen die Spalten %2.</source>
-        <translation>The table %1 lacks the columns %2.</translation>
+        <source>Fehlende Spalten in der Tabelle %1: %2.</source>
+        <translation>Missing columns in the table %1: %2.</translation>
     </message>
     <message>
-        <source>Es fehlen die Tabellen %1.</source>
-        <translation>The tables %1 are missing.</translation>
+        <source>Fehlende Tabellen: %1.</source>
+        <translation>Missing tables: %1.</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,8 @@ bool writeAddressFile(const QString& path, int records)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     // Windows text, as the dialog reads a file by default.
-    QByteArray text = "Gewerk,Vorname,Nachname,Firma,Stra\xdf" "e,PLZ,Stadt,Telefon,Fax,Handy,E-Mail\n";
+    QByteArray text =
+        "Gewerk,Vorname,Nachname,Firma,Stra\xdf" "e,PLZ,Stadt,Telefon,Fax,Handy,E-Mail\n";
     for (int i = 1; i <= records; ++i)
         text += companyFields(i).join(QLatin1Char(',')).toLatin1() + '\n';
     return file.write(text) == text.size();

@@ -159,7 +159,7 @@ int PLVCompanyImportDBDialog::checkCompanyTable(const QString& fileName, int sou
     }
     if (!missing.isEmpty()) {
         reportLoadFailure(tr("Datenbankfehler"), tr("Tabelle company ungültig"),
-                          tr("In der Tabelle company fehlen die Spalten %1.")
+                          tr("Fehlende Spalten in der Tabelle company: %1.")
                               .arg(missing.join(QStringLiteral(", "))));
         return -3;
     }

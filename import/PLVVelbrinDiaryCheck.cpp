@@ -103,12 +103,12 @@ QString PLVVelbrinDiaryCheck::check(QSqlDatabase db)
                 missing << column;
         }
         if (!missing.isEmpty())
-            missingColumns << tr("In der Tabelle %1 fehlen die Spalten %2.")
+            missingColumns << tr("Fehlende Spalten in der Tabelle %1: %2.")
                                   .arg(name, missing.join(QStringLiteral(", ")));
         present << name;
     }
     if (!missingTables.isEmpty())
-        return tr("Es fehlen die Tabellen %1.").arg(missingTables.join(QStringLiteral(", ")));
+        return tr("Fehlende Tabellen: %1.").arg(missingTables.join(QStringLiteral(", ")));
     if (!missingColumns.isEmpty())
         return missingColumns.join(QLatin1Char('\n'));
 

@@ -219,7 +219,7 @@ void TestPLVCompanyImportDBDialog::loadingChecksTheFile_data()
     // A diary file that cannot be read is named.
     QTest::newRow("diary file without category")
         << "d.vb2" << QStringList{project} << kColumns << twoCompanies << diary << -3
-        << "d.vb2\nkonnte nicht gelesen werden:\nIn der Tabelle company fehlen die Spalten "
+        << "d.vb2\nkonnte nicht gelesen werden:\nFehlende Spalten in der Tabelle company: "
            "category."
         << QStringList{};
     QTest::newRow("project file without email")
