@@ -17,7 +17,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
-#include <QTimer>
 
 // Damaged and incomplete construction diary files through every import that reads them: an
 // import ends before it changes anything, with one message that names the file, and takes
@@ -120,26 +119,17 @@ QString projectState()
 
 // Accepts the initial import's options dialog (no automatic import) while it lives and counts
 // how often it came up.
-class OptionsAnswerer : public QObject
+class OptionsAnswerer
 {
 public:
-    OptionsAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this]() {
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* options = qobject_cast<PLVInitialImportDialog*>(modal);
-            if (!options || !options->isVisible() || options->property("plvAnswered").toBool())
-                return;
-            options->setProperty("plvAnswered", true);
-            ++shown;
-            options->accept();
-        });
-        m_timer.start(20);
-    }
     int shown = 0;
 
 private:
-    QTimer m_timer;
+    std::unique_ptr<QObject> m_watch =
+        PLVImportWindowFixture::watchDialogs("PLVInitialImportDialog", [this](QWidget* dialog) {
+            ++shown;
+            static_cast<QDialog*>(dialog)->accept();
+        });
 };
 }
 
