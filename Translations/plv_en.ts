@@ -379,6 +379,24 @@ Do you want to replace it with a new, empty project? The data in this file will 
             <numerusform>%n addresses were added to the company list.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Es fehlt die Tabelle company.</source>
+        <translation>The table company is missing.</translation>
+    </message>
+    <message>
+        <source>Fehlende Spalten in der Tabelle company: %1.</source>
+        <translation>Missing columns in the table company: %1.</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei
+%1
+konnte nicht gelesen werden:
+%2</source>
+        <translation>The Velbrin file
+%1
+could not be read:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PLVCompanyImportDBDialogClass</name>
@@ -642,6 +660,13 @@ If the first line contains column names, you can start the import at the second 
     <message>
         <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
         <translation>Address files (*.csv *.txt *asc *.tab *.prn);;All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportWriter</name>
+    <message>
+        <source>Die Firmen konnten nicht in das Projekt geschrieben werden.</source>
+        <translation>The companies could not be written to the project.</translation>
     </message>
 </context>
 <context>
@@ -4213,14 +4238,6 @@ User: %1
 Computer: %2.</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-ist keine Velbrin-Datei: es fehlen die Tabellen %2.</source>
-        <translation>The file
-%1
-is not a Velbrin file: the tables %2 are missing.</translation>
-    </message>
-    <message>
         <source>Datenbankfehler</source>
         <translation>Database error</translation>
     </message>
@@ -4572,6 +4589,48 @@ Bitte wählen Sie im folgenden Dateidialog das Velbrin aus.
         <translation>The Velbrin file %1 does not exist.
 Please choose the Velbrin in the following file dialog.
 </translation>
+    </message>
+    <message>
+        <source>Ein Datensatz konnte nicht gelesen werden.</source>
+        <translation>A record could not be read.</translation>
+    </message>
+    <message>
+        <source>Mangel %1: Foto &quot;%2&quot;</source>
+        <translation>Defect %1: photo &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>
+
+Folgende Fotos wurden nicht übernommen, da ihr Bild im Velbrin leer ist oder sich nicht lesen lässt:
+
+</source>
+        <translation>
+
+The following photos were not taken over because their picture in the Velbrin is empty or cannot be read:
+
+</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei
+%1
+konnte nicht gelesen werden:
+%2
+
+Es wurde nichts importiert.</source>
+        <translation>The Velbrin file
+%1
+could not be read:
+%2
+
+Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Fehlende Spalten in der Tabelle %1: %2.</source>
+        <translation>Missing columns in the table %1: %2.</translation>
+    </message>
+    <message>
+        <source>Fehlende Tabellen: %1.</source>
+        <translation>Missing tables: %1.</translation>
     </message>
 </context>
 <context>

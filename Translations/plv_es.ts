@@ -379,6 +379,24 @@ ya existe.
             <numerusform>Se añadieron %n direcciones a la lista de empresas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Es fehlt die Tabelle company.</source>
+        <translation>Falta la tabla company.</translation>
+    </message>
+    <message>
+        <source>Fehlende Spalten in der Tabelle company: %1.</source>
+        <translation>Columnas que faltan en la tabla company: %1.</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei
+%1
+konnte nicht gelesen werden:
+%2</source>
+        <translation>El archivo Velbrin
+%1
+no se pudo leer:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PLVCompanyImportDBDialogClass</name>
@@ -642,6 +660,13 @@ Si la primera línea contiene nombres de columna, puede empezar la importación 
     <message>
         <source>Adressdateien (*.csv *.txt *asc *.tab *.prn);;alle Dateien (*.*)</source>
         <translation>Archivos de direcciones (*.csv *.txt *asc *.tab *.prn);;Todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>PLVCompanyImportWriter</name>
+    <message>
+        <source>Die Firmen konnten nicht in das Projekt geschrieben werden.</source>
+        <translation>No se pudieron escribir las empresas en el proyecto.</translation>
     </message>
 </context>
 <context>
@@ -4212,14 +4237,6 @@ Usuario: %1
 Ordenador: %2.</translation>
     </message>
     <message>
-        <source>Die Datei
-%1
-ist keine Velbrin-Datei: es fehlen die Tabellen %2.</source>
-        <translation>El archivo
-%1
-no es un archivo Velbrin: faltan las tablas %2.</translation>
-    </message>
-    <message>
         <source>Datenbankfehler</source>
         <translation>Error de base de datos</translation>
     </message>
@@ -4571,6 +4588,48 @@ Bitte wählen Sie im folgenden Dateidialog das Velbrin aus.
         <translation>El archivo Velbrin %1 no existe.
 Elija el Velbrin en el siguiente diálogo de archivos.
 </translation>
+    </message>
+    <message>
+        <source>Ein Datensatz konnte nicht gelesen werden.</source>
+        <translation>No se pudo leer un registro.</translation>
+    </message>
+    <message>
+        <source>Mangel %1: Foto &quot;%2&quot;</source>
+        <translation>Defecto %1: foto &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>
+
+Folgende Fotos wurden nicht übernommen, da ihr Bild im Velbrin leer ist oder sich nicht lesen lässt:
+
+</source>
+        <translation>
+
+Las siguientes fotos no se han transferido porque su imagen en el Velbrin está vacía o no se puede leer:
+
+</translation>
+    </message>
+    <message>
+        <source>Die Velbrin-Datei
+%1
+konnte nicht gelesen werden:
+%2
+
+Es wurde nichts importiert.</source>
+        <translation>El archivo Velbrin
+%1
+no se pudo leer:
+%2
+
+No se ha importado nada.</translation>
+    </message>
+    <message>
+        <source>Fehlende Spalten in der Tabelle %1: %2.</source>
+        <translation>Columnas que faltan en la tabla %1: %2.</translation>
+    </message>
+    <message>
+        <source>Fehlende Tabellen: %1.</source>
+        <translation>Tablas que faltan: %1.</translation>
     </message>
 </context>
 <context>

@@ -12,11 +12,14 @@
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTestDiaryFile.h"
+#include "PLVTestPictures.h"
 #include "PLVVelbrinDataImport.h"
 
 #include "PLVBenchSupport.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,6 +44,16 @@ QByteArray randomBytes(int size)
     QByteArray bytes(size, Qt::Uninitialized);
     QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
     return bytes;
+}
+
+// A picture of size bytes, as the import sees it: a small JPEG whose bytes after its end (which
+// no decoder reads) are random, so that they do not compress.
+QByteArray pictureBytes(int size, int seed)
+{
+    QImage picture(32, 24, QImage::Format_RGB32);
+    picture.fill(QColor::fromHsv((seed * 37) % 360, 200, 200));
+    const QByteArray jpeg = PLVTestPictures::jpeg(picture);
+    return jpeg + randomBytes(qMax(0, size - jpeg.size()));
 }
 
 // A value of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 where there is none.
@@ -94,7 +107,7 @@ bool makeDiary(const QString& path, int reports, int defects, int photos, int ph
     // Distinct pictures: a few sets of bytes, each with a thumbnail of its own.
     QList<QByteArray> pictures;
     for (int i = 0; i < 8; ++i)
-        pictures << randomBytes(photoBytes);
+        pictures << pictureBytes(photoBytes, i);
     for (int i = 1; ok && i <= defects; ++i) {
         PLVTestDiaryFile::Defect defect;
         defect.id = i;
@@ -115,7 +128,7 @@ bool makeDiary(const QString& path, int reports, int defects, int photos, int ph
             photo.photoImageId = i;
             ok = diary.add(photo)
                 && diary.addImageBytes(i, pictures.at(i % pictures.size()),
-                                       randomBytes(8 * 1024), 1920, 1440);
+                                       pictureBytes(8 * 1024, i), 1920, 1440);
         }
     }
     return ok && diary.commit();

@@ -67,8 +67,13 @@ QString PLVRowFactory::defectNumber(int id)
 
 int PLVRowFactory::appendCompany(PLVSqlTableModel* model, const QString& type)
 {
+    return appendCompany(model, type, model->maxPos() + 1);
+}
+
+int PLVRowFactory::appendCompany(PLVSqlTableModel* model, const QString& type, int pos)
+{
     Values values{{QStringLiteral("type"), type},
-                  {QStringLiteral("pos"), model->maxPos() + 1},
+                  {QStringLiteral("pos"), pos},
                   {QStringLiteral("modified"), 0},
                   {QStringLiteral("velbrin_id"), -1},
                   {QStringLiteral("delete_on_import"), 1}};

@@ -20,6 +20,9 @@ public:
     static QString defectNumber(int id);
 
     static int appendCompany(PLVSqlTableModel* model, const QString& type);
+    // With pos given: an import that appends thousands of companies counts the positions
+    // itself instead of searching the model for the highest one before every row.
+    static int appendCompany(PLVSqlTableModel* model, const QString& type, int pos);
     // appendDefect and appendImportedDefect set g_projectModified when the row was inserted.
     static int appendDefect(PLVSqlTableModel* model);
     static int appendImportedDefect(PLVSqlTableModel* model, const QString& description,

@@ -1,14 +1,15 @@
 #include "PLVCompanyImportDBDialog.h"
 
+#include "PLVCompanyImportWriter.h"
 #include "PLVGlobals.h"
 #include "PLVHeaderView.h"
 #include "PLVHelper.h"
 #include "PLVProject.h"
-#include "PLVSqlTableModel.h"
 #include "PLVTooltips.h"
 #include "PLVWaitCursor.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QSqlError>
@@ -19,6 +20,12 @@
 const char* const PLVCompanyImportDBDialog::ConnectionName = "IMPORTDB";
 
 namespace {
+// SQLite's own words, without Qt's addition ("Unable to fetch row").
+QString reasonOf(const QSqlError& error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 // The eleven company texts in the order of the table's columns 1 to 11.
 const char* const kCompanyFields[] = {"type",   "firstname", "lastname",  "company",
                                       "street", "plz",       "city",      "telephone",
@@ -70,10 +77,13 @@ int PLVCompanyImportDBDialog::loadImportDatabase(QString fileName, int sourceKin
     importDatabase.setDatabaseName(fileName);
     // Only read: a missing file is not created, and the source is never written.
     importDatabase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    sourceFile = fileName;
+    sourceIsDiary = sourceKind == SourceVelbrinFile;
     if (!importDatabase.open()) {
-        QMessageBox::warning(nullptr, tr("Datenbankfehler"),
-                             tr("Fehler beim Öffnen der Import-Datenbank:\n%1")
-                                 .arg(importDatabase.lastError().text()));
+        reportLoadFailure(tr("Datenbankfehler"),
+                          tr("Fehler beim Öffnen der Import-Datenbank:\n%1")
+                              .arg(importDatabase.lastError().text()),
+                          reasonOf(importDatabase.lastError()));
         closeImportDatabase();
         return -2;
     }
@@ -100,11 +110,19 @@ int PLVCompanyImportDBDialog::loadImportDatabase(QString fileName, int sourceKin
         return -5;
     }
 
+    // Sized to their contents once, after the filling: sized after every item and header
+    // label, 5,000 companies took seconds.
+    QHeaderView* columns = ui.twSelectCompanies->horizontalHeader();
+    QHeaderView* rows = ui.twSelectCompanies->verticalHeader();
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
     ui.twSelectCompanies->setRowCount(companies.size());
     ui.twSelectCompanies->setColumnCount(kCompanyFieldCount + 1);
     createCheckBoxes();
     setHeaderLabels();
     fillTable();
+    columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    rows->setSectionResizeMode(QHeaderView::ResizeToContents);
     closeImportDatabase();
     return 0;
 }
@@ -119,13 +137,14 @@ int PLVCompanyImportDBDialog::checkCompanyTable(const QString& fileName, int sou
     const QHash<QString, QString> columns = companyTableColumns(&error);
     if (error.isValid()) {
         // SQLite opens lazily: a file that is no database fails only at its first read.
-        QMessageBox::warning(nullptr, tr("Datenbankfehler"),
-                             tr("Fehler beim Öffnen der Import-Datenbank:\n%1")
-                                 .arg(error.text()));
+        reportLoadFailure(tr("Datenbankfehler"),
+                          tr("Fehler beim Öffnen der Import-Datenbank:\n%1").arg(error.text()),
+                          reasonOf(error));
         return -2;
     }
     if (columns.isEmpty()) {
-        QMessageBox::warning(nullptr, tr("Datenbankfehler"), tr("Tabelle company fehlt"));
+        reportLoadFailure(tr("Datenbankfehler"), tr("Tabelle company fehlt"),
+                          tr("Es fehlt die Tabelle company."));
         return -3;
     }
     QStringList required = {QStringLiteral("id")};
@@ -133,11 +152,16 @@ int PLVCompanyImportDBDialog::checkCompanyTable(const QString& fileName, int sou
         required << QLatin1String(field);
     if (sourceKind == SourceVelbrinFile)
         required << QStringLiteral("category");
+    QStringList missing;
     for (const QString& column : required) {
-        if (!columns.contains(column)) {
-            QMessageBox::warning(nullptr, tr("Datenbankfehler"), tr("Tabelle company ungültig"));
-            return -3;
-        }
+        if (!columns.contains(column))
+            missing << column;
+    }
+    if (!missing.isEmpty()) {
+        reportLoadFailure(tr("Datenbankfehler"), tr("Tabelle company ungültig"),
+                          tr("Fehlende Spalten in der Tabelle company: %1.")
+                              .arg(missing.join(QStringLiteral(", "))));
+        return -3;
     }
     posColumnMissing = !columns.contains(QStringLiteral("pos"));
     return 0;
@@ -146,7 +170,11 @@ int PLVCompanyImportDBDialog::checkCompanyTable(const QString& fileName, int sou
 QHash<QString, QString> PLVCompanyImportDBDialog::companyTableColumns(QSqlError* error)
 {
     QSqlQuery query(importDatabase);
-    query.prepare(QStringLiteral("SELECT name,sql FROM sqlite_master WHERE type=:type"));
+    // A failed prepare is the first read of a damaged file: its error says why.
+    if (!query.prepare(QStringLiteral("SELECT name,sql FROM sqlite_master WHERE type=:type"))) {
+        *error = query.lastError();
+        return {};
+    }
     query.bindValue(QStringLiteral(":type"), QStringLiteral("table"));
     if (!query.exec()) {
         *error = query.lastError();
@@ -204,11 +232,25 @@ bool PLVCompanyImportDBDialog::readCompanies(const QString& sql)
         companies << company;
     }
     if (!ok || query.lastError().isValid()) {
-        QMessageBox::warning(nullptr, QStringLiteral("SQL Error"), query.lastError().text());
+        reportLoadFailure(QStringLiteral("SQL Error"), query.lastError().text(),
+                          reasonOf(query.lastError()));
         companies.clear();
         return false;
     }
     return true;
+}
+
+void PLVCompanyImportDBDialog::reportLoadFailure(const QString& title, const QString& text,
+                                                 const QString& reason)
+{
+    if (!sourceIsDiary) {
+        QMessageBox::warning(nullptr, title, text);
+        return;
+    }
+    // A diary file is named: it is the file of another program, which may have damaged it.
+    QMessageBox::warning(nullptr, tr("Datenbankfehler"),
+                         tr("Die Velbrin-Datei\n%1\nkonnte nicht gelesen werden:\n%2")
+                             .arg(QDir::toNativeSeparators(sourceFile), reason));
 }
 
 void PLVCompanyImportDBDialog::closeImportDatabase()
@@ -251,12 +293,6 @@ void PLVCompanyImportDBDialog::fillTable()
             ui.twSelectCompanies->setItem(row, i + 1, item);
         }
     }
-}
-
-void PLVCompanyImportDBDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    ui.twSelectCompanies->resizeRowsToContents();
 }
 
 bool PLVCompanyImportDBDialog::isRowChecked(int row) const
@@ -305,24 +341,22 @@ void PLVCompanyImportDBDialog::slot_pbImport_clicked()
         return;
     }
 
-    PLVSqlTableModel* model = project->companyModel();
-    bool ok = true;
+    PLVCompanyImportWriter writer(project);
     for (int index : ticked) {
-        const int row = project->appendCompany(QString());
-        ok = row >= 0;
+        const int row = writer.appendCompany();
+        if (row < 0)
+            break;
         const QStringList& company = companies.at(index);
-        for (int i = 0; ok && i < kCompanyFieldCount; ++i) {
+        for (int i = 0; i < kCompanyFieldCount; ++i) {
             // Nothing is shortened: the source's texts are taken as they are.
             if (!company.at(i).isNull())
-                ok = model->setValue(row, QLatin1String(kCompanyFields[i]), company.at(i));
+                writer.setText(row, QLatin1String(kCompanyFields[i]), company.at(i));
         }
-        if (!ok)
-            break;
     }
-    ok = ok && model->submitChanges(true);
+    const bool written = writer.finish();
     waitCursor.hide();
-    if (!ok) {
-        PLVHelper::showSqlError(model->lastError(), QStringLiteral("PLVCompanyImportDBDialog"),
+    if (!written) {
+        PLVHelper::showSqlError(writer.error(), QStringLiteral("PLVCompanyImportDBDialog"),
                                 QStringLiteral("slot_pbImport_clicked"), __LINE__);
         reject();
         return;

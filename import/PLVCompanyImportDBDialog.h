@@ -38,9 +38,6 @@ public:
 
     void setTooltips();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private slots:
     void slot_pbSelectAllCompanies_clicked();
     void slot_pbClearCompanySelection_clicked();
@@ -54,6 +51,9 @@ private:
     bool readVelbrinCompanies();
     bool readCompanies(const QString& sql);
     void closeImportDatabase();
+    // The warning of a failed loading: title and text for a project file; for a diary file one
+    // message that names the file and gives the reason.
+    void reportLoadFailure(const QString& title, const QString& text, const QString& reason);
     void createCheckBoxes();
     void setHeaderLabels();
     void fillTable();
@@ -68,4 +68,6 @@ private:
     // is a null text.
     QList<QStringList> companies;
     bool posColumnMissing = false;
+    QString sourceFile;
+    bool sourceIsDiary = false;
 };

@@ -1,11 +1,11 @@
 #include "PLVCompanyImportFieldAssignDialog.h"
 
 #include "PLVCompanyImportFieldAssignComboBox.h"
+#include "PLVCompanyImportWriter.h"
 #include "PLVGlobals.h"
 #include "PLVHeaderView.h"
 #include "PLVHelper.h"
 #include "PLVProject.h"
-#include "PLVSqlTableModel.h"
 #include "PLVTooltips.h"
 #include "PLVWaitCursor.h"
 
@@ -228,28 +228,27 @@ void PLVCompanyImportFieldAssignDialog::slot_pbImport_clicked()
     }
 
     PLVWaitCursor waitCursor;
-    PLVSqlTableModel* model = project->companyModel();
+    PLVCompanyImportWriter writer(project);
     int shortenedFields = 0;
-    bool appended = true;
-    for (int index = firstRow; index < records.size() && appended; ++index) {
+    for (int index = firstRow; index < records.size(); ++index) {
         const QStringList& record = records.at(index);
-        const int row = project->appendCompany(QString());
-        appended = row >= 0;
-        for (auto it = positionOfTarget.constBegin(); appended && it != positionOfTarget.constEnd();
-             ++it) {
+        const int row = writer.appendCompany();
+        if (row < 0)
+            break;
+        for (auto it = positionOfTarget.constBegin(); it != positionOfTarget.constEnd(); ++it) {
             bool shortened = false;
             const QString text =
                 cutToWidth(record.value(it.value(), QStringLiteral("")), targetWidth(it.key()),
                            &shortened);
             if (shortened)
                 ++shortenedFields;
-            appended = model->setValue(row, targetColumn(it.key()), text);
+            writer.setText(row, targetColumn(it.key()), text);
         }
     }
-    const bool submitted = appended && model->submitChanges(true);
+    const bool written = writer.finish();
     waitCursor.hide();
-    if (!submitted) {
-        PLVHelper::showSqlError(model->lastError(),
+    if (!written) {
+        PLVHelper::showSqlError(writer.error(),
                                 QStringLiteral("PLVCompanyImportFieldAssignDialog"),
                                 QStringLiteral("slot_pbImport_clicked"), __LINE__);
         reject();

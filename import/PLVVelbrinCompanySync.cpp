@@ -68,12 +68,11 @@ QList<int> PLVVelbrinCompanySync::getVlCompanyIds4ClosedReports()
 {
     QList<int> ids;
     QSqlQuery query(m_engine->velbrinDb);
-    query.prepare(QStringLiteral(
-        "SELECT DISTINCT company_id FROM entry INNER JOIN entry_progress ON entry.id = "
-        "entry_progress.entry_id WHERE entry.locked = '1' AND entry_progress.type = 4; "));
-    if (!query.exec()) {
-        PLVHelper::showSqlError(query.lastError(), QStringLiteral("PLVDataImport"),
-                                QStringLiteral("getVlCompanyIds4ClosedReports"), __LINE__);
+    if (!query.prepare(QStringLiteral(
+            "SELECT DISTINCT company_id FROM entry INNER JOIN entry_progress ON entry.id = "
+            "entry_progress.entry_id WHERE entry.locked = '1' AND entry_progress.type = 4; "))
+        || !query.exec()) {
+        m_engine->noteReadFailure(query.lastError());
         return ids;
     }
     while (query.next()) {
@@ -81,6 +80,8 @@ QList<int> PLVVelbrinCompanySync::getVlCompanyIds4ClosedReports()
         if (id > 0)
             ids << id;
     }
+    if (query.lastError().isValid())
+        m_engine->noteReadFailure(query.lastError());
     return ids;
 }
 
@@ -89,15 +90,11 @@ void PLVVelbrinCompanySync::buildCompanySyncList(QList<CompanySyncEntry>& list)
     PLVSqlTableModel* diary = m_engine->velbrinCompanyModel;
     if (diary) {
         QList<int> closedReportIds;
-        diary->setFilter(QStringLiteral("category = '-2'"));
-        diary->select();
-        diary->fetchAll();
+        m_engine->selectDiaryRows(diary, QStringLiteral("category = '-2'"));
         if (diary->rowCount() > 0)
             closedReportIds = getVlCompanyIds4ClosedReports();
 
-        diary->setFilter(QStringLiteral("category = '2' OR category = '-2'"));
-        diary->select();
-        diary->fetchAll();
+        m_engine->selectDiaryRows(diary, QStringLiteral("category = '2' OR category = '-2'"));
         for (int row = 0; row < diary->rowCount(); ++row) {
             const int id = intField(diary, row, "id");
             const int category = intField(diary, row, "category");

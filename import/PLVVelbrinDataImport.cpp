@@ -6,10 +6,12 @@
 #include "PLVMainWindow.h"
 #include "PLVProgressDialog.h"
 #include "PLVProject.h"
+#include "PLVRowFactory.h"
 #include "PLVSqlTableModel.h"
 #include "PLVUserDataFile.h"
 #include "PLVVelbrinCompanySync.h"
 #include "PLVVelbrinDefectListSwitch.h"
+#include "PLVVelbrinDiaryCheck.h"
 #include "PLVVelbrinInitialImport.h"
 #include "PLVVelbrinPhotoSync.h"
 #include "PLVVelbrinReportImport.h"
@@ -134,11 +136,60 @@ void PLVVelbrinDataImport::noteWriteFailure(const QSqlError& error, const QStrin
     m_writeFailure = kept;
 }
 
+void PLVVelbrinDataImport::noteReadFailure(const QSqlError& error)
+{
+    if (m_readFailed)
+        return;
+    m_readFailed = true;
+    m_readFailure = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (m_readFailure.trimmed().isEmpty())
+        m_readFailure = tr("Ein Datensatz konnte nicht gelesen werden.");
+}
+
+void PLVVelbrinDataImport::showReadFailure()
+{
+    showUnreadableFile(m_openFile, m_readFailure);
+}
+
+void PLVVelbrinDataImport::noteSkippedPhoto(const QString& defectNumber, const QString& caption)
+{
+    skippedPhotos << tr("Mangel %1: Foto \"%2\"")
+                         .arg(defectNumber, caption.isEmpty() ? tr("Ohne Titel") : caption);
+}
+
+QString PLVVelbrinDataImport::skippedPhotosText() const
+{
+    if (skippedPhotos.isEmpty())
+        return QString();
+    return tr("\n\nFolgende Fotos wurden nicht übernommen, da ihr Bild im Velbrin leer ist oder "
+              "sich nicht lesen lässt:\n\n")
+        + skippedPhotos.join(QLatin1Char('\n'));
+}
+
+QString PLVVelbrinDataImport::defectNumber(int defectId)
+{
+    PLVSqlTableModel* defects = project ? project->defectModel() : nullptr;
+    QString number = defects ? defects->valueById(defectId, QStringLiteral("number")).toString()
+                             : QString();
+    if (number.isEmpty()) {
+        QSqlQuery query(PLVProject::database());
+        query.prepare(QStringLiteral("SELECT number FROM defect WHERE id = ?"));
+        query.addBindValue(defectId);
+        if (query.exec() && query.next())
+            number = query.value(0).toString();
+    }
+    return number.isEmpty() ? PLVRowFactory::defectNumber(defectId) : number;
+}
+
 bool PLVVelbrinDataImport::askAboutDeletedRecord(const QString& text,
                                                  const QString& checkBoxText,
                                                  const QString& firstButtonText,
                                                  bool* applyToAll)
 {
+    if (m_readFailed) {
+        *applyToAll = false;
+        return false;
+    }
     PLVHelper::restoreCursor();
     QMessageBox box(QMessageBox::Question, windowTitle, text, QMessageBox::NoButton,
                     mainWindow());
@@ -228,32 +279,24 @@ bool PLVVelbrinDataImport::openConnection(const QString& path, QString* errorTex
     // SQLite opens lazily: only the first read shows whether this is a database at all. That
     // read also takes the lock that the exclusive mode then keeps until the file is closed.
     QSqlQuery(velbrinDb).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-    QSqlQuery tables(velbrinDb);
-    if (!tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-        *errorText = tables.lastError().text();
-        tables.finish();
+    const QString unreadable = PLVVelbrinDiaryCheck::check(velbrinDb);
+    if (!unreadable.isEmpty()) {
+        *errorText = unreadable;
         removeConnection(velbrinDb);
         return false;
     }
-    QStringList missing = {QStringLiteral("company"), QStringLiteral("entry"),
-                           QStringLiteral("entry_progress"), QStringLiteral("entry_photo"),
-                           QStringLiteral("image")};
-    while (tables.next())
-        missing.removeAll(tables.value(0).toString());
-    tables.finish();
-    if (!missing.isEmpty()) {
-        *errorText = tr("Die Datei\n%1\nist keine Velbrin-Datei: es fehlen die Tabellen %2.")
-                         .arg(QDir::toNativeSeparators(path),
-                              missing.join(QStringLiteral(", ")));
-        removeConnection(velbrinDb);
-        return false;
-    }
+    m_openFile = path;
     return true;
 }
 
-void PLVVelbrinDataImport::showOpenError(const QString& text)
+void PLVVelbrinDataImport::showUnreadableFile(const QString& path, const QString& reason)
 {
-    QMessageBox::warning(nullptr, tr("Datenbankfehler"), text, QMessageBox::Ok);
+    PLVHelper::restoreCursor();
+    QMessageBox::warning(nullptr, tr("Datenbankfehler"),
+                         tr("Die Velbrin-Datei\n%1\nkonnte nicht gelesen werden:\n%2\n\nEs "
+                            "wurde nichts importiert.")
+                             .arg(QDir::toNativeSeparators(path), reason),
+                         QMessageBox::Ok);
 }
 
 int PLVVelbrinDataImport::openVelbrinFile(QString& file, bool fromApp, bool detectChain,
@@ -272,7 +315,7 @@ int PLVVelbrinDataImport::openVelbrinFile(QString& file, bool fromApp, bool dete
 
     QString errorText;
     if (!openConnection(file, &errorText)) {
-        showOpenError(errorText);
+        showUnreadableFile(file, errorText);
         return -3;
     }
     if (!detectChain)
@@ -328,13 +371,13 @@ int PLVVelbrinDataImport::openVelbrinFile(QString& file, bool fromApp, bool dete
     PLVHelper::setWaitCursor();
     closeVelbrinFile();
     if (!openConnection(file, &errorText)) {
-        showOpenError(errorText);
+        showUnreadableFile(file, errorText);
         return -3;
     }
     return 0;
 }
 
-void PLVVelbrinDataImport::createVelbrinModels()
+bool PLVVelbrinDataImport::createVelbrinModels()
 {
     deleteVelbrinModels();
     struct Setup
@@ -351,19 +394,18 @@ void PLVVelbrinDataImport::createVelbrinModels()
         {&entryProgressModel, 13, "entry_progress", "type = '4'", nullptr},
         {&entryPhotoModel, 14, "entry_photo", "type = '2'", nullptr},
     };
+    bool read = true;
     for (const Setup& setup : setups) {
         auto* model = new PLVSqlTableModel(setup.tableId, project, velbrinDb);
         model->setTable(QLatin1String(setup.table));
         model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-        if (setup.filter)
-            model->setFilter(QLatin1String(setup.filter));
         if (setup.sortField)
             model->setSort(model->fieldIndex(QLatin1String(setup.sortField)), Qt::AscendingOrder);
-        if (!model->select())
-            PLVHelper::showSqlError(model->lastError(), QStringLiteral("PLVVelbrinDataImport"),
-                                    QStringLiteral("createVelbrinModels"), __LINE__);
         *setup.model = model;
+        read = read
+            && selectDiaryRows(model, setup.filter ? QLatin1String(setup.filter) : QString());
     }
+    return read;
 }
 
 void PLVVelbrinDataImport::deleteVelbrinModels()
@@ -519,6 +561,35 @@ void PLVVelbrinDataImport::selectRows(PLVSqlTableModel* model, const QString& fi
         PLVHelper::showSqlError(model->lastError(), QStringLiteral("PLVVelbrinDataImport"),
                                 QStringLiteral("selectRows"), __LINE__);
     model->fetchAll();
+}
+
+bool PLVVelbrinDataImport::selectDiaryRows(PLVSqlTableModel* model, const QString& filter)
+{
+    if (!model)
+        return false;
+    // The diary file does not change while the import holds it: a model that holds the rows
+    // of the filter already is not read again. A new filter selects at once when the model
+    // holds rows.
+    const bool active = model->query().isActive();
+    bool read = true;
+    if (model->filter() != filter || !active) {
+        model->setFilter(filter);
+        if (!active)
+            read = model->select();
+    }
+    QSqlError error = model->lastError();
+    if (read && model->query().isActive()) {
+        // A row that cannot be read ends the fetching as if the table ended there: only the
+        // query's own error tells the two apart.
+        model->fetchAll();
+        error = model->query().lastError();
+        read = !error.isValid();
+    } else {
+        read = false;
+    }
+    if (!read)
+        noteReadFailure(error);
+    return read;
 }
 
 void PLVVelbrinDataImport::clearImportedReportRecords(QList<ImportedReportRecord*>& list)
@@ -766,4 +837,12 @@ void PLVVelbrinDataImport::readPhotoDefects()
         diaryPhotoDefects.insert(diary.value(0).toInt());
     while (photoDefectsKnown && plv.next())
         projectPhotoDefects.insert(plv.value(0).toInt());
+    // Without the sets every defect's photos are compared: slower, never wrong. A diary that
+    // cannot be read is another matter.
+    if (diary.lastError().isValid()) {
+        noteReadFailure(diary.lastError());
+        photoDefectsKnown = false;
+    }
+    if (plv.lastError().isValid())
+        photoDefectsKnown = false;
 }

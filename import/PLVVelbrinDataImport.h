@@ -97,7 +97,9 @@ bool lessThanCompanySyncEntry(const CompanySyncEntry& a, const CompanySyncEntry&
 // program cannot write it meanwhile; the diary file is only read. The company, photo and report
 // operations live in PLVVelbrinCompanySync, PLVVelbrinPhotoSync and PLVVelbrinReportImport.
 // A failed write to the project is shown once per engine (the SQL error box) and kept in
-// writeFailure() for the import's result. GUI thread only.
+// writeFailure() for the import's result. A failed read of the diary file is kept too, without a
+// box: the import then keeps nothing and says once that the file could not be read (nothing is
+// taken for deleted because it could not be read). GUI thread only.
 class PLVVelbrinDataImport : public QObject
 {
     Q_OBJECT
@@ -124,10 +126,13 @@ public:
     int saveProjectNow();
 
     // The construction diary file. openVelbrinFile: 0 open, -1 cancelled, -2 in use by another
-    // user or computer, -3 cannot be opened or is no construction diary file.
+    // user or computer, -3 cannot be opened, lacks a table or column the import reads, or
+    // cannot be read through (reported, naming the file).
     int openVelbrinFile(QString& file, bool fromApp, bool detectChain, QString& successorFile,
                         int& minReportId);
-    void createVelbrinModels();
+    // Creates the four diary models and reads all their rows; false (a read failure noted) when
+    // reading failed.
+    bool createVelbrinModels();
     void deleteVelbrinModels();
     // Deletes the diary models first; safe when nothing is open.
     void closeVelbrinFile();
@@ -148,8 +153,11 @@ public:
     QList<int> defectRowsOfReport(int entryId);
     QList<int> photoRowsOfDefect(int velbrinDefectId);
 
-    // Sets the model's filter, selects and fetches all its rows.
+    // Sets the model's filter, selects and fetches all its rows (project models).
     static void selectRows(PLVSqlTableModel* model, const QString& filter);
+    // The same for a diary model; a failed read is noted (not shown) and gives false. Rows
+    // that cannot be read are never taken for rows that are not there.
+    bool selectDiaryRows(PLVSqlTableModel* model, const QString& filter);
 
     static void clearImportedReportRecords(QList<ImportedReportRecord*>& list);
     void clearVelbrinDefectRecords();
@@ -159,9 +167,25 @@ public:
     QSqlError writeFailure() const { return m_writeFailure; }
     void noteWriteFailure(const QSqlError& error, const QString& functionName, int line);
 
+    // Failed reads of the diary file: the first one is kept for the message.
+    bool hasReadFailure() const { return m_readFailed; }
+    void noteReadFailure(const QSqlError& error);
+    // The one message about a diary file that could not be read: names the file, gives the
+    // reason and says that nothing was imported.
+    void showReadFailure();
+
+    // Photos whose picture the diary holds empty or as no picture: left out, each named in the
+    // import's result message by its defect's number and its caption.
+    void noteSkippedPhoto(const QString& defectNumber, const QString& caption);
+    // The paragraph of the result message naming them; empty when there are none.
+    QString skippedPhotosText() const;
+    // The number of a project defect (model first: the defect may not be written yet).
+    QString defectNumber(int defectId);
+
     // The question about a record deleted on one side: question icon, an unticked check box
     // that applies the answer to all further cases, the first button and "Nein" (default).
-    // True for the first button; *applyToAll tells whether the box was ticked.
+    // True for the first button; *applyToAll tells whether the box was ticked. After a failed
+    // read of the diary nothing is asked and the answer is "Nein": the import is undone anyway.
     bool askAboutDeletedRecord(const QString& text, const QString& checkBoxText,
                                const QString& firstButtonText, bool* applyToAll);
 
@@ -235,6 +259,7 @@ public:
     QStringList notUpdatedCompanies;
     QStringList notUpdatedDefects;
     int notUpdatedPhotoCount = 0;
+    QStringList skippedPhotos;
     QString windowTitle;
     QList<VelbrinDefectRecord*> velbrinDefectRecords;
     int restoreCompanyChoice = 0;
@@ -262,10 +287,14 @@ private:
     QString chooseFile(const QString& file, bool fromApp);
     QString readMetaValue(const QString& key);
     void writeMetaValue(const QString& key, const QString& value);
-    void showOpenError(const QString& text);
+    void showUnreadableFile(const QString& path, const QString& reason);
 
     PLVVelbrinRowIndex* m_defectRows = nullptr;
     PLVVelbrinRowIndex* m_photoRows = nullptr;
     bool m_writeFailed = false;
     QSqlError m_writeFailure;
+    bool m_readFailed = false;
+    QString m_readFailure;
+    // The diary file opened last, named when it could not be read.
+    QString m_openFile;
 };

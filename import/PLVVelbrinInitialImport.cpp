@@ -161,8 +161,9 @@ bool PLVVelbrinInitialImport::importData(int* companyCount, int* defects, int* p
     PLVSqlTableModel* closed = m_project->importedClosedReportCompanyModel();
     bool ok = true;
 
-    PLVVelbrinDataImport::selectRows(diaryCompanies,
-                                     QStringLiteral("category = '2' or category = '-2'"));
+    if (!m_engine->selectDiaryRows(diaryCompanies,
+                                   QStringLiteral("category = '2' or category = '-2'")))
+        return false;
     const int companyTotal = diaryCompanies->rowCount();
     int counter = 0;
     if (companyTotal > 0) {
@@ -186,7 +187,8 @@ bool PLVVelbrinInitialImport::importData(int* companyCount, int* defects, int* p
         processEvents();
     };
 
-    PLVVelbrinDataImport::selectRows(diaryCompanies, QStringLiteral("category = '2'"));
+    if (!m_engine->selectDiaryRows(diaryCompanies, QStringLiteral("category = '2'")))
+        return false;
     *companyCount = diaryCompanies->rowCount();
     for (int row = 0; row < diaryCompanies->rowCount(); ++row) {
         appendCompany(row);
@@ -197,7 +199,8 @@ bool PLVVelbrinInitialImport::importData(int* companyCount, int* defects, int* p
         ok = submit(companies, __LINE__) && ok;
     }
 
-    PLVVelbrinDataImport::selectRows(diaryCompanies, QStringLiteral("category = '-2'"));
+    if (!m_engine->selectDiaryRows(diaryCompanies, QStringLiteral("category = '-2'")))
+        return false;
     const int closedTotal = diaryCompanies->rowCount();
     if (closedTotal > 0) {
         const QList<int> named = m_engine->getVlCompanyIds4ClosedReports();
@@ -228,7 +231,9 @@ bool PLVVelbrinInitialImport::importData(int* companyCount, int* defects, int* p
         ok = submit(closed, __LINE__) && ok;
     }
 
-    PLVVelbrinDataImport::selectRows(m_engine->entryProgressModel, QStringLiteral("type = '4'"));
+    if (m_engine->hasReadFailure()
+        || !m_engine->selectDiaryRows(m_engine->entryProgressModel, QStringLiteral("type = '4'")))
+        return false;
     m_engine->defectTotal = m_engine->entryProgressModel->rowCount();
     m_engine->defectCounter = 0;
     if (m_engine->defectTotal > 0) {
@@ -248,8 +253,11 @@ bool PLVVelbrinInitialImport::importData(int* companyCount, int* defects, int* p
     }
 
     m_engine->entryModel->fetchAll();
-    for (int row = 0; row < m_engine->entryModel->rowCount(); ++row)
+    for (int row = 0; row < m_engine->entryModel->rowCount() && !m_engine->hasReadFailure();
+         ++row)
         m_engine->importReport(row, m_companyMap, defects, photos, true);
+    if (m_engine->hasReadFailure())
+        return false;
 
     writing();
     // The photo rows first: their pictures are in the project already.
@@ -273,6 +281,12 @@ void PLVVelbrinInitialImport::run(bool fromApp, QString velbrinFile)
     int minReportId = -1;
     if (m_engine->openVelbrinFile(velbrinFile, fromApp, true, successor, minReportId) != 0)
         return;
+    // Read before anything is asked or changed: a file that cannot be read ends it here.
+    if (!m_engine->createVelbrinModels()) {
+        m_engine->closeVelbrinFile();
+        m_engine->showReadFailure();
+        return;
+    }
     bool chain = !fromApp && !successor.isEmpty() && minReportId > -1;
     PLVHelper::restoreCursor();
 
@@ -304,12 +318,15 @@ void PLVVelbrinInitialImport::run(bool fromApp, QString velbrinFile)
     m_engine->writeDatabasePath(velbrinFile, fromApp);
     if (g_mainWindow)
         g_mainWindow->updateDataImportActions();
-    m_engine->createVelbrinModels();
+    m_engine->skippedPhotos.clear();
     int companies = 0;
     int defects = 0;
     int photos = 0;
     bool ok = importData(&companies, &defects, &photos);
     m_engine->closeVelbrinFile();
+    // A part of the file that could not be read is no part that is not there: nothing stays.
+    const bool unreadable = m_engine->hasReadFailure();
+    ok = ok && !unreadable;
     if (ok && !m_project->endTransaction()) {
         m_engine->noteWriteFailure(PLVProject::database().lastError(),
                                    QStringLiteral("initialDataImport"), __LINE__);
@@ -327,7 +344,10 @@ void PLVVelbrinInitialImport::run(bool fromApp, QString velbrinFile)
             if (!fromApp)
                 g_mainWindow->selectRememberedDefect();
         }
-        PLVVelbrinUpdateImport::showWriteFailure(m_engine, QLatin1String(kInitialIcon));
+        if (unreadable)
+            m_engine->showReadFailure();
+        else
+            PLVVelbrinUpdateImport::showWriteFailure(m_engine, QLatin1String(kInitialIcon));
         return;
     }
     g_projectModified = true;
@@ -337,6 +357,7 @@ void PLVVelbrinInitialImport::run(bool fromApp, QString velbrinFile)
                             companies == 1 ? tr("Firma") : tr("Firmen"),
                             QString::number(defects), defects == 1 ? tr("Mangel") : tr("Mängel"),
                             QString::number(photos), photos == 1 ? tr("Foto") : tr("Fotos"));
+    text += m_engine->skippedPhotosText();
     if (chain)
         text += tr("\n\nKlicken Sie auf 'OK', um die importierten Daten zu speichern und im "
                    "Anschluss die Folgedatei des Velbrins zu importieren.");

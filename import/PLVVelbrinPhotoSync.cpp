@@ -6,12 +6,12 @@
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
-const QString kClassName = QStringLiteral("PLVVelbrinDataImport");
-
 int intValue(PLVSqlTableModel* model, int row, const char* field)
 {
     return model->value(row, QLatin1String(field)).toInt();
@@ -40,18 +40,37 @@ int PLVVelbrinPhotoSync::readVlImage(int imageId, QByteArray& image, QString& im
                                      QString& thumbnailCt, int& thumbnailWidth,
                                      int& thumbnailHeight)
 {
+    return readImageRow(imageId, image, imageCt, imageWidth, imageHeight, thumbnail, thumbnailCt,
+                        thumbnailWidth, thumbnailHeight)
+            == 0
+        ? 0
+        : -1;
+}
+
+int PLVVelbrinPhotoSync::readImageRow(int imageId, QByteArray& image, QString& imageCt,
+                                      int& imageWidth, int& imageHeight, QByteArray& thumbnail,
+                                      QString& thumbnailCt, int& thumbnailWidth,
+                                      int& thumbnailHeight)
+{
     QSqlQuery query(m_engine->velbrinDb);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT * FROM image WHERE id=:id"));
+    // A picture that cannot be read ends the import: the diary file is damaged.
+    if (!query.prepare(QStringLiteral("SELECT * FROM image WHERE id=:id"))) {
+        m_engine->noteReadFailure(query.lastError());
+        return -1;
+    }
     query.bindValue(QStringLiteral(":id"), imageId);
     if (!query.exec()) {
-        PLVHelper::showSqlError(query.lastError(), kClassName, QStringLiteral("readVlImage"),
-                                __LINE__);
+        m_engine->noteReadFailure(query.lastError());
         return -1;
     }
     const QSqlRecord columns = query.record();
-    if (!query.next())
+    if (!query.next()) {
+        if (!query.lastError().isValid())
+            return 1;
+        m_engine->noteReadFailure(query.lastError());
         return -1;
+    }
     const auto value = [&](const char* name) {
         return query.value(columns.indexOf(QLatin1String(name)));
     };
@@ -71,15 +90,20 @@ int PLVVelbrinPhotoSync::readThumbnail(QSqlDatabase db, int imageId, QByteArray&
     if (!db.isValid())
         return -1;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT thumbnail FROM image WHERE id=:id"));
-    query.bindValue(QStringLiteral(":id"), imageId);
-    if (!query.exec()) {
-        PLVHelper::showSqlError(query.lastError(), kClassName, QStringLiteral("readThumbnail"),
-                                __LINE__);
+    if (!query.prepare(QStringLiteral("SELECT thumbnail FROM image WHERE id=:id"))) {
+        m_engine->noteReadFailure(query.lastError());
         return -1;
     }
-    if (!query.next())
+    query.bindValue(QStringLiteral(":id"), imageId);
+    if (!query.exec()) {
+        m_engine->noteReadFailure(query.lastError());
         return -1;
+    }
+    if (!query.next()) {
+        if (query.lastError().isValid())
+            m_engine->noteReadFailure(query.lastError());
+        return -1;
+    }
     thumbnail = query.value(0).toByteArray();
     return 0;
 }
@@ -120,12 +144,27 @@ int PLVVelbrinPhotoSync::copyImage(int velbrinImageId)
     int height = 0;
     int thumbnailWidth = 0;
     int thumbnailHeight = 0;
-    if (readVlImage(velbrinImageId, image, imageCt, width, height, thumbnail, thumbnailCt,
-                    thumbnailWidth, thumbnailHeight)
-        != 0)
+    const int read = readImageRow(velbrinImageId, image, imageCt, width, height, thumbnail,
+                                  thumbnailCt, thumbnailWidth, thumbnailHeight);
+    if (read < 0)
         return -1;
+    // The project's pictures are never empty: an empty one would fail the whole import.
+    if (read == 1 || !isPicture(image) || !isPicture(thumbnail))
+        return NoPicture;
     return writePlvImage(image, imageCt, width, height, thumbnail, thumbnailCt, thumbnailWidth,
                          thumbnailHeight);
+}
+
+bool PLVVelbrinPhotoSync::isPicture(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&buffer);
+    return reader.canRead() && reader.size().isValid();
 }
 
 int PLVVelbrinPhotoSync::replacePlvImage(int velbrinImageId, int plvImageId)
@@ -200,7 +239,7 @@ int PLVVelbrinPhotoSync::haveEqualPhotos(int velbrinDefectId, int plvDefectId)
     PLVSqlTableModel* diary = m_engine->entryPhotoModel;
     if (!diary)
         return 0;
-    PLVVelbrinDataImport::selectRows(
+    m_engine->selectDiaryRows(
         diary, QStringLiteral("relation_id = %1 AND type = '2'").arg(velbrinDefectId));
     const int diaryCount = diary->rowCount();
     if (!m_photos)
@@ -244,7 +283,7 @@ int PLVVelbrinPhotoSync::updateDefectPhotos(int velbrinDefectId, int plvDefectId
     PLVSqlTableModel* diary = m_engine->entryPhotoModel;
     if (velbrinDefectId < 0 || plvDefectId < 0 || !diary)
         return 1;
-    PLVVelbrinDataImport::selectRows(
+    m_engine->selectDiaryRows(
         diary, QStringLiteral("relation_id = %1 AND type = '2'").arg(velbrinDefectId));
     if (!m_photos)
         return 1;
@@ -278,7 +317,7 @@ void PLVVelbrinPhotoSync::linkPhotosByContent(int velbrinDefectId, int plvDefect
     PLVSqlTableModel* diary = m_engine->entryPhotoModel;
     if (velbrinDefectId < 0 || plvDefectId < 0 || !diary || !m_photos)
         return;
-    PLVVelbrinDataImport::selectRows(
+    m_engine->selectDiaryRows(
         diary, QStringLiteral("relation_id = %1 AND type = '2'").arg(velbrinDefectId));
     PLVVelbrinDataImport::selectRows(
         m_photos, QStringLiteral("defect_id = %1 AND velbrin_id > 0").arg(plvDefectId));
@@ -349,6 +388,10 @@ void PLVVelbrinPhotoSync::takeOverChanges(bool importVersionChanged, QList<int>&
         const int imageId = intValue(m_photos, row, "image_id");
         if (diaryThumbnail != m_project->imageThumbnailData(imageId)) {
             const int newId = copyImage(intValue(diary, diaryRow, "photo_image_id"));
+            // The photo keeps the picture it has.
+            if (newId == NoPicture)
+                m_engine->noteSkippedPhoto(
+                    m_engine->defectNumber(intValue(m_photos, row, "defect_id")), caption);
             if (newId >= 0) {
                 m_photos->setValue(row, QStringLiteral("image_id"), newId);
                 replaced << qMakePair(imageId, newId);
@@ -490,8 +533,14 @@ void PLVVelbrinPhotoSync::importMissingPhotos(int plvDefectId, bool importVersio
             restoredRecords << recordId;
         }
         const int imageId = copyImage(intValue(diary, diaryRow, "photo_image_id"));
-        if (imageId < 0)
+        if (imageId == NoPicture)
+            m_engine->noteSkippedPhoto(m_engine->defectNumber(plvDefectId),
+                                       textValue(diary, diaryRow, "caption"));
+        if (imageId < 0) {
+            if (deletedRow >= 0)
+                restoredRecords.removeLast();
             continue;
+        }
         if (m_project->appendPhotoInfo(plvDefectId,
                                        diary->value(diaryRow, QStringLiteral("date")).toDate(),
                                        textValue(diary, diaryRow, "caption"), QString(),

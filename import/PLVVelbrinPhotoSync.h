@@ -15,11 +15,16 @@ class PLVSqlTableModel;
 // diary's image table into the project's, the tests that pair a diary photo with a project photo
 // (by link or by content), and the synchronisation of one imported defect's photos. A project
 // row that points at a picture is written before the picture it replaces is deleted, and a
-// picture whose row could not be written is removed again. Short-lived, GUI thread only.
+// picture whose row could not be written is removed again. A picture that the diary holds empty
+// or as bytes of no picture format is not copied: its photo is left out and named in the
+// result. Short-lived, GUI thread only.
 class PLVVelbrinPhotoSync
 {
     Q_DECLARE_TR_FUNCTIONS(PLVVelbrinDataImport)
 public:
+    // copyImage: the diary holds no picture under that id.
+    static const int NoPicture = -2;
+
     explicit PLVVelbrinPhotoSync(PLVVelbrinDataImport* engine);
 
     int readVlImage(int imageId, QByteArray& image, QString& imageCt, int& imageWidth,
@@ -30,8 +35,13 @@ public:
                       int imageHeight, const QByteArray& thumbnail, const QString& thumbnailCt,
                       int thumbnailWidth, int thumbnailHeight);
     int replacePlvImage(int velbrinImageId, int plvImageId);
-    // Reads a diary picture and writes it into the project: the new id, -1 failed.
+    // Reads a diary picture and writes it into the project: the new id; -1 when reading or
+    // writing failed (noted in the engine); NoPicture when there is no such row, or its
+    // picture or thumbnail is empty or not a picture.
     int copyImage(int velbrinImageId);
+    // Whether bytes are a picture the program reads (its header is, the picture is not
+    // decoded: that would cost more than the whole import).
+    static bool isPicture(const QByteArray& bytes);
     QSqlRecord findLinkedPhoto(int velbrinPhotoId);
     QSqlRecord findEqualPhoto(int velbrinPhotoId);
     int findDeletedPhotoRow(int velbrinPhotoId);
@@ -43,6 +53,10 @@ public:
     void linkPhotosByContent(int velbrinDefectId, int plvDefectId);
 
 private:
+    // 0 read, 1 no such row, -1 failed (noted).
+    int readImageRow(int imageId, QByteArray& image, QString& imageCt, int& imageWidth,
+                     int& imageHeight, QByteArray& thumbnail, QString& thumbnailCt,
+                     int& thumbnailWidth, int& thumbnailHeight);
     // Step by step of updateDefectPhotos; the lists hold the ids not paired yet.
     void takeOverChanges(bool importVersionChanged, QList<int>& unpairedDiary,
                          QList<int>& unpairedProject, int* updatedPhotos);

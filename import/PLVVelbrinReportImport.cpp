@@ -209,6 +209,9 @@ int PLVVelbrinReportImport::importDefect(int progressRow, const QHash<int, int>&
     int photoCount = 0;
     for (int row : m_engine->photoRowsOfDefect(velbrinDefectId)) {
         const int imageId = pictures.copyImage(cell(diaryPhotos, row, "photo_image_id").toInt());
+        if (imageId == PLVVelbrinPhotoSync::NoPicture)
+            m_engine->noteSkippedPhoto(cell(defects, defectRow, "number").toString(),
+                                       cell(diaryPhotos, row, "caption").toString());
         if (imageId < 0)
             continue;
         if (m_project->appendPhotoInfo(defectId, cell(diaryPhotos, row, "date").toDate(),

@@ -263,7 +263,8 @@ int PLVVelbrinReportUpdate::updateReport(bool onlyNew, int velbrinReportId,
 
     // Assignment by the user.
     for (VelbrinDefectRecord* record : qAsConst(m_engine->velbrinDefectRecords)) {
-        if (unmatchedProject.isEmpty())
+        // After a failed read the import is undone: nothing more is asked.
+        if (unmatchedProject.isEmpty() || m_engine->hasReadFailure())
             break;
         record->candidateDefectIds = unmatchedProject;
         int chosen = -1;

@@ -5,7 +5,9 @@
 
 #include <QSqlQuery>
 
-PLVVelbrinRowIndex::PLVVelbrinRowIndex(QObject* parent) : QObject(parent)
+
+PLVVelbrinRowIndex::PLVVelbrinRowIndex(PLVVelbrinDataImport* engine)
+    : QObject(engine), m_engine(engine)
 {
 }
 
@@ -31,8 +33,9 @@ QList<int> PLVVelbrinRowIndex::rows(PLVSqlTableModel* model, const QString& filt
         connect(model, &QAbstractItemModel::rowsRemoved, this, &PLVVelbrinRowIndex::invalidate);
     }
     if (model->filter() != filter || !model->query().isActive()) {
-        PLVVelbrinDataImport::selectRows(model, filter);
         invalidate();
+        if (!m_engine->selectDiaryRows(model, filter))
+            return QList<int>();
     }
     // Rows not fetched yet come in now (and drop an index built without them).
     model->fetchAll();

@@ -117,6 +117,9 @@ bool PLVVelbrinUpdateImport::synchroniseCompanies(bool onlyNew, int* changes)
 {
     QList<CompanySyncEntry> list;
     m_engine->buildCompanySyncList(list);
+    // Companies that could not be read would count as deleted in the diary.
+    if (m_engine->hasReadFailure())
+        return false;
     std::sort(list.begin(), list.end(), lessThanCompanySyncEntry);
     const auto sameCompany = [&](int i, int j) {
         return j >= 0 && j < list.size()
@@ -174,7 +177,7 @@ bool PLVVelbrinUpdateImport::synchroniseReports(bool onlyNew, int* changes)
     PLVSqlTableModel* defects = m_project->defectModel();
     PLVSqlTableModel* importedReports = m_project->importedReportModel();
 
-    for (int i = 0; i < reports.size(); ++i) {
+    for (int i = 0; i < reports.size() && !m_engine->hasReadFailure(); ++i) {
         if (reports.at(i)->source() != 0 || same(i, i + 1))
             continue;
         const int row = m_engine->entryModel->rowForId(reports.at(i)->velbrinId());
@@ -186,7 +189,7 @@ bool PLVVelbrinUpdateImport::synchroniseReports(bool onlyNew, int* changes)
 
     if (!onlyNew) {
         const int minReportId = m_engine->readVelbrinMinReportId();
-        for (int i = 0; i < reports.size(); ++i) {
+        for (int i = 0; i < reports.size() && !m_engine->hasReadFailure(); ++i) {
             if (reports.at(i)->source() != 1 || same(i, i - 1))
                 continue;
             // Reports of a predecessor file are not in this file.
@@ -201,7 +204,7 @@ bool PLVVelbrinUpdateImport::synchroniseReports(bool onlyNew, int* changes)
     }
 
     m_engine->readPhotoDefects();
-    for (int i = 0; i + 1 < reports.size(); ++i) {
+    for (int i = 0; i + 1 < reports.size() && !m_engine->hasReadFailure(); ++i) {
         if (reports.at(i)->source() != 0 || !same(i, i + 1))
             continue;
         const ImportedReportRecord* diary = reports.at(i);
@@ -236,7 +239,7 @@ void PLVVelbrinUpdateImport::showResult(int reportMode)
 {
     if (reportMode == PLVVelbrinDataImport::ReportIfChanged && !g_projectModified
         && m_engine->notUpdatedDefects.isEmpty() && m_engine->notUpdatedCompanies.isEmpty()
-        && m_engine->notUpdatedPhotoCount <= 0)
+        && m_engine->notUpdatedPhotoCount <= 0 && m_engine->skippedPhotos.isEmpty())
         return;
     QString text = tr("Die Daten wurden aktualisiert.");
     if (!m_engine->notUpdatedDefects.isEmpty()) {
@@ -260,6 +263,7 @@ void PLVVelbrinUpdateImport::showResult(int reportMode)
         text += tr("\n%1 Fotos wurden nicht aktualisiert, da sie bereits im Plenvo geändert "
                    "wurden.\n")
                     .arg(m_engine->notUpdatedPhotoCount);
+    text += m_engine->skippedPhotosText();
 
     QMessageBox box(QMessageBox::Information, m_engine->windowTitle, text, QMessageBox::NoButton,
                     g_mainWindow);
@@ -282,6 +286,7 @@ void PLVVelbrinUpdateImport::run(bool onlyNew, int reportMode, bool fromApp)
     m_engine->notUpdatedDefects.clear();
     m_engine->notUpdatedCompanies.clear();
     m_engine->notUpdatedPhotoCount = 0;
+    m_engine->skippedPhotos.clear();
     const QIcon icon{QLatin1String(kUpdateIcon)};
     const auto message = [&](QMessageBox::Icon kind, const QString& text) {
         QMessageBox box(kind, m_engine->windowTitle, text, QMessageBox::Ok, g_mainWindow);
@@ -332,21 +337,28 @@ void PLVVelbrinUpdateImport::run(bool onlyNew, int reportMode, bool fromApp)
         return;
 
     PLVHelper::setWaitCursor();
+    // Read before anything is asked or changed: a file that cannot be read ends it here.
+    if (!m_engine->createVelbrinModels()) {
+        m_engine->closeVelbrinFile();
+        m_engine->showReadFailure();
+        return;
+    }
+    // Everything the run writes stands or falls together, the new path of the file included.
+    const bool wasModified = g_projectModified;
+    m_project->beginTransaction();
     if (toldToChoose || fromApp) {
         m_engine->writeDatabasePath(path, fromApp);
         g_projectModified = true;
     }
-    m_engine->createVelbrinModels();
     m_engine->setTemporaryDefectModel();
 
-    // Everything the run writes stands or falls together.
-    m_project->beginTransaction();
-    const bool wasModified = g_projectModified;
     int changes = 0;
     bool ok = synchroniseCompanies(onlyNew, &changes);
     ok = synchroniseReports(onlyNew, &changes) && ok;
     PLVHelper::restoreCursor();
-    ok = ok && !m_engine->hasWriteFailure();
+    // A part of the file that could not be read is no part that is not there: nothing stays.
+    const bool unreadable = m_engine->hasReadFailure();
+    ok = ok && !m_engine->hasWriteFailure() && !unreadable;
     if (ok && !m_project->endTransaction()) {
         m_engine->noteWriteFailure(PLVProject::database().lastError(),
                                    QStringLiteral("updateDataImport"), __LINE__);
@@ -360,7 +372,10 @@ void PLVVelbrinUpdateImport::run(bool onlyNew, int reportMode, bool fromApp)
         m_engine->restoreDefectModel();
         m_engine->clearVelbrinDefectRecords();
         m_engine->closeVelbrinFile();
-        showWriteFailure(m_engine, QLatin1String(kUpdateIcon));
+        if (unreadable)
+            m_engine->showReadFailure();
+        else
+            showWriteFailure(m_engine, QLatin1String(kUpdateIcon));
         return;
     }
     if (changes > 0)

@@ -37,12 +37,15 @@ bool writeCompanyDatabase(const QString& path, const QStringList& createStatemen
             marks << QStringLiteral("?");
         const QString insert = QStringLiteral("INSERT INTO company (%1) VALUES (%2)")
                                    .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        // One transaction: thousands of rows are written in a moment.
+        ok = ok && db.transaction();
         for (const QVariantList& row : rows) {
             ok = ok && query.prepare(insert);
             for (const QVariant& value : row)
                 query.addBindValue(value);
             ok = ok && query.exec();
         }
+        ok = db.commit() && ok;
         db.close();
     }
     QSqlDatabase::removeDatabase(name);

@@ -127,10 +127,29 @@ void PLVImportWindowFixture::whenDialogShown(const char* className,
     plvWhenModalShown(className, std::move(action), 10000);
 }
 
+std::unique_ptr<QObject> PLVImportWindowFixture::watchDialogs(const char* className,
+                                                             std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    const QByteArray wanted(className);
+    QObject::connect(timer, &QTimer::timeout, [wanted, action]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || !modal->inherits(wanted.constData())
+            || modal->property("plvWatched").toBool())
+            return;
+        modal->setProperty("plvWatched", true);
+        action(modal);
+    });
+    timer->start(20);
+    return std::unique_ptr<QObject>(timer);
+}
+
 bool PLVImportWindowFixture::initialImport(int automaticMode, bool saveAfter,
                                            const QString& diary)
 {
-    whenDialogShown("PLVInitialImportDialog", [automaticMode](QWidget* modal) {
+    // Only for this import: a watch left over from an import that ended before its options
+    // would answer the next one with its own mode.
+    const auto options = watchDialogs("PLVInitialImportDialog", [automaticMode](QWidget* modal) {
         auto* dialog = static_cast<PLVInitialImportDialog*>(modal);
         if (automaticMode < 0) {
             dialog->reject();

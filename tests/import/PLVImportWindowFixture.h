@@ -9,8 +9,10 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class PLVMainWindow;
+class QObject;
 class PLVProject;
 
 // The real main window with a project saved in a temporary folder, and the standard
@@ -54,6 +56,11 @@ public:
     static QString snapshot();
     // Accepts the next modal dialog of class className after running action on it.
     static void whenDialogShown(const char* className, std::function<void(QWidget*)> action);
+    // Runs action on each modal dialog of class className that shows while the returned object
+    // lives: for a dialog that must not come up, since a watch that outlived its test would
+    // answer the next test's dialog.
+    static std::unique_ptr<QObject> watchDialogs(const char* className,
+                                                 std::function<void(QWidget*)> action);
 
 private:
     QTemporaryDir m_dir;

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
@@ -39,12 +40,19 @@ private slots:
     void tickedCompaniesBecomeNewRows_data();
     void tickedCompaniesBecomeNewRows();
     void importingTwiceAddsTheCompaniesTwice();
+    void rowsAndColumnsFitTheirContents();
+    void failureHalfWayKeepsNothing_data();
+    void failureHalfWayKeepsNothing();
+    void fiveThousandCompaniesInOneGo_data();
+    void fiveThousandCompaniesInOneGo();
 
 private:
     QString projectFile(const QString& name, const QList<QVariantList>& rows);
     // Runs the loaded dialog; body works on it while it is shown.
     int run(PLVCompanyImportDBDialog& dialog, const std::function<void(QWidget*)>& body);
     QStringList storedCompanies(const QString& column) const;
+    // A project file (kind 0) or diary file (kind 1) of count companies named "Bau <n>".
+    QString sourceFile(int kind, int count);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<PLVProject> m_project;
@@ -112,6 +120,28 @@ QStringList TestPLVCompanyImportDBDialog::storedCompanies(const QString& column)
     while (query.next())
         result << (query.value(0).isNull() ? QStringLiteral("<NULL>") : query.value(0).toString());
     return result;
+}
+
+QString TestPLVCompanyImportDBDialog::sourceFile(int kind, int count)
+{
+    if (kind == PLVCompanyImportDBDialog::SourcePlenvoFile) {
+        QList<QVariantList> rows;
+        for (int i = 1; i <= count; ++i)
+            rows << company(i, QStringLiteral("Bau %1").arg(i), "Hauptstr. 1", i);
+        return projectFile("quelle.plp", rows);
+    }
+    const QString path = m_dir->filePath(QStringLiteral("quelle.vb2"));
+    PLVTestDiaryFile diary(path);
+    bool ok = diary.isOk() && diary.begin();
+    for (int i = 1; ok && i <= count; ++i) {
+        PLVTestDiaryFile::Company row;
+        row.id = i;
+        row.fields = QStringList{"Maler", "Anna", "Falkmer", QStringLiteral("Bau %1").arg(i),
+                                 "Hauptstr. 1"};
+        row.pos = i;
+        ok = diary.add(row);
+    }
+    return ok && diary.commit() ? path : QString();
 }
 
 void TestPLVCompanyImportDBDialog::columnsAreReadFromTheCreateStatement_data()
@@ -186,9 +216,12 @@ void TestPLVCompanyImportDBDialog::loadingChecksTheFile_data()
         << "a.plp" << QStringList{QString(project).replace("TABLE company", "TABLE Company")}
         << QStringList{} << QList<QVariantList>{} << plenvo << -3 << "Tabelle company fehlt"
         << QStringList{};
+    // A diary file that cannot be read is named.
     QTest::newRow("diary file without category")
         << "d.vb2" << QStringList{project} << kColumns << twoCompanies << diary << -3
-        << "Tabelle company ungültig" << QStringList{};
+        << "d.vb2\nkonnte nicht gelesen werden:\nFehlende Spalten in der Tabelle company: "
+           "category."
+        << QStringList{};
     QTest::newRow("project file without email")
         << "a.plp" << QStringList{QString(project).replace(", email VARCHAR (128)", "")}
         << QStringList{} << QList<QVariantList>{} << plenvo << -3 << "Tabelle company ungültig"
@@ -211,7 +244,7 @@ void TestPLVCompanyImportDBDialog::loadingChecksTheFile_data()
                                << "Fehler beim Öffnen der Import-Datenbank:\n" << QStringList{};
     QTest::newRow("missing file") << "fehlt.vb2" << QStringList{} << QStringList{}
                                   << QList<QVariantList>{} << diary << -2
-                                  << "Fehler beim Öffnen der Import-Datenbank:\n"
+                                  << "fehlt.vb2\nkonnte nicht gelesen werden:\n"
                                   << QStringList{};
     QTest::newRow("no file name") << "" << QStringList{} << QStringList{}
                                   << QList<QVariantList>{} << plenvo << -1 << ""
@@ -375,6 +408,104 @@ void TestPLVCompanyImportDBDialog::importingTwiceAddsTheCompaniesTwice()
     QSqlQuery query(PLVProject::database());
     QVERIFY(query.exec(QStringLiteral("SELECT COUNT(DISTINCT id) FROM company")) && query.next());
     QCOMPARE(query.value(0).toInt(), 4);
+}
+
+void TestPLVCompanyImportDBDialog::rowsAndColumnsFitTheirContents()
+{
+    const QString wide(80, QLatin1Char('W'));
+    const QString path = projectFile("a.plp", {company(1, "Zeile 1\nZeile 2\nZeile 3", "a", 1),
+                                               company(2, "Alpha Bau", wide, 2)});
+    PLVCompanyImportDBDialog dialog(m_project.get());
+    QCOMPARE(dialog.loadImportDatabase(path, PLVCompanyImportDBDialog::SourcePlenvoFile), 0);
+    run(dialog, [&](QWidget* shown) {
+        auto* table = shown->findChild<QTableWidget*>(QStringLiteral("twSelectCompanies"));
+        QTRY_VERIFY(table->rowHeight(0) >= 2 * table->rowHeight(1));
+        const int textWidth = table->fontMetrics().horizontalAdvance(wide);
+        QVERIFY2(table->columnWidth(5) >= textWidth,
+                 qPrintable(QStringLiteral("%1 < %2").arg(table->columnWidth(5)).arg(textWidth)));
+    });
+}
+
+void TestPLVCompanyImportDBDialog::failureHalfWayKeepsNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("project file") << int(PLVCompanyImportDBDialog::SourcePlenvoFile);
+    QTest::newRow("diary file") << int(PLVCompanyImportDBDialog::SourceVelbrinFile);
+}
+
+void TestPLVCompanyImportDBDialog::failureHalfWayKeepsNothing()
+{
+    QFETCH(int, kind);
+    const QString path = sourceFile(kind, 6);
+    QVERIFY(!path.isEmpty());
+    const auto scalar = [](const QString& statement) {
+        QSqlQuery query(PLVProject::database());
+        return query.exec(statement) && query.next() ? query.value(0) : QVariant();
+    };
+    const QString counter =
+        QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = 'company'");
+    const QVariant counterBefore = scalar(counter);
+    // The fourth company cannot be written.
+    QVERIFY(QSqlQuery(PLVProject::database())
+                .exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON company WHEN "
+                                     "(SELECT COUNT(*) FROM company) >= 3 BEGIN SELECT "
+                                     "RAISE(ABORT, 'Platte voll'); END")));
+
+    PLVCompanyImportDBDialog dialog(m_project.get());
+    QCOMPARE(dialog.loadImportDatabase(path, kind), 0);
+    const int result = run(dialog, [](QWidget* shown) {
+        QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("pbImport")),
+                          Qt::LeftButton);
+    });
+
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(m_answerer->count(), 1);
+    QVERIFY2(m_answerer->summary().contains(QStringLiteral("Platte voll")),
+             qPrintable(m_answerer->summary()));
+    QCOMPARE(storedCompanies("company"), QStringList());
+    QCOMPARE(scalar(counter), counterBefore);
+    QCOMPARE(m_project->companyModel()->rowCount(), 0);
+    QVERIFY(!m_project->companyModel()->isDirty());
+    QVERIFY(!g_projectModified);
+}
+
+void TestPLVCompanyImportDBDialog::fiveThousandCompaniesInOneGo_data()
+{
+    failureHalfWayKeepsNothing_data();
+}
+
+void TestPLVCompanyImportDBDialog::fiveThousandCompaniesInOneGo()
+{
+    QFETCH(int, kind);
+    const QString path = sourceFile(kind, 5000);
+    QVERIFY(!path.isEmpty());
+
+    QElapsedTimer clock;
+    clock.start();
+    PLVCompanyImportDBDialog dialog(m_project.get());
+    QCOMPARE(dialog.loadImportDatabase(path, kind), 0);
+    qint64 loaded = 0;
+    qint64 imported = 0;
+    const int result = run(dialog, [&](QWidget* shown) {
+        loaded = clock.restart();
+        QTest::mouseClick(shown->findChild<QPushButton*>(QStringLiteral("pbImport")),
+                          Qt::LeftButton);
+        imported = clock.elapsed();
+    });
+    qInfo("5,000 companies loaded and shown in %lld ms, imported in %lld ms", loaded, imported);
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT id), MIN(pos), MAX(pos) "
+                                      "FROM company")) && query.next());
+    QCOMPARE(query.value(0).toInt(), 5000);
+    QCOMPARE(query.value(1).toInt(), 5000);
+    QCOMPARE(query.value(2).toInt(), 1);
+    QCOMPARE(query.value(3).toInt(), 5000);
+    QCOMPARE(m_project->companyModel()->rowCount(), 5000);
+    // A generous bound for a slow machine under the sanitizers; bench_import_companies
+    // measures the time itself.
+    QVERIFY2(loaded + imported < 60000, qPrintable(QString::number(loaded + imported)));
 }
 
 PLV_REGISTER_TEST(TestPLVCompanyImportDBDialog)

@@ -7,6 +7,7 @@
 #include "PLVTestRegistry.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,8 @@ private slots:
     void recordsBecomeCompanies_data();
     void recordsBecomeCompanies();
     void nothingAssignedWritesNothing();
+    void failureHalfWayKeepsNothing();
+    void fiveThousandRecordsInOneGo();
 
 private:
     // Records written as "field|field".
@@ -303,6 +306,65 @@ void TestPLVCompanyImportFieldAssignDialog::nothingAssignedWritesNothing()
              QStringLiteral("Sie haben keine Felder der Firmenliste ausgewählt!"));
     QCOMPARE(m_project->companyModel()->rowCount(), 0);
     QVERIFY(!g_projectModified);
+}
+
+void TestPLVCompanyImportFieldAssignDialog::failureHalfWayKeepsNothing()
+{
+    const auto scalar = [](const QString& statement) {
+        QSqlQuery query(PLVProject::database());
+        return query.exec(statement) && query.next() ? query.value(0) : QVariant();
+    };
+    const QString counter =
+        QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = 'company'");
+    const QVariant counterBefore = scalar(counter);
+    // The fourth company cannot be written.
+    QVERIFY(QSqlQuery(PLVProject::database())
+                .exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON company WHEN "
+                                     "(SELECT COUNT(*) FROM company) >= 3 BEGIN SELECT "
+                                     "RAISE(ABORT, 'Platte voll'); END")));
+    PLVCompanyImportFieldAssignDialog dialog(m_project.get(),
+                                             records({"A", "B", "C", "D", "E", "F"}), 1, 0);
+    dialog.show();
+    box(dialog, 0)->setCurrentIndex(4);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pbImport")),
+                      Qt::LeftButton);
+
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(m_answerer->count(), 1);
+    QVERIFY2(m_answerer->summary().contains(QStringLiteral("Platte voll")),
+             qPrintable(m_answerer->summary()));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM company")).toInt(), 0);
+    QCOMPARE(scalar(counter), counterBefore);
+    QCOMPARE(m_project->companyModel()->rowCount(), 0);
+    QVERIFY(!m_project->companyModel()->isDirty());
+    QVERIFY(!g_projectModified);
+}
+
+void TestPLVCompanyImportFieldAssignDialog::fiveThousandRecordsInOneGo()
+{
+    QStringList lines;
+    for (int i = 1; i <= 5000; ++i)
+        lines << QStringLiteral("Bau %1 GmbH|Hauptstr. %1|80331|München").arg(i);
+    const QList<QStringList> data = records(lines);
+    PLVCompanyImportFieldAssignDialog dialog(m_project.get(), data, 4, 0);
+    dialog.show();
+    for (int row = 0; row < 4; ++row)
+        box(dialog, row)->setCurrentIndex(QList<int>{4, 5, 6, 7}.at(row));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pbImport")),
+                      Qt::LeftButton);
+    const qint64 elapsed = clock.elapsed();
+    qInfo("5,000 address records imported in %lld ms", elapsed);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT id), MIN(pos), MAX(pos) "
+                                      "FROM company")) && query.next());
+    QCOMPARE(query.value(0).toInt(), 5000);
+    QCOMPARE(query.value(1).toInt(), 5000);
+    QCOMPARE(query.value(2).toInt(), 1);
+    QCOMPARE(query.value(3).toInt(), 5000);
+    QCOMPARE(m_project->companyModel()->rowCount(), 5000);
 }
 
 PLV_REGISTER_TEST(TestPLVCompanyImportFieldAssignDialog)

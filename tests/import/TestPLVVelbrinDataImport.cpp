@@ -176,7 +176,7 @@ void TestPLVVelbrinDataImport::openVelbrinFile_data()
     QTest::newRow("project file")
         << "project file" << "" << -3 << QStringList{"entry, entry_progress, entry_photo"};
     QTest::newRow("diary without table entry")
-        << "diary without entry" << "" << -3 << QStringList{"Tabellen entry."};
+        << "diary without entry" << "" << -3 << QStringList{"Tabellen: entry."};
 }
 
 void TestPLVVelbrinDataImport::openVelbrinFile()

@@ -343,10 +343,11 @@ void TestPLVVelbrinInitialImport::appExportIsImportedWithoutOptionsAndThenUpdate
         return d.setMeta("exportedTo", m_fixture->diaryPath());
     }));
     bool optionsShown = false;
-    PLVImportWindowFixture::whenDialogShown("PLVInitialImportDialog", [&](QWidget* dialog) {
-        optionsShown = true;
-        static_cast<QDialog*>(dialog)->reject();
-    });
+    const auto options =
+        PLVImportWindowFixture::watchDialogs("PLVInitialImportDialog", [&](QWidget* dialog) {
+            optionsShown = true;
+            static_cast<QDialog*>(dialog)->reject();
+        });
     PLVMessageBoxAnswerer answerer;
     answerer.enqueueButtonText("Später speichern");
     {

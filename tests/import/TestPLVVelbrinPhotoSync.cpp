@@ -290,8 +290,11 @@ void TestPLVVelbrinPhotoSync::haveEqualPhotos()
 
 void TestPLVVelbrinPhotoSync::failedWriteKeepsTheOldPicture()
 {
-    QVERIFY(changeDiary("UPDATE image SET thumbnail = x'0102' WHERE id = 1000"));
-    QVERIFY(changeDiary("UPDATE image SET thumbnail = x'0304' WHERE id = 1001"));
+    // New pictures in the diary for both photos.
+    QVERIFY(changeDiary("UPDATE image SET thumbnail = ? WHERE id = 1000",
+                        {PLVTestDiaryFile::thumbnailFor(7)}));
+    QVERIFY(changeDiary("UPDATE image SET thumbnail = ? WHERE id = 1001",
+                        {PLVTestDiaryFile::thumbnailFor(8)}));
     QVERIFY(PLVImportFixture::exec("CREATE TRIGGER refuse BEFORE UPDATE ON photo_info BEGIN "
                                    "SELECT RAISE(ABORT, 'Schreiben abgelehnt'); END"));
     const int oldImage = photoValue(100, "image_id").toInt();
