@@ -146,6 +146,17 @@ void PLVMasterDataDialog::initContents()
         for (const char* field : {"id", "pos", "modified", "velbrin_id", "delete_on_import"})
             view->hideColumn(companyModel->fieldIndex(QLatin1String(field)));
     }
+    // Every header in full: a column's share never narrower than its header, the list at least
+    // as wide as all headers, the dialog at least as wide as the list (its form's smallest size
+    // was made for narrower fonts than this system's).
+    view->setPercentColumnsFitHeaders(true);
+    int headers = 0;
+    for (int column = 0; companyModel && column < companyModel->columnCount(); ++column) {
+        if (!view->isColumnHidden(column))
+            headers += view->neededColumnWidth(column);
+    }
+    view->setMinimumWidth(PLVTableView::viewWidthForColumns(view, headers));
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
     if (view->hasStoredColumnWidths()) {
         view->restoreColumnWidths();
     } else {

@@ -26,6 +26,17 @@ const QString kType = QStringLiteral("type");
 const QString kPos = QStringLiteral("pos");
 const int kUserStatus = 2;
 const int kStandardStatus = 1;
+// The preset shares (percent) of name and colour in the width the type column leaves.
+const int kStatusShare = 71;
+const int kColorShare = 29;
+
+// The type column shows one of the status model's two type texts.
+int neededTypeWidth(const PLVTableView* view, const PLVSqlTableModel* model)
+{
+    const int column = model->fieldIndex(kType);
+    return qMax(view->neededColumnWidth(column, PLVSqlTableModel::tr("Standardstatus")),
+                view->neededColumnWidth(column, PLVSqlTableModel::tr("Benutzerstatus")));
+}
 }
 
 PLVStatusDialog::PLVStatusDialog(PLVProject* project, QWidget* parent)
@@ -93,14 +104,26 @@ void PLVStatusDialog::prepareTable()
     if (view->hasStoredColumnWidths()) {
         view->restoreColumnWidths();
     } else {
-        view->setColumnWidthMode(kStatus, PLVTableView::PercentWidth, 50);
-        view->setColumnWidthMode(kColor, PLVTableView::PercentWidth, 20);
-        view->setColumnWidthMode(kType, PLVTableView::PercentWidth, 30);
+        view->setColumnWidthMode(kStatus, PLVTableView::PercentWidth, kStatusShare);
+        view->setColumnWidthMode(kColor, PLVTableView::PercentWidth, kColorShare);
+        view->setColumnWidthMode(kType, PLVTableView::FixedWidth,
+                                 neededTypeWidth(view, statusModel));
         view->fitColumnsPending = true;
     }
     // Sets the header's indicator too, so that it does not claim another order.
     view->sortByColumn(statusModel->fieldIndex(kId), Qt::AscendingOrder);
     statusModel->select();
+    // Wide enough for the type and, at the preset shares, the longest default status name.
+    int statusWidth = 0;
+    const QStringList defaults = PLVProject::defaultStatusTexts();
+    for (const QString& text : defaults)
+        statusWidth = qMax(statusWidth,
+                           view->neededColumnWidth(statusModel->fieldIndex(kStatus), text));
+    const int colorWidth = view->neededColumnWidth(statusModel->fieldIndex(kColor));
+    view->setMinimumWidth(PLVTableView::viewWidthForColumns(
+        view, neededTypeWidth(view, statusModel)
+                  + qMax(statusWidth * (kStatusShare + kColorShare) / kStatusShare,
+                         statusWidth + colorWidth)));
 
     restoreGeometry(QSettings().value(QLatin1String(GeometryKey)).toByteArray());
 }
@@ -145,14 +168,10 @@ void PLVStatusDialog::fitColumnsToWidth()
         return;
     const int available = view->width() - view->verticalHeader()->width()
                           - view->verticalScrollBar()->width() - 2;
-    const double factor = double(available) / double(sum);
-    if (widths.size() == n) {
-        for (int column = 0; column < n; ++column) {
-            // A hidden column would only remember the width for when it is shown again.
-            if (!view->isColumnHidden(column))
-                view->setColumnWidth(column, int(widths.at(column) * factor + 0.5));
-        }
-    }
+    // The type keeps its width, never less than its texts need; name and colour share the rest.
+    const int type = statusModel->fieldIndex(kType);
+    if (widths.size() == n)
+        view->fitColumnWidths(widths, available, {{type, neededTypeWidth(view, statusModel)}});
     view->storeColumnWidths();
 }
 

@@ -129,10 +129,8 @@ void PLVPlanInfoDialog::init()
     } else {
         ui.tvPlanInfo->setColumnWidthMode(kPlanName, PLVTableView::PercentWidth, 75);
         ui.tvPlanInfo->setColumnWidthMode(kPlanIndex, PLVTableView::PercentWidth, 25);
-        // 70 pixels, or what a date needs in a wider font.
-        const int dateWidth =
-            ui.tvPlanInfo->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 12;
-        ui.tvPlanInfo->setColumnWidthMode(kDate, PLVTableView::FixedWidth, qMax(70, dateWidth));
+        ui.tvPlanInfo->setColumnWidthMode(kDate, PLVTableView::FixedWidth,
+                                          qMax(70, neededDateWidth()));
         ui.tvPlanInfo->fitColumnsPending = true;
     }
     planInfoModel->setSort(planInfoModel->fieldIndex(kPlanName), Qt::AscendingOrder);
@@ -273,19 +271,17 @@ void PLVPlanInfoDialog::fitColumnsAndPreview()
         table->horizontalHeader()->setStretchLastSection(false);
         if (table->columnWidths().isEmpty())
             table->storeColumnWidths();
-        QList<int> widths = table->columnWidths();
+        const QList<int> widths = table->columnWidths();
         int total = 0;
         for (int w : widths)
             total += w;
         if (total != 0 && widths.size() == planInfoModel->columnCount()) {
-            const double factor = double(table->width() - 2 - table->verticalHeader()->width()
-                                         - table->verticalScrollBar()->width())
-                                  / total;
-            for (int column = 0; column < widths.size(); ++column) {
-                widths[column] = int(widths[column] * factor + 0.5);
-                table->setColumnWidth(column, widths[column]);
-            }
-            table->setColumnWidths(widths);
+            const int available = table->width() - 2 - table->verticalHeader()->width()
+                                  - table->verticalScrollBar()->width();
+            // The date keeps its width, never less than a date needs; name and index share the
+            // rest.
+            table->setColumnWidths(table->fitColumnWidths(
+                widths, available, {{planInfoModel->fieldIndex(kDate), neededDateWidth()}}));
         }
     }
     if (!m_previewPixmap.isNull() && !ui.gvPlan->horizontalScrollBar()->isVisible()
@@ -293,6 +289,14 @@ void PLVPlanInfoDialog::fitColumnsAndPreview()
         ui.gvPlan->fitInView(QRectF(m_previewPixmap.rect()), Qt::KeepAspectRatio);
         ui.gvPlan->zoom = 1.0;
     }
+}
+
+int PLVPlanInfoDialog::neededDateWidth() const
+{
+    if (!planInfoModel)
+        return 0;
+    return ui.tvPlanInfo->neededColumnWidth(planInfoModel->fieldIndex(kDate),
+                                            PLVTableView::widestDateText());
 }
 
 void PLVPlanInfoDialog::saveResizedSizes(int, int, int)

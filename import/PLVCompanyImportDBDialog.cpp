@@ -40,8 +40,9 @@ PLVCompanyImportDBDialog::PLVCompanyImportDBDialog(PLVProject* project, QWidget*
 {
     ui.setupUi(this);
     QHeaderView* header = ui.twSelectCompanies->horizontalHeader();
+    // Each column as wide as its contents; a stretched last column would shrink below them.
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setStretchLastSection(true);
+    header->setStretchLastSection(false);
     ui.twSelectCompanies->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     const QString flat = PLVHeaderView::flatStyleSheet();
     if (!flat.isEmpty())

@@ -43,6 +43,9 @@ PLVPhotoInfoDialog::PLVPhotoInfoDialog(PLVProject* project, int defectId, QWidge
                                 Qt::AscendingOrder);
 
     ui.setupUi(this);
+    // The form's smallest size was made for narrower fonts than this system's: never smaller
+    // than the buttons need for their texts.
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
     ui.pbClose->setDefault(true);
 
     ui.gvImage->setBackgroundBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
@@ -111,7 +114,8 @@ void PLVPhotoInfoDialog::init()
     } else {
         view->setColumnWidthMode(QStringLiteral("caption"), PLVTableView::PercentWidth, 35);
         view->setColumnWidthMode(QStringLiteral("comment"), PLVTableView::PercentWidth, 65);
-        view->setColumnWidthMode(QStringLiteral("date"), PLVTableView::FixedWidth, 80);
+        view->setColumnWidthMode(QStringLiteral("date"), PLVTableView::FixedWidth,
+                                 qMax(80, neededDateWidth()));
         view->fitColumnsPending = true;
     }
 
@@ -158,9 +162,11 @@ void PLVPhotoInfoDialog::fitColumnsToWidth()
     if (!view->model() || !view->paintedOnce())
         return;
     view->horizontalHeader()->setStretchLastSection(false);
-    const QList<int> widths = view->columnWidths();
-    if (widths.isEmpty())
+    QList<int> widths = view->columnWidths();
+    if (widths.isEmpty()) {
         view->storeColumnWidths();
+        widths = view->columnWidths();
+    }
 
     const int n = view->model()->columnCount();
     int sum = 0;
@@ -169,15 +175,22 @@ void PLVPhotoInfoDialog::fitColumnsToWidth()
     if (sum != 0) {
         const int available = view->width() - view->verticalHeader()->width()
                               - view->verticalScrollBar()->width() - 2;
-        const double factor = double(available) / sum;
-        if (widths.size() == n) {
-            for (int c = 0; c < n; ++c)
-                view->setColumnWidth(c, int(widths.at(c) * factor + 0.5));
-        }
+        // The date keeps its width, never less than a date needs; the texts share the rest.
+        const int date = photoInfoModel ? photoInfoModel->fieldIndex(QStringLiteral("date")) : -1;
+        if (widths.size() == n)
+            view->fitColumnWidths(widths, available, {{date, neededDateWidth()}});
         view->storeColumnWidths();
     }
     if (!photo.isNull())
         ui.gvImage->fitInView(photo.rect(), Qt::KeepAspectRatio);
+}
+
+int PLVPhotoInfoDialog::neededDateWidth() const
+{
+    if (!photoInfoModel)
+        return 0;
+    return ui.tvImageInfo->neededColumnWidth(photoInfoModel->fieldIndex(QStringLiteral("date")),
+                                             PLVTableView::widestDateText());
 }
 
 void PLVPhotoInfoDialog::saveResizedSizes(int, int, int)

@@ -7,6 +7,7 @@
 #include "PLVCompleterStringListModel.h"
 #include "PLVGlobals.h"
 #include "PLVSqlTableModel.h"
+#include "PLVTableView.h"
 #include "PLVTooltips.h"
 
 #include <QEvent>
@@ -67,6 +68,14 @@ PLVCompleterDialog::PLVCompleterDialog(QWidget* parent) : QDialog(parent)
     ui.tvFields->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui.tvFields->horizontalHeader()->setSectionResizeMode(PLVCompleterModel::FieldColumn,
                                                           QHeaderView::Stretch);
+    // The stretched field column shows its longest name in full: the list is at least as wide
+    // as its columns need.
+    const QAbstractItemView* fields = ui.tvFields;
+    int columns = 0;
+    for (int column = 0; column < fields->model()->columnCount(); ++column)
+        columns += qMax(fields->sizeHintForColumn(column),
+                        ui.tvFields->horizontalHeader()->sectionSizeHint(column));
+    ui.tvFields->setMinimumWidth(PLVTableView::viewWidthForColumns(ui.tvFields, columns));
     ui.lvValues->setItemDelegate(new PLVCompleterDelegate(this));
     ui.tvFields->installEventFilter(this);
     ui.lvValues->installEventFilter(this);

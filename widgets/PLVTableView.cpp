@@ -1,5 +1,6 @@
 #include "PLVTableView.h"
 
+#include "PLVDateText.h"
 #include "PLVGlobals.h"
 #include "PLVHeaderView.h"
 #include "PLVHelper.h"
@@ -10,6 +11,7 @@
 #include "PLVTableRowRemoval.h"
 #include "PLVTooltips.h"
 
+#include <QDate>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -247,6 +249,49 @@ int PLVTableView::neededColumnWidth(int column, const QString& cellText) const
     return needed;
 }
 
+QString PLVTableView::widestDateText()
+{
+    return dateToString(QDate(2000, 12, 28));
+}
+
+int PLVTableView::viewWidthForColumns(const QTableView* view, int columnsWidth)
+{
+    // Room for the scroll bar even while it is hidden: a row more brings it.
+    const QHeaderView* rows = view->verticalHeader();
+    const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    return columnsWidth + (rows->isHidden() ? 0 : rows->sizeHint().width())
+           + qMax(scrollBar, view->verticalScrollBar()->sizeHint().width())
+           + 2 * view->frameWidth() + 5;
+}
+
+QList<int> PLVTableView::fitColumnWidths(QList<int> widths, int available,
+                                         const QMap<int, int>& kept)
+{
+    int keptTotal = 0;
+    int sharedTotal = 0;
+    for (int column = 0; column < widths.size(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        const auto minimum = kept.constFind(column);
+        if (minimum != kept.constEnd()) {
+            widths[column] = qMax(widths.at(column), *minimum);
+            keptTotal += widths.at(column);
+        } else {
+            sharedTotal += widths.at(column);
+        }
+    }
+    const double factor = sharedTotal > 0 ? double(available - keptTotal) / sharedTotal : 0.0;
+    const int smallest = horizontalHeader()->minimumSectionSize();
+    for (int column = 0; column < widths.size(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        if (!kept.contains(column) && sharedTotal > 0)
+            widths[column] = qMax(smallest, int(widths.at(column) * factor + 0.5));
+        setColumnWidth(column, widths.at(column));
+    }
+    return widths;
+}
+
 void PLVTableView::fitColumns()
 {
     updateRowHeader();
@@ -280,13 +325,18 @@ void PLVTableView::fitColumns()
 }
 
 // Each percent column gets its share of the width left to them, but not less than the header's
-// smallest section: what that adds, the other percent columns give up in proportion. The fixed
-// and minimum columns may take more than there is; then the percent columns keep their widths.
+// smallest section (or its header text, when set): what that adds, the other percent columns give
+// up in proportion. The fixed and minimum columns may take more than there is; then the percent
+// columns keep their widths.
 void PLVTableView::setPercentWidths(int left)
 {
     if (left < 0)
         return;
-    const int minimum = horizontalHeader()->minimumSectionSize();
+    QMap<int, int> minimums;
+    for (auto share = m_percentShares.constBegin(); share != m_percentShares.constEnd(); ++share)
+        minimums.insert(share.key(),
+                        qMax(horizontalHeader()->minimumSectionSize(),
+                             m_percentColumnsFitHeaders ? neededColumnWidth(share.key()) : 0));
     double total = 0;
     for (double share : qAsConst(m_percentShares))
         total += share;
@@ -301,6 +351,7 @@ void PLVTableView::setPercentWidths(int left)
         for (double share : qAsConst(open))
             openTotal += share;
         for (auto share = open.begin(); share != open.end(); ++share) {
+            const int minimum = minimums.value(share.key());
             if (rest * share.value() / openTotal < minimum) {
                 setColumnWidth(share.key(), minimum);
                 rest -= minimum;

@@ -47,6 +47,18 @@ public:
     // The width a column needs to show its header text, and a cell with that text, in full in
     // this view's fonts.
     int neededColumnWidth(int column, const QString& cellText = QString()) const;
+    // A date as wide as any in the language's date format: the cell text for date columns.
+    static QString widestDateText();
+    // The width a table view needs to show columns of this total width beside its row numbers
+    // and its vertical scroll bar, as the fits of this class and of the dialogs share it out.
+    static int viewWidthForColumns(const QTableView* view, int columnsWidth);
+    // When set, a percent column of a fit is never narrower than its header text; the other
+    // percent columns give up the room. Off by default.
+    void setPercentColumnsFitHeaders(bool fit) { m_percentColumnsFitHeaders = fit; }
+    // Fits the visible columns into available pixels: a column of kept keeps its width of
+    // widths but not less than its value in kept; the other columns share what is left in the
+    // proportion of their widths. Sets the widths and returns them; hidden columns as given.
+    QList<int> fitColumnWidths(QList<int> widths, int available, const QMap<int, int>& kept);
     // Whether a column was resized since the last fit or model other than by the view itself
     // (a stretch of the last section, showing or hiding a column do not count).
     bool columnsResizedSinceFit() const { return m_resizedSinceFit; }
@@ -134,6 +146,7 @@ private:
     QMap<int, double> m_percentShares;
     int m_sharesFittedTo = -1;
     bool m_keepPercentShares = false;
+    bool m_percentColumnsFitHeaders = false;
     // True while the view sets column widths itself.
     bool m_fitting = false;
     bool m_resizedSinceFit = false;

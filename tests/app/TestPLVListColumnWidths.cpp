@@ -1,0 +1,291 @@
+#include "PLVCompanyImportDBDialog.h"
+#include "PLVCompleterDialog.h"
+#include "PLVCompleterModel.h"
+#include "PLVGlobals.h"
+#include "PLVMasterDataDialog.h"
+#include "PLVPhotoInfoDialog.h"
+#include "PLVPlanInfoDialog.h"
+#include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+#include "PLVStatusDialog.h"
+#include "PLVTableView.h"
+#include "PLVTestDiaryFile.h"
+#include "PLVTestMainWindow.h"
+#include "PLVTestPictures.h"
+#include "PLVTestRegistry.h"
+
+#include <QDate>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+// The lists of the program's dialogs in this system's fonts and in every language: dates, the
+// texts of fixed columns and headers shown in full, where the dialog opens and when it is made
+// as small as it goes.
+class TestPLVListColumnWidths : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void columnsShowTheirTextsInFull_data();
+    void columnsShowTheirTextsInFull();
+
+private:
+    void setLanguage(const QString& language);
+    void addContents();
+    QDialog* openDialog(const QString& window);
+    static QTableView* tableOf(QDialog* dialog);
+    static int columnOf(QTableView* view, const QString& field);
+    static bool headerTextFits(QTableView* view, int column);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<PLVTestMainWindow> m_window;
+    std::unique_ptr<QDialog> m_dialog;
+    std::unique_ptr<QTranslator> m_translator;
+    int m_defectId = -1;
+};
+
+void TestPLVListColumnWidths::init()
+{
+    g_tooltipsActive = false;
+}
+
+void TestPLVListColumnWidths::cleanup()
+{
+    m_dialog.reset();
+    m_window.reset();
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator.reset();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void TestPLVListColumnWidths::setLanguage(const QString& language)
+{
+    const QLocale locale(language);
+    QLocale::setDefault(locale);
+    if (locale.language() == QLocale::German)
+        return;
+    const QString name = language == "en_US"   ? "plv_usa"
+                         : language == "en_GB" ? "plv_en"
+                                               : "plv_es";
+    m_translator.reset(new QTranslator);
+    QVERIFY(m_translator->load(name, QCoreApplication::applicationDirPath()
+                                         + QStringLiteral("/../Translations")));
+    QCoreApplication::installTranslator(m_translator.get());
+}
+
+// The widest date of the year on a photo and a plan, a user status beside the default ones, a
+// company.
+void TestPLVListColumnWidths::addContents()
+{
+    PLVProject* project = m_window->project();
+    const QDate widest(2028, 12, 28);
+    const int row = project->appendDefect();
+    QVERIFY(row >= 0);
+    m_defectId = project->defectModel()->value(row, "id").toInt();
+    QVERIFY(project->defectModel()->submitChanges(true));
+
+    const QString picture = m_dir.filePath("picture.jpg");
+    QVERIFY(PLVTestPictures::writeFile(picture,
+                                       PLVTestPictures::jpeg(PLVTestPictures::quarters({64, 48}))));
+    const int imageId = project->createImageFromFile(picture);
+    QVERIFY(imageId > 0);
+    QVERIFY(project->appendPhotoInfo(m_defectId, widest, "Foto", "Kommentar", imageId, -1) >= 0);
+    QVERIFY(project->photoInfoModel()->submitChanges());
+
+    const int planId = project->storePlanFromFile(picture, 64, false, 0);
+    QVERIFY(planId > 0);
+    QVERIFY(project->appendPlanInfo(planId, "EG", "a", widest) >= 0);
+    QVERIFY(project->planInfoModel()->submitChanges(true));
+
+    QVERIFY(project->appendStatus("Eigener", "#123456", 2, 0) >= 0);
+    QVERIFY(project->statusModel()->submitChanges(true));
+
+    PLVSqlTableModel* companies = project->companyModel();
+    const int company = project->appendCompany("Maler");
+    QVERIFY(company >= 0);
+    companies->setValue(company, "company", "Falkmer Bau");
+    QVERIFY(companies->submitChanges(true));
+}
+
+QDialog* TestPLVListColumnWidths::openDialog(const QString& window)
+{
+    PLVProject* project = m_window->project();
+    if (window == "photo list") {
+        auto* dialog = new PLVPhotoInfoDialog(project, m_defectId, m_window.get());
+        dialog->init();
+        return dialog;
+    }
+    if (window == "plan list") {
+        auto* dialog = new PLVPlanInfoDialog(project, m_defectId, m_window.get());
+        dialog->init();
+        return dialog;
+    }
+    if (window == "status list") {
+        auto* dialog = new PLVStatusDialog(project, m_window.get());
+        dialog->prepareTable();
+        return dialog;
+    }
+    if (window == "company list") {
+        auto* dialog = new PLVMasterDataDialog(project, m_window.get());
+        dialog->initContents();
+        dialog->setCurrentTab(1);
+        return dialog;
+    }
+    if (window == "completion lists")
+        return new PLVCompleterDialog(m_window.get());
+    if (window == "company import") {
+        const QString path = m_dir.filePath("diary.vb2");
+        {
+            PLVTestDiaryFile diary(path);
+            PLVTestDiaryFile::Company entry;
+            entry.id = 1;
+            entry.fields = QStringList{"Maler",      "Anna",   "Falkmer", "Falkmer Bau",
+                                       "Hauptstr. 1", "88212", "Ravensburg", "0751 1",
+                                       "0751 2",     "0170 3", "info@falkmer-bau.de"};
+            entry.pos = 1;
+            if (!diary.add(entry))
+                qWarning("%s", qPrintable(diary.lastError()));
+        }
+        auto* dialog = new PLVCompanyImportDBDialog(project, m_window.get());
+        if (dialog->loadImportDatabase(path, PLVCompanyImportDBDialog::SourceVelbrinFile) != 0)
+            qWarning("The diary file was not loaded.");
+        return dialog;
+    }
+    return nullptr;
+}
+
+QTableView* TestPLVListColumnWidths::tableOf(QDialog* dialog)
+{
+    for (const char* name : {"tvImageInfo", "tvPlanInfo", "tvStatus", "tvCompanies", "tvFields",
+                             "twSelectCompanies"}) {
+        if (auto* view = dialog->findChild<QTableView*>(QLatin1String(name)))
+            return view;
+    }
+    return nullptr;
+}
+
+// A field of a project table, or a column number ("last": the last column).
+int TestPLVListColumnWidths::columnOf(QTableView* view, const QString& field)
+{
+    auto* projectView = qobject_cast<PLVTableView*>(view);
+    if (projectView && projectView->projectTableModel())
+        return projectView->projectTableModel()->fieldIndex(field);
+    return field == "last" ? view->model()->columnCount() - 1 : field.toInt();
+}
+
+// As the style lays out a header section that is not sorted.
+bool TestPLVListColumnWidths::headerTextFits(QTableView* view, int column)
+{
+    const QHeaderView* header = view->horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.state |= QStyle::State_Horizontal;
+    option.orientation = Qt::Horizontal;
+    option.rect = QRect(0, 0, header->sectionSize(column), header->height());
+    option.text = view->model()->headerData(column, Qt::Horizontal).toString();
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    return header->fontMetrics().horizontalAdvance(option.text) <= label.width();
+}
+
+void TestPLVListColumnWidths::columnsShowTheirTextsInFull_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    // The columns to check; none: every shown column's header.
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("contents");
+    QTest::addColumn<bool>("smallest");
+
+    struct Case
+    {
+        const char* window;
+        QStringList fields;
+        bool contents;
+    };
+    const QList<Case> cases = {
+        {"photo list", {"date"}, true},
+        {"plan list", {"date"}, true},
+        {"status list", {"status", "type"}, true},
+        {"company list", {}, false},
+        {"completion lists", {QString::number(PLVCompleterModel::FieldColumn)}, true},
+        {"company import", {"last"}, true}};
+    for (const char* language : {"de_DE", "en_GB", "en_US", "es_ES"}) {
+        for (const Case& c : cases) {
+            for (bool smallest : {false, true}) {
+                const QString name = QStringLiteral("%1 %2 %3")
+                                         .arg(language, c.window,
+                                              smallest ? "opened wide, made smallest" : "opened");
+                QTest::newRow(qPrintable(name))
+                    << language << c.window << c.fields << c.contents << smallest;
+            }
+        }
+    }
+}
+
+void TestPLVListColumnWidths::columnsShowTheirTextsInFull()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QFETCH(QStringList, fields);
+    QFETCH(bool, contents);
+    QFETCH(bool, smallest);
+
+    setLanguage(language);
+    m_window.reset(new PLVTestMainWindow);
+    addContents();
+    m_dialog.reset(openDialog(window));
+    QVERIFY(m_dialog);
+    // Opened wide, as a stored window size may have it, fitted there and then made small.
+    if (smallest) {
+        const int width = qMax(m_dialog->width(), m_dialog->minimumSizeHint().width());
+        m_dialog->resize(width * 3 / 2, m_dialog->height());
+    }
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QTableView* view = tableOf(m_dialog.get());
+    QVERIFY(view);
+    auto* projectView = qobject_cast<PLVTableView*>(view);
+    QTRY_VERIFY(!projectView || (projectView->paintedOnce() && !projectView->fitColumnsPending));
+    if (smallest) {
+        const QSize wide = m_dialog->size();
+        m_dialog->resize(m_dialog->minimumSize());
+        QTRY_VERIFY(m_dialog->width() < wide.width());
+        QTRY_COMPARE(m_dialog->size(), m_dialog->minimumSize());
+    }
+    QCoreApplication::processEvents();
+
+    QList<int> columns;
+    for (const QString& field : qAsConst(fields))
+        columns << columnOf(view, field);
+    for (int column = 0; fields.isEmpty() && column < view->model()->columnCount(); ++column) {
+        if (!view->isColumnHidden(column))
+            columns << column;
+    }
+    QAbstractItemView* items = view;
+    for (int column : qAsConst(columns)) {
+        QVERIFY(column >= 0);
+        const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
+        QTRY_VERIFY2(headerTextFits(view, column),
+                     qPrintable(QStringLiteral("header %1: %2 wide").arg(title).arg(
+                         view->columnWidth(column))));
+        if (contents)
+            QTRY_VERIFY2(items->sizeHintForColumn(column) <= view->columnWidth(column),
+                         qPrintable(QStringLiteral("%1: %2 needed, %3 given")
+                                        .arg(title)
+                                        .arg(items->sizeHintForColumn(column))
+                                        .arg(view->columnWidth(column))));
+    }
+}
+
+PLV_REGISTER_TEST(TestPLVListColumnWidths)
+#include "TestPLVListColumnWidths.moc"
