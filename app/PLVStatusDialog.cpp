@@ -395,6 +395,16 @@ bool PLVStatusDialog::eventFilter(QObject* obj, QEvent* event)
 {
     if (obj != ui.tvStatus && obj != ui.tvStatus->viewport())
         return QDialog::eventFilter(obj, event);
+    // Enter in a cell's editor ends only that edit, which the editor's delegate commits itself;
+    // passed on from the editor to the dialog it would press "Schließen". Key events reach the
+    // viewport only from an editor on it: the table itself takes the focus, not its viewport.
+    if (obj == ui.tvStatus->viewport() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::Enter) {
         tableTooltipShown = false;
         return true;
@@ -411,18 +421,6 @@ bool PLVStatusDialog::eventFilter(QObject* obj, QEvent* event)
         return true;
     }
     return QDialog::eventFilter(obj, event);
-}
-
-void PLVStatusDialog::keyPressEvent(QKeyEvent* event)
-{
-    // Enter in a cell ends only that edit, which the cell's editor commits itself; passed on to
-    // the dialog it would press "Schließen".
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && ui.tvStatus->viewport()->isAncestorOf(focusWidget())) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void PLVStatusDialog::setTooltips()
