@@ -458,16 +458,10 @@ void PLVProject::retireTableModels()
     deleteRetiredModels();
     const QList<PLVSqlTableModel**> models = modelSlots();
     for (PLVSqlTableModel** model : models) {
-        if (!*model)
-            continue;
-        // Every row is read now: the rows stay readable once the file is closed, the rest of
-        // the result would not. Views may still paint the retired models until the new ones
-        // are there; deleting them only then also spares the views a reset in between.
-        (*model)->fetchAll();
-        if ((*model)->isInStepWithTable())
-            m_retiredModels.insert((*model)->tableId, *model);
-        else
-            m_staleModels.append(*model);
+        // Views may still paint the retired models until the new ones are there; deleting them
+        // only then spares the views a reset in between. Nothing else reads them again.
+        if (*model)
+            m_retiredModels.append(*model);
         *model = nullptr;
     }
 }
@@ -476,8 +470,6 @@ void PLVProject::deleteRetiredModels()
 {
     qDeleteAll(m_retiredModels);
     m_retiredModels.clear();
-    qDeleteAll(m_staleModels);
-    m_staleModels.clear();
 }
 
 void PLVProject::suspendConnection()

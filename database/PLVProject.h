@@ -85,6 +85,10 @@ public:
     bool isValid() const { return m_valid; }
     bool isNewProject() const { return m_newProject; }
     bool isSaved() const { return m_saved; }
+    // True while a save has the views detached, from its projectClosed() to its
+    // projectOpened() (also when a failed save attaches the working copy again): the project
+    // that comes back holds what it held before.
+    bool isSaving() const { return m_saving; }
     QString filepath() const { return m_filepath; }
     QString filepathWorkingCopy() const { return m_filepathWorkingCopy; }
     QString userDataFilepath() const { return m_userDataFilepath; }
@@ -92,14 +96,13 @@ public:
     // Table models; null while no project is connected.
     void initTableModels();
     void deleteTableModels();
-    // Saving: the models are put aside while the connection is closed for the copy; those
-    // whose rows are in step with their table hand them to the models made after it, so that
-    // the copy is not followed by reading every table again. deleteRetiredModels drops what
-    // is left (initTableModels does so itself).
+    // Saving: the models are put aside while the connection is closed for the copy and
+    // dropped once the models made after it have read their tables (initTableModels calls
+    // deleteRetiredModels); nothing of them reaches the new models.
     void retireTableModels();
     void deleteRetiredModels();
     // Closes the project connection and opens it again on the working copy, keeping the
-    // connection itself, which the retired models still use.
+    // connection itself, which the retired models were made on.
     void suspendConnection();
     bool resumeConnection(QString* error);
     void writeCompleterDefaults();
@@ -249,6 +252,7 @@ private:
     bool m_valid = false;
     bool m_newProject = true;
     bool m_saved = false;
+    bool m_saving = false;
     QString m_filepath;
     QString m_filepathWorkingCopy;
     QString m_userDataFilepath;
@@ -273,8 +277,6 @@ private:
     PLVSqlTableModel* m_importedClosedReportCompanyModel = nullptr;
 
     QList<QPair<int, QString>> m_completerKeys;
-    // Models put aside by retireTableModels: table id -> model whose rows are in step with
-    // its table, and those that are not.
-    QHash<int, PLVSqlTableModel*> m_retiredModels;
-    QList<PLVSqlTableModel*> m_staleModels;
+    // Models put aside by retireTableModels.
+    QList<PLVSqlTableModel*> m_retiredModels;
 };

@@ -5,6 +5,8 @@
 #include "PLVDatabaseCheck.h"
 #include "PLVFileOperations.h"
 #include "PLVGlobals.h"
+#include "PLVHelper.h"
+#include "PLVIdCounters.h"
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVScopedConnection.h"
@@ -186,6 +188,15 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
         QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"),
                              PLVProject::tr("Tabelle PLV fehlt"));
         return false;
+    }
+
+    // Before any model can draw an id. A failure leaves the counters as the file has them.
+    QSqlError counterError;
+    if (!PLVIdCounters::raiseToTables(PLVProject::database(), &counterError)) {
+        cursor.hide();
+        PLVHelper::showSqlError(counterError, QStringLiteral("PLVProject"),
+                                QStringLiteral("openProject"), __LINE__);
+        cursor.show();
     }
 
     m_project->initTableModels();

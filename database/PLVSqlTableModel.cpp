@@ -314,27 +314,6 @@ bool PLVSqlTableModel::isInStepWithTable() const
     return m_readAtWrites >= 0 && m_readAtWrites == tableWrites();
 }
 
-bool PLVSqlTableModel::takeOverRows(PLVSqlTableModel* previous)
-{
-    const int configuredColumn = m_sortColumn;
-    const Qt::SortOrder configuredOrder = m_sortOrder;
-    setSort(previous->m_sortColumn, previous->m_sortOrder);
-    if (tableName() != previous->tableName() || orderByClause() != previous->m_readOrderBy) {
-        setSort(configuredColumn, configuredOrder);
-        return false;
-    }
-    invalidateIndexes();
-    ++m_ownChange;
-    // The query shares the rows previous has read; none is read from the file again.
-    QSqlTableModel::setQuery(previous->query());
-    --m_ownChange;
-    m_pendingInserts = 0;
-    invalidateIndexes();
-    m_readAtWrites = tableWrites();
-    m_readOrderBy = previous->m_readOrderBy;
-    return true;
-}
-
 QVariant PLVSqlTableModel::value(int row, const QString& field, int role) const
 {
     const QModelIndex idx = cellIndexByField(row, field);

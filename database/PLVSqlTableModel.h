@@ -86,12 +86,6 @@ public:
     // (see PLVTableWrites). Pending changes do not count: they are not in
     // the table either.
     bool isInStepWithTable() const;
-    // Takes over the rows that previous, a model of the same table whose rows are in step with
-    // it, has read, instead of reading the table again; previous keeps them too. The rows keep
-    // the order previous had them in, and so does the model's sort. Used when the project's
-    // models are made anew after a save. False, with nothing taken, when previous's rows
-    // cannot be had in that order.
-    bool takeOverRows(PLVSqlTableModel* previous);
     void setSort(int column, Qt::SortOrder order);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -14,11 +14,9 @@ PLVSqlTableModel* PLVTableModelSetup::createModel(int tableId, const QString& ta
 
 void PLVTableModelSetup::load(PLVSqlTableModel* model)
 {
-    // After a save the model takes the rows its predecessor read, when they are still those in
-    // the table.
-    PLVSqlTableModel* previous = m_project->m_retiredModels.value(model->tableId);
-    if (!previous || !model->takeOverRows(previous))
-        model->select();
+    // Always from the table, also after a save: the rows, the query and the record of new rows
+    // a model of the closed connection read belong to that connection.
+    model->select();
 }
 
 void PLVTableModelSetup::addCompleterKey(PLVSqlTableModel* model, int code, const char* title)

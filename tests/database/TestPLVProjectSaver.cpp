@@ -198,8 +198,8 @@ void TestPLVProjectSaver::saveDetachesAndAttachesAgain()
     QCOMPARE(Fixture::defectCount(m_file), 6);
 }
 
-// After a save the models hold exactly the rows of the saved file, whether they took them over
-// from their predecessors or read them again, and every later change reaches the file.
+// After a save the models hold exactly the rows of the saved file, however the table was
+// written before, and every later change reaches the file.
 void TestPLVProjectSaver::modelsAfterASaveHoldTheFilesRows_data()
 {
     QTest::addColumn<QString>("before");
@@ -290,8 +290,8 @@ void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
 void TestPLVProjectSaver::saveWithAViewAttachedWarnsNothing_data()
 {
     QTest::addColumn<bool>("writtenPastTheModel");
-    QTest::newRow("rows taken over") << false;
-    QTest::newRow("rows read again") << true;
+    QTest::newRow("the model in step with its table") << false;
+    QTest::newRow("the table written past the model") << true;
 }
 
 void TestPLVProjectSaver::saveWithAViewAttachedWarnsNothing()
