@@ -461,7 +461,7 @@ void PLVProject::retireTableModels()
         // Views may still paint the retired models until the new ones are there; deleting them
         // only then spares the views a reset in between. Nothing else reads them again.
         if (*model)
-            m_retiredModels.append(*model);
+            m_retiredModels.insert((*model)->tableId, *model);
         *model = nullptr;
     }
 }

@@ -98,7 +98,7 @@ public:
     void deleteTableModels();
     // Saving: the models are put aside while the connection is closed for the copy and
     // dropped once the models made after it have read their tables (initTableModels calls
-    // deleteRetiredModels); nothing of them reaches the new models.
+    // deleteRetiredModels); of them only their sort reaches the new models.
     void retireTableModels();
     void deleteRetiredModels();
     // Closes the project connection and opens it again on the working copy, keeping the
@@ -277,6 +277,6 @@ private:
     PLVSqlTableModel* m_importedClosedReportCompanyModel = nullptr;
 
     QList<QPair<int, QString>> m_completerKeys;
-    // Models put aside by retireTableModels.
-    QList<PLVSqlTableModel*> m_retiredModels;
+    // Models put aside by retireTableModels, by table id.
+    QHash<int, PLVSqlTableModel*> m_retiredModels;
 };

@@ -6,6 +6,7 @@
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVProjectOpener.h"
+#include "PLVSqlTableModel.h"
 #include "PLVUserDataFile.h"
 #include "PLVWaitCursor.h"
 
@@ -76,12 +77,22 @@ int PLVProjectSaver::save(const QString& target)
     m_project->suspendConnection();
 
     PLVWaitCursor cursor;
-    if (!(inPlace ? saveInPlace(cursor) : saveAs(target, cursor)))
-        return fail(cursor);
-    cursor.hide();
-
     QString error;
-    if (!m_project->resumeConnection(&error)) {
+    bool attached = false;
+    if (inPlace) {
+        if (!copyInPlace(cursor))
+            return fail(cursor);
+        // While the copy reaches the disk.
+        attached = attachAgain(&error);
+        if (!replaceInPlace())
+            return fail(cursor);
+    } else {
+        if (!saveAs(target, cursor))
+            return fail(cursor);
+        attached = attachAgain(&error);
+    }
+    if (!attached) {
+        cursor.hide();
         QMessageBox::critical(g_mainWindow, PLVProject::tr("Datenbankfehler"), error);
         return Failed;
     }
@@ -92,11 +103,13 @@ int PLVProjectSaver::save(const QString& target)
     m_project->m_valid = true;
     m_project->m_newProject = false;
     m_project->m_saved = true;
-    m_project->initTableModels();
     emit m_project->projectOpened();
     if (g_mainWindow)
         g_mainWindow->restoreDefectSelection();
     g_projectModified = false;
+    // Only now: the events that ending the busy cursor lets through find the views on the new
+    // models, the old ones being gone.
+    cursor.hide();
     return Saved;
 }
 
@@ -142,7 +155,7 @@ bool PLVProjectSaver::refuseOpenTarget(const QString& target)
     return true;
 }
 
-bool PLVProjectSaver::saveInPlace(PLVWaitCursor& cursor)
+bool PLVProjectSaver::copyInPlace(PLVWaitCursor& cursor)
 {
     const QString file = m_project->m_filepath;
     const QString workingCopy = m_project->m_filepathWorkingCopy;
@@ -167,8 +180,22 @@ bool PLVProjectSaver::saveInPlace(PLVWaitCursor& cursor)
 
     if (slotCount >= 1)
         rotateBackups(slotCount);
-    // The new file is complete beside the project file before anything takes its name.
-    if (!PLVFileOperations::copyToTemporary(workingCopy, file)) {
+    m_slotCount = slotCount;
+    // The new file is complete beside the project file before anything takes its name; its
+    // writes reach the disk while the project is attached again (replaceInPlace waits).
+    if (!PLVFileOperations::startCopyToTemporary(workingCopy, file)) {
+        fileWarning(kCopyFailed, workingCopy);
+        undoRotation();
+        return false;
+    }
+    return true;
+}
+
+bool PLVProjectSaver::replaceInPlace()
+{
+    const QString file = m_project->m_filepath;
+    const QString workingCopy = m_project->m_filepathWorkingCopy;
+    if (!PLVFileOperations::flushTemporary(file)) {
         fileWarning(kCopyFailed, workingCopy);
         undoRotation();
         return false;
@@ -177,7 +204,7 @@ bool PLVProjectSaver::saveInPlace(PLVWaitCursor& cursor)
     const QString newest = PLVBackupFiles::slotName(file, 0);
     bool stillAtFile = true;
     bool keptAsBackup = false;
-    if (slotCount >= 1 && QFileInfo::exists(file)) {
+    if (m_slotCount >= 1 && QFileInfo::exists(file)) {
         keptAsBackup = PLVFileOperations::addSecondName(file, newest, &stillAtFile);
         if (!keptAsBackup)
             fileWarning(kBackupRenameFailed, newest);
@@ -288,9 +315,25 @@ bool PLVProjectSaver::checkSpace(const QString& volumeName, qint64 missing,
     return false;
 }
 
+bool PLVProjectSaver::attachAgain(QString* error)
+{
+    if (!m_project->resumeConnection(error))
+        return false;
+    m_project->initTableModels();
+    // Every model reads all its rows now, while the copy of the file is on its way to the disk,
+    // rather than when the views first ask for them.
+    const QList<PLVSqlTableModel**> models = m_project->modelSlots();
+    for (PLVSqlTableModel** model : models) {
+        if (*model)
+            (*model)->fetchAll();
+    }
+    return true;
+}
+
 int PLVProjectSaver::fail(PLVWaitCursor& cursor)
 {
     m_project->deleteRetiredModels();
+    m_project->deleteTableModels();
     PLVProjectOpener::detachConnection(m_project);
     m_project->reopenWorkingCopy();
     cursor.hide();

@@ -87,6 +87,9 @@ public:
     // the table either.
     bool isInStepWithTable() const;
     void setSort(int column, Qt::SortOrder order);
+    // The sort last set; column -1 for none.
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     bool select() override;

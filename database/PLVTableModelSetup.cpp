@@ -14,8 +14,12 @@ PLVSqlTableModel* PLVTableModelSetup::createModel(int tableId, const QString& ta
 
 void PLVTableModelSetup::load(PLVSqlTableModel* model)
 {
-    // Always from the table, also after a save: the rows, the query and the record of new rows
-    // a model of the closed connection read belong to that connection.
+    // After a save the rows are read in the order the model before had them in (a view sorted
+    // it), so that the view need not read them again. The rows themselves, the query and the
+    // record of new rows of a model of the closed connection belong to that connection: always
+    // from the table.
+    if (PLVSqlTableModel* previous = m_project->m_retiredModels.value(model->tableId))
+        model->setSort(previous->sortColumn(), previous->sortOrder());
     model->select();
 }
 
