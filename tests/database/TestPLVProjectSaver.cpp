@@ -37,6 +37,7 @@ private slots:
     void modelsAfterASaveHoldTheFilesRows();
     void saveWithAViewAttachedWarnsNothing_data();
     void saveWithAViewAttachedWarnsNothing();
+    void modelsAfterASaveAreReadWholeInTheOrderBefore();
     void firstSaveOfANewProject();
     void saveAsReplacesAnExistingFile();
     void saveAsOntoTheOpenFileIsASaveInPlace();
@@ -318,6 +319,37 @@ void TestPLVProjectSaver::saveWithAViewAttachedWarnsNothing()
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
     QCOMPARE(view.model(), m_project->defectModel());
     QCOMPARE(view.model()->rowCount(), 3);
+}
+
+// The models made after a save hold every row of their tables, more than one batch of them,
+// read in the order the models before them had (a view sorted the defects): the view sorting
+// the same way again reads nothing.
+void TestPLVProjectSaver::modelsAfterASaveAreReadWholeInTheOrderBefore()
+{
+    QVERIFY(Fixture::execute(
+        m_file, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n "
+                                "WHERE i < 303) INSERT INTO defect (id, number, description) "
+                                "SELECT i, printf('%04d', i), 'Riss' FROM n")}));
+    open();
+    PLVSqlTableModel* defects = m_project->defectModel();
+    const int id = defects->fieldIndex(QStringLiteral("id"));
+    defects->sort(id, Qt::DescendingOrder);
+
+    QCOMPARE(m_project->save(), 0);
+    defects = m_project->defectModel();
+    QCOMPARE(defects->sortColumn(), id);
+    QCOMPARE(defects->sortOrder(), Qt::DescendingOrder);
+    const QList<PLVSqlTableModel*> models =
+        m_project->findChildren<PLVSqlTableModel*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(models.size(), 15);
+    for (PLVSqlTableModel* model : models)
+        QVERIFY2(!model->canFetchMore(), qPrintable(model->tableName()));
+    QCOMPARE(defects->rowCount(), 303);
+    for (int row = 0; row < defects->rowCount(); ++row)
+        QCOMPARE(defects->value(row, QStringLiteral("id")).toInt(), 303 - row);
+    QSignalSpy resets(defects, &QAbstractItemModel::modelReset);
+    defects->sort(id, Qt::DescendingOrder);
+    QCOMPARE(resets.count(), 0);
 }
 
 void TestPLVProjectSaver::firstSaveOfANewProject()
