@@ -23,6 +23,9 @@ bool PLVIdCounters::raiseToTables(QSqlDatabase db, QSqlError* error)
             continue;
         const qlonglong largestId = largest.value(0).toLongLong();
         largest.finish();
+        // Ids of 0 and below are never drawn.
+        if (largestId <= 0)
+            continue;
 
         QSqlQuery counter(db);
         counter.prepare(

@@ -358,9 +358,11 @@ void TestPLVRowIdsAcrossSaves::newRowsDrawTheirIdsOnEveryPath()
                      .toInt(),
                  3);
     } else {
-        // A new report and a new defect of a known report, after the import saved the project.
+        // A new report and a new defect of a known report, after the import saved the project;
+        // and a report whose author changed, whose defects come anew.
+        const bool fails = path.startsWith(QLatin1String("failed"));
         QVERIFY(PLVImportWindowFixture::changeDiary(
-            m_fixture->diaryPath(), [](PLVTestDiaryFile& diary) {
+            m_fixture->diaryPath(), [fails](PLVTestDiaryFile& diary) {
                 PLVTestDiaryFile::Entry report;
                 report.id = 3;
                 report.number = QStringLiteral("BB-003");
@@ -376,14 +378,16 @@ void TestPLVRowIdsAcrossSaves::newRowsDrawTheirIdsOnEveryPath()
                 added.entryId = 3;
                 added.description = QStringLiteral("Sockel fehlt");
                 return diary.setEntryCounter(3) && diary.add(report) && diary.add(known)
-                    && diary.add(added);
+                    && diary.add(added)
+                    && (fails || diary.exec("UPDATE entry SET user_id = 'KM' WHERE id = 1"));
             }));
-        const bool fails = path.startsWith(QLatin1String("failed"));
         if (fails)
             QVERIFY(PLVImportWindowFixture::exec(
                 "CREATE TRIGGER refuse BEFORE INSERT ON defect WHEN NEW.velbrin_id > 0 BEGIN "
                 "SELECT RAISE(ABORT, 'Platte voll'); END"));
         answerer.enqueueButtonText(QStringLiteral("Speichern und Starten des Imports"));
+        if (!fails)
+            answerer.enqueueButtonText(QStringLiteral("Mängel im Plenvo löschen"));
         answerer.enqueueButtonText(QStringLiteral("Jetzt speichern"));
         {
             PLVVelbrinDataImport engine(project(), m_fixture->window());
@@ -391,7 +395,8 @@ void TestPLVRowIdsAcrossSaves::newRowsDrawTheirIdsOnEveryPath()
         }
         const int imported =
             PLVImportWindowFixture::scalar("SELECT COUNT(*) FROM defect WHERE velbrin_id IN "
-                                           "(22, 31)")
+                                           "(22, 31) OR (velbrin_id IN (11, 12) AND user_id = "
+                                           "'KM')")
                 .toInt();
         if (fails) {
             QVERIFY2(answerer.summary().contains(QLatin1String("Platte voll")),
@@ -401,7 +406,7 @@ void TestPLVRowIdsAcrossSaves::newRowsDrawTheirIdsOnEveryPath()
         } else {
             QVERIFY2(answerer.summary().contains(QLatin1String("Die Daten wurden aktualisiert.")),
                      qPrintable(answerer.summary()));
-            QCOMPARE(imported, 2);
+            QCOMPARE(imported, 4);
             QVERIFY(!g_projectModified);
         }
     }
