@@ -102,15 +102,19 @@ void syncFolderOf(const QString& path)
         ::close(fd);
     }
 }
+#endif
+}
 
-// How far a copy is flushed to disk when it returns.
-enum Flush { WritesNotFlushed, WritesStarted, WritesFlushed };
-
-bool copyToTemporaryFile(const QString& source, const QString& target, QString* error,
-                         Flush flush)
+QString PLVFileOperations::temporaryName(const QString& target)
 {
-    const bool durable = flush != WritesNotFlushed;
-    const QByteArray temp = QFile::encodeName(PLVFileOperations::temporaryName(target));
+    return target + QLatin1String(kTemporarySuffix);
+}
+
+#ifdef Q_OS_UNIX
+bool PLVFileOperations::copyToTemporary(const QString& source, const QString& target,
+                                        QString* error, bool durable)
+{
+    const QByteArray temp = QFile::encodeName(temporaryName(target));
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return fail(error, errnoText());
@@ -130,9 +134,7 @@ bool copyToTemporaryFile(const QString& source, const QString& target, QString* 
     }
     QString text;
     bool ok = copyData(in, out, durable, &text);
-    if (ok
-        && (::fchmod(out, status.st_mode & 07777) != 0
-            || (flush == WritesFlushed && ::fsync(out) != 0))) {
+    if (ok && (::fchmod(out, status.st_mode & 07777) != 0 || (durable && ::fsync(out) != 0))) {
         ok = false;
         text = errnoText();
     }
@@ -141,43 +143,6 @@ bool copyToTemporaryFile(const QString& source, const QString& target, QString* 
         ok = false;
         text = errnoText();
     }
-    if (!ok) {
-        ::unlink(temp.constData());
-        return fail(error, text);
-    }
-    return true;
-}
-#endif
-}
-
-QString PLVFileOperations::temporaryName(const QString& target)
-{
-    return target + QLatin1String(kTemporarySuffix);
-}
-
-#ifdef Q_OS_UNIX
-bool PLVFileOperations::copyToTemporary(const QString& source, const QString& target,
-                                        QString* error, bool durable)
-{
-    return copyToTemporaryFile(source, target, error, durable ? WritesFlushed : WritesNotFlushed);
-}
-
-bool PLVFileOperations::startCopyToTemporary(const QString& source, const QString& target,
-                                             QString* error)
-{
-    return copyToTemporaryFile(source, target, error, WritesStarted);
-}
-
-bool PLVFileOperations::flushTemporary(const QString& target, QString* error)
-{
-    const QByteArray temp = QFile::encodeName(temporaryName(target));
-    // The writes of any descriptor of the file are flushed, and a failed one that nobody was
-    // told of yet is reported here.
-    const int fd = ::open(temp.constData(), O_RDONLY | O_CLOEXEC);
-    bool ok = fd >= 0 && ::fsync(fd) == 0;
-    const QString text = ok ? QString() : errnoText();
-    if (fd >= 0 && ::close(fd) != 0 && ok)
-        ok = false;
     if (!ok) {
         ::unlink(temp.constData());
         return fail(error, text);
@@ -247,18 +212,6 @@ bool PLVFileOperations::copyToTemporary(const QString& source, const QString& ta
         return fail(error, text);
     }
     out.setPermissions(in.permissions());
-    return true;
-}
-
-bool PLVFileOperations::startCopyToTemporary(const QString& source, const QString& target,
-                                             QString* error)
-{
-    return copyToTemporary(source, target, error, true);
-}
-
-bool PLVFileOperations::flushTemporary(const QString&, QString*)
-{
-    // startCopyToTemporary has flushed the copy already.
     return true;
 }
 

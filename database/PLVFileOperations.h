@@ -21,11 +21,6 @@ public:
     // touched. On failure the temporary file is removed and *error (when given) says why.
     static bool copyToTemporary(const QString& source, const QString& target,
                                 QString* error = nullptr, bool durable = true);
-    // copyToTemporary whose disk writes are only started: flushTemporary(target) waits for
-    // them, and the copy is durable only then. Other work can run in between.
-    static bool startCopyToTemporary(const QString& source, const QString& target,
-                                     QString* error = nullptr);
-    static bool flushTemporary(const QString& target, QString* error = nullptr);
     // Renames source to target in one step, replacing an existing target.
     static bool replaceFile(const QString& source, const QString& target,
                             QString* error = nullptr);

@@ -458,10 +458,16 @@ void PLVProject::retireTableModels()
     deleteRetiredModels();
     const QList<PLVSqlTableModel**> models = modelSlots();
     for (PLVSqlTableModel** model : models) {
-        // Views may still paint the retired models until the new ones are there; deleting them
-        // only then spares the views a reset in between. Nothing else reads them again.
-        if (*model)
+        if (!*model)
+            continue;
+        // Every row is read now: once the file is closed, the rest of the result could not
+        // be. Views may still paint the retired models until the new ones are there; deleting
+        // them only then also spares the views a reset in between.
+        (*model)->fetchAll();
+        if ((*model)->isInStepWithTable())
             m_retiredModels.insert((*model)->tableId, *model);
+        else
+            m_staleModels.append(*model);
         *model = nullptr;
     }
 }
@@ -470,6 +476,8 @@ void PLVProject::deleteRetiredModels()
 {
     qDeleteAll(m_retiredModels);
     m_retiredModels.clear();
+    qDeleteAll(m_staleModels);
+    m_staleModels.clear();
 }
 
 void PLVProject::suspendConnection()

@@ -96,13 +96,14 @@ public:
     // Table models; null while no project is connected.
     void initTableModels();
     void deleteTableModels();
-    // Saving: the models are put aside while the connection is closed for the copy and
-    // dropped once the models made after it have read their tables (initTableModels calls
-    // deleteRetiredModels); of them only their sort reaches the new models.
+    // Saving: the models are put aside while the connection is closed for the copy; those
+    // whose rows are in step with their table hand them to the models made after it, so that
+    // the copy is not followed by reading every table again. deleteRetiredModels drops them
+    // (initTableModels does so itself).
     void retireTableModels();
     void deleteRetiredModels();
     // Closes the project connection and opens it again on the working copy, keeping the
-    // connection itself, which the retired models were made on.
+    // connection itself, which the retired models' queries belong to.
     void suspendConnection();
     bool resumeConnection(QString* error);
     void writeCompleterDefaults();
@@ -277,6 +278,8 @@ private:
     PLVSqlTableModel* m_importedClosedReportCompanyModel = nullptr;
 
     QList<QPair<int, QString>> m_completerKeys;
-    // Models put aside by retireTableModels, by table id.
+    // Models put aside by retireTableModels: table id -> model whose rows are in step with
+    // its table, and those that are not.
     QHash<int, PLVSqlTableModel*> m_retiredModels;
+    QList<PLVSqlTableModel*> m_staleModels;
 };

@@ -6,7 +6,6 @@
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVProjectOpener.h"
-#include "PLVSqlTableModel.h"
 #include "PLVUserDataFile.h"
 #include "PLVWaitCursor.h"
 
@@ -71,28 +70,18 @@ int PLVProjectSaver::save(const QString& target)
     const QScopedValueRollback<bool> saving(m_project->m_saving, true);
     emit m_project->projectClosed();
     m_project->m_valid = false;
-    // The working copy is copied as a closed, consistent file. The models made after the copy
-    // read their tables again.
+    // The working copy is copied as a closed, consistent file. The rows the models have read
+    // stay with them for the models made after the copy, which changes nothing in them.
     m_project->retireTableModels();
     m_project->suspendConnection();
 
     PLVWaitCursor cursor;
+    if (!(inPlace ? saveInPlace(cursor) : saveAs(target, cursor)))
+        return fail(cursor);
+    cursor.hide();
+
     QString error;
-    bool attached = false;
-    if (inPlace) {
-        if (!copyInPlace(cursor))
-            return fail(cursor);
-        // While the copy reaches the disk.
-        attached = attachAgain(&error);
-        if (!replaceInPlace())
-            return fail(cursor);
-    } else {
-        if (!saveAs(target, cursor))
-            return fail(cursor);
-        attached = attachAgain(&error);
-    }
-    if (!attached) {
-        cursor.hide();
+    if (!m_project->resumeConnection(&error)) {
         QMessageBox::critical(g_mainWindow, PLVProject::tr("Datenbankfehler"), error);
         return Failed;
     }
@@ -103,13 +92,11 @@ int PLVProjectSaver::save(const QString& target)
     m_project->m_valid = true;
     m_project->m_newProject = false;
     m_project->m_saved = true;
+    m_project->initTableModels();
     emit m_project->projectOpened();
     if (g_mainWindow)
         g_mainWindow->restoreDefectSelection();
     g_projectModified = false;
-    // Only now: the events that ending the busy cursor lets through find the views on the new
-    // models, the old ones being gone.
-    cursor.hide();
     return Saved;
 }
 
@@ -155,7 +142,7 @@ bool PLVProjectSaver::refuseOpenTarget(const QString& target)
     return true;
 }
 
-bool PLVProjectSaver::copyInPlace(PLVWaitCursor& cursor)
+bool PLVProjectSaver::saveInPlace(PLVWaitCursor& cursor)
 {
     const QString file = m_project->m_filepath;
     const QString workingCopy = m_project->m_filepathWorkingCopy;
@@ -180,22 +167,8 @@ bool PLVProjectSaver::copyInPlace(PLVWaitCursor& cursor)
 
     if (slotCount >= 1)
         rotateBackups(slotCount);
-    m_slotCount = slotCount;
-    // The new file is complete beside the project file before anything takes its name; its
-    // writes reach the disk while the project is attached again (replaceInPlace waits).
-    if (!PLVFileOperations::startCopyToTemporary(workingCopy, file)) {
-        fileWarning(kCopyFailed, workingCopy);
-        undoRotation();
-        return false;
-    }
-    return true;
-}
-
-bool PLVProjectSaver::replaceInPlace()
-{
-    const QString file = m_project->m_filepath;
-    const QString workingCopy = m_project->m_filepathWorkingCopy;
-    if (!PLVFileOperations::flushTemporary(file)) {
+    // The new file is complete beside the project file before anything takes its name.
+    if (!PLVFileOperations::copyToTemporary(workingCopy, file)) {
         fileWarning(kCopyFailed, workingCopy);
         undoRotation();
         return false;
@@ -204,7 +177,7 @@ bool PLVProjectSaver::replaceInPlace()
     const QString newest = PLVBackupFiles::slotName(file, 0);
     bool stillAtFile = true;
     bool keptAsBackup = false;
-    if (m_slotCount >= 1 && QFileInfo::exists(file)) {
+    if (slotCount >= 1 && QFileInfo::exists(file)) {
         keptAsBackup = PLVFileOperations::addSecondName(file, newest, &stillAtFile);
         if (!keptAsBackup)
             fileWarning(kBackupRenameFailed, newest);
@@ -315,25 +288,9 @@ bool PLVProjectSaver::checkSpace(const QString& volumeName, qint64 missing,
     return false;
 }
 
-bool PLVProjectSaver::attachAgain(QString* error)
-{
-    if (!m_project->resumeConnection(error))
-        return false;
-    m_project->initTableModels();
-    // Every model reads all its rows now, while the copy of the file is on its way to the disk,
-    // rather than when the views first ask for them.
-    const QList<PLVSqlTableModel**> models = m_project->modelSlots();
-    for (PLVSqlTableModel** model : models) {
-        if (*model)
-            (*model)->fetchAll();
-    }
-    return true;
-}
-
 int PLVProjectSaver::fail(PLVWaitCursor& cursor)
 {
     m_project->deleteRetiredModels();
-    m_project->deleteTableModels();
     PLVProjectOpener::detachConnection(m_project);
     m_project->reopenWorkingCopy();
     cursor.hide();

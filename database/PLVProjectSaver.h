@@ -31,15 +31,8 @@ private:
     bool isSameFile(const QString& target) const;
     bool refuseReadOnly(const QString& file);
     bool refuseOpenTarget(const QString& target);
-    // Saving in place in two steps: the backups are moved on and the copy of the working copy
-    // is written beside the project file; then it is flushed to disk and takes the project
-    // file's name. Each undoes its own work when it fails.
-    bool copyInPlace(PLVWaitCursor& cursor);
-    bool replaceInPlace();
+    bool saveInPlace(PLVWaitCursor& cursor);
     bool saveAs(const QString& target, PLVWaitCursor& cursor);
-    // Opens the connection on the working copy again and makes the models, which read all
-    // their rows; false with *error when the connection cannot be opened.
-    bool attachAgain(QString* error);
     void rotateBackups(int slotCount);
     void undoRotation();
     bool checkSpace(const QString& file, qint64 missing, PLVWaitCursor& cursor);
@@ -48,6 +41,4 @@ private:
     PLVProject* m_project;
     // Renames of the rotation, undone when the copy fails: (from, to).
     QList<QPair<QString, QString>> m_rotated;
-    // Backup slots kept by this save in place.
-    int m_slotCount = 0;
 };

@@ -314,6 +314,44 @@ bool PLVSqlTableModel::isInStepWithTable() const
     return m_readAtWrites >= 0 && m_readAtWrites == tableWrites();
 }
 
+bool PLVSqlTableModel::takeOverRows(PLVSqlTableModel* previous)
+{
+    const int configuredColumn = m_sortColumn;
+    const Qt::SortOrder configuredOrder = m_sortOrder;
+    setSort(previous->m_sortColumn, previous->m_sortOrder);
+    // The rows of a narrower filter would not be all of this model's; rows not read yet can
+    // no longer be read once the file was closed.
+    if (tableName() != previous->tableName() || filter() != previous->filter()
+        || orderByClause() != previous->m_readOrderBy || previous->canFetchMore()
+        || !previous->query().isActive()) {
+        setSort(configuredColumn, configuredOrder);
+        return false;
+    }
+    QSqlQuery rows = previous->query();
+    // The base makes the record of new rows from the row the query stands on: before the
+    // first one it carries no row's values (a new row then draws its own id).
+    rows.seek(QSql::BeforeFirstRow);
+    invalidateIndexes();
+    ++m_ownChange;
+    QSqlTableModel::setQuery(rows);
+    --m_ownChange;
+    m_pendingInserts = 0;
+    fetchAll();
+    invalidateIndexes();
+    // Checked rather than assumed: every row is there, and the record of new rows is empty.
+    bool exact = QSqlQueryModel::rowCount() == previous->QSqlQueryModel::rowCount();
+    const QSqlRecord newRow = record();
+    for (int column = 0; exact && column < newRow.count(); ++column)
+        exact = newRow.isNull(column);
+    if (!exact) {
+        setSort(configuredColumn, configuredOrder);
+        return false;
+    }
+    m_readAtWrites = tableWrites();
+    m_readOrderBy = previous->m_readOrderBy;
+    return true;
+}
+
 QVariant PLVSqlTableModel::value(int row, const QString& field, int role) const
 {
     const QModelIndex idx = cellIndexByField(row, field);

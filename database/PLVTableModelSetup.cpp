@@ -14,13 +14,11 @@ PLVSqlTableModel* PLVTableModelSetup::createModel(int tableId, const QString& ta
 
 void PLVTableModelSetup::load(PLVSqlTableModel* model)
 {
-    // After a save the rows are read in the order the model before had them in (a view sorted
-    // it), so that the view need not read them again. The rows themselves, the query and the
-    // record of new rows of a model of the closed connection belong to that connection: always
-    // from the table.
-    if (PLVSqlTableModel* previous = m_project->m_retiredModels.value(model->tableId))
-        model->setSort(previous->sortColumn(), previous->sortOrder());
-    model->select();
+    // After a save the model takes the rows its predecessor read, when they are still those in
+    // the table and can be had exactly (see PLVSqlTableModel::takeOverRows).
+    PLVSqlTableModel* previous = m_project->m_retiredModels.value(model->tableId);
+    if (!previous || !model->takeOverRows(previous))
+        model->select();
 }
 
 void PLVTableModelSetup::addCompleterKey(PLVSqlTableModel* model, int code, const char* title)

@@ -15,7 +15,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlResult>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +40,8 @@ private slots:
     void saveWithAViewAttachedWarnsNothing_data();
     void saveWithAViewAttachedWarnsNothing();
     void modelsAfterASaveAreReadWholeInTheOrderBefore();
+    void modelNarrowedByAFilterIsReadWholeAfterASave();
+    void rowsTakenOverServeTheModelAfterTheCopy();
     void firstSaveOfANewProject();
     void saveAsReplacesAnExistingFile();
     void saveAsOntoTheOpenFileIsASaveInPlace();
@@ -350,6 +354,71 @@ void TestPLVProjectSaver::modelsAfterASaveAreReadWholeInTheOrderBefore()
     QSignalSpy resets(defects, &QAbstractItemModel::modelReset);
     defects->sort(id, Qt::DescendingOrder);
     QCOMPARE(resets.count(), 0);
+}
+
+// The photo list leaves its filter on the shared photo model: after a save the new model, which
+// has none, holds every photo, not the narrowed rows of the old one.
+void TestPLVProjectSaver::modelNarrowedByAFilterIsReadWholeAfterASave()
+{
+    QVERIFY(Fixture::execute(m_file, {QStringLiteral("INSERT INTO photo_info (id, defect_id, pos) "
+                                                     "VALUES (1, 1, 1), (2, 2, 2), (3, 2, 3)")}));
+    open();
+    PLVSqlTableModel* photos = m_project->photoInfoModel();
+    photos->setFilter(QStringLiteral("defect_id = '1'"));
+    QCOMPARE(photos->rowCount(), 1);
+
+    QCOMPARE(m_project->save(), 0);
+    photos = m_project->photoInfoModel();
+    QVERIFY(photos->filter().isEmpty());
+    QCOMPARE(photos->rowCount(), 3);
+}
+
+// The models made after a save take over the rows their predecessors read, through a query
+// whose connection was closed for the copy and opened again. Everything a model asks of it
+// afterwards works, over further saves, a compaction and the closing, without a warning.
+void TestPLVProjectSaver::rowsTakenOverServeTheModelAfterTheCopy()
+{
+    QVERIFY(Fixture::execute(
+        m_file, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n "
+                                "WHERE i < 303) INSERT INTO defect (id, number, description) "
+                                "SELECT i, printf('%04d', i), 'Riss ' || i FROM n"),
+                 QStringLiteral("UPDATE id_generator SET id_counter = 303 WHERE id_table = "
+                                "'defect'")}));
+    open();
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    int rows = 303;
+    for (int round = 1; round <= 3; ++round) {
+        const QSqlResult* read = m_project->defectModel()->query().result();
+        QCOMPARE(m_project->save(), 0);
+        PLVSqlTableModel* defects = m_project->defectModel();
+        QCOMPARE(defects->query().result(), read);
+        QVERIFY(!defects->canFetchMore());
+        QCOMPARE(defects->rowCount(), rows);
+        QVERIFY(!defects->lastError().isValid());
+
+        QCOMPARE(defects->valueById(300, QStringLiteral("description")).toString(),
+                 QStringLiteral("Riss 300"));
+        QVERIFY(defects->setValueById(5, QStringLiteral("roomname"),
+                                      QStringLiteral("Runde %1").arg(round)));
+        const int row = m_project->appendDefect();
+        QCOMPARE(defects->value(row, QStringLiteral("id")).toInt(), 303 + round);
+        QVERIFY(defects->removeRows(defects->rowForId(10 + round), 1));
+        QVERIFY(defects->submitChanges());
+        QCOMPARE(defects->rowCount(), rows);
+        // Another order reads the table again; the rows stay the same.
+        defects->sort(defects->fieldIndex(QStringLiteral("description")), Qt::AscendingOrder);
+        defects->fetchAll();
+        QCOMPARE(defects->rowCount(), rows);
+        QCOMPARE(defects->valueById(5, QStringLiteral("roomname")).toString(),
+                 QStringLiteral("Runde %1").arg(round));
+    }
+    m_project->compactDatabase(true);
+    QCOMPARE(m_project->defectModel()->rowCount(), rows);
+    QVERIFY(m_project->closeProject());
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+    QCOMPARE(Fixture::defectCount(m_file), rows);
 }
 
 void TestPLVProjectSaver::firstSaveOfANewProject()
