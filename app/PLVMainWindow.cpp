@@ -709,6 +709,9 @@ void PLVMainWindow::slotProjectOpened()
     if (m_defectTable->selectionModel())
         connect(m_defectTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 &PLVMainWindow::defectRowChanged, Qt::UniqueConnection);
+    // A save changes nothing in the plan picture shown: it is not decoded again.
+    const QPixmap shownPlan = m_project->isSaving() ? m_currentPlan : QPixmap();
+    const int shownPlanId = m_currentPlanId;
     clearPlanView();
     if (model) {
         model->fetchAll();
@@ -718,6 +721,8 @@ void PLVMainWindow::slotProjectOpened()
         if (model->rowCount() > 0)
             m_defectTable->slotSetItemFocus(0, 1);
     }
+    // After the batch: the offer lasts until the showing the batch queued has run.
+    m_planViewDisplay->offerPictureAfterSave(shownPlan, shownPlanId);
     m_defectTableCommands->projectOpened();
     updateWindowTitle();
     updateProjectCommands();

@@ -64,6 +64,7 @@ void PLVPlanViewDisplay::showRow(int row, bool fullSizeHint)
     m_window->m_noPlanLabel->hide();
     const int planId = model->value(row, QStringLiteral("plan_id")).toInt();
     if (planId <= 0) {
+        takeOfferedPicture(-1);
         m_window->clearPlanView();
         m_shownDefectId = model->value(row, QStringLiteral("id")).toInt();
         showNoPlanHint(fullSizeHint);
@@ -86,7 +87,9 @@ int PLVPlanViewDisplay::showPlan(int planId, PLVSqlTableModel* defectModel, int 
     m_shownDefectId = -1;
     view->resetTransform();
 
-    m_window->m_currentPlan = m_window->m_project->plan(planId);
+    m_window->m_currentPlan = takeOfferedPicture(planId);
+    if (m_window->m_currentPlan.isNull())
+        m_window->m_currentPlan = m_window->m_project->plan(planId);
     if (m_window->m_currentPlan.isNull())
         return -1;
     scene.addPixmap(m_window->m_currentPlan);
@@ -123,9 +126,30 @@ void PLVPlanViewDisplay::showNoPlanHint(bool fullSize)
 
 void PLVPlanViewDisplay::showEmptyTable()
 {
+    takeOfferedPicture(-1);
     m_window->clearPlanView();
     showNoPlanHint(false);
     m_window->ui.pbShowTotalPlan->setEnabled(false);
+}
+
+void PLVPlanViewDisplay::offerPictureAfterSave(const QPixmap& picture, int planId)
+{
+    if (picture.isNull() || planId <= 0)
+        return;
+    m_offeredPicture = picture;
+    m_offeredPlanId = planId;
+    // Queued calls run in the order they were queued.
+    QTimer::singleShot(0, m_window, [this]() { takeOfferedPicture(-1); });
+}
+
+QPixmap PLVPlanViewDisplay::takeOfferedPicture(int planId)
+{
+    QPixmap picture;
+    if (planId > 0 && planId == m_offeredPlanId)
+        picture = m_offeredPicture;
+    m_offeredPicture = QPixmap();
+    m_offeredPlanId = -1;
+    return picture;
 }
 
 void PLVPlanViewDisplay::fitNoPlanHint()

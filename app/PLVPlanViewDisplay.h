@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QModelIndex>
+#include <QPixmap>
 
 class PLVMainWindow;
 class PLVSqlTableModel;
@@ -21,6 +22,13 @@ public:
     int showPlan(int planId, PLVSqlTableModel* defectModel, int row);
     // No defect left: hint shown, whole-plan button disabled.
     void showEmptyTable();
+    // The project came back from a save, which changes nothing in a plan picture: the picture
+    // of planId shown before it is taken by the next showing of that plan instead of being
+    // decoded anew; the markers and texts are read from the new models all the same. The
+    // offer ends with the first plan or empty view shown, or once the event loop has run the
+    // showings queued so far (the re-attached table's), so that no later change of the plan
+    // meets an old picture.
+    void offerPictureAfterSave(const QPixmap& picture, int planId);
     void fitNoPlanHint();
     void showWholePlan();
     void showZoomHelp();
@@ -62,6 +70,8 @@ private:
     void showRow(int row, bool fullSizeHint);
     void showNoPlanHint(bool fullSize);
     void updateCopyButton();
+    // The offered picture when it is that of planId; the offer ends either way.
+    QPixmap takeOfferedPicture(int planId);
 
     PLVMainWindow* m_window;
     int m_batchDepth = 0;
@@ -69,4 +79,7 @@ private:
     bool m_keepSameDefect = false;
     // The defect whose plan the scene shows; -1 when none.
     int m_shownDefectId = -1;
+    // The plan picture offered after a save and its plan id (-1 when none is offered).
+    QPixmap m_offeredPicture;
+    int m_offeredPlanId = -1;
 };

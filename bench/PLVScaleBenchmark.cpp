@@ -5,8 +5,9 @@
 // and a marker text, and measures, each the median of three runs: appending the rows, opening
 // the file in the main window until the defect table is loaded (against sqlite3 reading the
 // defect table), loading and painting one plan with its markers and texts in the plan view
-// (against decoding that plan alone), saving in place (against cp + sync of the file) and the
-// main window's peak memory. It prints every ratio beside its target and exits with 1 when a
+// (against decoding that plan alone), saving in place until the main window shows the project
+// again with the plan of the current defect (against cp + sync of the file) and the main
+// window's peak memory. It prints every ratio beside its target and exits with 1 when a
 // target is missed. Files go to a temporary folder below folder (default: the system's
 // temporary folder) and are removed at the end.
 
@@ -16,6 +17,7 @@
 #include "PLVPlanGraphicsView.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
+#include "PLVTableView.h"
 
 #include "PLVBenchSupport.h"
 
@@ -157,6 +159,7 @@ bool makeProject(const QString& folder, const QString& planPicture, int defects,
             continue;
         const int planInfoId = planInfoIds.at((i / 10) % kPlans);
         defectModel->setValue(row, QStringLiteral("plan_info_id"), planInfoId);
+        defectModel->setValue(row, QStringLiteral("plan_id"), planIds.at((i / 10) % kPlans));
         const double x = 100 + (i * 37) % 3800;
         const double y = 100 + (i * 53) % 2800;
         if (project.appendMarker(1, x, y, 0.45, 0, QStringLiteral("#ffff00"),
@@ -303,6 +306,10 @@ Result measureSize(const QString& folder, const QString& planPicture, int defect
     say(QStringLiteral("  (the plan shows %1 markers and texts)").arg(items));
     scene.clear();
 
+    // The defect shown while saving is one on a plan, whose picture the main window shows.
+    PLVTableView* table = window.form().tvDefects;
+    table->selectRow(project->defectModel()->rowForId(1));
+    QApplication::processEvents();
     int round = 0;
     result.save = measure(
         [&]() {
@@ -312,7 +319,13 @@ Result measureSize(const QString& folder, const QString& planPicture, int defect
             model->submitChanges();
             g_projectModified = true;
         },
-        [&]() { return project->save() == 0; });
+        [&]() {
+            // Until the main window shows the project again, plan included.
+            const bool saved = project->save() == 0;
+            QApplication::processEvents();
+            return saved && window.currentDefectPlanInfoId() == made.planInfoId
+                && !window.form().gvPlan->planPixmap().isNull();
+        });
     window.closeProject(false);
     g_mainWindow = nullptr;
 

@@ -460,9 +460,9 @@ void PLVProject::retireTableModels()
     for (PLVSqlTableModel** model : models) {
         if (!*model)
             continue;
-        // Every row is read now: the rows stay readable once the file is closed, the rest of
-        // the result would not. Views may still paint the retired models until the new ones
-        // are there; deleting them only then also spares the views a reset in between.
+        // Every row is read now: once the file is closed, the rest of the result could not
+        // be. Views may still paint the retired models until the new ones are there; deleting
+        // them only then also spares the views a reset in between.
         (*model)->fetchAll();
         if ((*model)->isInStepWithTable())
             m_retiredModels.insert((*model)->tableId, *model);

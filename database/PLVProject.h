@@ -85,6 +85,10 @@ public:
     bool isValid() const { return m_valid; }
     bool isNewProject() const { return m_newProject; }
     bool isSaved() const { return m_saved; }
+    // True while a save has the views detached, from its projectClosed() to its
+    // projectOpened() (also when a failed save attaches the working copy again): the project
+    // that comes back holds what it held before.
+    bool isSaving() const { return m_saving; }
     QString filepath() const { return m_filepath; }
     QString filepathWorkingCopy() const { return m_filepathWorkingCopy; }
     QString userDataFilepath() const { return m_userDataFilepath; }
@@ -94,12 +98,12 @@ public:
     void deleteTableModels();
     // Saving: the models are put aside while the connection is closed for the copy; those
     // whose rows are in step with their table hand them to the models made after it, so that
-    // the copy is not followed by reading every table again. deleteRetiredModels drops what
-    // is left (initTableModels does so itself).
+    // the copy is not followed by reading every table again. deleteRetiredModels drops them
+    // (initTableModels does so itself).
     void retireTableModels();
     void deleteRetiredModels();
     // Closes the project connection and opens it again on the working copy, keeping the
-    // connection itself, which the retired models still use.
+    // connection itself, which the retired models' queries belong to.
     void suspendConnection();
     bool resumeConnection(QString* error);
     void writeCompleterDefaults();
@@ -249,6 +253,7 @@ private:
     bool m_valid = false;
     bool m_newProject = true;
     bool m_saved = false;
+    bool m_saving = false;
     QString m_filepath;
     QString m_filepathWorkingCopy;
     QString m_userDataFilepath;

@@ -5,6 +5,8 @@
 #include "PLVDatabaseCheck.h"
 #include "PLVFileOperations.h"
 #include "PLVGlobals.h"
+#include "PLVHelper.h"
+#include "PLVIdCounters.h"
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVScopedConnection.h"
@@ -37,6 +39,32 @@ QString openErrorText(const QString& driverText)
     return PLVProject::tr("Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!")
            + QStringLiteral("\n\n") + driverText;
 }
+
+// While it lives, commits on the project connection do not wait until the file is on the
+// disk, when noDiskWait is set; the setting before is put back. For writes to a fresh working
+// copy: it holds nothing the project file does not, and a lost copy is made anew.
+class DiskWaitSuspension
+{
+public:
+    explicit DiskWaitSuspension(bool noDiskWait)
+    {
+        QSqlQuery pragma(PLVProject::database());
+        if (noDiskWait && pragma.exec(QStringLiteral("PRAGMA synchronous")) && pragma.next()) {
+            m_synchronous = pragma.value(0);
+            pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        }
+    }
+    ~DiskWaitSuspension()
+    {
+        if (m_synchronous.isValid())
+            QSqlQuery(PLVProject::database())
+                .exec(QStringLiteral("PRAGMA synchronous = %1").arg(m_synchronous.toInt()));
+    }
+
+private:
+    QVariant m_synchronous;
+    Q_DISABLE_COPY(DiskWaitSuspension)
+};
 
 bool parseVersion(const QString& text, int* major, int* minor)
 {
@@ -186,6 +214,21 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
         QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"),
                              PLVProject::tr("Tabelle PLV fehlt"));
         return false;
+    }
+
+    // Before any model can draw an id. A failure leaves the counters as the file has them; the
+    // counters of a fresh copy are raised again from the tables at the next opening if lost.
+    QSqlError counterError;
+    bool countersRaised = false;
+    {
+        const DiskWaitSuspension noWait(madeWorkingCopy);
+        countersRaised = PLVIdCounters::raiseToTables(PLVProject::database(), &counterError);
+    }
+    if (!countersRaised) {
+        cursor.hide();
+        PLVHelper::showSqlError(counterError, QStringLiteral("PLVProject"),
+                                QStringLiteral("openProject"), __LINE__);
+        cursor.show();
     }
 
     m_project->initTableModels();
@@ -399,20 +442,14 @@ bool PLVProjectOpener::attachAndProbe(const QString& workingCopy, bool freshCopy
     }
     // With the probe's write the connection takes the exclusive lock on the working copy and
     // keeps it while the project is open: that is how other instances see it is in use.
-    // The commit of a fresh copy's probe does not wait until the whole copy is on the disk (it
-    // holds nothing the project file does not, and a lost copy is made anew), which for a large
-    // project took longer than the copy itself.
-    QSqlQuery pragma(PLVProject::database());
-    QVariant synchronous;
-    if (freshCopy && pragma.exec(QStringLiteral("PRAGMA synchronous")) && pragma.next()) {
-        synchronous = pragma.value(0);
-        pragma.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-    }
+    // The commit of a fresh copy's probe does not wait until the whole copy is on the disk,
+    // which for a large project took longer than the copy itself.
     QSqlError probeError;
-    const PLVDatabaseCheck::ProbeResult probe =
-        PLVDatabaseCheck::writeProbe(PLVProject::database(), &probeError);
-    if (synchronous.isValid())
-        pragma.exec(QStringLiteral("PRAGMA synchronous = %1").arg(synchronous.toInt()));
+    PLVDatabaseCheck::ProbeResult probe = PLVDatabaseCheck::ProbeOk;
+    {
+        const DiskWaitSuspension noWait(freshCopy);
+        probe = PLVDatabaseCheck::writeProbe(PLVProject::database(), &probeError);
+    }
     if (probe != PLVDatabaseCheck::ProbeOk) {
         detachConnection(m_project);
         cursor.hide();

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 
 namespace {
 QString native(const QString& path)
@@ -65,10 +66,12 @@ int PLVProjectSaver::save(const QString& target)
     if (inPlace ? refuseReadOnly(m_project->m_filepath) : refuseOpenTarget(target))
         return Refused;
 
+    // From here until the views are attached again, on every way out.
+    const QScopedValueRollback<bool> saving(m_project->m_saving, true);
     emit m_project->projectClosed();
     m_project->m_valid = false;
     // The working copy is copied as a closed, consistent file. The rows the models have read
-    // stay with them for the models made after the copy.
+    // stay with them for the models made after the copy, which changes nothing in them.
     m_project->retireTableModels();
     m_project->suspendConnection();
 

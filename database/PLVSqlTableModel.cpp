@@ -319,17 +319,34 @@ bool PLVSqlTableModel::takeOverRows(PLVSqlTableModel* previous)
     const int configuredColumn = m_sortColumn;
     const Qt::SortOrder configuredOrder = m_sortOrder;
     setSort(previous->m_sortColumn, previous->m_sortOrder);
-    if (tableName() != previous->tableName() || orderByClause() != previous->m_readOrderBy) {
+    // The rows of a narrower filter would not be all of this model's; rows not read yet can
+    // no longer be read once the file was closed.
+    if (tableName() != previous->tableName() || filter() != previous->filter()
+        || orderByClause() != previous->m_readOrderBy || previous->canFetchMore()
+        || !previous->query().isActive()) {
         setSort(configuredColumn, configuredOrder);
         return false;
     }
+    QSqlQuery rows = previous->query();
+    // The base makes the record of new rows from the row the query stands on: before the
+    // first one it carries no row's values (a new row then draws its own id).
+    rows.seek(QSql::BeforeFirstRow);
     invalidateIndexes();
     ++m_ownChange;
-    // The query shares the rows previous has read; none is read from the file again.
-    QSqlTableModel::setQuery(previous->query());
+    QSqlTableModel::setQuery(rows);
     --m_ownChange;
     m_pendingInserts = 0;
+    fetchAll();
     invalidateIndexes();
+    // Checked rather than assumed: every row is there, and the record of new rows is empty.
+    bool exact = QSqlQueryModel::rowCount() == previous->QSqlQueryModel::rowCount();
+    const QSqlRecord newRow = record();
+    for (int column = 0; exact && column < newRow.count(); ++column)
+        exact = newRow.isNull(column);
+    if (!exact) {
+        setSort(configuredColumn, configuredOrder);
+        return false;
+    }
     m_readAtWrites = tableWrites();
     m_readOrderBy = previous->m_readOrderBy;
     return true;

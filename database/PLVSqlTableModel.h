@@ -87,12 +87,19 @@ public:
     // the table either.
     bool isInStepWithTable() const;
     // Takes over the rows that previous, a model of the same table whose rows are in step with
-    // it, has read, instead of reading the table again; previous keeps them too. The rows keep
-    // the order previous had them in, and so does the model's sort. Used when the project's
-    // models are made anew after a save. False, with nothing taken, when previous's rows
-    // cannot be had in that order.
+    // it and all read, has read, instead of reading the table again: used when the project's
+    // models are made anew after a save, whose copy changes nothing in the tables. The rows
+    // keep the order previous had them in, and so does the model's sort. A new row starts
+    // from the table's empty record, as after a select. Previous's query stays usable for
+    // what the model asks of it after its connection was closed and opened again: its rows
+    // are all in its cache, and any later select replaces it. False, with nothing taken,
+    // when previous read with another filter or order, has not read every row, or its rows
+    // cannot be had exactly; the caller then reads the table.
     bool takeOverRows(PLVSqlTableModel* previous);
     void setSort(int column, Qt::SortOrder order);
+    // The sort last set; column -1 for none.
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     bool select() override;

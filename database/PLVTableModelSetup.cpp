@@ -15,7 +15,7 @@ PLVSqlTableModel* PLVTableModelSetup::createModel(int tableId, const QString& ta
 void PLVTableModelSetup::load(PLVSqlTableModel* model)
 {
     // After a save the model takes the rows its predecessor read, when they are still those in
-    // the table.
+    // the table and can be had exactly (see PLVSqlTableModel::takeOverRows).
     PLVSqlTableModel* previous = m_project->m_retiredModels.value(model->tableId);
     if (!previous || !model->takeOverRows(previous))
         model->select();

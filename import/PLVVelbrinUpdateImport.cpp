@@ -83,8 +83,8 @@ void PLVVelbrinUpdateImport::reloadProjectModels(PLVProject* project)
         if (!model)
             continue;
         model->revertAll();
-        model->select();
-        model->fetchAll();
+        // The import narrows some of them to one defect's rows: all rows are read again.
+        PLVVelbrinDataImport::selectRows(model, QString());
     }
 }
 

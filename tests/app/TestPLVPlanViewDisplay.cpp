@@ -38,6 +38,8 @@ private slots:
     void zoomHelpShowsItsTextAlsoWithHelpTextsOff();
     void withoutProjectNothingIsShownAndQueriesGiveMinusOne();
     void openedProjectShowsItsTableFirstThenThePlanOfTheFirstRow();
+    void saveShowsThePictureAgainAndReadsTheMarkersAgain_data();
+    void saveShowsThePictureAgainAndReadsTheMarkersAgain();
 
 private:
     PLVPlanGraphicsScene* scene() const { return f->planView()->planScene(); }
@@ -224,6 +226,49 @@ void TestPLVPlanViewDisplay::openedProjectShowsItsTableFirstThenThePlanOfTheFirs
     QCOMPARE(f->planView()->defectId, newest);
     QCOMPARE(scene()->markerItems().size(), 3);
     QVERIFY(f->window()->form().pbShowTotalPlan->isEnabled());
+}
+
+// A save changes nothing in a plan picture: the one shown is shown again without being decoded
+// anew, while the markers and texts come from the models made after the save. Only the showing
+// that follows the save takes the picture over.
+void TestPLVPlanViewDisplay::saveShowsThePictureAgainAndReadsTheMarkersAgain_data()
+{
+    QTest::addColumn<bool>("firstRow");
+    QTest::newRow("the first row is current") << true;
+    QTest::newRow("another row is current") << false;
+}
+
+void TestPLVPlanViewDisplay::saveShowsThePictureAgainAndReadsTheMarkersAgain()
+{
+    QFETCH(bool, firstRow);
+    // Newest first: this defect is the first row.
+    const int newest = f->addDefect("Neu", m_lowInfo, m_lowPlan);
+    QTemporaryDir dir;
+    QCOMPARE(f->project()->save(dir.filePath("plaene.plp")), 0);
+    QCoreApplication::processEvents();
+    const int shown = firstRow ? newest : m_low1;
+    f->selectDefect(shown);
+    QCOMPARE(f->planView()->defectId, shown);
+    const qint64 picture = f->planView()->planPixmap().cacheKey();
+    // Items built before the save carry a mark.
+    const QList<PLVMarkerItem*> before = scene()->markerItems();
+    QCOMPARE(before.size(), 3);
+    for (PLVMarkerItem* marker : before)
+        marker->setData(0, QStringLiteral("vor dem Speichern"));
+
+    QCOMPARE(f->project()->save(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(f->defects()->value(f->table()->currentIndex().row(), "id").toInt(), shown);
+    QCOMPARE(f->planView()->defectId, shown);
+    QCOMPARE(f->planView()->planPixmap().cacheKey(), picture);
+    const QList<PLVMarkerItem*> after = scene()->markerItems();
+    QCOMPARE(after.size(), 3);
+    for (PLVMarkerItem* marker : after)
+        QVERIFY(!marker->data(0).isValid());
+
+    f->window()->showPlanOfDefect(f->table()->currentIndex().row());
+    QVERIFY(!f->planView()->planPixmap().isNull());
+    QVERIFY(f->planView()->planPixmap().cacheKey() != picture);
 }
 
 PLV_REGISTER_TEST(TestPLVPlanViewDisplay)

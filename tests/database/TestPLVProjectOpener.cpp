@@ -178,11 +178,18 @@ void TestPLVProjectOpener::openingWorksOnAWorkingCopy()
 
 void TestPLVProjectOpener::editsOfTheOpenProjectAreWrittenDurably()
 {
-    // Only the probe of a fresh working copy skips the flush; the connection then flushes
-    // every commit again, as SQLite does by default.
+    // Only the probe of a fresh working copy and the raising of a counter that fell behind its
+    // table skip the flush; the connection then flushes every commit again, as SQLite does by
+    // default.
+    QVERIFY(Fixture::execute(m_file, {QStringLiteral("DELETE FROM id_generator WHERE id_table = "
+                                                     "'defect'")}));
     bool showGenericError = true;
     QVERIFY(m_project->openProject(m_file, &showGenericError));
     QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec(QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = "
+                                      "'defect'"))
+            && query.next());
+    QCOMPARE(query.value(0).toInt(), Fixture::defectCount(m_file));
     QVERIFY(query.exec(QStringLiteral("PRAGMA synchronous")) && query.next());
     QCOMPARE(query.value(0).toInt(), 2);
 }

@@ -15,7 +15,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlResult>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +39,9 @@ private slots:
     void modelsAfterASaveHoldTheFilesRows();
     void saveWithAViewAttachedWarnsNothing_data();
     void saveWithAViewAttachedWarnsNothing();
+    void modelsAfterASaveAreReadWholeInTheOrderBefore();
+    void modelNarrowedByAFilterIsReadWholeAfterASave();
+    void rowsTakenOverServeTheModelAfterTheCopy();
     void firstSaveOfANewProject();
     void saveAsReplacesAnExistingFile();
     void saveAsOntoTheOpenFileIsASaveInPlace();
@@ -198,8 +203,8 @@ void TestPLVProjectSaver::saveDetachesAndAttachesAgain()
     QCOMPARE(Fixture::defectCount(m_file), 6);
 }
 
-// After a save the models hold exactly the rows of the saved file, whether they took them over
-// from their predecessors or read them again, and every later change reaches the file.
+// After a save the models hold exactly the rows of the saved file, however the table was
+// written before, and every later change reaches the file.
 void TestPLVProjectSaver::modelsAfterASaveHoldTheFilesRows_data()
 {
     QTest::addColumn<QString>("before");
@@ -290,8 +295,8 @@ void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
 void TestPLVProjectSaver::saveWithAViewAttachedWarnsNothing_data()
 {
     QTest::addColumn<bool>("writtenPastTheModel");
-    QTest::newRow("rows taken over") << false;
-    QTest::newRow("rows read again") << true;
+    QTest::newRow("the model in step with its table") << false;
+    QTest::newRow("the table written past the model") << true;
 }
 
 void TestPLVProjectSaver::saveWithAViewAttachedWarnsNothing()
@@ -318,6 +323,102 @@ void TestPLVProjectSaver::saveWithAViewAttachedWarnsNothing()
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
     QCOMPARE(view.model(), m_project->defectModel());
     QCOMPARE(view.model()->rowCount(), 3);
+}
+
+// The models made after a save hold every row of their tables, more than one batch of them,
+// read in the order the models before them had (a view sorted the defects): the view sorting
+// the same way again reads nothing.
+void TestPLVProjectSaver::modelsAfterASaveAreReadWholeInTheOrderBefore()
+{
+    QVERIFY(Fixture::execute(
+        m_file, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n "
+                                "WHERE i < 303) INSERT INTO defect (id, number, description) "
+                                "SELECT i, printf('%04d', i), 'Riss' FROM n")}));
+    open();
+    PLVSqlTableModel* defects = m_project->defectModel();
+    const int id = defects->fieldIndex(QStringLiteral("id"));
+    defects->sort(id, Qt::DescendingOrder);
+
+    QCOMPARE(m_project->save(), 0);
+    defects = m_project->defectModel();
+    QCOMPARE(defects->sortColumn(), id);
+    QCOMPARE(defects->sortOrder(), Qt::DescendingOrder);
+    const QList<PLVSqlTableModel*> models =
+        m_project->findChildren<PLVSqlTableModel*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(models.size(), 15);
+    for (PLVSqlTableModel* model : models)
+        QVERIFY2(!model->canFetchMore(), qPrintable(model->tableName()));
+    QCOMPARE(defects->rowCount(), 303);
+    for (int row = 0; row < defects->rowCount(); ++row)
+        QCOMPARE(defects->value(row, QStringLiteral("id")).toInt(), 303 - row);
+    QSignalSpy resets(defects, &QAbstractItemModel::modelReset);
+    defects->sort(id, Qt::DescendingOrder);
+    QCOMPARE(resets.count(), 0);
+}
+
+// The photo list leaves its filter on the shared photo model: after a save the new model, which
+// has none, holds every photo, not the narrowed rows of the old one.
+void TestPLVProjectSaver::modelNarrowedByAFilterIsReadWholeAfterASave()
+{
+    QVERIFY(Fixture::execute(m_file, {QStringLiteral("INSERT INTO photo_info (id, defect_id, pos) "
+                                                     "VALUES (1, 1, 1), (2, 2, 2), (3, 2, 3)")}));
+    open();
+    PLVSqlTableModel* photos = m_project->photoInfoModel();
+    photos->setFilter(QStringLiteral("defect_id = '1'"));
+    QCOMPARE(photos->rowCount(), 1);
+
+    QCOMPARE(m_project->save(), 0);
+    photos = m_project->photoInfoModel();
+    QVERIFY(photos->filter().isEmpty());
+    QCOMPARE(photos->rowCount(), 3);
+}
+
+// The models made after a save take over the rows their predecessors read, through a query
+// whose connection was closed for the copy and opened again. Everything a model asks of it
+// afterwards works, over further saves, a compaction and the closing, without a warning.
+void TestPLVProjectSaver::rowsTakenOverServeTheModelAfterTheCopy()
+{
+    QVERIFY(Fixture::execute(
+        m_file, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n "
+                                "WHERE i < 303) INSERT INTO defect (id, number, description) "
+                                "SELECT i, printf('%04d', i), 'Riss ' || i FROM n"),
+                 QStringLiteral("UPDATE id_generator SET id_counter = 303 WHERE id_table = "
+                                "'defect'")}));
+    open();
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    int rows = 303;
+    for (int round = 1; round <= 3; ++round) {
+        const QSqlResult* read = m_project->defectModel()->query().result();
+        QCOMPARE(m_project->save(), 0);
+        PLVSqlTableModel* defects = m_project->defectModel();
+        QCOMPARE(defects->query().result(), read);
+        QVERIFY(!defects->canFetchMore());
+        QCOMPARE(defects->rowCount(), rows);
+        QVERIFY(!defects->lastError().isValid());
+
+        QCOMPARE(defects->valueById(300, QStringLiteral("description")).toString(),
+                 QStringLiteral("Riss 300"));
+        QVERIFY(defects->setValueById(5, QStringLiteral("roomname"),
+                                      QStringLiteral("Runde %1").arg(round)));
+        const int row = m_project->appendDefect();
+        QCOMPARE(defects->value(row, QStringLiteral("id")).toInt(), 303 + round);
+        QVERIFY(defects->removeRows(defects->rowForId(10 + round), 1));
+        QVERIFY(defects->submitChanges());
+        QCOMPARE(defects->rowCount(), rows);
+        // Another order reads the table again; the rows stay the same.
+        defects->sort(defects->fieldIndex(QStringLiteral("description")), Qt::AscendingOrder);
+        defects->fetchAll();
+        QCOMPARE(defects->rowCount(), rows);
+        QCOMPARE(defects->valueById(5, QStringLiteral("roomname")).toString(),
+                 QStringLiteral("Runde %1").arg(round));
+    }
+    m_project->compactDatabase(true);
+    QCOMPARE(m_project->defectModel()->rowCount(), rows);
+    QVERIFY(m_project->closeProject());
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+    QCOMPARE(Fixture::defectCount(m_file), rows);
 }
 
 void TestPLVProjectSaver::firstSaveOfANewProject()

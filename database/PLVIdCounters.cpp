@@ -1,0 +1,56 @@
+#include "PLVIdCounters.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+const QStringList& PLVIdCounters::tables()
+{
+    static const QStringList names{
+        QStringLiteral("plv"),       QStringLiteral("defect"),     QStringLiteral("status"),
+        QStringLiteral("plan_info"), QStringLiteral("photo_info"), QStringLiteral("company"),
+        QStringLiteral("marker"),    QStringLiteral("marker_text"), QStringLiteral("addresslist")};
+    return names;
+}
+
+bool PLVIdCounters::raiseToTables(QSqlDatabase db, QSqlError* error)
+{
+    for (const QString& table : tables()) {
+        // The table names are the fixed ones above; only they are written into statements.
+        QSqlQuery largest(db);
+        if (!largest.exec(QStringLiteral("SELECT MAX(id) FROM %1").arg(table)))
+            continue;
+        if (!largest.next() || largest.value(0).isNull())
+            continue;
+        const qlonglong largestId = largest.value(0).toLongLong();
+        largest.finish();
+        // Ids of 0 and below are never drawn.
+        if (largestId <= 0)
+            continue;
+
+        QSqlQuery counter(db);
+        counter.prepare(
+            QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = :tablename"));
+        counter.bindValue(QStringLiteral(":tablename"), table);
+        if (!counter.exec()) {
+            *error = counter.lastError();
+            return false;
+        }
+        const bool counted = counter.next();
+        if (counted && counter.value(0).toLongLong() >= largestId)
+            continue;
+        counter.finish();
+
+        QSqlQuery raise(db);
+        raise.prepare(counted ? QStringLiteral("UPDATE id_generator SET id_counter = :counter "
+                                               "WHERE id_table = :tablename")
+                              : QStringLiteral("INSERT INTO id_generator (id_table, id_counter) "
+                                               "VALUES (:tablename, :counter)"));
+        raise.bindValue(QStringLiteral(":tablename"), table);
+        raise.bindValue(QStringLiteral(":counter"), largestId);
+        if (!raise.exec()) {
+            *error = raise.lastError();
+            return false;
+        }
+    }
+    return true;
+}
