@@ -24,17 +24,8 @@ bool PLVPrintCompactList::paintPage(QPainter& painter, int& nextRow, bool countO
     const int bodyTop = e.m_frame.bodyTop;
     const int bodyBottom = e.m_frame.bodyBottom;
     int y = bodyTop;
-    e.m_clipToBody = false;
-    if (e.photosInList && continued && !pendingThumbnails.isEmpty()) {
-        e.drawThumbnailStrip(painter, y, countOnly, pendingThumbnails);
-        if (!pendingThumbnails.isEmpty()) {
-            continued = true;
-            return true;
-        }
-        ++nextRow;
-        y += e.lineHeight;
-    }
-    continued = false;
+    if (e.continueThumbnails(painter, y, nextRow, countOnly, continued, pendingThumbnails))
+        return true;
 
     const int W = e.pageWidth;
     const int P = e.paddingX;

@@ -722,6 +722,22 @@ bool PLVPrintDefects::thumbnailsFit(int y, const QVector<QImage>& thumbnails) co
     return y + rowHeight <= m_frame.bodyBottom;
 }
 
+bool PLVPrintDefects::continueThumbnails(QPainter& painter, int& y, int& nextRow,
+                                         bool countOnly, bool& continued,
+                                         QVector<QImage>& pending)
+{
+    m_clipToBody = false;
+    if (photosInList && continued && !pending.isEmpty()) {
+        drawThumbnailStrip(painter, y, countOnly, pending);
+        if (!pending.isEmpty())
+            return true;
+        ++nextRow;
+        y += lineHeight;
+    }
+    continued = false;
+    return false;
+}
+
 void PLVPrintDefects::drawThumbnailStrip(QPainter& painter, int& y, bool countOnly,
                                          QVector<QImage>& pending)
 {

@@ -118,6 +118,10 @@ private:
 
     void drawThumbnailStrip(QPainter& painter, int& y, bool countOnly,
                             QVector<QImage>& pending);
+    // Starts a list page at y: the thumbnails of the defect before that did not fit on the
+    // page before come first. True while they fill this page too (the page is done).
+    bool continueThumbnails(QPainter& painter, int& y, int& nextRow, bool countOnly,
+                            bool& continued, QVector<QImage>& pending);
     bool thumbnailsFit(int y, const QVector<QImage>& thumbnails) const;
     QList<QVector<QImage>> thumbnailRows(const QVector<QImage>& thumbnails, int maxRows) const;
     void clipContent(QPainter& painter);

@@ -23,16 +23,11 @@ bool PLVPrintDetailedList::paintPage(QPainter& painter, int& nextRow, int& nextF
                                      QVector<QImage>& pendingThumbnails)
 {
     int y = e.m_frame.bodyTop;
-    e.m_clipToBody = false;
-    if (e.photosInList && continued && !pendingThumbnails.isEmpty() && nextField == 0) {
-        e.drawThumbnailStrip(painter, y, countOnly, pendingThumbnails);
-        if (!pendingThumbnails.isEmpty()) {
-            continued = true;
-            return true;
-        }
-        ++nextRow;
-        y += e.lineHeight;
-    }
+    // A defect cut between its blocks goes on with its next block, not with thumbnails.
+    bool thumbnailsPending = continued && nextField == 0;
+    if (e.continueThumbnails(painter, y, nextRow, countOnly, thumbnailsPending,
+                             pendingThumbnails))
+        return true;
     continued = false;
 
     while (nextRow < e.rows.size()) {

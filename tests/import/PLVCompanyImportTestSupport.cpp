@@ -1,5 +1,6 @@
 #include "PLVCompanyImportTestSupport.h"
 
+#include "PLVProject.h"
 #include "PLVTestHelper.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,6 +61,24 @@ QString companyTableSql(bool withPos)
                           "telephone VARCHAR (64), telefax VARCHAR (64), mobile VARCHAR (64), "
                           "email VARCHAR (128)%1)")
         .arg(withPos ? QStringLiteral(", pos INTEGER") : QString());
+}
+
+bool refuseCompaniesAfterTheThird()
+{
+    return QSqlQuery(PLVProject::database())
+        .exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON company WHEN "
+                             "(SELECT COUNT(*) FROM company) >= 3 BEGIN SELECT "
+                             "RAISE(ABORT, 'Platte voll'); END"));
+}
+
+QVariant companyIdCounter()
+{
+    QSqlQuery query(PLVProject::database());
+    return query.exec(QStringLiteral(
+               "SELECT id_counter FROM id_generator WHERE id_table = 'company'"))
+                   && query.next()
+               ? query.value(0)
+               : QVariant();
 }
 
 void whenModalShown(const char* className, std::function<void(QWidget*)> action, int timeoutMs)

@@ -26,6 +26,12 @@ bool writeCompanyDatabase(const QString& path, const QStringList& createStatemen
 // can store NULL), with or without the column pos.
 QString companyTableSql(bool withPos);
 
+// Makes the open project refuse every company after the third with the error "Platte voll", as
+// a full disk would half-way through an import.
+bool refuseCompaniesAfterTheThird();
+// The open project's id counter of table company.
+QVariant companyIdCounter();
+
 // Runs action on the next visible modal widget that inherits className.
 void whenModalShown(const char* className, std::function<void(QWidget*)> action,
                     int timeoutMs = 5000);

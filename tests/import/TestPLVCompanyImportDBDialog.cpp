@@ -438,18 +438,9 @@ void TestPLVCompanyImportDBDialog::failureHalfWayKeepsNothing()
     QFETCH(int, kind);
     const QString path = sourceFile(kind, 6);
     QVERIFY(!path.isEmpty());
-    const auto scalar = [](const QString& statement) {
-        QSqlQuery query(PLVProject::database());
-        return query.exec(statement) && query.next() ? query.value(0) : QVariant();
-    };
-    const QString counter =
-        QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = 'company'");
-    const QVariant counterBefore = scalar(counter);
+    const QVariant counterBefore = PLVCompanyImportTestSupport::companyIdCounter();
     // The fourth company cannot be written.
-    QVERIFY(QSqlQuery(PLVProject::database())
-                .exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON company WHEN "
-                                     "(SELECT COUNT(*) FROM company) >= 3 BEGIN SELECT "
-                                     "RAISE(ABORT, 'Platte voll'); END")));
+    QVERIFY(PLVCompanyImportTestSupport::refuseCompaniesAfterTheThird());
 
     PLVCompanyImportDBDialog dialog(m_project.get());
     QCOMPARE(dialog.loadImportDatabase(path, kind), 0);
@@ -463,7 +454,7 @@ void TestPLVCompanyImportDBDialog::failureHalfWayKeepsNothing()
     QVERIFY2(m_answerer->summary().contains(QStringLiteral("Platte voll")),
              qPrintable(m_answerer->summary()));
     QCOMPARE(storedCompanies("company"), QStringList());
-    QCOMPARE(scalar(counter), counterBefore);
+    QCOMPARE(PLVCompanyImportTestSupport::companyIdCounter(), counterBefore);
     QCOMPARE(m_project->companyModel()->rowCount(), 0);
     QVERIFY(!m_project->companyModel()->isDirty());
     QVERIFY(!g_projectModified);

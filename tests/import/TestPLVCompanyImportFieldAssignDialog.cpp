@@ -1,4 +1,5 @@
 #include "PLVCompanyImportFieldAssignComboBox.h"
+#include "PLVCompanyImportTestSupport.h"
 #include "PLVCompanyImportFieldAssignDialog.h"
 #include "PLVGlobals.h"
 #include "PLVProject.h"
@@ -310,18 +311,9 @@ void TestPLVCompanyImportFieldAssignDialog::nothingAssignedWritesNothing()
 
 void TestPLVCompanyImportFieldAssignDialog::failureHalfWayKeepsNothing()
 {
-    const auto scalar = [](const QString& statement) {
-        QSqlQuery query(PLVProject::database());
-        return query.exec(statement) && query.next() ? query.value(0) : QVariant();
-    };
-    const QString counter =
-        QStringLiteral("SELECT id_counter FROM id_generator WHERE id_table = 'company'");
-    const QVariant counterBefore = scalar(counter);
+    const QVariant counterBefore = PLVCompanyImportTestSupport::companyIdCounter();
     // The fourth company cannot be written.
-    QVERIFY(QSqlQuery(PLVProject::database())
-                .exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON company WHEN "
-                                     "(SELECT COUNT(*) FROM company) >= 3 BEGIN SELECT "
-                                     "RAISE(ABORT, 'Platte voll'); END")));
+    QVERIFY(PLVCompanyImportTestSupport::refuseCompaniesAfterTheThird());
     PLVCompanyImportFieldAssignDialog dialog(m_project.get(),
                                              records({"A", "B", "C", "D", "E", "F"}), 1, 0);
     dialog.show();
@@ -333,8 +325,10 @@ void TestPLVCompanyImportFieldAssignDialog::failureHalfWayKeepsNothing()
     QCOMPARE(m_answerer->count(), 1);
     QVERIFY2(m_answerer->summary().contains(QStringLiteral("Platte voll")),
              qPrintable(m_answerer->summary()));
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM company")).toInt(), 0);
-    QCOMPARE(scalar(counter), counterBefore);
+    QSqlQuery count(PLVProject::database());
+    QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM company")) && count.next());
+    QCOMPARE(count.value(0).toInt(), 0);
+    QCOMPARE(PLVCompanyImportTestSupport::companyIdCounter(), counterBefore);
     QCOMPARE(m_project->companyModel()->rowCount(), 0);
     QVERIFY(!m_project->companyModel()->isDirty());
     QVERIFY(!g_projectModified);
