@@ -1,13 +1,11 @@
 #include "PLVDefectTableColumns.h"
 
-#include "PLVDateText.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTableView.h"
 
-#include <QDate>
 #include <QSettings>
 #include <QStringList>
 
@@ -49,7 +47,7 @@ QString sampleCellText(const QString& field)
         return QStringLiteral("0000");
     if (field == QLatin1String("creation_date") || field == QLatin1String("correction_date")
         || field == QLatin1String("deadline_1") || field == QLatin1String("deadline_2"))
-        return dateToString(QDate(2000, 12, 28));
+        return PLVTableView::widestDateText();
     return QString();
 }
 

@@ -1,9 +1,12 @@
 #include "PLVIdCounters.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
-const QStringList& PLVIdCounters::tables()
+namespace {
+// The tables whose new rows draw their ids from their counter.
+const QStringList& countedTables()
 {
     static const QStringList names{
         QStringLiteral("plv"),       QStringLiteral("defect"),     QStringLiteral("status"),
@@ -11,10 +14,11 @@ const QStringList& PLVIdCounters::tables()
         QStringLiteral("marker"),    QStringLiteral("marker_text"), QStringLiteral("addresslist")};
     return names;
 }
+} // namespace
 
 bool PLVIdCounters::raiseToTables(QSqlDatabase db, QSqlError* error)
 {
-    for (const QString& table : tables()) {
+    for (const QString& table : countedTables()) {
         // The table names are the fixed ones above; only they are written into statements.
         QSqlQuery largest(db);
         if (!largest.exec(QStringLiteral("SELECT MAX(id) FROM %1").arg(table)))

@@ -2,7 +2,6 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QStringList>
 
 // The counters in table id_generator from which new rows of the tables that draw ids take
 // theirs (last id handed out, one row per table). Static only.
@@ -11,8 +10,6 @@ class PLVIdCounters
 public:
     PLVIdCounters() = delete;
 
-    // The tables whose new rows draw their ids from their counter.
-    static const QStringList& tables();
     // Raises every counter that stands below the largest id of its table to that id, and gives
     // a table that has rows but no counter one: a file whose new rows once took ids past the
     // counter (or written by another program) would otherwise hand out ids in use. Rows stay

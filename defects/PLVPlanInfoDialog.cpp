@@ -130,7 +130,7 @@ void PLVPlanInfoDialog::init()
         ui.tvPlanInfo->setColumnWidthMode(kPlanName, PLVTableView::PercentWidth, 75);
         ui.tvPlanInfo->setColumnWidthMode(kPlanIndex, PLVTableView::PercentWidth, 25);
         ui.tvPlanInfo->setColumnWidthMode(kDate, PLVTableView::FixedWidth,
-                                          qMax(70, neededDateWidth()));
+                                          qMax(70, ui.tvPlanInfo->neededDateColumnWidth(kDate)));
         ui.tvPlanInfo->fitColumnsPending = true;
     }
     planInfoModel->setSort(planInfoModel->fieldIndex(kPlanName), Qt::AscendingOrder);
@@ -280,8 +280,10 @@ void PLVPlanInfoDialog::fitColumnsAndPreview()
                                   - table->verticalScrollBar()->width();
             // The date keeps its width, never less than a date needs; name and index share the
             // rest.
-            table->setColumnWidths(table->fitColumnWidths(
-                widths, available, {{planInfoModel->fieldIndex(kDate), neededDateWidth()}}));
+            table->setColumnWidths(
+                table->fitColumnWidths(widths, available,
+                                       {{planInfoModel->fieldIndex(kDate),
+                                         table->neededDateColumnWidth(kDate)}}));
         }
     }
     if (!m_previewPixmap.isNull() && !ui.gvPlan->horizontalScrollBar()->isVisible()
@@ -289,14 +291,6 @@ void PLVPlanInfoDialog::fitColumnsAndPreview()
         ui.gvPlan->fitInView(QRectF(m_previewPixmap.rect()), Qt::KeepAspectRatio);
         ui.gvPlan->zoom = 1.0;
     }
-}
-
-int PLVPlanInfoDialog::neededDateWidth() const
-{
-    if (!planInfoModel)
-        return 0;
-    return ui.tvPlanInfo->neededColumnWidth(planInfoModel->fieldIndex(kDate),
-                                            PLVTableView::widestDateText());
 }
 
 void PLVPlanInfoDialog::saveResizedSizes(int, int, int)

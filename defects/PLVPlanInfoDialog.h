@@ -61,8 +61,6 @@ protected:
 private:
     void applyTooltips();
     void fitColumnsAndPreview();
-    // What the date column needs for a date of the language and its header.
-    int neededDateWidth() const;
     void fitPreview();
     QList<int> selectedRows() const;
     void focusRow(int row);

@@ -20,12 +20,6 @@
 const char* const PLVCompanyImportDBDialog::ConnectionName = "IMPORTDB";
 
 namespace {
-// SQLite's own words, without Qt's addition ("Unable to fetch row").
-QString reasonOf(const QSqlError& error)
-{
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
 // The eleven company texts in the order of the table's columns 1 to 11.
 const char* const kCompanyFields[] = {"type",   "firstname", "lastname",  "company",
                                       "street", "plz",       "city",      "telephone",
@@ -84,7 +78,7 @@ int PLVCompanyImportDBDialog::loadImportDatabase(QString fileName, int sourceKin
         reportLoadFailure(tr("Datenbankfehler"),
                           tr("Fehler beim Öffnen der Import-Datenbank:\n%1")
                               .arg(importDatabase.lastError().text()),
-                          reasonOf(importDatabase.lastError()));
+                          PLVHelper::sqlErrorReason(importDatabase.lastError()));
         closeImportDatabase();
         return -2;
     }
@@ -140,7 +134,7 @@ int PLVCompanyImportDBDialog::checkCompanyTable(const QString& fileName, int sou
         // SQLite opens lazily: a file that is no database fails only at its first read.
         reportLoadFailure(tr("Datenbankfehler"),
                           tr("Fehler beim Öffnen der Import-Datenbank:\n%1").arg(error.text()),
-                          reasonOf(error));
+                          PLVHelper::sqlErrorReason(error));
         return -2;
     }
     if (columns.isEmpty()) {
@@ -234,7 +228,7 @@ bool PLVCompanyImportDBDialog::readCompanies(const QString& sql)
     }
     if (!ok || query.lastError().isValid()) {
         reportLoadFailure(QStringLiteral("SQL Error"), query.lastError().text(),
-                          reasonOf(query.lastError()));
+                          PLVHelper::sqlErrorReason(query.lastError()));
         companies.clear();
         return false;
     }

@@ -141,7 +141,7 @@ void PLVVelbrinDataImport::noteReadFailure(const QSqlError& error)
     if (m_readFailed)
         return;
     m_readFailed = true;
-    m_readFailure = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    m_readFailure = PLVHelper::sqlErrorReason(error);
     if (m_readFailure.trimmed().isEmpty())
         m_readFailure = tr("Ein Datensatz konnte nicht gelesen werden.");
 }

@@ -1,5 +1,7 @@
 #include "PLVVelbrinDiaryCheck.h"
 
+#include "PLVHelper.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -37,12 +39,6 @@ const QList<DiaryTable>& diaryTables()
     return tables;
 }
 
-QString errorText(const QSqlQuery& query)
-{
-    const QSqlError error = query.lastError();
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
 // The columns of a table as SQLite knows them; empty for a table that does not exist. False,
 // with the reason, when they could not be read.
 bool readColumns(QSqlDatabase db, const QString& table, QStringList* columns, QString* reason)
@@ -50,13 +46,13 @@ bool readColumns(QSqlDatabase db, const QString& table, QStringList* columns, QS
     QSqlQuery query(db);
     // A table name cannot be bound; these are the import's own names.
     if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table))) {
-        *reason = errorText(query);
+        *reason = PLVHelper::sqlErrorReason(query.lastError());
         return false;
     }
     while (query.next())
         *columns << query.value(1).toString();
     if (query.lastError().isValid()) {
-        *reason = errorText(query);
+        *reason = PLVHelper::sqlErrorReason(query.lastError());
         return false;
     }
     return true;
@@ -68,13 +64,13 @@ bool readThrough(QSqlDatabase db, const QString& statement, QString* reason)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(statement)) {
-        *reason = errorText(query);
+        *reason = PLVHelper::sqlErrorReason(query.lastError());
         return false;
     }
     while (query.next()) {
     }
     if (query.lastError().isValid()) {
-        *reason = errorText(query);
+        *reason = PLVHelper::sqlErrorReason(query.lastError());
         return false;
     }
     return true;

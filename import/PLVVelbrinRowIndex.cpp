@@ -5,7 +5,6 @@
 
 #include <QSqlQuery>
 
-
 PLVVelbrinRowIndex::PLVVelbrinRowIndex(PLVVelbrinDataImport* engine)
     : QObject(engine), m_engine(engine)
 {

@@ -115,7 +115,7 @@ void PLVPhotoInfoDialog::init()
         view->setColumnWidthMode(QStringLiteral("caption"), PLVTableView::PercentWidth, 35);
         view->setColumnWidthMode(QStringLiteral("comment"), PLVTableView::PercentWidth, 65);
         view->setColumnWidthMode(QStringLiteral("date"), PLVTableView::FixedWidth,
-                                 qMax(80, neededDateWidth()));
+                                 qMax(80, view->neededDateColumnWidth(QStringLiteral("date"))));
         view->fitColumnsPending = true;
     }
 
@@ -178,19 +178,12 @@ void PLVPhotoInfoDialog::fitColumnsToWidth()
         // The date keeps its width, never less than a date needs; the texts share the rest.
         const int date = photoInfoModel ? photoInfoModel->fieldIndex(QStringLiteral("date")) : -1;
         if (widths.size() == n)
-            view->fitColumnWidths(widths, available, {{date, neededDateWidth()}});
+            view->fitColumnWidths(widths, available,
+                                  {{date, view->neededDateColumnWidth(QStringLiteral("date"))}});
         view->storeColumnWidths();
     }
     if (!photo.isNull())
         ui.gvImage->fitInView(photo.rect(), Qt::KeepAspectRatio);
-}
-
-int PLVPhotoInfoDialog::neededDateWidth() const
-{
-    if (!photoInfoModel)
-        return 0;
-    return ui.tvImageInfo->neededColumnWidth(photoInfoModel->fieldIndex(QStringLiteral("date")),
-                                             PLVTableView::widestDateText());
 }
 
 void PLVPhotoInfoDialog::saveResizedSizes(int, int, int)

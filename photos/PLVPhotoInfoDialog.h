@@ -64,8 +64,6 @@ protected:
 private:
     void clearPreview();
     void fitColumnsToWidth();
-    // What the date column needs for a date of the language and its header.
-    int neededDateWidth() const;
     void setTooltips();
     // Loads the stored picture into the preview; false when it cannot be decoded.
     bool loadPreview(int imageId);

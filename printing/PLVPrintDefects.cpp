@@ -47,6 +47,14 @@ namespace {
 const QString kProbe = QStringLiteral("Xy");
 const QString kPdfIcon = QStringLiteral(":/PLVMainWindow/Resources/icon-liste-drucken.ico");
 PLVPrintDefects::PrintJobCheck s_printJobCheck;
+
+// A message about the list's output, over the main window with the list's icon.
+void showOutputMessage(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, g_mainWindow);
+    box.setWindowIcon(QIcon(kPdfIcon));
+    box.exec();
+}
 }
 
 PLVPrintDefects::PLVPrintDefects(PLVProject* project, QObject* parent)
@@ -330,13 +338,10 @@ void PLVPrintDefects::finishPrinting()
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(written.absoluteFilePath()))) {
-        QMessageBox box(QMessageBox::Warning, tr("PDF speichern"),
-                        tr("Die PDF-Datei\n%1\nwurde gespeichert, konnte aber nicht geöffnet "
-                           "werden. Öffnen Sie sie bitte selbst.")
-                            .arg(m_pdfFilePath),
-                        QMessageBox::Ok, g_mainWindow);
-        box.setWindowIcon(QIcon(kPdfIcon));
-        box.exec();
+        showOutputMessage(QMessageBox::Warning, tr("PDF speichern"),
+                          tr("Die PDF-Datei\n%1\nwurde gespeichert, konnte aber nicht geöffnet "
+                             "werden. Öffnen Sie sie bitte selbst.")
+                              .arg(m_pdfFilePath));
     }
 }
 
@@ -348,13 +353,11 @@ void PLVPrintDefects::reportUnwrittenOutput()
     }
     m_outputFailed = true;
     PLVHelper::restoreCursor();
-    QMessageBox box(QMessageBox::Critical, tr("Dateifehler"),
-                    tr("Die PDF-Datei\n%1\nkonnte nicht geschrieben werden.\nÜberprüfen Sie Ihre "
-                       "Schreibrechte für den Ordner und den freien Platz auf dem Datenträger.")
-                        .arg(m_pdfFilePath),
-                    QMessageBox::Ok, g_mainWindow);
-    box.setWindowIcon(QIcon(kPdfIcon));
-    box.exec();
+    showOutputMessage(QMessageBox::Critical, tr("Dateifehler"),
+                      tr("Die PDF-Datei\n%1\nkonnte nicht geschrieben werden.\nÜberprüfen Sie "
+                         "Ihre Schreibrechte für den Ordner und den freien Platz auf dem "
+                         "Datenträger.")
+                          .arg(m_pdfFilePath));
 }
 
 void PLVPrintDefects::reportPrintProblem(const QString& reason)
@@ -364,9 +367,7 @@ void PLVPrintDefects::reportPrintProblem(const QString& reason)
     QString text = tr("Die Mängelliste konnte nicht an den Drucker übergeben werden.");
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
-    QMessageBox box(QMessageBox::Critical, tr("Drucken"), text, QMessageBox::Ok, g_mainWindow);
-    box.setWindowIcon(QIcon(kPdfIcon));
-    box.exec();
+    showOutputMessage(QMessageBox::Critical, tr("Drucken"), text);
 }
 
 void PLVPrintDefects::computeDeviceMetrics()
@@ -536,13 +537,10 @@ int PLVPrintDefects::countPagesOnCopy()
 void PLVPrintDefects::reportEmptyPageRange(int pages)
 {
     PLVHelper::restoreCursor();
-    QMessageBox box(QMessageBox::Information, tr("Drucken"),
-                    tr("Der gewählte Seitenbereich liegt hinter der letzten Seite der "
-                       "Mängelliste (Seite %1). Es wurde nichts gedruckt.")
-                        .arg(pages),
-                    QMessageBox::Ok, g_mainWindow);
-    box.setWindowIcon(QIcon(kPdfIcon));
-    box.exec();
+    showOutputMessage(QMessageBox::Information, tr("Drucken"),
+                      tr("Der gewählte Seitenbereich liegt hinter der letzten Seite der "
+                         "Mängelliste (Seite %1). Es wurde nichts gedruckt.")
+                          .arg(pages));
 }
 
 bool PLVPrintDefects::beginPage(QPainter& painter)

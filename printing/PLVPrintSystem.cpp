@@ -44,18 +44,17 @@ PLVPrintSystem::Acceptance PLVPrintSystem::acceptance(const QString& printerName
 
 QString PLVPrintSystem::refusal(const QString& printerName)
 {
+    const QString gone = tr("Der Drucker \"%1\" ist nicht mehr vorhanden.").arg(printerName);
     switch (acceptance(printerName)) {
     case Acceptance::Accepting:
         return QString();
     case Acceptance::Rejecting:
         return tr("Der Drucker \"%1\" nimmt zurzeit keine Aufträge an.").arg(printerName);
     case Acceptance::NoSuchPrinter:
-        return tr("Der Drucker \"%1\" ist nicht mehr vorhanden.").arg(printerName);
+        return gone;
     case Acceptance::NoAnswer:
         break;
     }
     // Without lpstat Qt's list of printers still tells a printer that was removed.
-    if (!QPrinterInfo::availablePrinterNames().contains(printerName))
-        return tr("Der Drucker \"%1\" ist nicht mehr vorhanden.").arg(printerName);
-    return QString();
+    return QPrinterInfo::availablePrinterNames().contains(printerName) ? QString() : gone;
 }

@@ -98,6 +98,11 @@ QString separatorInBracket(const QString& separator)
 
 } // namespace
 
+QString PLVHelper::sqlErrorReason(const QSqlError& error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 void PLVHelper::showSqlError(const QSqlError& error, const QString& className,
                              const QString& functionName, int line)
 {

@@ -20,6 +20,9 @@ public:
 
     static void showSqlError(const QSqlError& error, const QString& className,
                              const QString& functionName, int line);
+    // The database's own words for an error (without the driver's addition, such as "Unable to
+    // fetch row"); the whole text when the database gave none.
+    static QString sqlErrorReason(const QSqlError& error);
 
     // Busy cursor. Pending paint and timer events run inside these calls so the cursor shows at
     // once; user input waits until the operation is over.

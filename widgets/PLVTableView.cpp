@@ -254,6 +254,12 @@ QString PLVTableView::widestDateText()
     return dateToString(QDate(2000, 12, 28));
 }
 
+int PLVTableView::neededDateColumnWidth(const QString& field) const
+{
+    const PLVSqlTableModel* projectModel = projectTableModel();
+    return projectModel ? neededColumnWidth(projectModel->fieldIndex(field), widestDateText()) : 0;
+}
+
 int PLVTableView::viewWidthForColumns(const QTableView* view, int columnsWidth)
 {
     // Room for the scroll bar even while it is hidden: a row more brings it.

@@ -49,6 +49,8 @@ public:
     int neededColumnWidth(int column, const QString& cellText = QString()) const;
     // A date as wide as any in the language's date format: the cell text for date columns.
     static QString widestDateText();
+    // What the column of a date field needs for its header and a date of the language.
+    int neededDateColumnWidth(const QString& field) const;
     // The width a table view needs to show columns of this total width beside its row numbers
     // and its vertical scroll bar, as the fits of this class and of the dialogs share it out.
     static int viewWidthForColumns(const QTableView* view, int columnsWidth);

@@ -81,6 +81,17 @@ QVariant companyIdCounter()
                : QVariant();
 }
 
+QList<int> companyTableCounts()
+{
+    QSqlQuery query(PLVProject::database());
+    if (!query.exec(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT id), MIN(pos), MAX(pos) "
+                                   "FROM company"))
+        || !query.next())
+        return {};
+    return {query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
+            query.value(3).toInt()};
+}
+
 void whenModalShown(const char* className, std::function<void(QWidget*)> action, int timeoutMs)
 {
     plvWhenModalShown(className, std::move(action), timeoutMs);

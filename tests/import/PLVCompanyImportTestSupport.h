@@ -31,6 +31,9 @@ QString companyTableSql(bool withPos);
 bool refuseCompaniesAfterTheThird();
 // The open project's id counter of table company.
 QVariant companyIdCounter();
+// Of the open project's company table: rows, distinct ids, smallest and largest pos (empty
+// when the table cannot be read).
+QList<int> companyTableCounts();
 
 // Runs action on the next visible modal widget that inherits className.
 void whenModalShown(const char* className, std::function<void(QWidget*)> action,

@@ -351,13 +351,8 @@ void TestPLVCompanyImportFieldAssignDialog::fiveThousandRecordsInOneGo()
     const qint64 elapsed = clock.elapsed();
     qInfo("5,000 address records imported in %lld ms", elapsed);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QSqlQuery query(PLVProject::database());
-    QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT id), MIN(pos), MAX(pos) "
-                                      "FROM company")) && query.next());
-    QCOMPARE(query.value(0).toInt(), 5000);
-    QCOMPARE(query.value(1).toInt(), 5000);
-    QCOMPARE(query.value(2).toInt(), 1);
-    QCOMPARE(query.value(3).toInt(), 5000);
+    QCOMPARE(PLVCompanyImportTestSupport::companyTableCounts(),
+             (QList<int>{5000, 5000, 1, 5000}));
     QCOMPARE(m_project->companyModel()->rowCount(), 5000);
 }
 
