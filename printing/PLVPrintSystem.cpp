@@ -7,7 +7,10 @@
 
 PLVPrintSystem::Acceptance PLVPrintSystem::acceptance(const QString& printerName)
 {
-    if (printerName.isEmpty())
+    // Qt lists a CUPS instance as "queue/instance". lpstat knows only queues: about an instance
+    // it says nothing and still succeeds, so it is asked about the instance's queue.
+    const QString queue = printerName.section(QLatin1Char('/'), 0, 0);
+    if (queue.isEmpty())
         return Acceptance::NoSuchPrinter;
     QProcess lpstat;
     // Its answers are read in the C locale's words.
@@ -15,7 +18,7 @@ PLVPrintSystem::Acceptance PLVPrintSystem::acceptance(const QString& printerName
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     lpstat.setProcessEnvironment(environment);
-    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-a"), printerName});
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-a"), queue});
     if (!lpstat.waitForStarted(5000))
         return Acceptance::NoAnswer;
     if (!lpstat.waitForFinished(10000)) {
@@ -23,12 +26,13 @@ PLVPrintSystem::Acceptance PLVPrintSystem::acceptance(const QString& printerName
         lpstat.waitForFinished(1000);
         return Acceptance::NoAnswer;
     }
-    // "NAME accepting requests since ..." or "NAME not accepting requests since ...".
+    // "QUEUE accepting requests since ..." or "QUEUE not accepting requests since ...". Only
+    // such a line about the queue is an answer; nothing else counts as accepting.
     const QString output = QString::fromLocal8Bit(lpstat.readAllStandardOutput());
     for (const QString& line : output.split(QLatin1Char('\n'))) {
-        if (!line.startsWith(printerName + QLatin1Char(' ')))
+        if (!line.startsWith(queue + QLatin1Char(' ')))
             continue;
-        const QString rest = line.mid(printerName.size() + 1);
+        const QString rest = line.mid(queue.size() + 1);
         if (rest.startsWith(QLatin1String("accepting")))
             return Acceptance::Accepting;
         if (rest.startsWith(QLatin1String("not accepting")))

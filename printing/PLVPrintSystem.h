@@ -16,7 +16,8 @@ public:
 
     enum class Acceptance { Accepting, Rejecting, NoSuchPrinter, NoAnswer };
 
-    // lpstat's answer about the printer's queue.
+    // lpstat's answer about the printer's queue; for an instance ("queue/instance", as Qt lists
+    // it) about the queue it belongs to. NoAnswer whenever lpstat says nothing about the queue.
     static Acceptance acceptance(const QString& printerName);
     // Why the print system does not take jobs for the printer (it is gone, or refuses them),
     // in the user's words; empty when it takes them.

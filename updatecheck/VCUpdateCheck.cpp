@@ -69,7 +69,7 @@ void parseCommandLine(const QStringList& arguments, bool* productMode, bool* aut
     *automaticMode = arguments.size() > 1 && arguments.at(1).startsWith(QLatin1String("-s"));
 }
 
-int determineLanguage(bool productMode)
+int determineLanguage(bool productMode, const QLocale& systemLocale)
 {
     quint32 marker = 0;
     if (readRegistryDword(QLatin1String(kInstallerKey), QStringLiteral("Log"), &marker)) {
@@ -84,7 +84,15 @@ int determineLanguage(bool productMode)
         // The application's own settings key holds its language as a QLocale::Language number.
         const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                                  QLatin1String(kOrganisation), QLatin1String(kApplication));
-        const int language = settings.value(QStringLiteral("Language")).toInt();
+        const QString key = QStringLiteral("Language");
+#ifdef _WIN32
+        Q_UNUSED(systemLocale)
+        const int language = settings.value(key).toInt();
+#else
+        // No installer records a language here, and until one is chosen in its language dialog
+        // the application speaks the system's; so does the checker.
+        const int language = settings.value(key, int(systemLocale.language())).toInt();
+#endif
         if (language == 111)
             return LanguageSpanish;
         if (language == 31)
@@ -170,7 +178,7 @@ int runUpdateCheck(const QStringList& arguments, const QString& programFolder, i
 {
     VCRunState state;
     parseCommandLine(arguments, &state.productMode, &state.automaticMode);
-    state.language = determineLanguage(state.productMode);
+    state.language = determineLanguage(state.productMode, QLocale::system());
     state.programFolder = programFolder;
     state.dataFolder = determineDataFolder(state.productMode, programFolder);
 

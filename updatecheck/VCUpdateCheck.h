@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -58,7 +59,11 @@ extern const char* const kNoMessages;
 // arguments as argv: the program path first. Product mode: any argument is "-pv"; automatic
 // mode: the first option begins with "-s".
 void parseCommandLine(const QStringList& arguments, bool* productMode, bool* automaticMode);
-int determineLanguage(bool productMode);
+// The language of the dialogs: the installer's record, else the language setting of this
+// product (product mode) or of the construction diary. Where this product has none set, it
+// speaks the language of systemLocale, and so does the checker (on Windows, where the installer
+// records the language, German).
+int determineLanguage(bool productMode, const QLocale& systemLocale);
 // The folder for the remembered choices, created where needed; the program folder when it
 // cannot be made.
 QString determineDataFolder(bool productMode, const QString& programFolder);

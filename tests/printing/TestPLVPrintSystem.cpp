@@ -9,7 +9,8 @@
 
 // The print system's answer about a printer, from a stand-in `lpstat` put first on PATH: its
 // queue accepting or refusing jobs, the printer gone, no answer (then Qt's list of printers,
-// which knows no printer of this name), and the arguments it was run with.
+// which knows no printer of this name), printers chosen as an instance of a queue, and the
+// arguments it was run with.
 class TestPLVPrintSystem : public QObject
 {
     Q_OBJECT
@@ -21,7 +22,8 @@ private slots:
     void refusalFollowsLpstat();
 
 private:
-    // A stand-in lpstat that prints out and err and exits with exitCode.
+    // A stand-in lpstat that prints out and err and exits with exitCode. Asked about an
+    // instance ("queue/instance"), it prints nothing and exits with 0, as CUPS's lpstat does.
     void writeLpstat(const QString& out, const QString& err, int exitCode);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -63,6 +65,7 @@ void TestPLVPrintSystem::writeLpstat(const QString& out, const QString& err, int
     script.write(QStringLiteral("#!/bin/sh\n"
                                 "printf '%s\\n' \"$#\" \"$@\" > '%1/args'\n"
                                 "printf '%s\\n' \"$LC_ALL\" > '%1/locale'\n"
+                                "case \"$2\" in */*) exit 0 ;; esac\n"
                                 "cat '%1/out'\n"
                                 "cat '%1/err' >&2\n"
                                 "exit %2\n")
@@ -75,38 +78,56 @@ void TestPLVPrintSystem::writeLpstat(const QString& out, const QString& err, int
 
 void TestPLVPrintSystem::refusalFollowsLpstat_data()
 {
+    QTest::addColumn<QString>("printer");  // as Qt lists it: a queue, or "queue/instance"
     QTest::addColumn<bool>("lpstat");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<int>("acceptance");
-    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("refusal");  // %1: the printer as the user chose it
 
     const QString since = QStringLiteral(" requests since Fri 15 Jan 2027 10:00:00 AM CET\n");
-    const QString refused =
-        QStringLiteral("Der Drucker \"%1\" nimmt zurzeit keine Aufträge an.").arg(kPrinter);
-    const QString gone =
-        QStringLiteral("Der Drucker \"%1\" ist nicht mehr vorhanden.").arg(kPrinter);
-    QTest::newRow("accepting") << true << kPrinter + " accepting" + since << "" << 0
-                               << int(PLVPrintSystem::Acceptance::Accepting) << "";
+    const QString instance = kPrinter + QStringLiteral("/Entwurf");
+    const QString invalid =
+        QStringLiteral("lpstat: Invalid destination name in list \"%1\".\n").arg(kPrinter);
+    const int accepting = int(PLVPrintSystem::Acceptance::Accepting);
+    const int rejecting = int(PLVPrintSystem::Acceptance::Rejecting);
+    const int noSuchPrinter = int(PLVPrintSystem::Acceptance::NoSuchPrinter);
+    const int noAnswer = int(PLVPrintSystem::Acceptance::NoAnswer);
+    const QString refused = QStringLiteral("Der Drucker \"%1\" nimmt zurzeit keine Aufträge an.");
+    const QString gone = QStringLiteral("Der Drucker \"%1\" ist nicht mehr vorhanden.");
+
+    // A queue.
+    QTest::newRow("accepting") << kPrinter << true << kPrinter + " accepting" + since << "" << 0
+                               << accepting << "";
     QTest::newRow("refusing (cupsreject)")
-        << true << kPrinter + " not accepting" + since + "\tRejecting Jobs\n" << "" << 0
-        << int(PLVPrintSystem::Acceptance::Rejecting) << refused;
-    QTest::newRow("removed")
-        << true << "" << "lpstat: Invalid destination name in list \"" + kPrinter + "\".\n" << 1
-        << int(PLVPrintSystem::Acceptance::NoSuchPrinter) << gone;
+        << kPrinter << true << kPrinter + " not accepting" + since + "\tRejecting Jobs\n" << ""
+        << 0 << rejecting << refused;
+    QTest::newRow("removed") << kPrinter << true << "" << invalid << 1 << noSuchPrinter << gone;
+    // An instance answers for its queue.
+    QTest::newRow("instance of an accepting queue")
+        << instance << true << kPrinter + " accepting" + since << "" << 0 << accepting << "";
+    QTest::newRow("instance of a refusing queue")
+        << instance << true << kPrinter + " not accepting" + since + "\tRejecting Jobs\n" << ""
+        << 0 << rejecting << refused;
+    QTest::newRow("instance of a removed queue")
+        << instance << true << "" << invalid << 1 << noSuchPrinter << gone;
+    // No answer about the printer: never taken for accepting.
+    QTest::newRow("nothing printed, exit 0")
+        << kPrinter << true << "" << "" << 0 << noAnswer << gone;
     QTest::newRow("another printer's line only")
-        << true << "PLV-Test accepting" + since << "" << 0
-        << int(PLVPrintSystem::Acceptance::NoAnswer) << gone;
+        << kPrinter << true << "PLV-Test accepting" + since << "" << 0 << noAnswer << gone;
     QTest::newRow("scheduler not running")
-        << true << "" << "lpstat: Scheduler is not running.\n" << 1
-        << int(PLVPrintSystem::Acceptance::NoAnswer) << gone;
-    QTest::newRow("no lpstat") << false << "" << "" << 0
-                               << int(PLVPrintSystem::Acceptance::NoAnswer) << gone;
+        << kPrinter << true << "" << "lpstat: Scheduler is not running.\n" << 1 << noAnswer
+        << gone;
+    QTest::newRow("no lpstat") << kPrinter << false << "" << "" << 0 << noAnswer << gone;
+    QTest::newRow("instance, no lpstat") << instance << false << "" << "" << 0 << noAnswer
+                                         << gone;
 }
 
 void TestPLVPrintSystem::refusalFollowsLpstat()
 {
+    QFETCH(QString, printer);
     QFETCH(bool, lpstat);
     QFETCH(QString, out);
     QFETCH(QString, err);
@@ -118,11 +139,12 @@ void TestPLVPrintSystem::refusalFollowsLpstat()
     // Only the stand-in's folder: no other lpstat is found.
     qputenv("PATH", QFile::encodeName(m_dir->path()) + (lpstat ? ":/usr/bin:/bin" : ""));
 
-    QCOMPARE(int(PLVPrintSystem::acceptance(kPrinter)), acceptance);
-    QCOMPARE(PLVPrintSystem::refusal(kPrinter), refusal);
+    QCOMPARE(int(PLVPrintSystem::acceptance(printer)), acceptance);
+    // The messages name the printer as the user chose it.
+    QCOMPARE(PLVPrintSystem::refusal(printer), refusal.isEmpty() ? refusal : refusal.arg(printer));
     if (!lpstat)
         return;
-    // One argument for the name, whatever it holds; answers in the C locale's words.
+    // One argument for the queue's name, whatever it holds; answers in the C locale's words.
     QFile args(m_dir->filePath("args"));
     QVERIFY(args.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(args.readAll()), "2\n-a\n" + kPrinter + "\n");

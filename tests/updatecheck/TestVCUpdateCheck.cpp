@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -145,8 +146,12 @@ void TestVCUpdateCheck::commandLineModes()
     QCOMPARE(isAutomatic, automatic);
 }
 
+// The language column is the one plenvo speaks with the same settings on the same system (its
+// "Language" value, else the system's language; German for any language it does not speak),
+// wherever no installer recorded another.
 void TestVCUpdateCheck::languageFromInstallerAndSettings_data()
 {
+    QTest::addColumn<QString>("system");  // the system locale, as LANG names it
     QTest::addColumn<QVariant>("installerMarker");
     QTest::addColumn<bool>("product");
     QTest::addColumn<QVariant>("appLanguage");
@@ -154,30 +159,55 @@ void TestVCUpdateCheck::languageFromInstallerAndSettings_data()
     QTest::addColumn<int>("language");
 
     const QVariant none;
-    QTest::newRow("nothing set: German") << none << true << none << none << 1;
-    QTest::newRow("installer German beats settings") << QVariant(123377) << true
-                                                     << QVariant(31) << none << 1;
-    QTest::newRow("installer English") << QVariant(958356) << true << none << none << 2;
-    QTest::newRow("installer Spanish, settings English not read")
-        << QVariant(543910) << true << QVariant(31) << none << 3;
-    QTest::newRow("unknown marker goes on to settings") << QVariant(7) << true << QVariant(111)
-                                                        << none << 3;
-    QTest::newRow("marker written as text in hex") << QVariant("0xE9F94") << true << none << none
+    // A fresh profile: the program speaks the system's language.
+    QTest::newRow("fresh profile, German system") << "de_DE" << none << true << none << none << 1;
+    QTest::newRow("fresh profile, British system") << "en_GB" << none << true << none << none
                                                    << 2;
-    QTest::newRow("application English") << none << true << QVariant(31) << none << 2;
-    QTest::newRow("application Spanish") << none << true << QVariant(111) << none << 3;
-    QTest::newRow("application German") << none << true << QVariant(42) << QVariant(31) << 1;
-    QTest::newRow("other programs: diary English 51") << none << false << QVariant(111)
-                                                       << QVariant(51) << 2;
-    QTest::newRow("other programs: diary English 55") << none << false << none << QVariant(55)
-                                                      << 2;
-    QTest::newRow("other programs: diary Spanish 54") << none << false << none << QVariant(54)
-                                                      << 3;
-    QTest::newRow("other programs: no diary key") << none << false << QVariant(111) << none << 1;
+    QTest::newRow("fresh profile, American system") << "en_US" << none << true << none << none
+                                                    << 2;
+    QTest::newRow("fresh profile, Spanish system") << "es_ES" << none << true << none << none
+                                                   << 3;
+    QTest::newRow("fresh profile, Mexican system") << "es_MX" << none << true << none << none
+                                                   << 3;
+    QTest::newRow("fresh profile, bare C system") << "C" << none << true << none << none << 1;
+    QTest::newRow("fresh profile, French system") << "fr_FR" << none << true << none << none
+                                                  << 1;
+    // The language dialog's choice outweighs the system's language.
+    QTest::newRow("application English on a German system") << "de_DE" << none << true
+                                                             << QVariant(31) << none << 2;
+    QTest::newRow("application Spanish on a British system") << "en_GB" << none << true
+                                                             << QVariant(111) << none << 3;
+    QTest::newRow("application German on an American system")
+        << "en_US" << none << true << QVariant(42) << QVariant(31) << 1;
+    QTest::newRow("application French (not spoken) on a Spanish system")
+        << "es_ES" << none << true << QVariant(85) << none << 1;
+    // The installer's record outweighs both.
+    QTest::newRow("installer German beats settings") << "en_GB" << QVariant(123377) << true
+                                                     << QVariant(31) << none << 1;
+    QTest::newRow("installer English") << "de_DE" << QVariant(958356) << true << none << none
+                                       << 2;
+    QTest::newRow("installer Spanish, settings English not read")
+        << "en_GB" << QVariant(543910) << true << QVariant(31) << none << 3;
+    QTest::newRow("unknown marker goes on to settings") << "de_DE" << QVariant(7) << true
+                                                        << QVariant(111) << none << 3;
+    QTest::newRow("unknown marker goes on to the system") << "en_GB" << QVariant(7) << true
+                                                          << none << none << 2;
+    QTest::newRow("marker written as text in hex") << "de_DE" << QVariant("0xE9F94") << true
+                                                   << none << none << 2;
+    // The other programs of the family follow the construction diary's setting.
+    QTest::newRow("other programs: diary English 51") << "de_DE" << none << false
+                                                      << QVariant(111) << QVariant(51) << 2;
+    QTest::newRow("other programs: diary English 55") << "de_DE" << none << false << none
+                                                      << QVariant(55) << 2;
+    QTest::newRow("other programs: diary Spanish 54") << "de_DE" << none << false << none
+                                                      << QVariant(54) << 3;
+    QTest::newRow("other programs: no diary key") << "en_GB" << none << false << QVariant(111)
+                                                  << none << 1;
 }
 
 void TestVCUpdateCheck::languageFromInstallerAndSettings()
 {
+    QFETCH(QString, system);
     QFETCH(QVariant, installerMarker);
     QFETCH(bool, product);
     QFETCH(QVariant, appLanguage);
@@ -192,10 +222,12 @@ void TestVCUpdateCheck::languageFromInstallerAndSettings()
         if (velbrinLanguage.isValid())
             registry.setValue("Software/Zorvane - Software/Velbrin/language", velbrinLanguage);
         QSettings settings = applicationSettings();
+        // What plenvo writes at every start, before it starts the checker.
+        settings.setValue("Messages/showFilterUncheckMsgOnce", true);
         if (appLanguage.isValid())
             settings.setValue("Language", appLanguage);
     }
-    QCOMPARE(determineLanguage(product), language);
+    QCOMPARE(determineLanguage(product, QLocale(system)), language);
 }
 
 void TestVCUpdateCheck::dataFolderFallsBackToProgramFolder_data()
