@@ -3388,6 +3388,17 @@ Elija otro nombre de archivo.</translation>
         <translation>Error al copiar el archivo de datos de usuario.</translation>
     </message>
     <message>
+        <source>Das Projekt konnte nicht wieder geöffnet werden und wurde geschlossen.</source>
+        <translation>No se pudo volver a abrir el proyecto y se ha cerrado.</translation>
+    </message>
+    <message>
+        <source>Ihr letzter Bearbeitungsstand ist in der Datei
+%1
+erhalten.</source>
+        <translation>Sus últimos cambios se conservan en el archivo
+%1.</translation>
+    </message>
+    <message>
         <source>Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das Projekt zu speichern.
 Geben Sie mindestens %2 MB Speicherplatz frei und versuchen Sie es erneut.</source>
         <translation>No hay espacio suficiente en la unidad de destino %1 para guardar el proyecto.

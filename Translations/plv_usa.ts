@@ -3389,6 +3389,17 @@ Choose another file name.</translation>
         <translation>Error while copying the user data file.</translation>
     </message>
     <message>
+        <source>Das Projekt konnte nicht wieder geöffnet werden und wurde geschlossen.</source>
+        <translation>The project could not be opened again and has been closed.</translation>
+    </message>
+    <message>
+        <source>Ihr letzter Bearbeitungsstand ist in der Datei
+%1
+erhalten.</source>
+        <translation>Your latest changes are kept in the file
+%1.</translation>
+    </message>
+    <message>
         <source>Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das Projekt zu speichern.
 Geben Sie mindestens %2 MB Speicherplatz frei und versuchen Sie es erneut.</source>
         <translation>There is not enough space on the target drive %1 to save the project.

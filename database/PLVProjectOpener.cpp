@@ -465,7 +465,7 @@ void PLVProjectOpener::reopenWorkingCopy()
 {
     QString error;
     if (!attachConnection(m_project->m_filepathWorkingCopy, &error)) {
-        QMessageBox::critical(g_mainWindow, PLVProject::tr("Datenbankfehler"), error);
+        reportClosedAfterFailure(m_project->m_filepathWorkingCopy, error);
         return;
     }
     // newProject stays as it was: a new project whose first save failed is still new and
@@ -473,6 +473,20 @@ void PLVProjectOpener::reopenWorkingCopy()
     m_project->m_valid = true;
     m_project->initTableModels();
     emit m_project->projectOpened();
+}
+
+void PLVProjectOpener::reportClosedAfterFailure(const QString& workingCopy, const QString& error)
+{
+    // Nothing deletes the working copy of a project that is not open: the next opening of the
+    // project file takes it up as the last state of editing.
+    QString text = PLVProject::tr("Das Projekt konnte nicht wieder geöffnet werden und wurde "
+                                  "geschlossen.");
+    if (QFileInfo::exists(workingCopy))
+        text += QLatin1Char('\n')
+            + PLVProject::tr("Ihr letzter Bearbeitungsstand ist in der Datei\n%1\nerhalten.")
+                  .arg(native(workingCopy));
+    QMessageBox::critical(g_mainWindow, PLVProject::tr("Datenbankfehler"),
+                          text + QStringLiteral("\n\n") + error);
 }
 
 bool PLVProjectOpener::attachConnection(const QString& path, QString* error)
