@@ -64,6 +64,14 @@ All rights reserved.</translation>
         <translation>Error</translation>
     </message>
     <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!
+Der Import konnte nicht durchgeführt werden.
+</source>
+        <translation>An error occurred while saving the project!
+The import could not be carried out.
+</translation>
+    </message>
+    <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Your Qt installation does not support SQLite. Please contact the software manufacturer.</translation>
     </message>

@@ -64,6 +64,14 @@ Todos los derechos reservados.</translation>
         <translation>Error</translation>
     </message>
     <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!
+Der Import konnte nicht durchgeführt werden.
+</source>
+        <translation>¡Se produjo un error al guardar el proyecto!
+No se pudo realizar la importación.
+</translation>
+    </message>
+    <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Su instalación de Qt no admite SQLite. Póngase en contacto con el fabricante del software.</translation>
     </message>

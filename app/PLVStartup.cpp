@@ -478,8 +478,17 @@ bool PLVStartup::openStartProject(const QStringList& arguments)
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                    != QMessageBox::Yes)
             return true;
-        window->createProject();
-        window->project()->save(commandLine.projectFile);
+        if (!window->createProject())
+            return true;
+        // The import goes into the named file only: a project that could not be saved there
+        // takes nothing in. A refused save has said why itself.
+        const int saved = window->project()->save(commandLine.projectFile);
+        if (saved == PLVMainWindow::ProjectFailed)
+            QMessageBox::critical(window, tr("Fehler"),
+                                  tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\n"
+                                     "Der Import konnte nicht durchgeführt werden.\n"));
+        if (saved != PLVMainWindow::ProjectDone)
+            return true;
         window->addRecentFile(commandLine.projectFile);
         importIntoStartProject(commandLine.velbrinFile);
     } else if (commandLine.mode == 102) {
