@@ -72,6 +72,12 @@ The import could not be carried out.
 </translation>
     </message>
     <message>
+        <source>Das Programm konnte nicht neu gestartet werden.
+Bitte starten Sie es erneut.</source>
+        <translation>The program could not be restarted.
+Please start it again.</translation>
+    </message>
+    <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Your Qt installation does not support SQLite. Please contact the software manufacturer.</translation>
     </message>

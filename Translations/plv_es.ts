@@ -72,6 +72,12 @@ No se pudo realizar la importación.
 </translation>
     </message>
     <message>
+        <source>Das Programm konnte nicht neu gestartet werden.
+Bitte starten Sie es erneut.</source>
+        <translation>No se pudo reiniciar el programa.
+Vuelva a iniciarlo.</translation>
+    </message>
+    <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Su instalación de Qt no admite SQLite. Póngase en contacto con el fabricante del software.</translation>
     </message>

@@ -515,10 +515,13 @@ void PLVStartup::restartIfRequested(int loopResult)
     if (loopResult != PLVMainWindow::RestartExitCode)
         return;
     QStringList arguments = QCoreApplication::arguments();
-    if (arguments.isEmpty()) {
-        m_startDetached(QCoreApplication::applicationFilePath(), QStringList());
+    const QString program = arguments.isEmpty() ? QCoreApplication::applicationFilePath()
+                                                : arguments.takeFirst();
+    if (m_startDetached(program, arguments))
         return;
-    }
-    const QString program = arguments.takeFirst();
-    m_startDetached(program, arguments);
+    // No program takes the reopen name up: the next start follows its own command line.
+    PLVShellSettings::removeReopenFilename();
+    QMessageBox::warning(m_mainWindow.get(), tr("Fehler"),
+                         tr("Das Programm konnte nicht neu gestartet werden.\nBitte starten Sie "
+                            "es erneut."));
 }
