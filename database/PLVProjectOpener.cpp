@@ -5,7 +5,6 @@
 #include "PLVDatabaseCheck.h"
 #include "PLVFileOperations.h"
 #include "PLVGlobals.h"
-#include "PLVHelper.h"
 #include "PLVIdCounters.h"
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
@@ -216,8 +215,9 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
         return false;
     }
 
-    // Before any model can draw an id. A failure leaves the counters as the file has them; the
-    // counters of a fresh copy are raised again from the tables at the next opening if lost.
+    // Before any model can draw an id. The counters of a fresh copy are raised again from the
+    // tables at the next opening if lost. Counters that could not be checked might hand out ids
+    // in use: the opening ends like the other checks.
     QSqlError counterError;
     bool countersRaised = false;
     {
@@ -225,10 +225,13 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
         countersRaised = PLVIdCounters::raiseToTables(PLVProject::database(), &counterError);
     }
     if (!countersRaised) {
+        detachConnection(m_project);
+        removeFilesMade(true);
         cursor.hide();
-        PLVHelper::showSqlError(counterError, QStringLiteral("PLVProject"),
-                                QStringLiteral("openProject"), __LINE__);
-        cursor.show();
+        QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"),
+                             openErrorText(counterError.text()));
+        *showGenericError = false;
+        return false;
     }
 
     m_project->initTableModels();
