@@ -30,6 +30,7 @@ private slots:
     void failedSaveKeepsTheChangesUnsaved_data();
     void failedSaveKeepsTheChangesUnsaved();
     void workingCopyThatCannotBeAttachedAgainStays();
+    void newProjectThatCannotBeWrittenIsNotCreated();
 
 private:
     QString saveNewProjectAs(const QString& path);
@@ -249,6 +250,44 @@ void TestPLVProjectFileCommands::workingCopyThatCannotBeAttachedAgainStays()
     QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Datei öffnen"));
     QCOMPARE(defectsDescribedAs(description), 1);
     QVERIFY(g_projectModified);
+}
+
+// A new project lives in the temporary folder until it is saved. When its tables cannot be
+// written there, it is not taken for created: a project without tables would refuse every edit.
+void TestPLVProjectFileCommands::newProjectThatCannotBeWrittenIsNotCreated()
+{
+    m_volume.reset(new PLVTestSmallVolume(1024 * 1024));
+    if (!m_volume->isMounted())
+        QSKIP(qPrintable(m_volume->skipReason()));
+    // Room for a part of the tables only.
+    {
+        QFile filler(m_volume->filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QCOMPARE(filler.write(QByteArray(1024 * 1024 - 32 * 1024, 'x')),
+                 qint64(1024 * 1024 - 32 * 1024));
+    }
+    const QByteArray temporaryFolder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_volume->filePath(QStringLiteral("."))));
+    PLVMessageBoxAnswerer answerer;
+    g_projectModified = false;
+    m_window->form().actionCreateFile->trigger();
+    qputenv("TMPDIR", temporaryFolder);
+
+    QVERIFY(!m_window->project()->isValid());
+    QVERIFY2(answerer.count() >= 1, qPrintable(answerer.summary()));
+    QCOMPARE(answerer.boxes().last().text,
+             QStringLiteral("Beim Erstellen eines neuen Projekts ist ein Fehler aufgetreten!"));
+    QVERIFY2(answerer.boxes().first().text.contains(QStringLiteral("full")),
+             qPrintable(answerer.summary()));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Zorvane Plenvo"));
+    // Nothing is left behind in the temporary folder.
+    QCOMPARE(QDir(m_volume->filePath(QStringLiteral("."))).entryList(QDir::Files),
+             QStringList{QStringLiteral("filler")});
+
+    // With room again, the next new project is created.
+    QVERIFY(QFile::remove(m_volume->filePath(QStringLiteral("filler"))));
+    QVERIFY(m_window->createProject());
+    QVERIFY(m_window->project()->isValid());
 }
 
 PLV_REGISTER_TEST(TestPLVProjectFileCommands)
