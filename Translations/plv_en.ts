@@ -64,6 +64,20 @@ All rights reserved.</translation>
         <translation>Error</translation>
     </message>
     <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!
+Der Import konnte nicht durchgeführt werden.
+</source>
+        <translation>An error occurred while saving the project!
+The import could not be carried out.
+</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht neu gestartet werden.
+Bitte starten Sie es erneut.</source>
+        <translation>The program could not be restarted.
+Please start it again.</translation>
+    </message>
+    <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Your Qt installation does not support SQLite. Please contact the software manufacturer.</translation>
     </message>
@@ -3387,6 +3401,17 @@ Choose another file name.</translation>
     <message>
         <source>Fehler beim Kopieren der User Data Datei.</source>
         <translation>Error while copying the user data file.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht wieder geöffnet werden und wurde geschlossen.</source>
+        <translation>The project could not be opened again and has been closed.</translation>
+    </message>
+    <message>
+        <source>Ihr letzter Bearbeitungsstand ist in der Datei
+%1
+erhalten.</source>
+        <translation>Your latest changes are kept in the file
+%1.</translation>
     </message>
     <message>
         <source>Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das Projekt zu speichern.

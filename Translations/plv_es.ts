@@ -64,6 +64,20 @@ Todos los derechos reservados.</translation>
         <translation>Error</translation>
     </message>
     <message>
+        <source>Beim Speichern des Projekts ist ein Fehler aufgetreten!
+Der Import konnte nicht durchgeführt werden.
+</source>
+        <translation>¡Se produjo un error al guardar el proyecto!
+No se pudo realizar la importación.
+</translation>
+    </message>
+    <message>
+        <source>Das Programm konnte nicht neu gestartet werden.
+Bitte starten Sie es erneut.</source>
+        <translation>No se pudo reiniciar el programa.
+Vuelva a iniciarlo.</translation>
+    </message>
+    <message>
         <source>Ihre QT-Installation unterstützt SQLITE nicht. Bitte kontaktieren Sie den Softwarehersteller.</source>
         <translation>Su instalación de Qt no admite SQLite. Póngase en contacto con el fabricante del software.</translation>
     </message>
@@ -3386,6 +3400,17 @@ Elija otro nombre de archivo.</translation>
     <message>
         <source>Fehler beim Kopieren der User Data Datei.</source>
         <translation>Error al copiar el archivo de datos de usuario.</translation>
+    </message>
+    <message>
+        <source>Das Projekt konnte nicht wieder geöffnet werden und wurde geschlossen.</source>
+        <translation>No se pudo volver a abrir el proyecto y se ha cerrado.</translation>
+    </message>
+    <message>
+        <source>Ihr letzter Bearbeitungsstand ist in der Datei
+%1
+erhalten.</source>
+        <translation>Sus últimos cambios se conservan en el archivo
+%1.</translation>
     </message>
     <message>
         <source>Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur Verfügung, um das Projekt zu speichern.

@@ -478,8 +478,17 @@ bool PLVStartup::openStartProject(const QStringList& arguments)
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                    != QMessageBox::Yes)
             return true;
-        window->createProject();
-        window->project()->save(commandLine.projectFile);
+        if (!window->createProject())
+            return true;
+        // The import goes into the named file only: a project that could not be saved there
+        // takes nothing in. A refused save has said why itself.
+        const int saved = window->project()->save(commandLine.projectFile);
+        if (saved == PLVMainWindow::ProjectFailed)
+            QMessageBox::critical(window, tr("Fehler"),
+                                  tr("Beim Speichern des Projekts ist ein Fehler aufgetreten!\n"
+                                     "Der Import konnte nicht durchgeführt werden.\n"));
+        if (saved != PLVMainWindow::ProjectDone)
+            return true;
         window->addRecentFile(commandLine.projectFile);
         importIntoStartProject(commandLine.velbrinFile);
     } else if (commandLine.mode == 102) {
@@ -506,10 +515,13 @@ void PLVStartup::restartIfRequested(int loopResult)
     if (loopResult != PLVMainWindow::RestartExitCode)
         return;
     QStringList arguments = QCoreApplication::arguments();
-    if (arguments.isEmpty()) {
-        m_startDetached(QCoreApplication::applicationFilePath(), QStringList());
+    const QString program = arguments.isEmpty() ? QCoreApplication::applicationFilePath()
+                                                : arguments.takeFirst();
+    if (m_startDetached(program, arguments))
         return;
-    }
-    const QString program = arguments.takeFirst();
-    m_startDetached(program, arguments);
+    // No program takes the reopen name up: the next start follows its own command line.
+    PLVShellSettings::removeReopenFilename();
+    QMessageBox::warning(m_mainWindow.get(), tr("Fehler"),
+                         tr("Das Programm konnte nicht neu gestartet werden.\nBitte starten Sie "
+                            "es erneut."));
 }

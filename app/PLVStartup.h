@@ -62,7 +62,8 @@ public:
     // false: the program must end at once with exit code 0 (connect mode 102 failed to open).
     bool openStartProject(const QStringList& arguments);
     void showDataImportNotice();
-    // Restarts the program detached when loopResult is the restart code.
+    // Restarts the program detached when loopResult is the restart code. When it cannot be
+    // started, the user is told and the project to reopen is forgotten.
     void restartIfRequested(int loopResult);
 
     PLVMainWindow* mainWindow() const { return m_mainWindow.get(); }

@@ -14,6 +14,20 @@ const QStringList& countedTables()
         QStringLiteral("marker"),    QStringLiteral("marker_text"), QStringLiteral("addresslist")};
     return names;
 }
+
+// Whether the file has a table (or view) of that name; false when that cannot be read.
+bool hasTable(QSqlDatabase db, const QString& table, bool* exists, QSqlError* error)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = :name"));
+    query.bindValue(QStringLiteral(":name"), table);
+    if (!query.exec() || !query.next()) {
+        *error = query.lastError();
+        return false;
+    }
+    *exists = query.value(0).toInt() > 0;
+    return true;
+}
 } // namespace
 
 bool PLVIdCounters::raiseToTables(QSqlDatabase db, QSqlError* error)
@@ -21,9 +35,23 @@ bool PLVIdCounters::raiseToTables(QSqlDatabase db, QSqlError* error)
     for (const QString& table : countedTables()) {
         // The table names are the fixed ones above; only they are written into statements.
         QSqlQuery largest(db);
-        if (!largest.exec(QStringLiteral("SELECT MAX(id) FROM %1").arg(table)))
+        if (!largest.exec(QStringLiteral("SELECT MAX(id) FROM %1").arg(table))
+            || !largest.next()) {
+            // Only a table the file lacks is left out: a table that cannot be read may hold ids
+            // beyond its counter.
+            bool exists = true;
+            if (!hasTable(db, table, &exists, error))
+                return false;
+            if (exists) {
+                *error = largest.lastError().isValid()
+                             ? largest.lastError()
+                             : QSqlError(QString(), QStringLiteral("no result"),
+                                         QSqlError::StatementError);
+                return false;
+            }
             continue;
-        if (!largest.next() || largest.value(0).isNull())
+        }
+        if (largest.value(0).isNull())
             continue;
         const qlonglong largestId = largest.value(0).toLongLong();
         largest.finish();

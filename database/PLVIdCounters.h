@@ -13,7 +13,8 @@ public:
     // Raises every counter that stands below the largest id of its table to that id, and gives
     // a table that has rows but no counter one: a file whose new rows once took ids past the
     // counter (or written by another program) would otherwise hand out ids in use. Rows stay
-    // as they are. A table the file lacks is left out. False, with *error set, when a
-    // statement fails; the counters raised before it stay raised.
+    // as they are. A table the file lacks is left out; one whose largest id cannot be read is a
+    // failure. False, with *error set, when a statement fails; the counters raised before it
+    // stay raised.
     static bool raiseToTables(QSqlDatabase db, QSqlError* error);
 };

@@ -142,14 +142,17 @@ bool PLVProject::createProject()
     m_transactionDepth = 0;
     QSqlQuery(connectionHandle()).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
 
+    const auto giveUp = [this, &path]() {
+        deleteTableModels();
+        removeConnection();
+        QFile::remove(path);
+        return false;
+    };
     {
         TransactionGuard guard(this);
         if (!createSchema()) {
             guard.finish();
-            deleteTableModels();
-            removeConnection();
-            QFile::remove(path);
-            return false;
+            return giveUp();
         }
         insertDefaultStatuses();
         initTableModels();
@@ -159,7 +162,9 @@ bool PLVProject::createProject()
         meta.insert(QStringLiteral("key"), QStringLiteral("fileversion"));
         meta.insert(QStringLiteral("value"), m_fileVersion);
         m_metaModel->appendRecord(meta);
-        m_metaModel->submitChanges(true);
+        QSqlError failure;
+        if (!m_metaModel->submitChanges(true))
+            failure = m_metaModel->lastError();
 
         QHash<QString, QVariant> plv;
         plv.insert(QStringLiteral("id"), 1);
@@ -179,8 +184,18 @@ bool PLVProject::createProject()
         plv.insert(QStringLiteral("email_body"), QString());
         plv.insert(QStringLiteral("project_data_modified"), 0);
         m_projectDataModel->appendRecord(plv);
-        m_projectDataModel->submitChanges(true);
-        guard.finish();
+        if (!m_projectDataModel->submitChanges(true) && !failure.isValid())
+            failure = m_projectDataModel->lastError();
+        // SQLite writes the new file at the commit: a full temporary folder shows only here. A
+        // project without its tables would refuse every edit.
+        const bool committed = guard.finish();
+        if (!committed && !failure.isValid())
+            failure = m_lastCommitError;
+        if (!committed || failure.isValid()) {
+            PLVHelper::showSqlError(failure, QStringLiteral("PLVProject"),
+                                    QStringLiteral("createProject"), __LINE__);
+            return giveUp();
+        }
     }
 
     notifyMainWindowProjectLabel();
@@ -270,6 +285,7 @@ bool PLVProject::endTransaction()
     QSqlQuery query(connectionHandle());
     if (query.exec(QStringLiteral("COMMIT TRANSACTION")))
         return true;
+    m_lastCommitError = query.lastError();
     qDebug() << "COMMIT TRANSACTION:" << query.lastError().text();
     // SQLite may already have ended the transaction itself (after an I/O error or a full
     // disk); otherwise it is still open and must not swallow every later statement.

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QSize>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 
@@ -259,6 +260,8 @@ private:
     QString m_userDataFilepath;
     QString m_fileVersion;
     bool m_rollbackPending = false;
+    // Why the last COMMIT of the bracket failed.
+    QSqlError m_lastCommitError;
     int m_transactionDepth = 0;
 
     PLVSqlTableModel* m_metaModel = nullptr;

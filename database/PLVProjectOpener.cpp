@@ -5,7 +5,6 @@
 #include "PLVDatabaseCheck.h"
 #include "PLVFileOperations.h"
 #include "PLVGlobals.h"
-#include "PLVHelper.h"
 #include "PLVIdCounters.h"
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
@@ -216,8 +215,9 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
         return false;
     }
 
-    // Before any model can draw an id. A failure leaves the counters as the file has them; the
-    // counters of a fresh copy are raised again from the tables at the next opening if lost.
+    // Before any model can draw an id. The counters of a fresh copy are raised again from the
+    // tables at the next opening if lost. Counters that could not be checked might hand out ids
+    // in use: the opening ends like the other checks.
     QSqlError counterError;
     bool countersRaised = false;
     {
@@ -225,10 +225,13 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
         countersRaised = PLVIdCounters::raiseToTables(PLVProject::database(), &counterError);
     }
     if (!countersRaised) {
+        detachConnection(m_project);
+        removeFilesMade(true);
         cursor.hide();
-        PLVHelper::showSqlError(counterError, QStringLiteral("PLVProject"),
-                                QStringLiteral("openProject"), __LINE__);
-        cursor.show();
+        QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"),
+                             openErrorText(counterError.text()));
+        *showGenericError = false;
+        return false;
     }
 
     m_project->initTableModels();
@@ -465,7 +468,7 @@ void PLVProjectOpener::reopenWorkingCopy()
 {
     QString error;
     if (!attachConnection(m_project->m_filepathWorkingCopy, &error)) {
-        QMessageBox::critical(g_mainWindow, PLVProject::tr("Datenbankfehler"), error);
+        reportClosedAfterFailure(m_project->m_filepathWorkingCopy, error);
         return;
     }
     // newProject stays as it was: a new project whose first save failed is still new and
@@ -473,6 +476,20 @@ void PLVProjectOpener::reopenWorkingCopy()
     m_project->m_valid = true;
     m_project->initTableModels();
     emit m_project->projectOpened();
+}
+
+void PLVProjectOpener::reportClosedAfterFailure(const QString& workingCopy, const QString& error)
+{
+    // Nothing deletes the working copy of a project that is not open: the next opening of the
+    // project file takes it up as the last state of editing.
+    QString text = PLVProject::tr("Das Projekt konnte nicht wieder geöffnet werden und wurde "
+                                  "geschlossen.");
+    if (QFileInfo::exists(workingCopy))
+        text += QLatin1Char('\n')
+            + PLVProject::tr("Ihr letzter Bearbeitungsstand ist in der Datei\n%1\nerhalten.")
+                  .arg(native(workingCopy));
+    QMessageBox::critical(g_mainWindow, PLVProject::tr("Datenbankfehler"),
+                          text + QStringLiteral("\n\n") + error);
 }
 
 bool PLVProjectOpener::attachConnection(const QString& path, QString* error)

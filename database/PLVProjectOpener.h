@@ -24,6 +24,9 @@ public:
     static bool attachConnection(const QString& path, QString* error);
     // Commits a transaction left open, then closes and removes the project connection.
     static void detachConnection(PLVProject* project);
+    // Tells the user that the project connection could not be opened again on workingCopy
+    // after a failed step, so the project is closed, and where the last edits are kept.
+    static void reportClosedAfterFailure(const QString& workingCopy, const QString& error);
 
     // Free-space rule for opening a file of fileSize bytes with available bytes free.
     enum SpaceVerdict { EnoughSpace, LittleSpace, NotEnoughSpace };

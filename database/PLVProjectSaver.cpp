@@ -65,6 +65,9 @@ int PLVProjectSaver::save(const QString& target)
     // Refusals come before the views are detached: the project stays as it is.
     if (inPlace ? refuseReadOnly(m_project->m_filepath) : refuseOpenTarget(target))
         return Refused;
+    // The views' answers to projectClosed and projectOpened clear the unsaved-changes mark; a
+    // save that fails gives it back, so that closing still asks and keeps the working copy.
+    m_modifiedBefore = g_projectModified;
 
     // From here until the views are attached again, on every way out.
     const QScopedValueRollback<bool> saving(m_project->m_saving, true);
@@ -82,7 +85,8 @@ int PLVProjectSaver::save(const QString& target)
 
     QString error;
     if (!m_project->resumeConnection(&error)) {
-        QMessageBox::critical(g_mainWindow, PLVProject::tr("Datenbankfehler"), error);
+        PLVProjectOpener::reportClosedAfterFailure(m_project->m_filepathWorkingCopy, error);
+        g_projectModified = m_modifiedBefore;
         return Failed;
     }
     if (m_project->m_userDataFilepath.isEmpty()) {
@@ -293,6 +297,7 @@ int PLVProjectSaver::fail(PLVWaitCursor& cursor)
     m_project->deleteRetiredModels();
     PLVProjectOpener::detachConnection(m_project);
     m_project->reopenWorkingCopy();
+    g_projectModified = m_modifiedBefore;
     cursor.hide();
     return Failed;
 }

@@ -39,6 +39,8 @@ private:
     int fail(PLVWaitCursor& cursor);
 
     PLVProject* m_project;
+    // The unsaved-changes mark when the save began, given back when it fails.
+    bool m_modifiedBefore = false;
     // Renames of the rotation, undone when the copy fails: (from, to).
     QList<QPair<QString, QString>> m_rotated;
 };

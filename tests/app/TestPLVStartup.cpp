@@ -57,6 +57,7 @@ private slots:
     void proxyStyleMakesSmallIcons22Pixels();
     void restartStartsTheSameProgramWithTheSameArguments();
     void noRestartForOtherExitCodes();
+    void restartThatCannotStartIsReportedAndForgetsTheProject();
     void emptyReopenNameKeepsTheNewProjectAndIsRemoved();
     void refusedStartOpenLeavesNoProject_data();
     void refusedStartOpenLeavesNoProject();
@@ -544,6 +545,27 @@ void TestPLVStartup::noRestartForOtherExitCodes()
     m_startup->restartIfRequested(0);
     m_startup->restartIfRequested(1);
     QCOMPARE(starts, 0);
+}
+
+void TestPLVStartup::restartThatCannotStartIsReportedAndForgetsTheProject()
+{
+    startupWithWindow();
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("weg/plenvo"));
+    m_startup->setDetachedStarter([missing](const QString&, const QStringList& arguments) {
+        return QProcess::startDetached(missing, arguments);
+    });
+    PLVShellSettings::setReopenFilename(QStringLiteral("/p/Haus.plp"));
+    PLVMessageBoxAnswerer answerer;
+    m_startup->restartIfRequested(PLVMainWindow::RestartExitCode);
+
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Fehler"));
+    QCOMPARE(answerer.boxes().at(0).text,
+             QStringLiteral("Das Programm konnte nicht neu gestartet werden.\nBitte starten Sie "
+                            "es erneut."));
+    // The next start opens what its own command line names.
+    QVERIFY(!PLVShellSettings::hasReopenFilename());
 }
 
 void TestPLVStartup::emptyReopenNameKeepsTheNewProjectAndIsRemoved()

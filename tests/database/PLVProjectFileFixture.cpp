@@ -79,7 +79,7 @@ int PLVProjectFileFixture::defectCount(const QString& path)
     return query.value(0).toInt();
 }
 
-bool PLVProjectFileFixture::damage(const QString& path)
+bool PLVProjectFileFixture::damage(const QString& path, const QString& table)
 {
     qint64 offset = 0;
     {
@@ -89,9 +89,9 @@ bool PLVProjectFileFixture::damage(const QString& path)
         if (!query.exec(QStringLiteral("PRAGMA page_size")) || !query.next())
             return false;
         const qint64 pageSize = query.value(0).toLongLong();
-        if (!query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = "
-                                       "'defect'"))
-            || !query.next())
+        query.prepare(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = :name"));
+        query.bindValue(QStringLiteral(":name"), table);
+        if (!query.exec() || !query.next())
             return false;
         offset = (query.value(0).toLongLong() - 1) * pageSize;
     }

@@ -23,8 +23,9 @@ public:
     // Defect count of a project file, read without writing; -1 when the file is not an intact
     // project (quick check, tables plv and meta).
     static int defectCount(const QString& path);
-    // Overwrites the first bytes of the defect table's root page: the quick check then fails.
-    static bool damage(const QString& path);
+    // Overwrites the first bytes of a table's root page: the quick check then fails, and so
+    // does every read of that table.
+    static bool damage(const QString& path, const QString& table = QStringLiteral("defect"));
     static QByteArray contents(const QString& path);
 
     // The helper program beside the test executable and its environment (settings home and

@@ -505,7 +505,10 @@ void TestPLVProjectOpener::damagedFile()
                 QVERIFY(Fixture::damage(name));
         }
     }
-    QVERIFY(Fixture::damage(m_file));
+    // The damage spares what the opening reads: a damaged file that the user chooses to open
+    // then opens. (A damaged table whose largest id cannot be read ends the opening: see
+    // failedOpenReleasesTheConnection.)
+    QVERIFY(Fixture::damage(m_file, QStringLiteral("image")));
     const QByteArray damaged = Fixture::contents(m_file);
 
     PLVMessageBoxAnswerer answerer;
@@ -560,6 +563,10 @@ void TestPLVProjectOpener::failedOpenReleasesTheConnection_data()
     QTest::newRow("truncated project") << "truncated" << "SQL Error"
                                        << "database disk image is malformed" << false;
     QTest::newRow("no table plv") << "noplv" << "Datenbankfehler" << "Tabelle PLV fehlt" << true;
+    // Opened although damaged: the largest defect id, which the defect counter must not fall
+    // below, cannot be read.
+    QTest::newRow("largest id unreadable") << "damaged" << "Datenbankfehler"
+                                           << "database disk image is malformed" << false;
 }
 
 // Every way out of a failed opening leaves the project file as it was and takes away the
@@ -575,6 +582,8 @@ void TestPLVProjectOpener::failedOpenReleasesTheConnection()
                                           "SELECT RAISE(ABORT, 'keine neuen Zeilen'); END"}));
     } else if (fault == QLatin1String("noplv")) {
         QVERIFY(Fixture::execute(m_file, {"DROP TABLE plv"}));
+    } else if (fault == QLatin1String("damaged")) {
+        QVERIFY(Fixture::damage(m_file));
     } else if (fault == QLatin1String("truncated")) {
         QVERIFY(QFile::resize(m_file, QFileInfo(m_file).size() / 2));
     } else {

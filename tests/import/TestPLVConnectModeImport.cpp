@@ -1,3 +1,4 @@
+#include "PLVFileOperations.h"
 #include "PLVGlobals.h"
 #include "PLVImportWindowFixture.h"
 #include "PLVInitialImportDialog.h"
@@ -9,6 +10,8 @@
 #include "PLVTestRegistry.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -27,6 +30,7 @@ private slots:
     void cleanup();
 
     void newProjectThenOpenLinkedProject();
+    void newProjectThatCannotBeSavedTakesNoImport();
 
 private:
     // Starts the application with arguments; false when the start said to end.
@@ -89,6 +93,38 @@ void TestPLVConnectModeImport::newProjectThenOpenLinkedProject()
     QCOMPARE(answerer.boxes().value(2).text, QStringLiteral("Die Daten wurden aktualisiert."));
     QCOMPARE(defects(), 3);
     QCOMPARE(PLVImportWindowFixture::count("company"), 2);
+}
+
+// The import writes into the named project file only: where the new project cannot be saved
+// under that name, nothing is imported into a project without a file.
+void TestPLVConnectModeImport::newProjectThatCannotBeSavedTakesNoImport()
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath("baustelle.plp");
+    const QString diary = dir.filePath("tagebuch.vb2");
+    QVERIFY(PLVImportWindowFixture::writeDiaryTo(diary));
+    QVERIFY(QDir().mkdir(PLVFileOperations::temporaryName(project)));
+    bool optionsShown = false;
+    const auto options = PLVImportWindowFixture::watchDialogs(
+        "PLVInitialImportDialog", [&optionsShown](QWidget* dialog) {
+            optionsShown = true;
+            static_cast<QDialog*>(dialog)->reject();
+        });
+
+    PLVMessageBoxAnswerer answerer;
+    QVERIFY(start({"plenvo", "-connectmode", "101", "-file", project, "-velbrinfile", diary}));
+    QVERIFY(!optionsShown);
+    QVERIFY2(answerer.count() >= 1, qPrintable(answerer.summary()));
+    QCOMPARE(answerer.boxes().last().title, QStringLiteral("Fehler"));
+    QCOMPARE(answerer.boxes().last().text,
+             QStringLiteral("Beim Speichern des Projekts ist ein Fehler aufgetreten!\nDer Import "
+                            "konnte nicht durchgeführt werden.\n"));
+    PLVProject* opened = m_startup->mainWindow()->project();
+    QVERIFY(opened->isValid());
+    QVERIFY(opened->isNewProject());
+    QCOMPARE(PLVImportWindowFixture::count("defect"), 0);
+    QVERIFY(!m_startup->mainWindow()->recentFiles().contains(project));
+    QVERIFY(!QFileInfo::exists(project));
 }
 
 PLV_REGISTER_TEST(TestPLVConnectModeImport)

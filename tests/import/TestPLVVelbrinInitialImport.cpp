@@ -1,3 +1,4 @@
+#include "PLVFileOperations.h"
 #include "PLVGlobals.h"
 #include "PLVImportFromAppDialog.h"
 #include "PLVImportWindowFixture.h"
@@ -10,6 +11,7 @@
 #include "PLVVelbrinDataImport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -246,28 +248,41 @@ void TestPLVVelbrinInitialImport::changedProjectIsSavedFirst_data()
 {
     QTest::addColumn<bool>("newProject");
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("saveFails");
     QTest::addColumn<bool>("imported");
-    QTest::newRow("saved project, cancelled") << false << "Abbrechen" << false;
+    QTest::newRow("saved project, cancelled") << false << "Abbrechen" << false << false;
     QTest::newRow("saved project, saved and imported")
-        << false << "Speichern und Starten des Imports" << true;
-    QTest::newRow("new project, cancelled") << true << "Cancel" << false;
+        << false << "Speichern und Starten des Imports" << false << true;
+    QTest::newRow("saved project, the save fails")
+        << false << "Speichern und Starten des Imports" << true << false;
+    QTest::newRow("new project, cancelled") << true << "Cancel" << false << false;
+    QTest::newRow("new project, the save fails") << true << "Save" << true << false;
 }
 
 void TestPLVVelbrinInitialImport::changedProjectIsSavedFirst()
 {
     QFETCH(bool, newProject);
     QFETCH(QString, answer);
+    QFETCH(bool, saveFails);
     QFETCH(bool, imported);
     if (newProject)
         QVERIFY(m_fixture->window()->createProject());
     QVERIFY(m_fixture->project()->isNewProject() == newProject);
     QVERIFY(PLVImportWindowFixture::exec("UPDATE plv SET projectname = 'Geändert'"));
     g_projectModified = true;
+    const QString target = newProject ? m_fixture->path("neu.plp") : m_fixture->projectPath();
+    // Nothing can be written beside the project file.
+    if (saveFails)
+        QVERIFY(QDir().mkdir(PLVFileOperations::temporaryName(target)));
     PLVMessageBoxAnswerer answerer;
-    if (answer == "Cancel")
+    if (answer == "Cancel") {
         answerer.enqueue(QMessageBox::Cancel);
-    else
+    } else if (answer == "Save") {
+        answerer.enqueue(QMessageBox::Save);
+        answerFileDialog(target);
+    } else {
         answerer.enqueueButtonText(answer);
+    }
     answerer.enqueueButtonText("Später speichern");
     m_fixture->initialImport(0, false);
     QCOMPARE(answerer.boxes().value(0).text,
@@ -277,7 +292,17 @@ void TestPLVVelbrinInitialImport::changedProjectIsSavedFirst()
                                          "werden die Änderungen gespeichert.\n"));
     QCOMPARE(PLVImportWindowFixture::count("defect"), imported ? 3 : 0);
     QCOMPARE(hasMeta("velbrinDatabasePath"), imported);
+    // A failed save leaves the change unsaved, and the import does not start.
     QVERIFY(g_projectModified);
+    if (saveFails) {
+        QVERIFY2(answerer.summary().contains("Beim Speichern des Projekts ist ein Fehler "
+                                             "aufgetreten!"),
+                 qPrintable(answerer.summary()));
+        QVERIFY2(!answerer.summary().contains("importiert"), qPrintable(answerer.summary()));
+        QCOMPARE(m_fixture->project()->isNewProject(), newProject);
+        QCOMPARE(PLVImportWindowFixture::scalar("SELECT projectname FROM plv").toString(),
+                 QStringLiteral("Geändert"));
+    }
     if (imported) {
         // Saved before the import: the file has the change but no defect yet.
         QString name;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A small volume of its own (a tmpfs) mounted on a temporary folder while the object lives, for
+// tests of a full disk. Mounting needs the right to mount; where it is missing the volume is not
+// mounted and skipReason() says why.
+class PLVTestSmallVolume
+{
+public:
+    explicit PLVTestSmallVolume(qint64 bytes);
+    ~PLVTestSmallVolume();
+
+    bool isMounted() const { return m_mounted; }
+    QString skipReason() const { return m_skipReason; }
+    QString filePath(const QString& name) const { return m_mountPoint.filePath(name); }
+
+    // Writes a filler file until the volume takes no further byte.
+    bool fill();
+
+private:
+    QTemporaryDir m_mountPoint;
+    bool m_mounted = false;
+    QString m_skipReason;
+    Q_DISABLE_COPY(PLVTestSmallVolume)
+};
