@@ -165,7 +165,9 @@ void PLVDefectTableColumns::scaleWidths()
     table->viewport()->update();
 }
 
-// The detailed widths as stored; a number or a date is never cut.
+// The detailed widths as stored, but never less than a column needs in the language and fonts
+// of this run: widths stored in German would cut longer English or Spanish headers, and a
+// number or a date is never cut.
 void PLVDefectTableColumns::restoreWidths()
 {
     PLVTableView* table = w->m_defectTable;
@@ -177,7 +179,7 @@ void PLVDefectTableColumns::restoreWidths()
     for (const Width& width : DefaultWidths) {
         const QString field = QLatin1String(width.field);
         const int column = model->fieldIndex(field);
-        if (column < 0 || table->isColumnHidden(column) || sampleCellText(field).isEmpty())
+        if (column < 0 || table->isColumnHidden(column))
             continue;
         table->setColumnWidth(column, qMax(table->columnWidth(column), neededWidth(field)));
     }

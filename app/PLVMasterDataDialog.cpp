@@ -146,10 +146,16 @@ void PLVMasterDataDialog::initContents()
         for (const char* field : {"id", "pos", "modified", "velbrin_id", "delete_on_import"})
             view->hideColumn(companyModel->fieldIndex(QLatin1String(field)));
     }
-    // Every header in full: a column's share never narrower than its header, the list at least
-    // as wide as all headers, the dialog at least as wide as the list (its form's smallest size
-    // was made for narrower fonts than this system's).
-    view->setPercentColumnsFitHeaders(true);
+    // Every header in full, and the postal codes and phone numbers: no column narrower than
+    // that, also with widths stored in another language; when the columns need more than the
+    // list has, it scrolls. The list at least as wide as all headers, the dialog at least as
+    // wide as the list (its form's smallest size was made for narrower fonts than this
+    // system's).
+    for (const char* field : {"plz", "telephone", "telefax", "mobile"})
+        view->setFieldShownInFull(QLatin1String(field));
+    // The shares follow the room the list has: a resize, row numbers appearing with the first
+    // company.
+    view->setKeepPercentShares(true);
     int headers = 0;
     for (int column = 0; companyModel && column < companyModel->columnCount(); ++column) {
         if (!view->isColumnHidden(column))
@@ -159,6 +165,7 @@ void PLVMasterDataDialog::initContents()
     setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
     if (view->hasStoredColumnWidths()) {
         view->restoreColumnWidths();
+        view->widenToNeededWidths();
     } else {
         const std::vector<std::pair<const char*, int>> widths = {
             {"type", 9},   {"firstname", 9}, {"lastname", 9}, {"company", 10},

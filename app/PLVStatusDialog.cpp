@@ -81,6 +81,9 @@ PLVStatusDialog::PLVStatusDialog(PLVProject* project, QWidget* parent)
                 &PLVStatusDialog::slotReselectRows);
     }
     connect(header, &QHeaderView::sectionResized, this, &PLVStatusDialog::saveResizedSizes);
+    // Row numbers that come, go or gain a digit take their room from the columns.
+    connect(ui.tvStatus, &PLVTableView::rowHeaderWidthChanged, this,
+            &PLVStatusDialog::fitColumnsToWidth);
     connect(ui.tvStatus, &PLVTableView::signalAddButtonClicked, this,
             &PLVStatusDialog::slotAddStatus);
     connect(ui.tvStatus, &PLVTableView::mouseClickOnStatusColorField, this,
@@ -101,7 +104,8 @@ void PLVStatusDialog::prepareTable()
         view->setFieldHidden(field, false);
     view->setSortingEnabled(true);
 
-    if (view->hasStoredColumnWidths()) {
+    const bool stored = view->hasStoredColumnWidths();
+    if (stored) {
         view->restoreColumnWidths();
     } else {
         view->setColumnWidthMode(kStatus, PLVTableView::PercentWidth, kStatusShare);
@@ -115,10 +119,19 @@ void PLVStatusDialog::prepareTable()
     statusModel->select();
     // Wide enough for the type and, at the preset shares, the longest default status name.
     int statusWidth = 0;
+    QString widestDefault;
     const QStringList defaults = PLVProject::defaultStatusTexts();
-    for (const QString& text : defaults)
-        statusWidth = qMax(statusWidth,
-                           view->neededColumnWidth(statusModel->fieldIndex(kStatus), text));
+    for (const QString& text : defaults) {
+        const int width = view->neededColumnWidth(statusModel->fieldIndex(kStatus), text);
+        if (width > statusWidth) {
+            statusWidth = width;
+            widestDefault = text;
+        }
+    }
+    // The names and headers in full also where the widths were stored in another language.
+    view->setFieldShownInFull(kStatus, widestDefault);
+    if (stored)
+        view->widenToNeededWidths();
     const int colorWidth = view->neededColumnWidth(statusModel->fieldIndex(kColor));
     view->setMinimumWidth(PLVTableView::viewWidthForColumns(
         view, neededTypeWidth(view, statusModel)

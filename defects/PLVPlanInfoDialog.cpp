@@ -100,6 +100,9 @@ PLVPlanInfoDialog::PLVPlanInfoDialog(PLVProject* project, int defectId, QWidget*
         connect(ui.tvPlanInfo->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 &PLVPlanInfoDialog::rowChanged);
     connect(header, &QHeaderView::sectionResized, this, &PLVPlanInfoDialog::saveResizedSizes);
+    // The first plan brings the row numbers, which take their room from the columns.
+    connect(ui.tvPlanInfo, &PLVTableView::rowHeaderWidthChanged, this,
+            &PLVPlanInfoDialog::fitColumnsAndPreview);
     // Before the view's own sorting, which the view connects when sorting is turned on.
     connect(header, &QHeaderView::sortIndicatorChanged, this,
             &PLVPlanInfoDialog::slotSaveSelectionBeforeSorting);
@@ -124,8 +127,15 @@ void PLVPlanInfoDialog::init()
     for (const QString& field : {kPlanName, kPlanIndex, kDate})
         ui.tvPlanInfo->setFieldHidden(field, false);
     ui.tvPlanInfo->setSortingEnabled(true);
+    // Every header and a date in full, also in the dialog's smallest size.
+    ui.tvPlanInfo->setFieldShownInFull(kDate, PLVTableView::widestDateText());
+    ui.tvPlanInfo->setMinimumWidth(ui.tvPlanInfo->neededViewWidth());
+    // The nested layouts take the list's new minimum in before the dialog's is taken from them.
+    layout()->activate();
+    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
     if (QSettings().contains(ui.tvPlanInfo->columnWidthsKey())) {
         ui.tvPlanInfo->restoreColumnWidths();
+        ui.tvPlanInfo->widenToNeededWidths();
     } else {
         ui.tvPlanInfo->setColumnWidthMode(kPlanName, PLVTableView::PercentWidth, 75);
         ui.tvPlanInfo->setColumnWidthMode(kPlanIndex, PLVTableView::PercentWidth, 25);

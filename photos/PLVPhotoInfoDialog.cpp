@@ -78,6 +78,9 @@ PLVPhotoInfoDialog::PLVPhotoInfoDialog(PLVProject* project, int defectId, QWidge
                 &PLVPhotoInfoDialog::slotReselectRows);
     }
     connect(header, &QHeaderView::sectionResized, this, &PLVPhotoInfoDialog::saveResizedSizes);
+    // The first photo brings the row numbers, which take their room from the columns.
+    connect(ui.tvImageInfo, &PLVTableView::rowHeaderWidthChanged, this,
+            &PLVPhotoInfoDialog::fitColumnsToWidth);
 
     // Bound into the filter text as a number: no outside text reaches the statement.
     if (photoInfoModel)
@@ -107,10 +110,17 @@ void PLVPhotoInfoDialog::init()
     for (const char* field : {"caption", "comment", "date"})
         view->setFieldHidden(QLatin1String(field), false);
     view->setSortingEnabled(true);
+    // Every header and a date in full, also in the dialog's smallest size.
+    view->setFieldShownInFull(QStringLiteral("date"), PLVTableView::widestDateText());
+    view->setMinimumWidth(view->neededViewWidth());
+    // The nested layouts take the list's new minimum in before the dialog's is taken from them.
+    layout()->activate();
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
 
     const QString widthsKey = view->columnWidthsKey();
     if (!widthsKey.isEmpty() && QSettings().contains(widthsKey)) {
         view->restoreColumnWidths();
+        view->widenToNeededWidths();
     } else {
         view->setColumnWidthMode(QStringLiteral("caption"), PLVTableView::PercentWidth, 35);
         view->setColumnWidthMode(QStringLiteral("comment"), PLVTableView::PercentWidth, 65);

@@ -307,8 +307,14 @@ bool PLVPrintDefects::showPrintPreview()
         }
     }
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const int height = int(0.8 * screen->availableGeometry().height());
-        previewDialog->resize(std::max(int(height * 0.90417), 660), height);
+        const QSize available = screen->availableGeometry().size();
+        const int height = int(0.8 * available.height());
+        // At least as wide as the whole tool bar: narrower, its last buttons (page set-up and
+        // print) hide behind its extension button. Never larger than the screen.
+        const int width =
+            std::max({int(height * 0.90417), 660, previewDialog->sizeHint().width()});
+        previewDialog->resize(std::min(width, available.width()),
+                              std::min(height, available.height()));
     }
     previewDialog->exec();
     delete previewDialog;

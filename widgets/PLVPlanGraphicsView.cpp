@@ -70,6 +70,15 @@ void PLVPlanGraphicsView::abortDrawing()
     PLVHelper::restoreCursor();
 }
 
+void PLVPlanGraphicsView::setPlanPixmap(const QPixmap& plan)
+{
+    m_planPixmap = plan;
+    const Qt::ScrollBarPolicy policy =
+        plan.isNull() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
+}
+
 void PLVPlanGraphicsView::setGestures(const QList<Qt::GestureType>& gestures)
 {
     for (Qt::GestureType gesture : gestures)

@@ -33,7 +33,9 @@ public:
     // The scene the view's operations work on; owners also show it with setScene().
     void setPlanScene(PLVPlanGraphicsScene* scene) { m_planScene = scene; }
     PLVPlanGraphicsScene* planScene() const { return m_planScene; }
-    void setPlanPixmap(const QPixmap& plan) { m_planPixmap = plan; }
+    // A null plan: the view shows no plan and no scroll bars, although its scene may still be
+    // as large as the plan it showed last (a scene rectangle never shrinks by itself).
+    void setPlanPixmap(const QPixmap& plan);
     QPixmap planPixmap() const { return m_planPixmap; }
 
     // 0: no drawing tool; otherwise entering and leaving the view switch the cursor.

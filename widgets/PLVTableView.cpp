@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QToolButton>
 
 #include <algorithm>
@@ -118,6 +119,7 @@ void PLVTableView::setModel(QAbstractItemModel* model)
         previous->deleteLater();
 
     clearColumnWidthModes();
+    m_shownInFull.clear();
     m_resizedSinceFit = false;
     storedSelectedRows.clear();
     storedCurrentIndex = QModelIndex();
@@ -249,6 +251,67 @@ int PLVTableView::neededColumnWidth(int column, const QString& cellText) const
     return needed;
 }
 
+void PLVTableView::setFieldShownInFull(const QString& field, const QString& sample)
+{
+    PLVSqlTableModel* projectModel = projectTableModel();
+    const int column = projectModel ? projectModel->fieldIndex(field) : -1;
+    if (column >= 0)
+        m_shownInFull.insert(column, sample);
+}
+
+int PLVTableView::neededWidth(int column) const
+{
+    const auto sample = m_shownInFull.constFind(column);
+    if (sample == m_shownInFull.constEnd() || !model())
+        return neededColumnWidth(column);
+    QString widest = *sample;
+    int widestAdvance = fontMetrics().horizontalAdvance(widest);
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QString text = model()->index(row, column).data(Qt::DisplayRole).toString();
+        const int advance = fontMetrics().horizontalAdvance(text);
+        if (advance > widestAdvance) {
+            widest = text;
+            widestAdvance = advance;
+        }
+    }
+    return neededColumnWidth(column, widest);
+}
+
+int PLVTableView::neededViewWidth() const
+{
+    int columns = 0;
+    for (int column = 0; model() && column < model()->columnCount(); ++column) {
+        if (!isColumnHidden(column))
+            columns += neededWidth(column);
+    }
+    const QHeaderView* rows = verticalHeader();
+    if (!rows->isHidden())
+        return viewWidthForColumns(this, columns);
+    // The row numbers come with the first row: room for one digit.
+    QStyleOptionHeader option;
+    option.initFrom(rows);
+    option.orientation = Qt::Vertical;
+    option.text = QStringLiteral("9");
+    const QSize text(rows->fontMetrics().horizontalAdvance(option.text),
+                     rows->fontMetrics().height());
+    return viewWidthForColumns(this, columns)
+           + rows->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, text, rows).width();
+}
+
+void PLVTableView::widenToNeededWidths()
+{
+    if (!model())
+        return;
+    const QScopedValueRollback<bool> fitting(m_fitting, true);
+    for (int column = 0; column < horizontalHeader()->count(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        const int needed = neededWidth(column);
+        if (columnWidth(column) < needed)
+            setColumnWidth(column, needed);
+    }
+}
+
 QString PLVTableView::widestDateText()
 {
     return dateToString(QDate(2000, 12, 28));
@@ -273,27 +336,53 @@ int PLVTableView::viewWidthForColumns(const QTableView* view, int columnsWidth)
 QList<int> PLVTableView::fitColumnWidths(QList<int> widths, int available,
                                          const QMap<int, int>& kept)
 {
+    const int smallest = horizontalHeader()->minimumSectionSize();
     int keptTotal = 0;
-    int sharedTotal = 0;
+    QMap<int, int> shared;
+    QMap<int, int> minimums;
     for (int column = 0; column < widths.size(); ++column) {
         if (isColumnHidden(column))
             continue;
+        const int needed = neededWidth(column);
         const auto minimum = kept.constFind(column);
         if (minimum != kept.constEnd()) {
-            widths[column] = qMax(widths.at(column), *minimum);
+            widths[column] = qMax(widths.at(column), qMax(*minimum, needed));
             keptTotal += widths.at(column);
         } else {
-            sharedTotal += widths.at(column);
+            shared.insert(column, widths.at(column));
+            minimums.insert(column, qMax(smallest, needed));
         }
     }
-    const double factor = sharedTotal > 0 ? double(available - keptTotal) / sharedTotal : 0.0;
-    const int smallest = horizontalHeader()->minimumSectionSize();
+    // A shared column that its share would make narrower than it needs keeps what it needs; the
+    // others share what is left.
+    double factor = 0.0;
+    for (bool clamped = true; clamped && !shared.isEmpty();) {
+        clamped = false;
+        int sharedTotal = 0;
+        for (int width : qAsConst(shared))
+            sharedTotal += width;
+        if (sharedTotal <= 0)
+            break;
+        factor = double(available - keptTotal) / sharedTotal;
+        for (auto column = shared.begin(); column != shared.end(); ++column) {
+            const int minimum = minimums.value(column.key());
+            if (int(column.value() * factor + 0.5) < minimum) {
+                widths[column.key()] = minimum;
+                keptTotal += minimum;
+                shared.erase(column);
+                clamped = true;
+                break;
+            }
+        }
+    }
+    for (auto column = shared.constBegin(); column != shared.constEnd(); ++column) {
+        if (column.value() > 0)
+            widths[column.key()] = qMax(minimums.value(column.key()),
+                                        int(column.value() * factor + 0.5));
+    }
     for (int column = 0; column < widths.size(); ++column) {
-        if (isColumnHidden(column))
-            continue;
-        if (!kept.contains(column) && sharedTotal > 0)
-            widths[column] = qMax(smallest, int(widths.at(column) * factor + 0.5));
-        setColumnWidth(column, widths.at(column));
+        if (!isColumnHidden(column))
+            setColumnWidth(column, widths.at(column));
     }
     return widths;
 }
@@ -316,9 +405,7 @@ void PLVTableView::fitColumns()
         const auto mode = columnWidthModes.constFind(column);
         if (mode != columnWidthModes.constEnd() && mode->first == PercentWidth)
             continue;
-        const int width = mode != columnWidthModes.constEnd() && mode->first == FixedWidth
-                              ? mode->second
-                              : header->minimumSectionSize();
+        const int width = modeWidth(column);
         setColumnWidth(column, width);
         available -= width;
     }
@@ -330,26 +417,49 @@ void PLVTableView::fitColumns()
     setPercentWidths(available);
 }
 
+int PLVTableView::modeWidth(int column) const
+{
+    const auto mode = columnWidthModes.constFind(column);
+    return mode != columnWidthModes.constEnd() && mode->first == FixedWidth
+               ? mode->second
+               : horizontalHeader()->minimumSectionSize();
+}
+
 // Each percent column gets its share of the width left to them, but not less than the header's
-// smallest section (or its header text, when set): what that adds, the other percent columns give
-// up in proportion. The fixed and minimum columns may take more than there is; then the percent
-// columns keep their widths.
+// smallest section and what it needs (its header text, its cells when shown in full): what that
+// adds, the other percent columns give up in proportion. With kept shares, a stretching last
+// column that is no percent column gives them what they lack, down to what it needs itself: it
+// only takes what is left. The fixed and minimum columns may take more than there is; then the
+// percent columns keep their widths.
 void PLVTableView::setPercentWidths(int left)
 {
-    if (left < 0)
-        return;
     QMap<int, int> minimums;
-    for (auto share = m_percentShares.constBegin(); share != m_percentShares.constEnd(); ++share)
+    int minimumTotal = 0;
+    for (auto share = m_percentShares.constBegin(); share != m_percentShares.constEnd(); ++share) {
         minimums.insert(share.key(),
-                        qMax(horizontalHeader()->minimumSectionSize(),
-                             m_percentColumnsFitHeaders ? neededColumnWidth(share.key()) : 0));
+                        qMax(horizontalHeader()->minimumSectionSize(), neededWidth(share.key())));
+        minimumTotal += minimums.value(share.key());
+    }
     double total = 0;
     for (double share : qAsConst(m_percentShares))
         total += share;
     if (total <= 0)
         return;
-    QMap<int, double> open = m_percentShares;
     int rest = static_cast<int>(left * total / 100.0);
+    const int last = m_keepPercentShares && horizontalHeader()->stretchLastSection()
+                         ? lastVisibleColumn()
+                         : -1;
+    if (last >= 0 && !m_percentShares.contains(last)) {
+        const int width = modeWidth(last);
+        const int spare =
+            width - qMax(horizontalHeader()->minimumSectionSize(), neededWidth(last));
+        const int given = qBound(0, minimumTotal - rest, qMax(0, spare));
+        setColumnWidth(last, width - given);
+        rest += given;
+    }
+    if (rest < 0)
+        return;
+    QMap<int, double> open = m_percentShares;
     bool clamped = true;
     while (clamped && !open.isEmpty()) {
         clamped = false;
@@ -394,10 +504,7 @@ void PLVTableView::fitPercentColumns()
             left -= columnWidth(column);
             continue;
         }
-        const auto mode = columnWidthModes.constFind(column);
-        left -= mode != columnWidthModes.constEnd() && mode->first == FixedWidth
-                    ? mode->second
-                    : header->minimumSectionSize();
+        left -= modeWidth(column);
     }
     const QScopedValueRollback<bool> fitting(m_fitting, true);
     setPercentWidths(left);
@@ -429,6 +536,11 @@ void PLVTableView::updateGeometries()
 {
     QTableView::updateGeometries();
     fitPercentColumns();
+    const int rowHeaderWidth = verticalHeader()->isHidden() ? 0 : verticalHeader()->width();
+    if (rowHeaderWidth != m_rowHeaderWidth) {
+        m_rowHeaderWidth = rowHeaderWidth;
+        emit rowHeaderWidthChanged();
+    }
 }
 
 void PLVTableView::storeColumnWidths()

@@ -47,6 +47,19 @@ public:
     // The width a column needs to show its header text, and a cell with that text, in full in
     // this view's fonts.
     int neededColumnWidth(int column, const QString& cellText = QString()) const;
+    // The field's cells are shown in full: the column is never made narrower than the widest
+    // of sample and the model's texts in it (no sample: the model's texts). Until the next
+    // model.
+    void setFieldShownInFull(const QString& field, const QString& sample = QString());
+    // What a column needs in this view's fonts: its header text and, for a field shown in full,
+    // its cells. The least width the fits of this view and of the dialogs give a column.
+    int neededWidth(int column) const;
+    // The width this view needs to give every shown column what it needs, beside its row
+    // numbers (as for a first row while there is none) and its vertical scroll bar.
+    int neededViewWidth() const;
+    // Widens every shown column that is narrower than it needs, as stored widths of another
+    // language or font may be; the table scrolls when they no longer fit.
+    void widenToNeededWidths();
     // A date as wide as any in the language's date format: the cell text for date columns.
     static QString widestDateText();
     // What the column of a date field needs for its header and a date of the language.
@@ -54,12 +67,11 @@ public:
     // The width a table view needs to show columns of this total width beside its row numbers
     // and its vertical scroll bar, as the fits of this class and of the dialogs share it out.
     static int viewWidthForColumns(const QTableView* view, int columnsWidth);
-    // When set, a percent column of a fit is never narrower than its header text; the other
-    // percent columns give up the room. Off by default.
-    void setPercentColumnsFitHeaders(bool fit) { m_percentColumnsFitHeaders = fit; }
     // Fits the visible columns into available pixels: a column of kept keeps its width of
     // widths but not less than its value in kept; the other columns share what is left in the
-    // proportion of their widths. Sets the widths and returns them; hidden columns as given.
+    // proportion of their widths. No column gets less than it needs (neededWidth); when they
+    // need more than there is, the table scrolls. Sets the widths and returns them; hidden
+    // columns as given.
     QList<int> fitColumnWidths(QList<int> widths, int available, const QMap<int, int>& kept);
     // Whether a column was resized since the last fit or model other than by the view itself
     // (a stretch of the last section, showing or hiding a column do not count).
@@ -91,6 +103,9 @@ public:
 
 signals:
     void mouseClickOnStatusColorField(QModelIndex index);
+    // The row numbers appeared, went or changed their width (a row more may add a digit): the
+    // columns have that much less or more room.
+    void rowHeaderWidthChanged();
     void signalAddButtonClicked();
     void signalDeleteButtonClicked();
     void signalCopyButtonClicked();
@@ -123,6 +138,9 @@ private:
     // The width the fit shares out: the view less its scroll bar, its row numbers and a margin.
     int availableWidth() const;
     int lastVisibleColumn() const;
+    // The width a fit gives a column that is no percent column: its fixed width or the
+    // header's smallest section.
+    int modeWidth(int column) const;
     void fitPercentColumns();
     void setPercentWidths(int left);
     void noteColumnResize(int column, int oldSize, int newSize);
@@ -148,7 +166,10 @@ private:
     QMap<int, double> m_percentShares;
     int m_sharesFittedTo = -1;
     bool m_keepPercentShares = false;
-    bool m_percentColumnsFitHeaders = false;
+    // Columns shown in full, with their sample cell texts.
+    QMap<int, QString> m_shownInFull;
+    // The row numbers' width as of the last layout.
+    int m_rowHeaderWidth = 0;
     // True while the view sets column widths itself.
     bool m_fitting = false;
     bool m_resizedSinceFit = false;

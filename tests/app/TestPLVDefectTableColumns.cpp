@@ -33,8 +33,13 @@ private slots:
     void numbersDatesAndHeadersAreShownInFull();
     void compactTableKeepsItsSharesWhenItsWidthChanges_data();
     void compactTableKeepsItsSharesWhenItsWidthChanges();
+    void widthsStoredInGermanShowTheTextsOfAnotherLanguage_data();
+    void widthsStoredInGermanShowTheTextsOfAnotherLanguage();
 
 private:
+    void setLanguage(const QString& language);
+    // Every shown header, number and date of the table in full.
+    void verifyTextsInFull();
     void startWindow(const QSize& size);
     void addDatedDefects(int count);
     int column(const char* field) const;
@@ -57,6 +62,42 @@ void TestPLVDefectTableColumns::cleanup()
         QCoreApplication::removeTranslator(m_translator.get());
     m_translator.reset();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void TestPLVDefectTableColumns::setLanguage(const QString& language)
+{
+    const QLocale locale(language);
+    QLocale::setDefault(locale);
+    if (locale.language() == QLocale::German)
+        return;
+    const QString name = language == "en_US"   ? "plv_usa"
+                         : language == "en_GB" ? "plv_en"
+                                               : "plv_es";
+    m_translator.reset(new QTranslator);
+    QVERIFY(m_translator->load(name, QCoreApplication::applicationDirPath()
+                                         + QStringLiteral("/../Translations")));
+    QCoreApplication::installTranslator(m_translator.get());
+}
+
+void TestPLVDefectTableColumns::verifyTextsInFull()
+{
+    PLVTableView* table = f->table();
+    QAbstractItemView* view = table;
+    for (int c = 0; c < f->defects()->columnCount(); ++c) {
+        if (table->isColumnHidden(c))
+            continue;
+        const QString field = f->defects()->record().fieldName(c);
+        const QString title = f->defects()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(headerTextFits(c), qPrintable(QStringLiteral("header %1: %2 wide")
+                                                   .arg(title)
+                                                   .arg(table->columnWidth(c))));
+        if (field == "number" || field.endsWith("date") || field.startsWith("deadline"))
+            QVERIFY2(view->sizeHintForColumn(c) <= table->columnWidth(c),
+                     qPrintable(QStringLiteral("%1: %2 needed, %3 given")
+                                    .arg(field)
+                                    .arg(view->sizeHintForColumn(c))
+                                    .arg(table->columnWidth(c))));
+    }
 }
 
 void TestPLVDefectTableColumns::startWindow(const QSize& size)
@@ -197,10 +238,11 @@ void TestPLVDefectTableColumns::compactTableKeepsItsSharesWhenItsWidthChanges_da
         << QSize(1013, 571) << "reopen" << QSize(1600, 1000) << 0.65;
     QTest::newRow("stored widths with a stretched last column")
         << QSize(1013, 571) << "stretched last column stored" << QSize(1600, 1000) << 0.65;
+    // Company keeps more than its header needs in the test's fonts.
     QTest::newRow("description widened by hand")
-        << QSize(1600, 1000) << "by hand" << QSize(1300, 800) << 0.8;
+        << QSize(1600, 1000) << "by hand" << QSize(1300, 800) << 0.75;
     QTest::newRow("description widened by hand, then reopened")
-        << QSize(1600, 1000) << "by hand, reopen" << QSize(1300, 800) << 0.8;
+        << QSize(1600, 1000) << "by hand, reopen" << QSize(1300, 800) << 0.75;
 }
 
 void TestPLVDefectTableColumns::compactTableKeepsItsSharesWhenItsWidthChanges()
@@ -278,6 +320,62 @@ void TestPLVDefectTableColumns::compactTableKeepsItsSharesWhenItsWidthChanges()
                             .arg(table->columnWidth(description))
                             .arg(table->columnWidth(company))));
     QVERIFY(!table->horizontalScrollBar()->isVisible());
+}
+
+void TestPLVDefectTableColumns::widthsStoredInGermanShowTheTextsOfAnotherLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    // The format the German run ended in, which the next run opens with.
+    QTest::addColumn<bool>("detailed");
+
+    for (const char* language : {"en_GB", "en_US", "es_ES"}) {
+        for (const QSize& size : {QSize(1013, 571), QSize(1600, 1000)}) {
+            for (bool detailed : {false, true}) {
+                const QString name =
+                    QStringLiteral("%1 %2x%3 %4")
+                        .arg(language)
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(detailed ? "opened detailed, switched to compact"
+                                      : "opened compact, switched to detailed");
+                QTest::newRow(qPrintable(name)) << language << size << detailed;
+            }
+        }
+    }
+}
+
+// Widths stored in German, then the program restarted in another language: both formats show
+// the longer headers in full, as opened and after a switch.
+void TestPLVDefectTableColumns::widthsStoredInGermanShowTheTextsOfAnotherLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    QFETCH(bool, detailed);
+
+    startWindow(size);
+    addDatedDefects(3);
+    // Both formats' widths stored as laid out in German, the last one left at the close.
+    switchFormat();
+    switchFormat();
+    if (detailed)
+        switchFormat();
+    QVERIFY(f->window()->closeProject(false));
+    QVERIFY(QSettings().contains(PLVTableView::DefectShortWidthsKey));
+    QVERIFY(QSettings().contains(PLVTableView::DefectLongWidthsKey));
+
+    // The restart in the other language: its headers, the widths stored in German.
+    setLanguage(language);
+    QVERIFY(f->window()->createProject());
+    addDatedDefects(3);
+    QTRY_VERIFY(!f->table()->fitColumnsPending);
+    QCOMPARE(f->window()->defectTableFormat() == PLVMainWindow::DefectTableDetailed, detailed);
+    QVERIFY(f->defects()->headerData(column("number"), Qt::Horizontal).toString() != "Nr.");
+    verifyTextsInFull();
+    if (QTest::currentTestFailed())
+        return;
+    switchFormat();
+    verifyTextsInFull();
 }
 
 PLV_REGISTER_TEST(TestPLVDefectTableColumns)

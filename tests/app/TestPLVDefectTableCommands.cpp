@@ -151,6 +151,10 @@ void TestPLVDefectTableCommands::formatSwitch()
 
 void TestPLVDefectTableCommands::formatSwitchStoresAndRestoresTheWidthsOfEachFormat()
 {
+    // Wide enough that the compact columns fit beside each other with their headers in full:
+    // the test's fonts are wider than a desktop's.
+    f->window()->resize(1600, 1000);
+    QTRY_COMPARE(f->window()->size(), QSize(1600, 1000));
     f->addDefect("Riss");
     QPushButton* button = f->window()->form().pbDefectTableDisplayFormat;
     PLVTableView* table = f->table();

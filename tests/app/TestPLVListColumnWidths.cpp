@@ -15,7 +15,12 @@
 #include "PLVTestRegistry.h"
 
 #include <QDate>
+#include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QSqlRecord>
+#include <QPushButton>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
@@ -37,10 +42,14 @@ private slots:
 
     void columnsShowTheirTextsInFull_data();
     void columnsShowTheirTextsInFull();
+    void firstRowLeavesEveryColumnInFull_data();
+    void firstRowLeavesEveryColumnInFull();
 
 private:
     void setLanguage(const QString& language);
     void addContents();
+    // The first row of the window's list (a photo of the defect, a plan, a company).
+    void addRowOf(const QString& window);
     QDialog* openDialog(const QString& window);
     static QTableView* tableOf(QDialog* dialog);
     static int columnOf(QTableView* view, const QString& field);
@@ -83,37 +92,52 @@ void TestPLVListColumnWidths::setLanguage(const QString& language)
     QCoreApplication::installTranslator(m_translator.get());
 }
 
-// The widest date of the year on a photo and a plan, a user status beside the default ones, a
-// company.
+// A defect with a photo, a plan, both dated the widest date of the year, a user status beside
+// the default ones, a company with postal code and phone numbers.
 void TestPLVListColumnWidths::addContents()
 {
     PLVProject* project = m_window->project();
-    const QDate widest(2028, 12, 28);
     const int row = project->appendDefect();
     QVERIFY(row >= 0);
     m_defectId = project->defectModel()->value(row, "id").toInt();
     QVERIFY(project->defectModel()->submitChanges(true));
-
-    const QString picture = m_dir.filePath("picture.jpg");
-    QVERIFY(PLVTestPictures::writeFile(picture,
-                                       PLVTestPictures::jpeg(PLVTestPictures::quarters({64, 48}))));
-    const int imageId = project->createImageFromFile(picture);
-    QVERIFY(imageId > 0);
-    QVERIFY(project->appendPhotoInfo(m_defectId, widest, "Foto", "Kommentar", imageId, -1) >= 0);
-    QVERIFY(project->photoInfoModel()->submitChanges());
-
-    const int planId = project->storePlanFromFile(picture, 64, false, 0);
-    QVERIFY(planId > 0);
-    QVERIFY(project->appendPlanInfo(planId, "EG", "a", widest) >= 0);
-    QVERIFY(project->planInfoModel()->submitChanges(true));
-
+    for (const char* window : {"photo list", "plan list", "company list"})
+        addRowOf(window);
     QVERIFY(project->appendStatus("Eigener", "#123456", 2, 0) >= 0);
     QVERIFY(project->statusModel()->submitChanges(true));
+}
 
+void TestPLVListColumnWidths::addRowOf(const QString& window)
+{
+    PLVProject* project = m_window->project();
+    const QDate widest(2028, 12, 28);
+    const QString picture = m_dir.filePath("picture.jpg");
+    if (!QFile::exists(picture))
+        QVERIFY(PLVTestPictures::writeFile(
+            picture, PLVTestPictures::jpeg(PLVTestPictures::quarters({64, 48}))));
+    if (window == "photo list") {
+        const int imageId = project->createImageFromFile(picture);
+        QVERIFY(imageId > 0);
+        QVERIFY(project->appendPhotoInfo(m_defectId, widest, "Foto", "Kommentar", imageId, -1)
+                >= 0);
+        QVERIFY(project->photoInfoModel()->submitChanges());
+        return;
+    }
+    if (window == "plan list") {
+        const int planId = project->storePlanFromFile(picture, 64, false, 0);
+        QVERIFY(planId > 0);
+        QVERIFY(project->appendPlanInfo(planId, "EG", "a", widest) >= 0);
+        QVERIFY(project->planInfoModel()->submitChanges(true));
+        return;
+    }
     PLVSqlTableModel* companies = project->companyModel();
     const int company = project->appendCompany("Maler");
     QVERIFY(company >= 0);
     companies->setValue(company, "company", "Falkmer Bau");
+    companies->setValue(company, "plz", "10115");
+    companies->setValue(company, "telephone", "030 12345678");
+    companies->setValue(company, "telefax", "030 12345679");
+    companies->setValue(company, "mobile", "0170 1234567");
     QVERIFY(companies->submitChanges(true));
 }
 
@@ -201,32 +225,39 @@ void TestPLVListColumnWidths::columnsShowTheirTextsInFull_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
-    // The columns to check; none: every shown column's header.
+    // The columns whose header is checked; none: every shown column's.
     QTest::addColumn<QStringList>("fields");
-    QTest::addColumn<bool>("contents");
-    QTest::addColumn<bool>("smallest");
+    // The columns whose cells are checked too.
+    QTest::addColumn<QStringList>("contents");
+    // "opened", "opened wide, made smallest", or "widths stored in German": the list's widths
+    // as the dialog stored them in a German run before.
+    QTest::addColumn<QString>("how");
 
     struct Case
     {
         const char* window;
         QStringList fields;
-        bool contents;
+        QStringList contents;
+        // The dialog stores its widths.
+        bool stores;
     };
+    const QString completionField = QString::number(PLVCompleterModel::FieldColumn);
     const QList<Case> cases = {
-        {"photo list", {"date"}, true},
-        {"plan list", {"date"}, true},
-        {"status list", {"status", "type"}, true},
-        {"company list", {}, false},
-        {"completion lists", {QString::number(PLVCompleterModel::FieldColumn)}, true},
-        {"company import", {"last"}, true}};
+        {"photo list", {}, {"date"}, true},
+        {"plan list", {}, {"date"}, true},
+        {"status list", {"status", "type"}, {"status", "type"}, true},
+        {"company list", {}, {"plz", "telephone", "telefax", "mobile"}, true},
+        {"completion lists", {completionField}, {completionField}, false},
+        {"company import", {"last"}, {"last"}, false}};
     for (const char* language : {"de_DE", "en_GB", "en_US", "es_ES"}) {
         for (const Case& c : cases) {
-            for (bool smallest : {false, true}) {
-                const QString name = QStringLiteral("%1 %2 %3")
-                                         .arg(language, c.window,
-                                              smallest ? "opened wide, made smallest" : "opened");
+            for (const char* how : {"opened", "opened wide, made smallest",
+                                    "widths stored in German"}) {
+                if (!c.stores && QLatin1String(how) == QLatin1String("widths stored in German"))
+                    continue;
+                const QString name = QStringLiteral("%1 %2 %3").arg(language, c.window, how);
                 QTest::newRow(qPrintable(name))
-                    << language << c.window << c.fields << c.contents << smallest;
+                    << language << c.window << c.fields << c.contents << QString(how);
             }
         }
     }
@@ -237,11 +268,40 @@ void TestPLVListColumnWidths::columnsShowTheirTextsInFull()
     QFETCH(QString, language);
     QFETCH(QString, window);
     QFETCH(QStringList, fields);
-    QFETCH(bool, contents);
-    QFETCH(bool, smallest);
+    QFETCH(QStringList, contents);
+    QFETCH(QString, how);
+    const bool smallest = how == "opened wide, made smallest";
+
+    QMap<QString, QVariant> stored;
+    if (how == "widths stored in German") {
+        // Opened in German and closed by its button, which stores the list's widths.
+        m_window.reset(new PLVTestMainWindow);
+        addContents();
+        m_dialog.reset(openDialog(window));
+        QVERIFY(m_dialog);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        auto* german = qobject_cast<PLVTableView*>(tableOf(m_dialog.get()));
+        QVERIFY(german);
+        QTRY_VERIFY(german->paintedOnce() && !german->fitColumnsPending);
+        auto* close = m_dialog->findChild<QPushButton*>("pbClose");
+        if (!close)
+            close = m_dialog->findChild<QPushButton*>("pbCancel");
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY(!m_dialog->isVisible());
+        QSettings settings;
+        QVERIFY(settings.contains(german->columnWidthsKey()));
+        for (const QString& key : settings.allKeys())
+            stored.insert(key, settings.value(key));
+        m_dialog.reset();
+        m_window.reset();
+    }
 
     setLanguage(language);
     m_window.reset(new PLVTestMainWindow);
+    for (auto value = stored.constBegin(); value != stored.constEnd(); ++value)
+        QSettings().setValue(value.key(), value.value());
     addContents();
     m_dialog.reset(openDialog(window));
     QVERIFY(m_dialog);
@@ -271,20 +331,104 @@ void TestPLVListColumnWidths::columnsShowTheirTextsInFull()
         if (!view->isColumnHidden(column))
             columns << column;
     }
+    QList<int> contentColumns;
+    for (const QString& field : qAsConst(contents))
+        contentColumns << columnOf(view, field);
     QAbstractItemView* items = view;
-    for (int column : qAsConst(columns)) {
+    for (int column : qAsConst(columns) + contentColumns) {
         QVERIFY(column >= 0);
         const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
         QTRY_VERIFY2(headerTextFits(view, column),
                      qPrintable(QStringLiteral("header %1: %2 wide").arg(title).arg(
                          view->columnWidth(column))));
-        if (contents)
+        if (contentColumns.contains(column))
             QTRY_VERIFY2(items->sizeHintForColumn(column) <= view->columnWidth(column),
                          qPrintable(QStringLiteral("%1: %2 needed, %3 given")
                                         .arg(title)
                                         .arg(items->sizeHintForColumn(column))
                                         .arg(view->columnWidth(column))));
     }
+}
+
+void TestPLVListColumnWidths::firstRowLeavesEveryColumnInFull_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    // The columns whose cells are checked too.
+    QTest::addColumn<QStringList>("contents");
+    // The list has room for all its columns: they must stay in view, not scroll.
+    QTest::addColumn<bool>("inView");
+
+    for (const char* language : {"de_DE", "en_GB", "en_US", "es_ES"}) {
+        const QString prefix = QLatin1String(language) + QLatin1Char(' ');
+        QTest::newRow(qPrintable(prefix + "photo list"))
+            << language << "photo list" << QStringList{"date"} << true;
+        QTest::newRow(qPrintable(prefix + "plan list"))
+            << language << "plan list" << QStringList{"date"} << true;
+        QTest::newRow(qPrintable(prefix + "company list"))
+            << language << "company list" << QStringList{"plz", "telephone", "telefax", "mobile"}
+            << false;
+    }
+}
+
+// An empty list gets its first row while the dialog is open: the row numbers appear and take
+// their room from the columns, which must still show their headers and dates in full.
+void TestPLVListColumnWidths::firstRowLeavesEveryColumnInFull()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    QFETCH(QStringList, contents);
+    QFETCH(bool, inView);
+
+    setLanguage(language);
+    m_window.reset(new PLVTestMainWindow);
+    PLVProject* project = m_window->project();
+    const int row = project->appendDefect();
+    QVERIFY(row >= 0);
+    m_defectId = project->defectModel()->value(row, "id").toInt();
+    QVERIFY(project->defectModel()->submitChanges(true));
+    m_dialog.reset(openDialog(window));
+    QVERIFY(m_dialog);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    auto* view = qobject_cast<PLVTableView*>(tableOf(m_dialog.get()));
+    QVERIFY(view);
+    QTRY_VERIFY(view->paintedOnce() && !view->fitColumnsPending);
+    QCOMPARE(view->model()->rowCount(), 0);
+    QVERIFY(view->verticalHeader()->isHidden());
+
+    addRowOf(window);
+    QTRY_COMPARE(view->model()->rowCount(), 1);
+    QTRY_VERIFY(view->verticalHeader()->isVisible());
+    QCoreApplication::processEvents();
+
+    QAbstractItemView* items = view;
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        if (view->isColumnHidden(column))
+            continue;
+        const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
+        QTRY_VERIFY2(headerTextFits(view, column),
+                     qPrintable(QStringLiteral("header %1: %2 wide")
+                                    .arg(title)
+                                    .arg(view->columnWidth(column))));
+        const QString field = view->projectTableModel()->record().fieldName(column);
+        if (contents.contains(field))
+            QTRY_VERIFY2(items->sizeHintForColumn(column) <= view->columnWidth(column),
+                         qPrintable(QStringLiteral("%1: %2 needed, %3 given")
+                                        .arg(title)
+                                        .arg(items->sizeHintForColumn(column))
+                                        .arg(view->columnWidth(column))));
+        if (inView)
+            QTRY_VERIFY2(view->columnViewportPosition(column) + view->columnWidth(column)
+                             <= view->viewport()->width(),
+                         qPrintable(QStringLiteral("%1 ends at %2 of %3")
+                                        .arg(title)
+                                        .arg(view->columnViewportPosition(column)
+                                             + view->columnWidth(column))
+                                        .arg(view->viewport()->width())));
+    }
+    if (inView)
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
 }
 
 PLV_REGISTER_TEST(TestPLVListColumnWidths)

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
 #include <QWheelEvent>
 
 #include <memory>
@@ -40,11 +41,14 @@ private slots:
     void openedProjectShowsItsTableFirstThenThePlanOfTheFirstRow();
     void saveShowsThePictureAgainAndReadsTheMarkersAgain_data();
     void saveShowsThePictureAgainAndReadsTheMarkersAgain();
+    void noPlanHintFitsTheViewAfterTheWindowIsResized_data();
+    void noPlanHintFitsTheViewAfterTheWindowIsResized();
 
 private:
     PLVPlanGraphicsScene* scene() const { return f->planView()->planScene(); }
 
     std::unique_ptr<PLVDefectWindowFixture> f;
+    std::unique_ptr<QTranslator> m_translator;
     // Two defects on a plan 600 pixels high, one on a plan 6000 pixels high, one without plan
     // and one whose plan was deleted.
     int m_low1 = 0;
@@ -77,6 +81,10 @@ void TestPLVPlanViewDisplay::init()
 void TestPLVPlanViewDisplay::cleanup()
 {
     f.reset();
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator.reset();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
 void TestPLVPlanViewDisplay::rowChangeShowsThePlanOfTheDefect_data()
@@ -269,6 +277,81 @@ void TestPLVPlanViewDisplay::saveShowsThePictureAgainAndReadsTheMarkersAgain()
     f->window()->showPlanOfDefect(f->table()->currentIndex().row());
     QVERIFY(!f->planView()->planPixmap().isNull());
     QVERIFY(f->planView()->planPixmap().cacheKey() != picture);
+}
+
+void TestPLVPlanViewDisplay::noPlanHintFitsTheViewAfterTheWindowIsResized_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QSize>("then");
+    QTest::addColumn<bool>("detailed");
+
+    for (const char* language : {"de_DE", "en_GB", "en_US", "es_ES"}) {
+        const QString prefix = QLatin1String(language) + QLatin1Char(' ');
+        QTest::newRow(qPrintable(prefix + "1600x1000 made 1013x571"))
+            << language << QSize(1600, 1000) << QSize(1013, 571) << false;
+        QTest::newRow(qPrintable(prefix + "1013x571 made 900x500"))
+            << language << QSize(1013, 571) << QSize(900, 500) << false;
+        QTest::newRow(qPrintable(prefix + "1600x1000 made 1013x571, detailed"))
+            << language << QSize(1600, 1000) << QSize(1013, 571) << true;
+        QTest::newRow(qPrintable(prefix + "1013x571 made 1600x1000"))
+            << language << QSize(1013, 571) << QSize(1600, 1000) << false;
+    }
+}
+
+// A defect with a plan, then one without, then the window resized: the hint fills the view as
+// it does when shown, without scroll bars (the empty scene is still as large as the plan was)
+// and with its whole text.
+void TestPLVPlanViewDisplay::noPlanHintFitsTheViewAfterTheWindowIsResized()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, first);
+    QFETCH(QSize, then);
+    QFETCH(bool, detailed);
+
+    // The hint's text is that of the window's language.
+    f.reset();
+    const QLocale locale(language);
+    QLocale::setDefault(locale);
+    if (locale.language() != QLocale::German) {
+        const QString name = language == "en_US"   ? "plv_usa"
+                             : language == "en_GB" ? "plv_en"
+                                                   : "plv_es";
+        m_translator.reset(new QTranslator);
+        QVERIFY(m_translator->load(name, QCoreApplication::applicationDirPath()
+                                             + QStringLiteral("/../Translations")));
+        QCoreApplication::installTranslator(m_translator.get());
+    }
+    f.reset(new PLVDefectWindowFixture);
+    int planId = 0;
+    const int planInfoId = f->addPlan(QSize(800, 600), &planId);
+    const int onPlan = f->addDefect("Riss", planInfoId, planId);
+    const int withoutPlan = f->addDefect("Tür klemmt");
+    QVERIFY(onPlan > 0 && withoutPlan > 0);
+    f->window()->resize(first);
+    QTRY_COMPARE(f->window()->size(), first);
+    if (detailed)
+        QTest::mouseClick(f->window()->form().pbDefectTableDisplayFormat, Qt::LeftButton);
+    f->selectDefect(onPlan);
+    f->selectDefect(withoutPlan);
+    QLabel* hint = f->noPlanHint();
+    QVERIFY(hint->isVisible());
+
+    f->window()->resize(then);
+    QTRY_COMPARE(f->window()->size(), then);
+    PLVPlanGraphicsView* view = f->planView();
+    QTRY_COMPARE(view->width(), view->maximumWidth());
+    QCoreApplication::processEvents();
+
+    QVERIFY(hint->isVisible());
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    QVERIFY(!view->verticalScrollBar()->isVisible());
+    QCOMPARE(hint->size(), view->size() - QSize(4, 4));
+    QCOMPARE(hint->pos(), QPoint(2, 2));
+    QVERIFY2(hint->heightForWidth(hint->width()) <= hint->height(),
+             qPrintable(QStringLiteral("%1 high needed, %2 high")
+                            .arg(hint->heightForWidth(hint->width()))
+                            .arg(hint->height())));
 }
 
 PLV_REGISTER_TEST(TestPLVPlanViewDisplay)

@@ -7,16 +7,21 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <unistd.h>
+
+#include <memory>
 
 // The print engine, read back from the PDFs it writes: page counts and numbers, the three rows
 // of a defect, the page frame with logos, thumbnails continuing, the PDF file's name and
@@ -47,6 +52,7 @@ private slots:
     void pdfFolderIsRemembered();
     void unwritablePdfIsReportedAndNotOpened();
     void previewCountsThePagesOfThePdfAndFollowsLandscape();
+    void previewOpensWithItsWholeToolBar();
     void cancelledPrintDialogPrintsNothing();
     void printDialogPrintsTheChosenPages_data();
     void printDialogPrintsTheChosenPages();
@@ -607,6 +613,45 @@ void TestPLVPrintDefects::previewCountsThePagesOfThePdfAndFollowsLandscape()
     QCOMPARE(repainted, portrait);
     QVERIFY2(landscape > portrait, qPrintable(QString::number(landscape)));
     QVERIFY(m_fixture.urls.urls.size() == 1);
+}
+
+// The preview opens wide enough for every button of its tool bar (none behind the extension
+// button), and within the screen.
+void TestPLVPrintDefects::previewOpensWithItsWholeToolBar()
+{
+    addNumberedDefects(2);
+    struct Seen
+    {
+        bool shown = false;
+        bool extensionVisible = true;
+        QSize size;
+        QSize toolBarNeeds;
+    };
+    const auto seen = std::make_shared<Seen>();
+    plvWhenModalShown(
+        "QPrintPreviewDialog",
+        [seen](QWidget* preview) {
+            seen->shown = true;
+            seen->size = preview->size();
+            if (auto* toolBar = preview->findChild<QToolBar*>()) {
+                seen->toolBarNeeds = toolBar->sizeHint();
+                auto* extension = toolBar->findChild<QWidget*>("qt_toolbar_ext_button");
+                seen->extensionVisible = extension && extension->isVisible();
+            }
+            preview->close();
+        },
+        60000);
+    PLVPrintDefects engine(m_fixture.project(), nullptr);
+    engine.print(PLVPrintDefects::OutputPreview, m_fixture.allRows(),
+                 PLVPrintDefects::ListCompact, false, false, false);
+    QVERIFY(seen->shown);
+    QVERIFY2(!seen->extensionVisible,
+             qPrintable(QStringLiteral("%1 wide, the tool bar needs %2")
+                            .arg(seen->size.width())
+                            .arg(seen->toolBarNeeds.width())));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(seen->size.width() <= screen.width());
+    QVERIFY(seen->size.height() <= screen.height());
 }
 
 void TestPLVPrintDefects::cancelledPrintDialogPrintsNothing()
