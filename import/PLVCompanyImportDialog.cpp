@@ -5,8 +5,10 @@
 #include "PLVHeaderView.h"
 #include "PLVTooltips.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTextCodec>
 
 namespace {
@@ -121,6 +123,16 @@ QList<QStringList> PLVCompanyImportDialog::parseRecords(const QString& text, QCh
     return records;
 }
 
+QString PLVCompanyImportDialog::previewText(const QString& field)
+{
+    if (field.size() <= PreviewLength)
+        return field;
+    int length = PreviewLength;
+    if (field.at(length - 1).isHighSurrogate())
+        --length;
+    return field.left(length) + QChar(0x2026);
+}
+
 PLVCompanyImportDialog::PLVCompanyImportDialog(PLVProject* project, QString fileName,
                                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -155,6 +167,12 @@ PLVCompanyImportDialog::PLVCompanyImportDialog(PLVProject* project, QString file
     connect(ui.pbNext, &QPushButton::clicked, this, &PLVCompanyImportDialog::slot_pbNext_clicked);
     connect(ui.pbCancel, &QPushButton::clicked, this,
             &PLVCompanyImportDialog::slot_pbCancel_clicked);
+    // The columns are sized by hand, as they come into view (see fitShownColumns).
+    ui.tableWidgetPreview->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Connected after the view's own connection: the columns shown have changed when it runs.
+    connect(ui.tableWidgetPreview->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &PLVCompanyImportDialog::fitShownColumns);
+    ui.tableWidgetPreview->viewport()->installEventFilter(this);
 
     ReadResult result = ReadOk;
     fileText = readFile(this->fileName, codecName, &result);
@@ -184,7 +202,7 @@ void PLVCompanyImportDialog::fillPreview()
     for (int row = 0; row < rows.size(); ++row) {
         const QStringList& record = rows.at(row);
         for (int column = 0; column < record.size(); ++column) {
-            auto* item = new QTableWidgetItem(record.at(column));
+            auto* item = new QTableWidgetItem(previewText(record.at(column)));
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             ui.tableWidgetPreview->setItem(row, column, item);
         }
@@ -199,12 +217,11 @@ void PLVCompanyImportDialog::updatePreview()
     for (const QStringList& record : rows)
         columnCount = qMax(columnCount, record.size());
 
-    QHeaderView* header = ui.tableWidgetPreview->horizontalHeader();
     ui.tableWidgetPreview->clear();
-    header->setSectionResizeMode(QHeaderView::Fixed);
     tableSize();
     fillPreview();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    fittedColumns = QBitArray(columnCount);
+    fitShownColumns();
     // The spin box keeps its minimum of 1 also for a file without records.
     ui.spinBoxFirstRow->setMaximum(qMax(1, rows.size()));
 
@@ -217,6 +234,39 @@ void PLVCompanyImportDialog::updatePreview()
                                  .arg(openQuote.record + 1)
                                  .arg(openQuote.line));
     }
+}
+
+void PLVCompanyImportDialog::fitShownColumns()
+{
+    QTableWidget* table = ui.tableWidgetPreview;
+    if (columnCount <= 0 || fittedColumns.size() != columnCount)
+        return;
+    // A fitted column may be narrower than before and bring further columns into view.
+    bool fitted = true;
+    while (fitted) {
+        fitted = false;
+        int first = table->columnAt(0);
+        int last = table->columnAt(table->viewport()->width() - 1);
+        if (first < 0)
+            first = 0;
+        if (last < 0)
+            last = columnCount - 1;
+        for (int column = first; column <= last; ++column) {
+            if (fittedColumns.testBit(column))
+                continue;
+            fittedColumns.setBit(column);
+            table->resizeColumnToContents(column);
+            fitted = true;
+        }
+    }
+}
+
+bool PLVCompanyImportDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.tableWidgetPreview->viewport()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fitShownColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 void PLVCompanyImportDialog::setSeparator(QChar newSeparator, bool otherEnabled)

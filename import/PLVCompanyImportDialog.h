@@ -2,6 +2,7 @@
 
 #include "ui_PLVCompanyImportDialog.h"
 
+#include <QBitArray>
 #include <QByteArray>
 #include <QDialog>
 #include <QList>
@@ -40,10 +41,20 @@ public:
     // The encoding behind an entry of the encoding box: 1 "Apple" is UTF-8, every other entry
     // the Windows code page.
     static QByteArray codecForIndex(int index);
+    // A field as the tables of the import show it: one longer than PreviewLength characters
+    // (far more than any company field holds) is cut there and ends in "…", since measuring and
+    // drawing a text of hundreds of kilobytes, as a file read with the wrong separator gives,
+    // would hold the window up at every repaint.
+    static const int PreviewLength = 1000;
+    static QString previewText(const QString& field);
 
     PLVCompanyImportDialog(PLVProject* project, QString fileName, QWidget* parent = nullptr);
 
     void setTooltips();
+
+protected:
+    // The preview's columns are fitted as the table is resized.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void slot_rbComma_clicked();
@@ -60,6 +71,9 @@ private:
     void updatePreview();
     void tableSize();
     void fillPreview();
+    // Fits the columns shown to their contents, each once per filling: a record may have tens
+    // of thousands of fields, and fitting them all would take seconds.
+    void fitShownColumns();
     void showReadError(ReadResult result, QWidget* parent);
 
     Ui::PLVCompanyImportDialogClass ui;
@@ -70,6 +84,7 @@ private:
     QString fileText;
     QList<QStringList> rows;
     int columnCount = 0;
+    QBitArray fittedColumns;
     // A quote left open is reported once per reading of the file.
     bool openQuoteReported = false;
 };

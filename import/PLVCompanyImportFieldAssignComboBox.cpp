@@ -3,7 +3,6 @@
 #include "PLVCompanyImportFieldAssignDialog.h"
 
 #include <QFocusEvent>
-#include <QTableWidget>
 #include <QWheelEvent>
 
 const char* const PLVCompanyImportFieldAssignComboBox::StyleUsed = "QComboBox{color:blue;}";
@@ -39,18 +38,8 @@ void PLVCompanyImportFieldAssignComboBox::focusOutEvent(QFocusEvent* event)
     if (m_dialog && m_table) {
         const int target = currentIndex();
         if (target > 0) {
-            // The choice made last wins; another box holding the same target loses it.
-            const int ownRow = property("row").toInt();
-            for (int row = 0; row < m_table->rowCount(); ++row) {
-                auto* other =
-                    qobject_cast<PLVCompanyImportFieldAssignComboBox*>(m_table->cellWidget(row, 1));
-                if (!other || other == this || other->property("row").toInt() == ownRow)
-                    continue;
-                if (other->currentIndex() == target) {
-                    other->setCurrentIndex(0);
-                    other->clearEditText();
-                }
-            }
+            // The choice made last wins; another position holding the same target loses it.
+            m_dialog->releaseTarget(property("row").toInt(), target);
             m_dialog->updateUsedTargets();
             m_dialog->updateTargetColors();
             setStyleSheet(QLatin1String(StyleFree));

@@ -1,5 +1,6 @@
 #include "PLVCompanyImportFieldAssignDialog.h"
 
+#include "PLVCompanyImportDialog.h"
 #include "PLVCompanyImportFieldAssignComboBox.h"
 #include "PLVCompanyImportWriter.h"
 #include "PLVGlobals.h"
@@ -9,8 +10,11 @@
 #include "PLVTooltips.h"
 #include "PLVWaitCursor.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
 
 namespace {
 
@@ -74,13 +78,16 @@ PLVCompanyImportFieldAssignDialog::PLVCompanyImportFieldAssignDialog(PLVProject*
       records(std::move(records)),
       columnCount(columnCount),
       firstRow(qMax(0, firstRow)),
-      recordLabelFormat(tr("Angezeigter Datensatz der Import-Datei: %1"))
+      recordLabelFormat(tr("Angezeigter Datensatz der Import-Datei: %1")),
+      targets(qMax(0, columnCount), 0)
 {
     ui.setupUi(this);
     ui.pbFirstRecord->setText(QStringLiteral("|<<"));
     ui.pbPrevRecord->setText(QStringLiteral("<"));
     ui.pbNextRecord->setText(QStringLiteral(">"));
 
+    for (int target = 1; target < TargetCount; ++target)
+        usedTargets.insert(target, false);
     ui.twAssignTable->setRowCount(columnCount);
     ui.twAssignTable->setColumnCount(2);
     showRecord(0);
@@ -107,20 +114,32 @@ PLVCompanyImportFieldAssignDialog::PLVCompanyImportFieldAssignDialog(PLVProject*
             &PLVCompanyImportFieldAssignDialog::slot_pbCancel_clicked);
     connect(ui.pbImport, &QPushButton::clicked, this,
             &PLVCompanyImportFieldAssignDialog::slot_pbImport_clicked);
+    // Connected after the view's own connection: the rows shown have changed when it runs.
+    connect(ui.twAssignTable->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &PLVCompanyImportFieldAssignDialog::createComboBoxes);
+    ui.twAssignTable->viewport()->installEventFilter(this);
+    focusConnection = connect(qApp, &QApplication::focusChanged, this,
+                              [this](QWidget*, QWidget* now) { scrollToFocus(now); });
 
-    for (int target = 1; target < TargetCount; ++target)
-        usedTargets.insert(target, false);
     setTooltips();
 }
 
 PLVCompanyImportFieldAssignDialog::~PLVCompanyImportFieldAssignDialog()
 {
+    // The base class hides the dialog, which moves the focus, when this part is gone.
+    disconnect(focusConnection);
+    ui.twAssignTable->viewport()->removeEventFilter(this);
     // The boxes outlive this part of the dialog and lose the focus when it is hidden.
-    for (int row = 0; row < ui.twAssignTable->rowCount(); ++row) {
-        if (auto* box = qobject_cast<PLVCompanyImportFieldAssignComboBox*>(
-                ui.twAssignTable->cellWidget(row, 1)))
-            box->detach();
-    }
+    for (PLVCompanyImportFieldAssignComboBox* box : qAsConst(comboBoxes))
+        box->detach();
+}
+
+bool PLVCompanyImportFieldAssignDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui.twAssignTable->viewport()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        createComboBoxes();
+    return QDialog::eventFilter(watched, event);
 }
 
 QString PLVCompanyImportFieldAssignDialog::targetText(int target) const
@@ -130,18 +149,71 @@ QString PLVCompanyImportFieldAssignDialog::targetText(int target) const
 
 void PLVCompanyImportFieldAssignDialog::createComboBoxes()
 {
-    for (int row = 0; row < columnCount; ++row) {
-        auto* box = new PLVCompanyImportFieldAssignComboBox(this, ui.twAssignTable);
-        for (int target = 0; target < TargetCount; ++target)
-            box->addItem(targetText(target));
-        box->setProperty("row", row);
-        // Editable with a read-only edit, so that an unassigned position shows an empty box.
-        box->setEditable(true);
-        box->lineEdit()->setReadOnly(true);
-        box->setMaxVisibleItems(12);
-        box->setCurrentIndex(0);
+    QTableWidget* table = ui.twAssignTable;
+    if (columnCount <= 0)
+        return;
+    int first = table->rowAt(0);
+    int last = table->rowAt(table->viewport()->height() - 1);
+    if (first < 0)
+        first = 0;
+    if (last < 0)
+        last = columnCount - 1;
+    first = qMax(0, first - 1);
+    last = qMin(columnCount - 1, last + 1);
+
+    QWidget* focus = QApplication::focusWidget();
+    for (auto it = comboBoxes.begin(); it != comboBoxes.end();) {
+        PLVCompanyImportFieldAssignComboBox* box = it.value();
+        const bool shown = it.key() >= first && it.key() <= last;
+        if (shown || (focus && (focus == box || box->isAncestorOf(focus)))
+            || box->view()->isVisible()) {
+            ++it;
+            continue;
+        }
+        box->detach();
+        table->removeCellWidget(it.key(), 1);
+        it = comboBoxes.erase(it);
+    }
+    PLVCompanyImportFieldAssignComboBox* previous = nullptr;
+    for (int row = first; row <= last; ++row) {
+        PLVCompanyImportFieldAssignComboBox* box = comboBoxes.value(row);
+        if (!box)
+            box = createComboBox(row);
+        // Tab goes from row to row.
+        if (previous)
+            setTabOrder(previous, box);
+        previous = box;
+    }
+}
+
+PLVCompanyImportFieldAssignComboBox* PLVCompanyImportFieldAssignDialog::createComboBox(int row)
+{
+    auto* box = new PLVCompanyImportFieldAssignComboBox(this, ui.twAssignTable);
+    for (int target = 0; target < TargetCount; ++target)
+        box->addItem(targetText(target));
+    box->setProperty("row", row);
+    // Editable with a read-only edit, so that an unassigned position shows an empty box.
+    box->setEditable(true);
+    box->lineEdit()->setReadOnly(true);
+    box->setMaxVisibleItems(12);
+    box->setCurrentIndex(targets.at(row));
+    if (targets.at(row) == 0)
         box->clearEditText();
-        ui.twAssignTable->setCellWidget(row, 1, box);
+    setTargetColors(box);
+    connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this, row](int index) { targets[row] = qMax(0, index); });
+    ui.twAssignTable->setCellWidget(row, 1, box);
+    comboBoxes.insert(row, box);
+    return box;
+}
+
+void PLVCompanyImportFieldAssignDialog::scrollToFocus(QWidget* now)
+{
+    for (auto it = comboBoxes.constBegin(); now && it != comboBoxes.constEnd(); ++it) {
+        if (it.value() == now || it.value()->isAncestorOf(now)) {
+            ui.twAssignTable->scrollTo(ui.twAssignTable->model()->index(it.key(), 1));
+            return;
+        }
     }
 }
 
@@ -150,7 +222,8 @@ void PLVCompanyImportFieldAssignDialog::showRecord(int index)
     const QStringList record = records.value(index);
     for (int row = 0; row < columnCount; ++row) {
         if (row < record.size()) {
-            auto* item = new QTableWidgetItem(record.at(row));
+            auto* item =
+                new QTableWidgetItem(PLVCompanyImportDialog::previewText(record.at(row)));
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             ui.twAssignTable->setItem(row, 0, item);
         } else {
@@ -194,32 +267,45 @@ void PLVCompanyImportFieldAssignDialog::updateUsedTargets()
 {
     for (int target = 1; target < TargetCount; ++target)
         usedTargets[target] = false;
-    for (int row = 0; row < ui.twAssignTable->rowCount(); ++row) {
-        auto* box = qobject_cast<QComboBox*>(ui.twAssignTable->cellWidget(row, 1));
-        if (box && box->currentIndex() >= 1 && box->currentIndex() < TargetCount)
-            usedTargets[box->currentIndex()] = true;
+    for (int target : qAsConst(targets)) {
+        if (target >= 1 && target < TargetCount)
+            usedTargets[target] = true;
     }
 }
 
 void PLVCompanyImportFieldAssignDialog::updateTargetColors()
 {
-    for (int row = 0; row < ui.twAssignTable->rowCount(); ++row) {
-        auto* box = qobject_cast<QComboBox*>(ui.twAssignTable->cellWidget(row, 1));
-        if (!box)
+    for (PLVCompanyImportFieldAssignComboBox* box : qAsConst(comboBoxes))
+        setTargetColors(box);
+}
+
+void PLVCompanyImportFieldAssignDialog::setTargetColors(PLVCompanyImportFieldAssignComboBox* box)
+    const
+{
+    for (int target = 1; target < TargetCount; ++target)
+        box->setItemData(target, QColor(isTargetUsed(target) ? Qt::blue : Qt::black),
+                         Qt::ForegroundRole);
+}
+
+void PLVCompanyImportFieldAssignDialog::releaseTarget(int row, int target)
+{
+    for (int other = 0; other < targets.size(); ++other) {
+        if (other == row || targets.at(other) != target)
             continue;
-        for (int target = 1; target < TargetCount; ++target)
-            box->setItemData(target, QColor(isTargetUsed(target) ? Qt::blue : Qt::black),
-                             Qt::ForegroundRole);
+        targets[other] = 0;
+        if (PLVCompanyImportFieldAssignComboBox* box = comboBoxes.value(other)) {
+            box->setCurrentIndex(0);
+            box->clearEditText();
+        }
     }
 }
 
 void PLVCompanyImportFieldAssignDialog::slot_pbImport_clicked()
 {
     QMap<int, int> positionOfTarget;
-    for (int row = 0; row < ui.twAssignTable->rowCount(); ++row) {
-        auto* box = qobject_cast<QComboBox*>(ui.twAssignTable->cellWidget(row, 1));
-        if (box && box->currentIndex() >= 1)
-            positionOfTarget.insert(box->currentIndex(), row);
+    for (int row = 0; row < targets.size(); ++row) {
+        if (targets.at(row) >= 1)
+            positionOfTarget.insert(targets.at(row), row);
     }
     if (positionOfTarget.isEmpty()) {
         QMessageBox::information(this, tr("fehlerhafte Zuordnung der Felder"),

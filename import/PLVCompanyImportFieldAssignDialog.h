@@ -6,13 +6,19 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <QVector>
 
+class PLVCompanyImportFieldAssignComboBox;
 class PLVProject;
 
 // Second step of the address-file import: the user assigns each field position of the file to
 // a company field, then every record from the first one to import on becomes a new company of
 // the open project. Works on the project's shared company model (not owned); the records are a
 // private copy. Built on the stack and run modally; GUI thread only.
+// A record may have tens of thousands of fields (a file whose lines end in carriage returns
+// alone is one record): the choices are kept per position, and combo boxes exist only for the
+// rows shown (one more above and below, so that the focus can move on) and for the box that
+// has the focus.
 class PLVCompanyImportFieldAssignDialog : public QDialog
 {
     Q_OBJECT
@@ -34,7 +40,13 @@ public:
     bool isTargetUsed(int target) const { return usedTargets.value(target, false); }
     void updateUsedTargets();
     void updateTargetColors();
+    // Takes target from every position but row (their boxes are emptied).
+    void releaseTarget(int row, int target);
     void setTooltips();
+
+protected:
+    // The boxes follow the rows shown as the table is resized.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void slot_pbFirstRecord_clicked();
@@ -44,7 +56,12 @@ private slots:
     void slot_pbImport_clicked();
 
 private:
+    // Creates the boxes of the rows shown and drops those of rows scrolled away.
     void createComboBoxes();
+    PLVCompanyImportFieldAssignComboBox* createComboBox(int row);
+    void setTargetColors(PLVCompanyImportFieldAssignComboBox* box) const;
+    // Keeps the box with the focus in view, and with it the boxes around it.
+    void scrollToFocus(QWidget* now);
     void showRecord(int index);
     void showRecordLabel();
     QString targetText(int target) const;
@@ -57,4 +74,9 @@ private:
     int currentRecord = 0;
     QString recordLabelFormat;
     QMap<int, bool> usedTargets;
+    // The chosen target of each field position, 0 for none.
+    QVector<int> targets;
+    // The boxes that exist, by position; owned by the table.
+    QMap<int, PLVCompanyImportFieldAssignComboBox*> comboBoxes;
+    QMetaObject::Connection focusConnection;
 };

@@ -3,10 +3,12 @@
 #include "PLVDateText.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
+#include "PLVPicture.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QImageReader>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -149,10 +151,49 @@ int PLVVelbrinPhotoSync::copyImage(int velbrinImageId)
     if (read < 0)
         return -1;
     // The project's pictures are never empty: an empty one would fail the whole import.
-    if (read == 1 || !isPicture(image) || !isPicture(thumbnail))
+    if (read == 1 || !isPicture(image))
         return NoPicture;
+    // A sound picture whose thumbnail the diary lacks gets one made from it, as a photo added
+    // from a file does; the picture itself stays as the diary has it.
+    if (!isPicture(thumbnail)) {
+        const QImage small = PLVPicture::thumbnail(PLVPicture::decode(image));
+        thumbnail = PLVPicture::encode(small);
+        if (thumbnail.isEmpty())
+            return NoPicture;
+        thumbnailCt = QStringLiteral("image/jpeg");
+        thumbnailWidth = small.width();
+        thumbnailHeight = small.height();
+    }
     return writePlvImage(image, imageCt, width, height, thumbnail, thumbnailCt, thumbnailWidth,
                          thumbnailHeight);
+}
+
+bool PLVVelbrinPhotoSync::readPictureKey(int velbrinImageId, PictureKey* key)
+{
+    if (readThumbnail(m_engine->velbrinDb, velbrinImageId, key->bytes) != 0)
+        return false;
+    if (isPicture(key->bytes)) {
+        key->isPicture = false;
+        return true;
+    }
+    QString pictureCt;
+    QString thumbnailCt;
+    int width = 0;
+    int height = 0;
+    int thumbnailWidth = 0;
+    int thumbnailHeight = 0;
+    QByteArray thumbnail;
+    key->isPicture = true;
+    return readImageRow(velbrinImageId, key->bytes, pictureCt, width, height, thumbnail,
+                        thumbnailCt, thumbnailWidth, thumbnailHeight)
+        == 0;
+}
+
+bool PLVVelbrinPhotoSync::isSamePicture(const PictureKey& key, int plvImageId)
+{
+    return key.bytes
+        == (key.isPicture ? m_project->imageData(plvImageId)
+                          : m_project->imageThumbnailData(plvImageId));
 }
 
 bool PLVVelbrinPhotoSync::isPicture(const QByteArray& bytes)
@@ -198,22 +239,21 @@ QSqlRecord PLVVelbrinPhotoSync::findEqualPhoto(int velbrinPhotoId)
     const QString caption = textValue(diary, diaryRow, "caption");
     const QDate date = diary->value(diaryRow, QStringLiteral("date")).toDate();
     const int imageId = intValue(diary, diaryRow, "photo_image_id");
-    QByteArray diaryThumbnail;
-    bool thumbnailRead = false;
+    PictureKey diaryPicture;
+    bool pictureRead = false;
     m_photos->fetchAll();
     for (int row = 0; row < m_photos->rowCount(); ++row) {
         if (!caption.isEmpty() && caption == textValue(m_photos, row, "caption")
             && date == projectDate(m_photos, row))
             return m_photos->record(row);
-        if (!thumbnailRead) {
-            if (readThumbnail(m_engine->velbrinDb, imageId, diaryThumbnail) != 0)
+        if (!pictureRead) {
+            if (!readPictureKey(imageId, &diaryPicture))
                 return QSqlRecord();
-            thumbnailRead = true;
+            pictureRead = true;
         }
         // Two missing pictures are no evidence of the same photo.
-        if (!diaryThumbnail.isEmpty()
-            && diaryThumbnail
-                == m_project->imageThumbnailData(intValue(m_photos, row, "image_id")))
+        if (!diaryPicture.bytes.isEmpty()
+            && isSamePicture(diaryPicture, intValue(m_photos, row, "image_id")))
             return m_photos->record(row);
     }
     return QSqlRecord();
@@ -380,13 +420,11 @@ void PLVVelbrinPhotoSync::takeOverChanges(bool importVersionChanged, QList<int>&
             changed = true;
         }
         pending = pending || changed;
-        QByteArray diaryThumbnail;
-        if (readThumbnail(m_engine->velbrinDb, intValue(diary, diaryRow, "photo_image_id"),
-                          diaryThumbnail)
-            != 0)
+        PictureKey diaryPicture;
+        if (!readPictureKey(intValue(diary, diaryRow, "photo_image_id"), &diaryPicture))
             continue;
         const int imageId = intValue(m_photos, row, "image_id");
-        if (diaryThumbnail != m_project->imageThumbnailData(imageId)) {
+        if (!isSamePicture(diaryPicture, imageId)) {
             const int newId = copyImage(intValue(diary, diaryRow, "photo_image_id"));
             // The photo keeps the picture it has.
             if (newId == NoPicture)

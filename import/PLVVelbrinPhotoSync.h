@@ -17,7 +17,8 @@ class PLVSqlTableModel;
 // row that points at a picture is written before the picture it replaces is deleted, and a
 // picture whose row could not be written is removed again. A picture that the diary holds empty
 // or as bytes of no picture format is not copied: its photo is left out and named in the
-// result. Short-lived, GUI thread only.
+// result; a sound picture whose thumbnail is missing or no picture is copied with a thumbnail
+// made from it. Short-lived, GUI thread only.
 class PLVVelbrinPhotoSync
 {
     Q_DECLARE_TR_FUNCTIONS(PLVVelbrinDataImport)
@@ -37,7 +38,7 @@ public:
     int replacePlvImage(int velbrinImageId, int plvImageId);
     // Reads a diary picture and writes it into the project: the new id; -1 when reading or
     // writing failed (noted in the engine); NoPicture when there is no such row, or its
-    // picture or thumbnail is empty or not a picture.
+    // picture is empty or not a picture.
     int copyImage(int velbrinImageId);
     // Whether bytes are a picture the program reads (its header is, the picture is not
     // decoded: that would cost more than the whole import).
@@ -53,6 +54,17 @@ public:
     void linkPhotosByContent(int velbrinDefectId, int plvDefectId);
 
 private:
+    // What tells whether a diary picture is the one a project photo has: the diary's thumbnail,
+    // copied byte for byte; where the diary has no usable thumbnail (the project's was made
+    // from the picture), the picture itself.
+    struct PictureKey
+    {
+        QByteArray bytes;
+        bool isPicture = false;
+    };
+    // False when the diary picture cannot be read.
+    bool readPictureKey(int velbrinImageId, PictureKey* key);
+    bool isSamePicture(const PictureKey& key, int plvImageId);
     // 0 read, 1 no such row, -1 failed (noted).
     int readImageRow(int imageId, QByteArray& image, QString& imageCt, int& imageWidth,
                      int& imageHeight, QByteArray& thumbnail, QString& thumbnailCt,

@@ -6,7 +6,9 @@
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +46,8 @@ private slots:
     void openQuoteIsReportedOncePerReading();
     void nextRunsTheAssignmentFromTheChosenRow_data();
     void nextRunsTheAssignmentFromTheChosenRow();
+    void recordOfTwentyThousandFieldsStaysQuick_data();
+    void recordOfTwentyThousandFieldsStaysQuick();
 
 private:
     // Records as "field|field" texts, one entry per record.
@@ -421,6 +425,98 @@ void TestPLVCompanyImportDialog::nextRunsTheAssignmentFromTheChosenRow()
     for (int row = 0; row < model->rowCount(); ++row)
         stored << model->value(row, QStringLiteral("company")).toString();
     QCOMPARE(stored, companies);
+}
+
+void TestPLVCompanyImportDialog::recordOfTwentyThousandFieldsStaysQuick_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("separatorButton");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<QString>("lastField");
+    QTest::addColumn<QString>("company");
+
+    // 5,000 lines ending in a carriage return alone: one record, whose lines run together.
+    QByteArray lines;
+    for (int i = 1; i <= 5000; ++i)
+        lines += "Bau " + QByteArray::number(i) + ",Weg,80331,Ulm,Tel\r";
+    QTest::newRow("carriage returns alone") << lines << "rbComma" << 20001 << "Tel" << "Bau 1";
+    // The same with a separator that is nowhere in it: one field of 120,000 characters, shown
+    // cut, imported cut to the company field.
+    const QString whole = QString::fromLatin1(lines).remove(QLatin1Char('\r'));
+    QTest::newRow("separator nowhere")
+        << lines << "rbSemicolon" << 1 << whole.left(1000) + QChar(0x2026) << whole.left(128);
+    // A separator that is in every other place.
+    QByteArray spaced;
+    for (int i = 1; i <= 20000; ++i)
+        spaced += "x;";
+    QTest::newRow("separator everywhere") << spaced << "rbSemicolon" << 20001 << "" << "x";
+}
+
+void TestPLVCompanyImportDialog::recordOfTwentyThousandFieldsStaysQuick()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, separatorButton);
+    QFETCH(int, fields);
+    QFETCH(QString, lastField);
+    QFETCH(QString, company);
+
+    // Well under a second each step; the bound leaves room for the sanitizers and a busy
+    // machine.
+    const qint64 bound = 2500;
+    QElapsedTimer clock;
+    clock.start();
+    PLVCompanyImportDialog dialog(m_project.get(), write(bytes));
+    dialog.show();
+    QApplication::processEvents();
+    qint64 elapsed = clock.elapsed();
+    qInfo("file read and shown in %lld ms", elapsed);
+    QVERIFY2(elapsed < bound, qPrintable(QString::number(elapsed)));
+
+    clock.restart();
+    QTest::mouseClick(dialog.findChild<QRadioButton*>(separatorButton), Qt::LeftButton);
+    QApplication::processEvents();
+    elapsed = clock.elapsed();
+    qInfo("preview of the separator shown in %lld ms", elapsed);
+    QVERIFY2(elapsed < bound, qPrintable(QString::number(elapsed)));
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("tableWidgetPreview"));
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->columnCount(), fields);
+    QCOMPARE(table->item(0, fields - 1)->text(), lastField);
+    // The columns fit their contents as they come into view.
+    const auto isFitted = [table](int column) {
+        const int width = table->columnWidth(column);
+        table->setColumnWidth(column, width + 50);
+        table->resizeColumnToContents(column);
+        return table->columnWidth(column) == width;
+    };
+    QVERIFY(isFitted(0));
+    table->scrollToItem(table->item(0, fields - 1));
+    QApplication::processEvents();
+    QVERIFY(isFitted(fields - 1));
+
+    qint64 assignmentShown = -1;
+    QString shownField;
+    whenModalShown("PLVCompanyImportFieldAssignDialog", [&](QWidget* assign) {
+        assignmentShown = clock.elapsed();
+        auto* assignTable = assign->findChild<QTableWidget*>(QStringLiteral("twAssignTable"));
+        shownField = assignTable->item(fields - 1, 0)->text();
+        static_cast<QComboBox*>(assignTable->cellWidget(0, 1))->setCurrentIndex(4);
+        QTest::mouseClick(assign->findChild<QPushButton*>(QStringLiteral("pbImport")),
+                          Qt::LeftButton);
+    }, 60000);
+    QTimer::singleShot(0, &dialog, [&] {
+        clock.restart();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pbNext")),
+                          Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    qInfo("assignment shown in %lld ms", assignmentShown);
+    QVERIFY2(assignmentShown >= 0 && assignmentShown < bound,
+             qPrintable(QString::number(assignmentShown)));
+    QCOMPARE(shownField, lastField);
+    PLVSqlTableModel* model = m_project->companyModel();
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->value(0, QStringLiteral("company")).toString(), company);
 }
 
 PLV_REGISTER_TEST(TestPLVCompanyImportDialog)

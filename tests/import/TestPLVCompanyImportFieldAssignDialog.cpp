@@ -37,6 +37,7 @@ private slots:
     void nothingAssignedWritesNothing();
     void failureHalfWayKeepsNothing();
     void fiveThousandRecordsInOneGo();
+    void twentyThousandFieldsOpenAtOnce();
 
 private:
     // Records written as "field|field".
@@ -354,6 +355,66 @@ void TestPLVCompanyImportFieldAssignDialog::fiveThousandRecordsInOneGo()
     QCOMPARE(PLVCompanyImportTestSupport::companyTableCounts(),
              (QList<int>{5000, 5000, 1, 5000}));
     QCOMPARE(m_project->companyModel()->rowCount(), 5000);
+}
+
+void TestPLVCompanyImportFieldAssignDialog::twentyThousandFieldsOpenAtOnce()
+{
+    // One record of 20,000 fields, as a file with carriage-return line ends gives.
+    QStringList fields;
+    for (int i = 1; i <= 20000; ++i)
+        fields << QStringLiteral("Feld %1").arg(i);
+    const QList<QStringList> data{fields};
+    QElapsedTimer clock;
+    clock.start();
+    PLVCompanyImportFieldAssignDialog dialog(m_project.get(), data, fields.size(), 0);
+    dialog.show();
+    QApplication::processEvents();
+    const qint64 elapsed = clock.elapsed();
+    qInfo("assignment of 20,000 fields shown in %lld ms", elapsed);
+    // Well under a second; the bound leaves room for the sanitizers and a busy machine.
+    QVERIFY2(elapsed < 2500, qPrintable(QString::number(elapsed)));
+    showActive(dialog);
+
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("twAssignTable"));
+    QCOMPARE(table->rowCount(), 20000);
+    QCOMPARE(table->item(19999, 0)->text(), QStringLiteral("Feld 20000"));
+    // The first and the last field, and one taken from a position whose box is gone.
+    box(dialog, 0)->setFocus();
+    box(dialog, 0)->setCurrentIndex(4);
+    box(dialog, 1)->setFocus();
+    box(dialog, 1)->setCurrentIndex(7);
+    box(dialog, 2)->setFocus();
+    table->scrollToBottom();
+    QApplication::processEvents();
+    // Boxes for the rows shown, and for the one with the focus.
+    QVERIFY(!box(dialog, 1));
+    QVERIFY(box(dialog, 2));
+    QVERIFY(!box(dialog, 10000));
+    QVERIFY(box(dialog, 19999));
+    QCOMPARE(box(dialog, 19999)->property("row").toInt(), 19999);
+    QCOMPARE(box(dialog, 19999)->currentText(), QString());
+    for (int target : {4, 7})
+        QCOMPARE(box(dialog, 19999)->itemData(target, Qt::ForegroundRole).value<QColor>(),
+                 QColor(Qt::blue));
+    box(dialog, 19999)->setFocus();
+    box(dialog, 19999)->setCurrentIndex(7);
+    box(dialog, 19998)->setFocus();
+    QVERIFY(dialog.isTargetUsed(7));
+    table->scrollToTop();
+    QApplication::processEvents();
+    QCOMPARE(box(dialog, 1)->currentIndex(), 0);
+    QCOMPARE(box(dialog, 1)->currentText(), QString());
+    QCOMPARE(box(dialog, 0)->currentText(), QStringLiteral("Firma"));
+
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pbImport")),
+                      Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec(QStringLiteral("SELECT company, city FROM company")));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("Feld 1"));
+    QCOMPARE(query.value(1).toString(), QStringLiteral("Feld 20000"));
+    QVERIFY(!query.next());
 }
 
 PLV_REGISTER_TEST(TestPLVCompanyImportFieldAssignDialog)

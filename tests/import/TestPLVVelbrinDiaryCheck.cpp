@@ -14,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -22,7 +23,8 @@
 // import ends before it changes anything, with one message that names the file, and takes
 // nothing for deleted because it could not be read; the file itself is never written. A
 // picture that the diary holds empty or as no picture leaves its photo out, named in the
-// result, and the rest comes in.
+// result, and the rest comes in; a sound picture with an empty or unreadable thumbnail comes in
+// with a thumbnail made from it.
 class TestPLVVelbrinDiaryCheck : public QObject
 {
     Q_OBJECT
@@ -32,8 +34,8 @@ private slots:
 
     void unreadableDiaryChangesNothing_data();
     void unreadableDiaryChangesNothing();
-    void photoWithoutPictureIsLeftOutAndNamed_data();
-    void photoWithoutPictureIsLeftOutAndNamed();
+    void photoIsLeftOutOnlyForABadPicture_data();
+    void photoIsLeftOutOnlyForABadPicture();
 
 private:
     // The standard diary with 60 more defects in report 2 (so that the defect table spans
@@ -305,40 +307,61 @@ void TestPLVVelbrinDiaryCheck::unreadableDiaryChangesNothing()
     QCOMPARE(g_projectModified, modifiedBefore);
 }
 
-void TestPLVVelbrinDiaryCheck::photoWithoutPictureIsLeftOutAndNamed_data()
+void TestPLVVelbrinDiaryCheck::photoIsLeftOutOnlyForABadPicture_data()
 {
     QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("thumbnail");
     QTest::addColumn<QString>("kind");
 
-    for (const char* picture :
-         {"empty picture", "no picture", "empty thumbnail", "NULL picture", "no picture row"}) {
-        for (const char* kind : {"initial", "new photo in an update", "new picture in an update"}) {
-            // An update compares the thumbnails: a new picture without a new thumbnail is no
-            // change, and a photo whose picture row is gone is not compared at all.
+    // Picture, thumbnail.
+    QList<QStringList> cases;
+    for (const char* picture : {"valid", "empty", "garbage"}) {
+        for (const char* thumbnail : {"valid", "empty", "garbage"})
+            cases << QStringList{picture, thumbnail};
+    }
+    cases << QStringList{"valid", "NULL"} << QStringList{"NULL", "NULL"}
+          << QStringList{"no picture row", ""};
+    for (const char* kind :
+         {"initial", "app", "new photo in an update", "new picture in an update"}) {
+        for (const QStringList& entry : qAsConst(cases)) {
+            // A photo whose picture row is gone is not compared at all in an update.
             if (QLatin1String(kind) == QLatin1String("new picture in an update")
-                && (QLatin1String(picture) == QLatin1String("no picture row")
-                    || QLatin1String(picture) == QLatin1String("empty picture")))
+                && entry.first() == QLatin1String("no picture row"))
                 continue;
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(picture, kind)))
-                << QString::fromLatin1(picture) << QString::fromLatin1(kind);
+            // The app's export goes the initial import's way: a sound picture without a usable
+            // thumbnail, and a bad picture with a sound one.
+            const bool soundPicture = entry.first() == QLatin1String("valid");
+            const bool soundThumbnail = entry.last() == QLatin1String("valid");
+            if (QLatin1String(kind) == QLatin1String("app") && soundPicture == soundThumbnail)
+                continue;
+            QTest::newRow(qPrintable(QStringLiteral("picture %1, thumbnail %2, %3")
+                                         .arg(entry.first(), entry.last(),
+                                              QLatin1String(kind))))
+                << entry.first() << entry.last() << QString::fromLatin1(kind);
         }
     }
 }
 
-void TestPLVVelbrinDiaryCheck::photoWithoutPictureIsLeftOutAndNamed()
+void TestPLVVelbrinDiaryCheck::photoIsLeftOutOnlyForABadPicture()
 {
     QFETCH(QString, picture);
+    QFETCH(QString, thumbnail);
     QFETCH(QString, kind);
 
     const QString diary = m_fixture->diaryPath();
     QVERIFY(m_fixture->writeDiary());
     PLVMessageBoxAnswerer answerer;
-    const bool initial = kind == QLatin1String("initial");
+    const bool initial = kind == QLatin1String("initial") || kind == QLatin1String("app");
+    const bool newPicture = kind == QLatin1String("new picture in an update");
+    // The photo "Riss nah" of defect 11: photo 102 with picture 1002, or in an update the new
+    // photo 103 with picture 1004.
+    int photoId = 102;
     int imageId = 1002;
     if (!initial) {
         QVERIFY(m_fixture->initialImport(0));
         answerer.clear();
         if (kind == QLatin1String("new photo in an update")) {
+            photoId = 103;
             imageId = 1004;
             QVERIFY(PLVImportWindowFixture::changeDiary(diary, [](PLVTestDiaryFile& d) {
                 PLVTestDiaryFile::Photo photo;
@@ -351,67 +374,126 @@ void TestPLVVelbrinDiaryCheck::photoWithoutPictureIsLeftOutAndNamed()
             }));
         }
     }
-    const QByteArray oldThumbnail =
-        PLVImportWindowFixture::scalar("SELECT thumbnail FROM image WHERE id = (SELECT image_id "
-                                       "FROM photo_info WHERE velbrin_id = 102)")
+    const QString photoImage =
+        QStringLiteral("(SELECT image_id FROM photo_info WHERE velbrin_id = %1)").arg(photoId);
+    const QByteArray oldPicture =
+        PLVImportWindowFixture::scalar("SELECT image FROM image WHERE id = " + photoImage)
             .toByteArray();
-    QString statement;
-    if (picture == QLatin1String("empty picture"))
-        statement = QStringLiteral("UPDATE image SET image = x'' WHERE id = %1");
-    else if (picture == QLatin1String("no picture"))
-        statement = QStringLiteral("UPDATE image SET image = CAST('kein Bild' AS BLOB), "
-                                   "thumbnail = x'0102' WHERE id = %1");
-    else if (picture == QLatin1String("empty thumbnail"))
-        statement = QStringLiteral("UPDATE image SET thumbnail = x'' WHERE id = %1");
-    else if (picture == QLatin1String("NULL picture"))
-        statement = QStringLiteral("UPDATE image SET image = NULL, thumbnail = NULL WHERE id = %1");
-    else
-        statement = QStringLiteral("DELETE FROM image WHERE id = %1");
-    QVERIFY(changeDiary(diary, statement.arg(imageId)));
 
-    const QString diaryNumber = initial ? QString() : PLVImportWindowFixture::scalar(
+    // A new picture of another size than the old one, with its own thumbnail.
+    const QByteArray validPicture = newPicture
+        ? PLVTestPictures::jpeg(PLVTestPictures::quarters({80, 60}))
+        : PLVTestDiaryFile::imageBytes(diary, imageId, QStringLiteral("image"));
+    const QByteArray validThumbnail = newPicture
+        ? PLVTestDiaryFile::thumbnailFor(9)
+        : PLVTestDiaryFile::imageBytes(diary, imageId, QStringLiteral("thumbnail"));
+    const auto bytes = [](const QString& state, const QByteArray& valid) {
+        if (state == QLatin1String("valid"))
+            return QVariant(valid);
+        if (state == QLatin1String("empty"))
+            return QVariant(QByteArray(""));
+        if (state == QLatin1String("garbage"))
+            return QVariant(QByteArray("kein Bild, nur Text"));
+        return QVariant(QVariant::ByteArray);
+    };
+    QVERIFY(PLVImportWindowFixture::changeDiary(diary, [&](PLVTestDiaryFile& d) {
+        if (picture == QLatin1String("no picture row"))
+            return d.exec(QStringLiteral("DELETE FROM image WHERE id = ?"), {imageId});
+        return d.exec(QStringLiteral("UPDATE image SET image = ?, thumbnail = ? WHERE id = ?"),
+                      {bytes(picture, validPicture), bytes(thumbnail, validThumbnail), imageId});
+    }));
+
+    const QString numberBefore = initial ? QString() : PLVImportWindowFixture::scalar(
         "SELECT number FROM defect WHERE velbrin_id = 11").toString();
     {
         OptionsAnswerer options;
         answerer.enqueueButtonText(QStringLiteral("Später speichern"));
-        PLVVelbrinDataImport engine(m_fixture->project(), m_fixture->window());
         if (initial)
-            engine.initialDataImport(false, diary);
-        else
+            runImport(kind);
+        else {
+            PLVVelbrinDataImport engine(m_fixture->project(), m_fixture->window());
             engine.updateDataImport(false, PLVVelbrinDataImport::ReportIfChanged, false);
+        }
     }
 
-    // The rest came in; the photo without picture did not, nor did the empty picture replace
-    // the one the photo has.
+    // Only a photo without a sound picture is left out; a photo with a sound picture comes in
+    // with that picture byte for byte, and with a thumbnail made from it where the diary has
+    // none. A left-out picture does not replace the one the photo has.
+    const bool imported = picture == QLatin1String("valid");
     QCOMPARE(PLVImportWindowFixture::count("defect"), 3);
-    QCOMPARE(PLVImportWindowFixture::count("photo_info"), 3 - (initial ? 1 : 0));
+    int photos = 3;
+    if (initial && !imported)
+        photos = 2;
+    else if (kind == QLatin1String("new photo in an update"))
+        photos = imported ? 4 : 3;
+    QCOMPARE(PLVImportWindowFixture::count("photo_info"), photos);
+    QCOMPARE(PLVImportWindowFixture::scalar("SELECT image_cnt FROM defect WHERE velbrin_id = 11")
+                 .toInt(),
+             photos - 1);
     QCOMPARE(PLVImportWindowFixture::scalar("SELECT COUNT(*) FROM image WHERE image IS NULL OR "
                                             "length(image) = 0 OR thumbnail IS NULL OR "
                                             "length(thumbnail) = 0").toInt(),
              0);
-    if (kind == QLatin1String("new picture in an update"))
-        QCOMPARE(PLVImportWindowFixture::scalar(
-                     "SELECT thumbnail FROM image WHERE id = (SELECT image_id FROM photo_info "
-                     "WHERE velbrin_id = 102)").toByteArray(),
-                 oldThumbnail);
-    QCOMPARE(PLVImportWindowFixture::scalar("SELECT image_cnt FROM defect WHERE velbrin_id = 11")
-                 .toInt(),
-             initial ? 1 : 2);
+    const QByteArray storedPicture =
+        PLVImportWindowFixture::scalar("SELECT image FROM image WHERE id = " + photoImage)
+            .toByteArray();
+    if (imported) {
+        QCOMPARE(storedPicture, validPicture);
+        const QByteArray storedThumbnail =
+            PLVImportWindowFixture::scalar("SELECT thumbnail FROM image WHERE id = " + photoImage)
+                .toByteArray();
+        if (thumbnail == QLatin1String("valid")) {
+            QCOMPARE(storedThumbnail, validThumbnail);
+        } else {
+            const QImage decoded = QImage::fromData(storedThumbnail);
+            QVERIFY(!decoded.isNull());
+            const QSize expected = newPicture ? QSize(240, 180) : QSize(240, 240);
+            QCOMPARE(decoded.size(), expected);
+            QCOMPARE(PLVImportWindowFixture::scalar(
+                         "SELECT thumbnail_ct || ' ' || thumbnail_width || ' ' || "
+                         "thumbnail_height FROM image WHERE id = " + photoImage).toString(),
+                     QStringLiteral("image/jpeg %1 %2").arg(expected.width())
+                         .arg(expected.height()));
+        }
+    } else if (newPicture) {
+        QCOMPARE(storedPicture, oldPicture);
+    }
+
     const QString number = PLVImportWindowFixture::scalar(
         "SELECT number FROM defect WHERE velbrin_id = 11").toString();
     if (!initial)
-        QCOMPARE(number, diaryNumber);
+        QCOMPARE(number, numberBefore);
     const QString named = QStringLiteral("\n\nFolgende Fotos wurden nicht übernommen, da ihr "
                                          "Bild im Velbrin leer ist oder sich nicht lesen "
                                          "lässt:\n\nMangel %1: Foto \"Riss nah\"")
                               .arg(number);
     QCOMPARE(answerer.count(), 1);
     const QString result = answerer.boxes().first().text;
-    QVERIFY2(result.startsWith(initial ? QStringLiteral("Es wurden 2 Firmen und 3 Mängel mit 2 "
-                                                        "Fotos importiert.")
+    QVERIFY2(result.startsWith(initial ? QStringLiteral("Es wurden 2 Firmen und 3 Mängel mit %1 "
+                                                        "Fotos importiert.").arg(photos)
                                        : QStringLiteral("Die Daten wurden aktualisiert.")),
              qPrintable(answerer.summary()));
-    QVERIFY2(result.endsWith(named), qPrintable(answerer.summary()));
+    if (imported)
+        QVERIFY2(!result.contains(QStringLiteral("nicht übernommen")),
+                 qPrintable(answerer.summary()));
+    else
+        QVERIFY2(result.endsWith(named), qPrintable(answerer.summary()));
+    if (kind == QLatin1String("app"))
+        return;
+
+    // The next update finds nothing changed: a thumbnail made here is not taken for a new
+    // picture in the diary. A photo left out is named again.
+    QVERIFY(m_fixture->save());
+    const QString before = PLVImportWindowFixture::snapshot();
+    answerer.clear();
+    {
+        PLVVelbrinDataImport engine(m_fixture->project(), m_fixture->window());
+        engine.updateDataImport(false, PLVVelbrinDataImport::ReportIfChanged, false);
+    }
+    QCOMPARE(PLVImportWindowFixture::snapshot(), before);
+    QCOMPARE(answerer.count(), imported ? 0 : 1);
+    if (!imported)
+        QVERIFY2(answerer.boxes().first().text.endsWith(named), qPrintable(answerer.summary()));
 }
 
 PLV_REGISTER_TEST(TestPLVVelbrinDiaryCheck)

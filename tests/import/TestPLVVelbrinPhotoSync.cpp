@@ -283,7 +283,13 @@ void TestPLVVelbrinPhotoSync::haveEqualPhotos()
     QCOMPARE(engine.haveEqualPhotos(-1, m_defectId), -1);
     engine.closeVelbrinFile();
     QVERIFY(changeDiary("UPDATE entry_photo SET caption = 'anders' WHERE id = 100"));
+    // Without a usable thumbnail in the diary the pictures themselves are compared.
     QVERIFY(changeDiary("UPDATE image SET thumbnail = x'00' WHERE id = 1000"));
+    QCOMPARE(m_fixture->open(engine), 0);
+    QCOMPARE(engine.haveEqualPhotos(10, m_defectId), 1);
+    engine.closeVelbrinFile();
+    QVERIFY(changeDiary("UPDATE image SET thumbnail = ? WHERE id = 1000",
+                        {PLVTestDiaryFile::thumbnailFor(7)}));
     QCOMPARE(m_fixture->open(engine), 0);
     QCOMPARE(engine.haveEqualPhotos(10, m_defectId), 0);
 }
