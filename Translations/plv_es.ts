@@ -467,6 +467,12 @@ No es un archivo de texto, sino que contiene datos binarios. Elija un archivo de
         <source>In Datensatz %1 (Zeile %2 der Datei) wird ein Anführungszeichen nicht geschlossen. Dieser Datensatz und der Rest der Datei werden nicht übernommen.</source>
         <translation>En el registro %1 (línea %2 del archivo) no se cierran unas comillas. Este registro y el resto del archivo no se importan.</translation>
     </message>
+    <message>
+        <source>Mit diesem Trennzeichen hat die Datei zu viele Datensätze oder Felder für eine Adressdatei.
+Bitte wählen Sie ein anderes Trennzeichen oder eine andere Datei.</source>
+        <translation>Con este separador el archivo tiene demasiados registros o campos para un archivo de direcciones.
+Elija otro separador u otro archivo.</translation>
+    </message>
 </context>
 <context>
     <name>PLVCompanyImportDialogClass</name>

@@ -467,6 +467,12 @@ It is not a text file but contains binary data. Please choose an address file in
         <source>In Datensatz %1 (Zeile %2 der Datei) wird ein Anführungszeichen nicht geschlossen. Dieser Datensatz und der Rest der Datei werden nicht übernommen.</source>
         <translation>In record %1 (line %2 of the file) a quotation mark is not closed. This record and the rest of the file are not imported.</translation>
     </message>
+    <message>
+        <source>Mit diesem Trennzeichen hat die Datei zu viele Datensätze oder Felder für eine Adressdatei.
+Bitte wählen Sie ein anderes Trennzeichen oder eine andere Datei.</source>
+        <translation>With this delimiter the file has too many records or fields for an address file.
+Please choose another delimiter or another file.</translation>
+    </message>
 </context>
 <context>
     <name>PLVCompanyImportDialogClass</name>

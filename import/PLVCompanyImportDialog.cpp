@@ -70,8 +70,13 @@ QString PLVCompanyImportDialog::normalizeLineEnds(const QString& text)
     return normalized;
 }
 
+bool PLVCompanyImportDialog::fitsPreview(qint64 records, qint64 fields)
+{
+    return records <= MaxRecords && fields <= MaxFields && records * fields <= MaxCells;
+}
+
 QList<QStringList> PLVCompanyImportDialog::parseRecords(const QString& text, QChar separator,
-                                                        OpenQuote* openQuote)
+                                                        OpenQuote* openQuote, bool* tooLarge)
 {
     QList<QStringList> records;
     QStringList record;
@@ -79,14 +84,19 @@ QList<QStringList> PLVCompanyImportDialog::parseRecords(const QString& text, QCh
     bool quoted = false;
     int line = 1;
     int quoteLine = -1;
-    // Fields are never null: an empty field is an empty text.
+    int longest = 0;
+    bool fits = true;
+    // Fields are never null: an empty field is an empty text. The record being read counts
+    // for the limits, so that a file far beyond them is never held in memory as records.
     const auto takeField = [&]() {
         record.append(field.isNull() ? QString(QLatin1String("")) : field);
         field = QString();
+        longest = qMax(longest, record.size());
+        fits = fitsPreview(records.size() + 1, longest);
     };
 
     const int length = text.size();
-    for (int i = 0; i < length; ++i) {
+    for (int i = 0; i < length && fits; ++i) {
         const QChar c = text.at(i);
         if (!quoted) {
             if (c == kLineFeed) {
@@ -113,6 +123,13 @@ QList<QStringList> PLVCompanyImportDialog::parseRecords(const QString& text, QCh
         }
         if (c == kLineFeed)
             ++line;
+    }
+    if (tooLarge)
+        *tooLarge = !fits;
+    if (!fits) {
+        if (openQuote)
+            *openQuote = OpenQuote();
+        return {};
     }
     // A record still open at the end exists only behind a quote that was never closed; it is
     // dropped.
@@ -193,8 +210,11 @@ void PLVCompanyImportDialog::showReadError(ReadResult result, QWidget* parent)
 
 void PLVCompanyImportDialog::tableSize()
 {
-    ui.tableWidgetPreview->setRowCount(rows.size());
+    // Emptied first: the new columns on the old rows could be far more cells than either
+    // table has, after a few records of many fields came many records of few.
+    ui.tableWidgetPreview->setRowCount(0);
     ui.tableWidgetPreview->setColumnCount(columnCount);
+    ui.tableWidgetPreview->setRowCount(rows.size());
 }
 
 void PLVCompanyImportDialog::fillPreview()
@@ -212,7 +232,8 @@ void PLVCompanyImportDialog::fillPreview()
 void PLVCompanyImportDialog::updatePreview()
 {
     OpenQuote openQuote;
-    rows = parseRecords(fileText, separator, &openQuote);
+    bool tooLarge = false;
+    rows = parseRecords(fileText, separator, &openQuote, &tooLarge);
     columnCount = 0;
     for (const QStringList& record : rows)
         columnCount = qMax(columnCount, record.size());
@@ -224,8 +245,16 @@ void PLVCompanyImportDialog::updatePreview()
     fitShownColumns();
     // The spin box keeps its minimum of 1 also for a file without records.
     ui.spinBoxFirstRow->setMaximum(qMax(1, rows.size()));
+    // A file beyond the limits is neither shown nor imported: its preview stays empty and
+    // there is nothing to go on with until another separator or encoding gives a table.
+    ui.pbNext->setEnabled(!tooLarge);
 
-    if (openQuote.record >= 0 && !openQuoteReported) {
+    if (tooLarge) {
+        QMessageBox::warning(isVisible() ? this : parentWidget(), tr("Dateifehler"),
+                             tr("Mit diesem Trennzeichen hat die Datei zu viele Datensätze "
+                                "oder Felder für eine Adressdatei.\nBitte wählen Sie ein "
+                                "anderes Trennzeichen oder eine andere Datei."));
+    } else if (openQuote.record >= 0 && !openQuoteReported) {
         openQuoteReported = true;
         QMessageBox::warning(isVisible() ? this : parentWidget(), tr("Dateifehler"),
                              tr("In Datensatz %1 (Zeile %2 der Datei) wird ein "

@@ -36,8 +36,22 @@ public:
     static QString readFile(const QString& path, const QByteArray& codecName,
                             ReadResult* result = nullptr);
     static QString normalizeLineEnds(const QString& text);
+    // The records of text. The walk stops as soon as they would no longer fit the preview
+    // (fitsPreview); the result is then empty and *tooLarge is set.
     static QList<QStringList> parseRecords(const QString& text, QChar separator,
-                                           OpenQuote* openQuote = nullptr);
+                                           OpenQuote* openQuote = nullptr,
+                                           bool* tooLarge = nullptr);
+    // The most an address file may have: far beyond any real one (ten thousand records of a
+    // hundred fields fit, and so does one record of fifty thousand). The preview is a table
+    // that keeps a pointer for every cell, empty or not, records times the fields of the
+    // longest record: one line of half a million separators among ten thousand lines would be
+    // five billion. The limits also bound the field assignment (a row per field) and the
+    // import (a company per record).
+    static constexpr int MaxRecords = 50000;
+    static constexpr int MaxFields = 50000;
+    static constexpr qint64 MaxCells = 1000000;
+    // Whether records of at most fields fields each fit the limits above.
+    static bool fitsPreview(qint64 records, qint64 fields);
     // The encoding behind an entry of the encoding box: 1 "Apple" is UTF-8, every other entry
     // the Windows code page.
     static QByteArray codecForIndex(int index);

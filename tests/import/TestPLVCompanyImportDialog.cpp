@@ -6,6 +6,7 @@
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -48,6 +49,10 @@ private slots:
     void nextRunsTheAssignmentFromTheChosenRow();
     void recordOfTwentyThousandFieldsStaysQuick_data();
     void recordOfTwentyThousandFieldsStaysQuick();
+    void parsingStopsBeyondTheLimits_data();
+    void parsingStopsBeyondTheLimits();
+    void fileBeyondTheLimitsIsRefused_data();
+    void fileBeyondTheLimitsIsRefused();
 
 private:
     // Records as "field|field" texts, one entry per record.
@@ -59,6 +64,69 @@ private:
     std::unique_ptr<PLVProject> m_project;
     std::unique_ptr<PLVMessageBoxAnswerer> m_answerer;
 };
+
+namespace {
+
+// Ten thousand addresses and in their midst one line of half a million separators: with a
+// preview of every record and field, five billion cells.
+QByteArray addressesWithLongLine(const QByteArray& separator)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= 10000; ++i) {
+        bytes += "Bau " + QByteArray::number(i) + ",Weg,80331,Ulm\n";
+        if (i == 5000)
+            bytes += separator.repeated(500000) + '\n';
+    }
+    return bytes;
+}
+
+// While it exists, ends the run at once when a table widget is about to hold more cells than
+// the address file preview may: a faulty dialog then fails the test instead of taking
+// gigabytes for its table.
+class PreviewSizeGuard : public QObject
+{
+public:
+    PreviewSizeGuard() { qApp->installEventFilter(this); }
+    ~PreviewSizeGuard() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A table widget, as it is built, gives its model a selection model (a child of the
+        // table): from then on the model can be watched, before any row or column exists.
+        if (event->type() == QEvent::ChildAdded) {
+            auto* table = qobject_cast<QTableWidget*>(watched);
+            if (table && table->model() && !table->model()->property(kGuarded).toBool())
+                watch(table);
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kGuarded = "plvSizeGuarded";
+
+    static void check(qint64 rows, qint64 columns)
+    {
+        if (rows * columns > PLVCompanyImportDialog::MaxCells)
+            qFatal("A table is being sized to %lld x %lld cells.", rows, columns);
+    }
+
+    void watch(QTableWidget* table)
+    {
+        QAbstractItemModel* model = table->model();
+        model->setProperty(kGuarded, true);
+        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                [table](const QModelIndex&, int first, int last) {
+                    check(table->rowCount() + last - first + 1, table->columnCount());
+                });
+        connect(model, &QAbstractItemModel::columnsAboutToBeInserted, this,
+                [table](const QModelIndex&, int first, int last) {
+                    check(table->rowCount(), table->columnCount() + last - first + 1);
+                });
+    }
+};
+
+} // namespace
 
 void TestPLVCompanyImportDialog::init()
 {
@@ -450,6 +518,10 @@ void TestPLVCompanyImportDialog::recordOfTwentyThousandFieldsStaysQuick_data()
     for (int i = 1; i <= 20000; ++i)
         spaced += "x;";
     QTest::newRow("separator everywhere") << spaced << "rbSemicolon" << 20001 << "" << "x";
+    // As many fields as an address file may have.
+    const int most = PLVCompanyImportDialog::MaxFields;
+    QTest::newRow("fields at the limit") << QByteArray("x;").repeated(most - 1) + "y"
+                                         << "rbSemicolon" << most << "y" << "x";
 }
 
 void TestPLVCompanyImportDialog::recordOfTwentyThousandFieldsStaysQuick()
@@ -517,6 +589,183 @@ void TestPLVCompanyImportDialog::recordOfTwentyThousandFieldsStaysQuick()
     PLVSqlTableModel* model = m_project->companyModel();
     QCOMPARE(model->rowCount(), 1);
     QCOMPARE(model->value(0, QStringLiteral("company")).toString(), company);
+}
+
+void TestPLVCompanyImportDialog::parsingStopsBeyondTheLimits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::addColumn<int>("records");
+
+    const int maxRecords = PLVCompanyImportDialog::MaxRecords;
+    const int maxFields = PLVCompanyImportDialog::MaxFields;
+    const int cellRecords = int(PLVCompanyImportDialog::MaxCells / maxFields);
+    const QByteArray longLine = QByteArray(maxFields - 1, ',') + '\n';
+    QTest::newRow("records at the limit") << QByteArray(maxRecords, '\n') << false << maxRecords;
+    QTest::newRow("one record more") << QByteArray(maxRecords + 1, '\n') << true << 0;
+    QTest::newRow("fields at the limit") << longLine << false << 1;
+    QTest::newRow("one field more") << QByteArray(maxFields, ',') + '\n' << true << 0;
+    // The preview is a table: every record takes as many cells as the longest has fields.
+    QTest::newRow("cells at the limit") << longLine.repeated(cellRecords) << false << cellRecords;
+    QTest::newRow("one short record more at the cell limit")
+        << longLine.repeated(cellRecords) + "x\n" << true << 0;
+    QTest::newRow("a long record at the end") << "x\n" + longLine.repeated(cellRecords) << true
+                                              << 0;
+    // Separators within quotes are no fields.
+    QTest::newRow("quoted separators") << "\"" + QByteArray(maxFields * 2, ',') + "\"\n" << false
+                                       << 1;
+}
+
+void TestPLVCompanyImportDialog::parsingStopsBeyondTheLimits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, tooLarge);
+    QFETCH(int, records);
+
+    PLVCompanyImportDialog::OpenQuote openQuote;
+    bool refused = !tooLarge;
+    const QList<QStringList> parsed = PLVCompanyImportDialog::parseRecords(
+        QString::fromLatin1(bytes), QLatin1Char(','), &openQuote, &refused);
+    QCOMPARE(refused, tooLarge);
+    QCOMPARE(parsed.size(), records);
+    QCOMPARE(openQuote.record, -1);
+}
+
+void TestPLVCompanyImportDialog::fileBeyondTheLimitsIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("messages");
+    // The companies imported from the last two records, their first field as "Firma".
+    QTest::addColumn<QStringList>("companies");
+
+    // Steps: a radio button to click, "type:x" on the edit of "Andere:", "codec:n" in the
+    // encoding box. A file refused has no records and fields in the preview.
+    const QByteArray commas = addressesWithLongLine(",");
+    QTest::newRow("thousands of lines and one of separators")
+        << commas << QStringList{} << 0 << 0 << 1 << QStringList{};
+    QTest::newRow("the same with a separator found nowhere")
+        << commas << QStringList{"rbSemicolon"} << 10001 << 1 << 1
+        << QStringList{"Bau 9999,Weg,80331,Ulm", "Bau 10000,Weg,80331,Ulm"};
+    QTest::newRow("back to the separator found everywhere")
+        << commas << QStringList{"rbSemicolon", "rbComma"} << 0 << 0 << 2 << QStringList{};
+    QTest::newRow("separators of another button") << addressesWithLongLine(";")
+                                                 << QStringList{"rbSemicolon"} << 0 << 0 << 1
+                                                 << QStringList{};
+    // "…" is three bytes in UTF-8, which the Windows code page reads as "â€¦".
+    QTest::newRow("separators of another encoding")
+        << addressesWithLongLine("\xE2\x80\xA6") << QStringList{"rbOther", "type:…", "codec:1"}
+        << 0 << 0 << 1 << QStringList{};
+    // Lines that end in carriage returns alone are one record.
+    QTest::newRow("one record of more fields than any address")
+        << QByteArray("Bau,Weg,Ulm\r").repeated(30000) << QStringList{} << 0 << 0 << 1
+        << QStringList{};
+    QByteArray lines;
+    for (int i = 1; i <= 60000; ++i)
+        lines += "Bau " + QByteArray::number(i) + '\n';
+    QTest::newRow("more records than any address file")
+        << lines << QStringList{} << 0 << 0 << 1 << QStringList{};
+    // One record of 50,000 fields, whose line feeds are quoted; with the quote as separator
+    // 49,999 records: the old columns on the new rows would be 2.5 billion cells.
+    const QByteArray quotedLines = QByteArray(",\"\n\"").repeated(49998) + ",\n";
+    QTest::newRow("few records of many fields, then many of few")
+        << quotedLines << QStringList{"rbOther", "type:\""} << 49999 << 3 << 0
+        << QStringList{"", ""};
+    QByteArray addresses;
+    for (int i = 1; i <= 5000; ++i) {
+        addresses += "Firma " + QByteArray::number(i);
+        for (int field = 2; field <= 30; ++field)
+            addresses += ",Feld " + QByteArray::number(field);
+        addresses += "\r\n";
+    }
+    QTest::newRow("five thousand addresses of thirty fields")
+        << addresses << QStringList{} << 5000 << 30 << 0
+        << QStringList{"Firma 4999", "Firma 5000"};
+}
+
+void TestPLVCompanyImportDialog::fileBeyondTheLimitsIsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, steps);
+    QFETCH(int, records);
+    QFETCH(int, fields);
+    QFETCH(int, messages);
+    QFETCH(QStringList, companies);
+
+    const PreviewSizeGuard guard;
+    // Well under a second each step; the bound leaves room for the sanitizers and a busy
+    // machine.
+    const qint64 bound = 5000;
+    QElapsedTimer clock;
+    clock.start();
+    QWidget parent;
+    PLVCompanyImportDialog dialog(m_project.get(), write(bytes), &parent);
+    dialog.show();
+    QApplication::processEvents();
+    qint64 elapsed = clock.elapsed();
+    qInfo("opened in %lld ms", elapsed);
+    QVERIFY2(elapsed < bound, qPrintable(QStringLiteral("opened in %1 ms").arg(elapsed)));
+    for (const QString& step : steps) {
+        clock.restart();
+        if (step.startsWith(QLatin1String("type:"))) {
+            // Typed as text: QTest knows no key for "…".
+            QTest::sendKeyEvent(QTest::Click,
+                                dialog.findChild<QLineEdit*>(QStringLiteral("leSeparator")),
+                                Qt::Key_unknown, step.mid(5), Qt::NoModifier);
+        } else if (step.startsWith(QLatin1String("codec:"))) {
+            dialog.findChild<QComboBox*>(QStringLiteral("cbxCodec"))
+                ->setCurrentIndex(step.mid(6).toInt());
+        } else {
+            auto* button = dialog.findChild<QRadioButton*>(step);
+            QVERIFY2(button, qPrintable(step));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+        elapsed = clock.elapsed();
+        qInfo("%s in %lld ms", qPrintable(step), elapsed);
+        QVERIFY2(elapsed < bound,
+                 qPrintable(QStringLiteral("%1 in %2 ms").arg(step).arg(elapsed)));
+    }
+
+    QCOMPARE(m_answerer->count(), messages);
+    for (const PLVMessageBoxAnswerer::Box& box : m_answerer->boxes()) {
+        QCOMPARE(box.title, QStringLiteral("Dateifehler"));
+        QCOMPARE(box.text, QStringLiteral("Mit diesem Trennzeichen hat die Datei zu viele "
+                                          "Datensätze oder Felder für eine Adressdatei.\nBitte "
+                                          "wählen Sie ein anderes Trennzeichen oder eine andere "
+                                          "Datei."));
+    }
+    QVERIFY(dialog.isVisible());
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("tableWidgetPreview"));
+    QCOMPARE(table->rowCount(), records);
+    QCOMPARE(table->columnCount(), fields);
+    auto* spin = dialog.findChild<QSpinBox*>(QStringLiteral("spinBoxFirstRow"));
+    QCOMPARE(spin->maximum(), qMax(1, records));
+    auto* next = dialog.findChild<QPushButton*>(QStringLiteral("pbNext"));
+    // Nothing to go on with from a file refused.
+    QCOMPARE(next->isEnabled(), records > 0);
+    if (records == 0) {
+        QCOMPARE(m_project->companyModel()->rowCount(), 0);
+        QVERIFY(!g_projectModified);
+        return;
+    }
+
+    spin->setValue(records - 1);
+    whenModalShown("PLVCompanyImportFieldAssignDialog", [](QWidget* assign) {
+        auto* assignTable = assign->findChild<QTableWidget*>(QStringLiteral("twAssignTable"));
+        static_cast<QComboBox*>(assignTable->cellWidget(0, 1))->setCurrentIndex(4);
+        QTest::mouseClick(assign->findChild<QPushButton*>(QStringLiteral("pbImport")),
+                          Qt::LeftButton);
+    }, 60000);
+    QTimer::singleShot(0, &dialog, [next] { QTest::mouseClick(next, Qt::LeftButton); });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    PLVSqlTableModel* model = m_project->companyModel();
+    QStringList stored;
+    for (int row = 0; row < model->rowCount(); ++row)
+        stored << model->value(row, QStringLiteral("company")).toString();
+    QCOMPARE(stored, companies);
 }
 
 PLV_REGISTER_TEST(TestPLVCompanyImportDialog)
