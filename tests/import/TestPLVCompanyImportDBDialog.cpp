@@ -103,6 +103,8 @@ QString TestPLVCompanyImportDBDialog::projectFile(const QString& name,
 int TestPLVCompanyImportDBDialog::run(PLVCompanyImportDBDialog& dialog,
                                       const std::function<void(QWidget*)>& body)
 {
+    // The watcher calls body, a reference of this function: it ends with the function.
+    PLVTestScope scope;
     whenModalShown("PLVCompanyImportDBDialog", [&](QWidget* shown) {
         body(shown);
         if (shown->isVisible())
