@@ -26,6 +26,19 @@ int runSelfClosingDialog(int delayMs)
     return dialog.exec();
 }
 
+// A dialog whose show event runs an event loop, as setting a wait cursor there does.
+class LoopInShowEventDialog : public QDialog
+{
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        // Long enough for the watchers' polls to be due.
+        QTest::qSleep(30);
+        QCoreApplication::processEvents();
+    }
+};
+
 // Arms a watcher whose action would write into this helper's own local: the scope object makes
 // it end with the helper.
 void armWatcherOnLocal()
@@ -48,6 +61,7 @@ private slots:
     void watcherOfAHelperEndsWithIt();
     void watcherSeesTheBoxBeforeTheAnswerer();
     void watcherWaitsForASlowDialog();
+    void watcherActsOnlyOnceTheDialogIsShown();
     void watcherArmedByAnActionStaysForTheNextDialog();
 
 private:
@@ -130,6 +144,21 @@ void TestPLVTestScope::watcherWaitsForASlowDialog()
     // Closed by itself after 5 s if the watcher gave up.
     QCOMPARE(runSelfClosingDialog(5000), int(QDialog::Accepted));
     QVERIFY(closed);
+}
+
+void TestPLVTestScope::watcherActsOnlyOnceTheDialogIsShown()
+{
+    plvWhenModalShown([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    LoopInShowEventDialog dialog;
+    // A dialog ended before the loop of its exec() runs leaves that loop running: shown again
+    // and rejected, it ends the loop, and the test fails rather than hangs.
+    QTimer::singleShot(3000, &dialog, [&dialog]() {
+        if (!dialog.isVisible()) {
+            dialog.show();
+            dialog.reject();
+        }
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
 }
 
 void TestPLVTestScope::watcherArmedByAnActionStaysForTheNextDialog()
