@@ -6,6 +6,7 @@
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTableView.h"
+#include "PLVTestHelper.h"
 #include "PLVTestPictures.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ PLVDefectWindowFixture::PLVDefectWindowFixture()
 void PLVDefectWindowFixture::cancelDefectEditor()
 {
     auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!editor || !editor->inherits("PLVDefectEditor"))
+    if (!plvModalReady(editor) || !editor->inherits("PLVDefectEditor"))
         return;
     const int row = m_window->currentDefectRow();
     m_editedDefects << (row >= 0 ? defects()->value(row, QStringLiteral("id")).toInt() : -1);

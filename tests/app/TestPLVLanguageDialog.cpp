@@ -183,7 +183,7 @@ void TestPLVLanguageDialog::restartNowReopensTheSavedProject()
 
     PLVMessageBoxAnswerer answerer;
     answerer.enqueueButtonText(QStringLiteral("Jetzt neu starten"));
-    QTimer::singleShot(0, this, [this]() {
+    QTimer::singleShot(0, PLVTestScope::current(), [this]() {
         PLVLanguageDialog dialog(m_window.get());
         dialog.project = m_window->project();
         QTest::mouseClick(dialog.form().radioButtonLangSpanish, Qt::LeftButton);
@@ -203,7 +203,7 @@ void TestPLVLanguageDialog::restartCancelledAtTheSaveQuestionKeepsRunning()
     g_projectModified = true;
     PLVMessageBoxAnswerer answerer(QMessageBox::Cancel);
     answerer.enqueueButtonText(QStringLiteral("Jetzt neu starten"));
-    QTimer::singleShot(0, this, [this]() {
+    QTimer::singleShot(0, PLVTestScope::current(), [this]() {
         PLVLanguageDialog dialog(m_window.get());
         dialog.project = m_window->project();
         QTest::mouseClick(dialog.form().radioButtonLangEnglish, Qt::LeftButton);

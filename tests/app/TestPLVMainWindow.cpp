@@ -694,7 +694,7 @@ void TestPLVMainWindow::restartEndsTheLoopOnlyWhenTheProjectClosed()
     PLVShellSettings::setReopenFilename(QStringLiteral("/stale/name.plp"));
     g_projectModified = true;
     PLVMessageBoxAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer));
-    QTimer::singleShot(0, this, [this]() {
+    QTimer::singleShot(0, PLVTestScope::current(), [this]() {
         if (!m_window->restartProgram())
             QCoreApplication::exit(7);
     });

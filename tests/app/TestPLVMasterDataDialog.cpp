@@ -101,6 +101,8 @@ void TestPLVMasterDataDialog::cleanup()
 void TestPLVMasterDataDialog::runDialog(QAction* action,
                                         const std::function<void(PLVMasterDataDialog*)>& body)
 {
+    // The watcher uses this function's locals: it ends with the function.
+    PLVTestScope scope;
     bool ran = false;
     plvWhenModalShown([&](QWidget* modal) {
         auto* dialog = qobject_cast<PLVMasterDataDialog*>(modal);

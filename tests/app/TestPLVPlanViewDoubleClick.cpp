@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -26,23 +25,22 @@
 #include <memory>
 
 namespace {
-// Answers the dialogs of the given classes in order as they appear, counting them.
+// Answers the dialogs of the given classes in order as they appear, counting them. It waits as
+// long as the steps before take, until owner goes.
 void answerDialogs(QList<QPair<const char*, std::function<void(QWidget*)>>> steps,
                    std::shared_ptr<int> done, QObject* owner)
 {
     auto* timer = new QTimer(owner);
     auto queue = std::make_shared<decltype(steps)>(steps);
     auto seen = std::make_shared<QList<QPointer<QWidget>>>();
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
     QObject::connect(timer, &QTimer::timeout, [=]() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (queue->isEmpty() || clock->elapsed() > 10000) {
+        if (queue->isEmpty()) {
             timer->stop();
             timer->deleteLater();
             return;
         }
-        if (!modal || !modal->isVisible() || !modal->inherits(queue->first().first))
+        if (!plvModalReady(modal) || !modal->inherits(queue->first().first))
             return;
         for (const QPointer<QWidget>& widget : *seen) {
             if (widget == modal)

@@ -523,7 +523,8 @@ void TestPLVStartup::restartStartsTheSameProgramWithTheSameArguments()
         ++starts;
         return true;
     });
-    QTimer::singleShot(0, qApp, []() { QCoreApplication::exit(PLVMainWindow::RestartExitCode); });
+    QTimer::singleShot(0, PLVTestScope::current(),
+                       []() { QCoreApplication::exit(PLVMainWindow::RestartExitCode); });
     const int result = qApp->exec();
     QCOMPARE(result, 1000);
     m_startup->restartIfRequested(result);
@@ -842,7 +843,7 @@ void TestPLVStartup::workingSessionPaintsNoEmptyPicture()
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&shown]() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal->property("plvSeen").toBool())
+        if (!plvModalReady(modal) || modal->property("plvSeen").toBool())
             return;
         modal->setProperty("plvSeen", true);
         shown << QString::fromLatin1(modal->metaObject()->className());

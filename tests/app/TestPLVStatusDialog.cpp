@@ -81,6 +81,8 @@ void TestPLVStatusDialog::cleanup()
 
 void TestPLVStatusDialog::runDialog(const std::function<void(PLVStatusDialog*)>& body)
 {
+    // The watcher uses this function's locals: it ends with the function.
+    PLVTestScope scope;
     bool ran = false;
     plvWhenModalShown([&](QWidget* modal) {
         auto* dialog = qobject_cast<PLVStatusDialog*>(modal);

@@ -32,7 +32,16 @@ private slots:
 
 namespace {
 const int kKills = 100;
-const qint64 kMaxMs = 240000;
+
+// The rounds may take what QtTest gives the test function, less a minute for the round under
+// way. Each round starts the helper program, several times slower on a busy machine: ctest
+// gives this test a longer limit.
+qint64 maxMs()
+{
+    bool ok = false;
+    const int limit = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
+    return (ok && limit > 0 ? limit : 300000) - 60000;
+}
 
 // What the helper reported before it was killed: the defect count of the last finished save
 // and of a save under way (-1 when none was).
@@ -83,7 +92,8 @@ void TestPLVProjectCrashSafety::killedSaveOrCompactionLeavesAnIntactFile()
     int kills = 0;
     int killsInSaves = 0;
     int fromBackup = 0;
-    while (kills < kKills && clock.elapsed() < kMaxMs) {
+    const qint64 allowedMs = maxMs();
+    while (kills < kKills && clock.elapsed() < allowedMs) {
         QProcess helper;
         helper.setProcessEnvironment(Fixture::helperEnvironment(home, QStringLiteral("Polier"),
                                                                 QStringLiteral("BAUSTELLE")));

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -50,23 +49,26 @@ inline void endAnswering()
     stepOwner().reset();
 }
 
-// Answers the modal dialogs of steps in order as they appear; *done counts the steps taken.
+// Answers the modal dialogs of steps in order as they appear; *done counts the steps taken. It
+// waits as long as the steps before take, until endAnswering() or the end of the test function;
+// timeoutMs is no longer used.
 inline void answerDialogs(const QList<Step>& steps, std::shared_ptr<int> done = nullptr,
-                          int timeoutMs = 15000)
+                          int timeoutMs = 0)
 {
+    Q_UNUSED(timeoutMs)
     auto* timer = new QTimer(stepOwner().get());
     auto queue = std::make_shared<QList<Step>>(steps);
     auto seen = std::make_shared<QList<QPointer<QWidget>>>();
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
+    // Also ends with the test function, should a test class not call endAnswering().
+    QObject::connect(PLVTestScope::function(), &QObject::destroyed, timer, &QTimer::stop);
     QObject::connect(timer, &QTimer::timeout, [=]() {
-        if (queue->isEmpty() || clock->elapsed() > timeoutMs) {
+        if (queue->isEmpty()) {
             timer->stop();
             timer->deleteLater();
             return;
         }
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || !modal->inherits(queue->first().className))
+        if (!plvModalReady(modal) || !modal->inherits(queue->first().className))
             return;
         for (const QPointer<QWidget>& widget : *seen) {
             if (widget == modal)

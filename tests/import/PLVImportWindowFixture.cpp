@@ -134,7 +134,7 @@ std::unique_ptr<QObject> PLVImportWindowFixture::watchDialogs(const char* classN
     const QByteArray wanted(className);
     QObject::connect(timer, &QTimer::timeout, [wanted, action]() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || !modal->inherits(wanted.constData())
+        if (!plvModalReady(modal) || !modal->inherits(wanted.constData())
             || modal->property("plvWatched").toBool())
             return;
         modal->setProperty("plvWatched", true);

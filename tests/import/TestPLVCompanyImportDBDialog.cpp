@@ -103,6 +103,8 @@ QString TestPLVCompanyImportDBDialog::projectFile(const QString& name,
 int TestPLVCompanyImportDBDialog::run(PLVCompanyImportDBDialog& dialog,
                                       const std::function<void(QWidget*)>& body)
 {
+    // The watcher calls body, a reference of this function: it ends with the function.
+    PLVTestScope scope;
     whenModalShown("PLVCompanyImportDBDialog", [&](QWidget* shown) {
         body(shown);
         if (shown->isVisible())
@@ -473,6 +475,7 @@ void TestPLVCompanyImportDBDialog::fiveThousandCompaniesInOneGo()
 
     QElapsedTimer clock;
     clock.start();
+    const qint64 cpuStart = plvProcessCpuMs();
     PLVCompanyImportDBDialog dialog(m_project.get());
     QCOMPARE(dialog.loadImportDatabase(path, kind), 0);
     qint64 loaded = 0;
@@ -483,15 +486,19 @@ void TestPLVCompanyImportDBDialog::fiveThousandCompaniesInOneGo()
                           Qt::LeftButton);
         imported = clock.elapsed();
     });
-    qInfo("5,000 companies loaded and shown in %lld ms, imported in %lld ms", loaded, imported);
+    const qint64 cpu = plvProcessCpuMs() - cpuStart;
+    qInfo("5,000 companies loaded and shown in %lld ms, imported in %lld ms, %lld ms of processor "
+          "time",
+          loaded, imported, cpu);
 
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(PLVCompanyImportTestSupport::companyTableCounts(),
              (QList<int>{5000, 5000, 1, 5000}));
     QCOMPARE(m_project->companyModel()->rowCount(), 5000);
-    // A generous bound for a slow machine under the sanitizers; bench_import_companies
+    // A generous bound for a slow machine under the sanitizers, on the processor time: on a
+    // busy machine the wall clock counts the other processes too. bench_import_companies
     // measures the time itself.
-    QVERIFY2(loaded + imported < 60000, qPrintable(QString::number(loaded + imported)));
+    QVERIFY2(cpu < 60000, qPrintable(QString::number(cpu)));
 }
 
 PLV_REGISTER_TEST(TestPLVCompanyImportDBDialog)

@@ -210,6 +210,8 @@ int PLVPrintingFixture::previewPages(const QList<PLVDefectSelection::PrintRow>& 
                                      int listKind, bool photosInList)
 {
     reload();
+    // The watcher reads into this function's local: it ends with the function.
+    PLVTestScope scope;
     int pages = -1;
     plvWhenModalShown([&](QWidget* modal) {
         if (auto* preview = modal->findChild<QPrintPreviewWidget*>())

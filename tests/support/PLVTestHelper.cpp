@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QLocale>
 #include <QPointer>
@@ -16,10 +15,15 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace {
 QString s_homePath;
+
+// Set on a window for each watcher that saw it shown and has not acted yet: the message box
+// answerer leaves such a window alone until then.
+const char* const ClaimsProperty = "plvWatchClaims";
 
 QByteArray sub(const QString& home, const char* folder)
 {
@@ -57,9 +61,13 @@ QString PLVTestEnvironment::homePath()
 
 PLVMessageBoxAnswerer::PLVMessageBoxAnswerer(QMessageBox::StandardButton defaultAnswer,
                                              QObject* parent)
-    : QObject(parent), m_timer(new QTimer(this)), m_defaultAnswer(defaultAnswer)
+    : QObject(parent),
+      m_timer(new QTimer(this)),
+      m_scope(PLVTestScope::function()),
+      m_defaultAnswer(defaultAnswer)
 {
     connect(m_timer, &QTimer::timeout, this, &PLVMessageBoxAnswerer::poll);
+    connect(m_scope.data(), &QObject::destroyed, m_timer, &QTimer::stop);
     m_timer->start(20);
 }
 
@@ -86,10 +94,15 @@ QString PLVMessageBoxAnswerer::summary() const
 
 void PLVMessageBoxAnswerer::poll()
 {
+    if (!m_scope) {
+        m_timer->stop();
+        return;
+    }
     const QWidgetList widgets = QApplication::topLevelWidgets();
     for (QWidget* widget : widgets) {
         auto* box = qobject_cast<QMessageBox*>(widget);
-        if (!box || !box->isVisible() || box->property("plvAnswered").toBool())
+        if (!box || !plvModalReady(box) || box->property("plvAnswered").toBool()
+            || box->property(ClaimsProperty).toInt() > 0)
             continue;
         box->setProperty("plvAnswered", true);
 
@@ -156,50 +169,161 @@ private:
 };
 }
 
+namespace {
+void changeClaims(QWidget* widget, int change)
+{
+    widget->setProperty(ClaimsProperty, widget->property(ClaimsProperty).toInt() + change);
+}
+
+// One watch for the next modal window: the windows shown since arming (oldest first) and, as a
+// fallback, the active modal window at each poll.
+struct ModalWatch
+{
+    QPointer<QTimer> timer;
+    QByteArray className;
+    QPointer<HideWatcher> before;
+    QList<QPointer<QWidget>> shown;
+    std::function<void(QWidget*)> action;
+    bool done = false;
+
+    bool matches(QWidget* widget) const
+    {
+        return className.isEmpty() || widget->inherits(className.constData());
+    }
+    void release(QWidget* widget)
+    {
+        if (widget)
+            changeClaims(widget, -1);
+    }
+    void releaseAll()
+    {
+        while (!shown.isEmpty())
+            release(shown.takeFirst());
+    }
+};
+
+void checkModal(const std::shared_ptr<ModalWatch>& watch)
+{
+    if (watch->done || !watch->timer)
+        return;
+    QWidget* modal = nullptr;
+    while (!modal && !watch->shown.isEmpty()) {
+        QWidget* candidate = watch->shown.takeFirst();
+        watch->release(candidate);
+        if (plvModalReady(candidate))
+            modal = candidate;
+    }
+    if (!modal) {
+        QWidget* active = QApplication::activeModalWidget();
+        const bool stillTheOldOne =
+            watch->before && !watch->before->hidden() && active == watch->before->widget();
+        if (plvModalReady(active) && !stillTheOldOne && watch->matches(active))
+            modal = active;
+    }
+    if (!modal)
+        return;
+    watch->done = true;
+    watch->releaseAll();
+    // The timer goes only after the action, which may run event loops of its own.
+    const QPointer<QTimer> timer = watch->timer;
+    timer->stop();
+    const QPointer<QWidget> target(modal);
+    PLVTestScope::runIn(timer->parent(), [&]() {
+        if (target)
+            watch->action(target);
+    });
+    if (timer)
+        timer->deleteLater();
+    if (watch->before)
+        watch->before->deleteLater();
+}
+
+// The poll of a watch, which also takes the check posted when a modal window shows.
+class ModalWatchTimer : public QTimer
+{
+public:
+    static QEvent::Type checkEvent()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    ModalWatchTimer(QObject* parent, std::function<void()> onCheck)
+        : QTimer(parent), m_check(std::move(onCheck))
+    {
+        connect(this, &QTimer::timeout, this, [this]() { check(); });
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != checkEvent())
+            return QTimer::event(event);
+        check();
+        return true;
+    }
+
+private:
+    // A copy runs: the action may end the scope that holds this timer.
+    void check()
+    {
+        const std::function<void()> copy = m_check;
+        copy();
+    }
+
+    std::function<void()> m_check;
+};
+
+void watchModal(const QByteArray& className, std::function<void(QWidget*)> action)
+{
+    auto watch = std::make_shared<ModalWatch>();
+    const std::weak_ptr<ModalWatch> weak = watch;
+    auto* timer = new ModalWatchTimer(PLVTestScope::current(), [weak]() {
+        if (const auto watch = weak.lock())
+            checkModal(watch);
+    });
+    watch->timer = timer;
+    watch->className = className;
+    watch->action = std::move(action);
+    if (className.isEmpty()) {
+        if (QWidget* up = QApplication::activeModalWidget()) {
+            watch->before = new HideWatcher(up);
+            QObject::connect(timer, &QObject::destroyed, watch->before.data(),
+                             &QObject::deleteLater);
+        }
+    }
+    // Seen as it shows, so that no answerer or poll can take it first; acted on from its event
+    // loop, after what the window itself queued while showing.
+    PLVTestScope::onModalShown(timer, [watch](QWidget* widget) {
+        if (watch->done || !watch->timer || !watch->matches(widget))
+            return;
+        watch->shown.append(widget);
+        changeClaims(widget, 1);
+        QCoreApplication::postEvent(watch->timer, new QEvent(ModalWatchTimer::checkEvent()),
+                                    Qt::LowEventPriority);
+    });
+    // Claims still held when the watch ends (its scope ended first) are given back.
+    QObject::connect(timer, &QObject::destroyed, [watch]() { watch->releaseAll(); });
+    timer->start(10);
+}
+}
+
+bool plvModalReady(const QWidget* window)
+{
+    return window && window->isVisible() && !PLVTestScope::isShowing(window);
+}
+
 void plvWhenModalShown(std::function<void(QWidget*)> action, int timeoutMs)
 {
-    auto* timer = new QTimer(qApp);
-    QElapsedTimer clock;
-    clock.start();
-    QWidget* up = QApplication::activeModalWidget();
-    QPointer<HideWatcher> before = up ? new HideWatcher(up) : nullptr;
-    auto finish = [=]() {
-        timer->stop();
-        timer->deleteLater();
-        if (before)
-            before->deleteLater();
-    };
-    QObject::connect(timer, &QTimer::timeout, [=]() {
-        QWidget* modal = QApplication::activeModalWidget();
-        const bool stillTheOldOne = before && !before->hidden() && modal == before->widget();
-        if (modal && !stillTheOldOne && modal->isVisible()) {
-            finish();
-            action(modal);
-        } else if (clock.elapsed() > timeoutMs) {
-            finish();
-        }
-    });
-    timer->start(10);
+    Q_UNUSED(timeoutMs)
+    watchModal(QByteArray(), std::move(action));
 }
 
 void plvWhenModalShown(const char* className, std::function<void(QWidget*)> action,
                        int timeoutMs)
 {
-    auto* timer = new QTimer(qApp);
-    QElapsedTimer clock;
-    clock.start();
-    const QByteArray wanted(className);
-    QObject::connect(timer, &QTimer::timeout, [=]() {
-        QWidget* modal = QApplication::activeModalWidget();
-        const bool found = modal && modal->isVisible() && modal->inherits(wanted.constData());
-        if (found || clock.elapsed() > timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-            if (found)
-                action(modal);
-        }
-    });
-    timer->start(10);
+    Q_UNUSED(timeoutMs)
+    watchModal(QByteArray(className), std::move(action));
 }
 
 void plvAnswerFileDialog(const QStringList& files, std::function<void(QFileDialog*)> inspect)
@@ -214,6 +338,13 @@ void plvAnswerFileDialog(const QStringList& files, std::function<void(QFileDialo
             inspect(dialog);
         plvChooseFiles(dialog, files);
     });
+}
+
+qint64 plvProcessCpuMs()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 void plvChooseFiles(QFileDialog* dialog, const QStringList& files)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "PLVTestScope.h"
+
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,7 +33,8 @@ private:
 };
 
 // Answers the modal message boxes that code under test shows: records each box and presses the
-// next queued button, or the default answer when the queue is empty.
+// next queued button, or the default answer when the queue is empty. It answers within the test
+// function that made it (within the test class when made in initTestCase()), never in a later one.
 class PLVMessageBoxAnswerer : public QObject
 {
     Q_OBJECT
@@ -66,6 +70,8 @@ private:
     void poll();
 
     QTimer* m_timer;
+    // The test function (or class) it answers in; the timer stops when that ends.
+    QPointer<QObject> m_scope;
     QList<QMessageBox::StandardButton> m_queue;
     // Texts of queued presses by button text; each stands behind a NoButton in m_queue.
     QList<QString> m_textQueue;
@@ -74,13 +80,27 @@ private:
     QList<Box> m_boxes;
 };
 
-// Runs action on the next modal widget (dialog) that appears within timeoutMs; a polling timer,
-// so it must be armed before the code that runs the dialog's event loop.
-void plvWhenModalShown(std::function<void(QWidget*)> action, int timeoutMs = 5000);
-// Runs action on the first modal widget of class className within timeoutMs; other modal
-// windows (message boxes) may come first.
+// Whether a modal window may be answered: visible, and its show() has returned. A dialog ended
+// while its show() still runs (its show event may run an event loop) would leave the loop of its
+// exec() running for ever; polls of a test's own check this too.
+bool plvModalReady(const QWidget* window);
+
+// Runs action on the next modal widget (dialog) that is shown: the first one shown after arming,
+// or else the one active at a poll that is not the one up when arming. Arm it before the code
+// that runs the dialog's event loop; the action runs from that loop, before any message box
+// answerer can answer the same window. The watch lasts as long as the step before the dialog
+// takes: it ends with the test function, or with the innermost PLVTestScope object, that armed
+// it, whatever timeoutMs says (kept for the callers that still pass one). Watchers armed by the
+// action belong to the same scope.
+void plvWhenModalShown(std::function<void(QWidget*)> action, int timeoutMs = 0);
+// Runs action on the first modal widget of class className, as above; other modal windows
+// (message boxes) may come first.
 void plvWhenModalShown(const char* className, std::function<void(QWidget*)> action,
-                       int timeoutMs = 10000);
+                       int timeoutMs = 0);
+
+// The processor time this process has used so far, in milliseconds. For a bound on the work of a
+// step: on a busy machine the wall clock counts the waits for the other processes too.
+qint64 plvProcessCpuMs();
 
 // Chooses files in an open file dialog (Qt's own): one name as typed, several quoted; an empty
 // list cancels it.
@@ -90,7 +110,7 @@ void plvChooseFiles(QFileDialog* dialog, const QStringList& files);
 // folder: one name as typed, several quoted; an empty list cancels it. A modal that shows
 // before the file dialog (a question) is left to the message box answerer and the file dialog
 // after it is answered. inspect, when given, sees the dialog first. Returns at once: arm it
-// before the code that opens the dialog.
+// before the code that opens the dialog. Like plvWhenModalShown, it ends with its scope.
 void plvAnswerFileDialog(const QStringList& files,
                          std::function<void(QFileDialog*)> inspect = nullptr);
 inline void plvAnswerFileDialog(const QString& file,

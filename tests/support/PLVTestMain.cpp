@@ -2,6 +2,7 @@
 
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
+#include "PLVTestScope.h"
 
 #include <QApplication>
 #include <QScopedPointer>
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     PLVTestEnvironment::setUpApplication();
+    // From here on, what a test function arms ends with it.
+    PLVTestScope::install();
 
     QStringList args = app.arguments();
     const QString program = args.takeFirst();
@@ -30,6 +33,7 @@ int main(int argc, char** argv)
     for (const QString& name : classes) {
         QScopedPointer<QObject> test(PLVTestRegistry::tests().value(name)());
         failed += QTest::qExec(test.data(), QStringList(program) + args);
+        PLVTestScope::endClass();
     }
     if (classes.isEmpty())
         std::fprintf(stderr, "No test classes registered.\n");

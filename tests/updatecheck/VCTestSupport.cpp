@@ -27,12 +27,11 @@ bool VCTestRegistry::add(const QString& name, Factory factory)
 
 void vcWhenDialogShown(QObject* context, std::function<void(QDialog*)> action, int timeoutMs)
 {
+    Q_UNUSED(timeoutMs)
     auto* timer = new QTimer(context);
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs] {
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog && clock.elapsed() < timeoutMs)
+        if (!dialog)
             return;
         timer->stop();
         timer->deleteLater();

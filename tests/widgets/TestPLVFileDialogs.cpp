@@ -127,17 +127,20 @@ void TestPLVFileDialogs::answerNextDialog(DialogSeen* seen, const QStringList& f
 void TestPLVFileDialogs::typeIntoSaveDialogs(const QStringList& names, QStringList* selected)
 {
     // One poll for every showing: the same dialog comes back after a "no", and answering it
-    // hides it at once, so a visible dialog is always one not answered yet.
-    auto* timer = new QTimer(qApp);
+    // hides it at once, so a visible dialog is always one not answered yet. It writes into the
+    // caller's list, so it ends with the test function at the latest.
+    auto* timer = new QTimer(PLVTestScope::current());
     auto remaining = std::make_shared<QStringList>(names);
     QObject::connect(timer, &QTimer::timeout, [=]() {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
+        if (!plvModalReady(dialog))
             return;
         *selected << dialog->selectedFiles().value(0);
         const QString name = remaining->takeFirst();
-        if (remaining->isEmpty())
+        if (remaining->isEmpty()) {
+            timer->stop();
             timer->deleteLater();
+        }
         if (name.isEmpty()) {
             dialog->reject();
             return;
