@@ -4,6 +4,7 @@
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTableView.h"
+#include "PLVTestLanguage.h"
 #include "PLVTestRegistry.h"
 
 #include <QDate>
@@ -15,7 +16,6 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -48,7 +48,7 @@ private:
     void switchFormat();
 
     std::unique_ptr<PLVDefectWindowFixture> f;
-    std::unique_ptr<QTranslator> m_translator;
+    PLVTestLanguage m_language;
 };
 
 void TestPLVDefectTableColumns::init()
@@ -58,25 +58,12 @@ void TestPLVDefectTableColumns::init()
 void TestPLVDefectTableColumns::cleanup()
 {
     f.reset();
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-    m_translator.reset();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_language.reset();
 }
 
 void TestPLVDefectTableColumns::setLanguage(const QString& language)
 {
-    const QLocale locale(language);
-    QLocale::setDefault(locale);
-    if (locale.language() == QLocale::German)
-        return;
-    const QString name = language == "en_US"   ? "plv_usa"
-                         : language == "en_GB" ? "plv_en"
-                                               : "plv_es";
-    m_translator.reset(new QTranslator);
-    QVERIFY(m_translator->load(name, QCoreApplication::applicationDirPath()
-                                         + QStringLiteral("/../Translations")));
-    QCoreApplication::installTranslator(m_translator.get());
+    QVERIFY(m_language.set(language));
 }
 
 void TestPLVDefectTableColumns::verifyTextsInFull()
@@ -187,22 +174,14 @@ void TestPLVDefectTableColumns::numbersDatesAndHeadersAreShownInFull()
     QFETCH(QSize, size);
     QFETCH(bool, detailed);
 
-    const QLocale locale(language);
-    QLocale::setDefault(locale);
-    if (locale.language() != QLocale::German) {
-        m_translator.reset(new QTranslator);
-        QVERIFY(m_translator->load(QStringLiteral("plv_usa"),
-                                   QCoreApplication::applicationDirPath()
-                                       + QStringLiteral("/../Translations")));
-        QCoreApplication::installTranslator(m_translator.get());
-    }
+    setLanguage(language);
     startWindow(size);
     addDatedDefects(3);
     if (detailed)
         switchFormat();
     QCOMPARE(f->defects()->headerData(column("number"), Qt::Horizontal).toString(),
-             locale.language() == QLocale::German ? QStringLiteral("Nr.")
-                                                  : QStringLiteral("No."));
+             language.startsWith(QLatin1String("de")) ? QStringLiteral("Nr.")
+                                                      : QStringLiteral("No."));
 
     PLVTableView* table = f->table();
     QAbstractItemView* view = table;

@@ -12,6 +12,7 @@
 #include "PLVTestDiaryFile.h"
 #include "PLVTestMainWindow.h"
 #include "PLVTestPictures.h"
+#include "PLVTestLanguage.h"
 #include "PLVTestRegistry.h"
 
 #include <QDate>
@@ -26,7 +27,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -58,7 +58,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<PLVTestMainWindow> m_window;
     std::unique_ptr<QDialog> m_dialog;
-    std::unique_ptr<QTranslator> m_translator;
+    PLVTestLanguage m_language;
     int m_defectId = -1;
 };
 
@@ -71,25 +71,12 @@ void TestPLVListColumnWidths::cleanup()
 {
     m_dialog.reset();
     m_window.reset();
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-    m_translator.reset();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_language.reset();
 }
 
 void TestPLVListColumnWidths::setLanguage(const QString& language)
 {
-    const QLocale locale(language);
-    QLocale::setDefault(locale);
-    if (locale.language() == QLocale::German)
-        return;
-    const QString name = language == "en_US"   ? "plv_usa"
-                         : language == "en_GB" ? "plv_en"
-                                               : "plv_es";
-    m_translator.reset(new QTranslator);
-    QVERIFY(m_translator->load(name, QCoreApplication::applicationDirPath()
-                                         + QStringLiteral("/../Translations")));
-    QCoreApplication::installTranslator(m_translator.get());
+    QVERIFY(m_language.set(language));
 }
 
 // A defect with a photo, a plan, both dated the widest date of the year, a user status beside

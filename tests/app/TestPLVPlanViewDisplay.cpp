@@ -8,6 +8,7 @@
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTableView.h"
+#include "PLVTestLanguage.h"
 #include "PLVTestRegistry.h"
 #include "PLVTooltips.h"
 
@@ -18,7 +19,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
-#include <QTranslator>
 #include <QWheelEvent>
 
 #include <memory>
@@ -48,7 +48,7 @@ private:
     PLVPlanGraphicsScene* scene() const { return f->planView()->planScene(); }
 
     std::unique_ptr<PLVDefectWindowFixture> f;
-    std::unique_ptr<QTranslator> m_translator;
+    PLVTestLanguage m_language;
     // Two defects on a plan 600 pixels high, one on a plan 6000 pixels high, one without plan
     // and one whose plan was deleted.
     int m_low1 = 0;
@@ -81,10 +81,7 @@ void TestPLVPlanViewDisplay::init()
 void TestPLVPlanViewDisplay::cleanup()
 {
     f.reset();
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-    m_translator.reset();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_language.reset();
 }
 
 void TestPLVPlanViewDisplay::rowChangeShowsThePlanOfTheDefect_data()
@@ -311,17 +308,7 @@ void TestPLVPlanViewDisplay::noPlanHintFitsTheViewAfterTheWindowIsResized()
 
     // The hint's text is that of the window's language.
     f.reset();
-    const QLocale locale(language);
-    QLocale::setDefault(locale);
-    if (locale.language() != QLocale::German) {
-        const QString name = language == "en_US"   ? "plv_usa"
-                             : language == "en_GB" ? "plv_en"
-                                                   : "plv_es";
-        m_translator.reset(new QTranslator);
-        QVERIFY(m_translator->load(name, QCoreApplication::applicationDirPath()
-                                             + QStringLiteral("/../Translations")));
-        QCoreApplication::installTranslator(m_translator.get());
-    }
+    QVERIFY(m_language.set(language));
     f.reset(new PLVDefectWindowFixture);
     int planId = 0;
     const int planInfoId = f->addPlan(QSize(800, 600), &planId);
