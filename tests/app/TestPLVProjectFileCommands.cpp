@@ -129,11 +129,9 @@ void TestPLVProjectFileCommands::failedSaveKeepsTheChangesUnsaved()
     const QString home = fullVolume && !targetOnVolume
                              ? m_volume->filePath(QStringLiteral("Haus.plp"))
                              : m_dir->filePath(QStringLiteral("Haus.plp"));
-    // In a folder of its own: the file dialog, started at the project file, would take the
-    // project file's name again once it has read the folder.
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("Neu")));
+    // Beside the project file, where the file dialog starts with the project file selected.
     const QString target = targetOnVolume ? m_volume->filePath(QStringLiteral("Neu.plp"))
-                                          : m_dir->filePath(QStringLiteral("Neu/Neu.plp"));
+                                          : m_dir->filePath(QStringLiteral("Neu.plp"));
     PLVProject* project = m_window->project();
     if (!newProject)
         QCOMPARE(saveNewProjectAs(home), home);

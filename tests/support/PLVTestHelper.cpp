@@ -1,6 +1,7 @@
 #include "PLVTestHelper.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -354,6 +356,13 @@ void plvChooseFiles(QFileDialog* dialog, const QStringList& files)
         return;
     }
     dialog->setDirectory(QFileInfo(files.first()).absolutePath());
+    // A file the dialog selected when it read its folder wins over a typed name; a user's
+    // typing deselects it, the name set here does only once the folder is read.
+    for (const char* name : {"listView", "treeView"}) {
+        auto* view = dialog->findChild<QAbstractItemView*>(QLatin1String(name));
+        if (view && view->selectionModel())
+            view->selectionModel()->clearSelection();
+    }
     QStringList names;
     for (const QString& file : files)
         names << QLatin1Char('"') + QFileInfo(file).fileName() + QLatin1Char('"');
