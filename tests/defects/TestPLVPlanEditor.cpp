@@ -109,6 +109,8 @@ void TestPLVPlanEditor::cleanup()
 {
     m_editor.reset();
     m_scene.reset();
+    if (m_project)
+        m_project->closeProject();
     delete m_project;
     m_project = nullptr;
     delete m_answers;
