@@ -45,6 +45,7 @@ private:
     int column(const char* field) const;
     int visibleWidthSum() const;
     bool headerTextFits(int column) const;
+    bool contentFits(int column) const;
     void switchFormat();
 
     std::unique_ptr<PLVDefectWindowFixture> f;
@@ -69,7 +70,6 @@ void TestPLVDefectTableColumns::setLanguage(const QString& language)
 void TestPLVDefectTableColumns::verifyTextsInFull()
 {
     PLVTableView* table = f->table();
-    QAbstractItemView* view = table;
     for (int c = 0; c < f->defects()->columnCount(); ++c) {
         if (table->isColumnHidden(c))
             continue;
@@ -78,12 +78,9 @@ void TestPLVDefectTableColumns::verifyTextsInFull()
         QVERIFY2(headerTextFits(c), qPrintable(QStringLiteral("header %1: %2 wide")
                                                    .arg(title)
                                                    .arg(table->columnWidth(c))));
-        if (field == "number" || field.endsWith("date") || field.startsWith("deadline"))
-            QVERIFY2(view->sizeHintForColumn(c) <= table->columnWidth(c),
-                     qPrintable(QStringLiteral("%1: %2 needed, %3 given")
-                                    .arg(field)
-                                    .arg(view->sizeHintForColumn(c))
-                                    .arg(table->columnWidth(c))));
+        QVERIFY2(contentFits(c), qPrintable(QStringLiteral("%1: %2 wide")
+                                                .arg(field)
+                                                .arg(table->columnWidth(c))));
     }
 }
 
@@ -141,6 +138,16 @@ bool TestPLVDefectTableColumns::headerTextFits(int column) const
     return header->fontMetrics().horizontalAdvance(option.text) <= label.width();
 }
 
+// Numbers and dates are shown in full; other columns may cut their texts.
+bool TestPLVDefectTableColumns::contentFits(int column) const
+{
+    const QString field = f->defects()->record().fieldName(column);
+    if (field != "number" && !field.endsWith("date") && !field.startsWith("deadline"))
+        return true;
+    const QAbstractItemView* view = f->table();
+    return view->sizeHintForColumn(column) <= f->table()->columnWidth(column);
+}
+
 void TestPLVDefectTableColumns::switchFormat()
 {
     QTest::mouseClick(f->window()->form().pbDefectTableDisplayFormat, Qt::LeftButton);
@@ -184,19 +191,15 @@ void TestPLVDefectTableColumns::numbersDatesAndHeadersAreShownInFull()
                                                       : QStringLiteral("No."));
 
     PLVTableView* table = f->table();
-    QAbstractItemView* view = table;
     const int last = column("status_id");
     for (int c = 0; c < f->defects()->columnCount(); ++c) {
         if (table->isColumnHidden(c))
             continue;
         const QString field = f->defects()->record().fieldName(c);
         const bool shared = !detailed && (field == "description" || field == "company_id");
-        if (field == "number" || field.endsWith("date") || field.startsWith("deadline"))
-            QVERIFY2(view->sizeHintForColumn(c) <= table->columnWidth(c),
-                     qPrintable(QStringLiteral("%1: %2 needed, %3 given")
-                                    .arg(field)
-                                    .arg(view->sizeHintForColumn(c))
-                                    .arg(table->columnWidth(c))));
+        QVERIFY2(contentFits(c), qPrintable(QStringLiteral("%1: %2 wide")
+                                                .arg(field)
+                                                .arg(table->columnWidth(c))));
         if (!shared && c != last)
             QVERIFY2(headerTextFits(c), qPrintable(field));
     }
