@@ -3,6 +3,7 @@
 #include "PLVCompanyImportFieldAssignDialog.h"
 #include "PLVGlobals.h"
 #include "PLVHeaderView.h"
+#include "PLVHelper.h"
 #include "PLVTooltips.h"
 
 #include <QEvent>
@@ -274,13 +275,8 @@ void PLVCompanyImportDialog::fitShownColumns()
     bool fitted = true;
     while (fitted) {
         fitted = false;
-        int first = table->columnAt(0);
-        int last = table->columnAt(table->viewport()->width() - 1);
-        if (first < 0)
-            first = 0;
-        if (last < 0)
-            last = columnCount - 1;
-        for (int column = first; column <= last; ++column) {
+        const QPair<int, int> shown = PLVHelper::shownSections(table, Qt::Horizontal);
+        for (int column = shown.first; column <= shown.second; ++column) {
             if (fittedColumns.testBit(column))
                 continue;
             fittedColumns.setBit(column);

@@ -152,14 +152,9 @@ void PLVCompanyImportFieldAssignDialog::createComboBoxes()
     QTableWidget* table = ui.twAssignTable;
     if (columnCount <= 0)
         return;
-    int first = table->rowAt(0);
-    int last = table->rowAt(table->viewport()->height() - 1);
-    if (first < 0)
-        first = 0;
-    if (last < 0)
-        last = columnCount - 1;
-    first = qMax(0, first - 1);
-    last = qMin(columnCount - 1, last + 1);
+    const QPair<int, int> shown = PLVHelper::shownSections(table, Qt::Vertical);
+    const int first = qMax(0, shown.first - 1);
+    const int last = qMin(columnCount - 1, shown.second + 1);
 
     QWidget* focus = QApplication::focusWidget();
     for (auto it = comboBoxes.begin(); it != comboBoxes.end();) {

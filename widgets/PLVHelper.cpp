@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QTableView>
 #include <QWidget>
 
 namespace {
@@ -167,6 +169,16 @@ void PLVHelper::centerOnDesktop(QWidget* widget)
     auto halfDown = [](int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); };
     widget->move(halfDown(area.width() - widget->width()),
                  halfDown(area.height() - widget->height()));
+}
+
+QPair<int, int> PLVHelper::shownSections(const QTableView* view, Qt::Orientation orientation)
+{
+    const bool rows = orientation == Qt::Vertical;
+    const QHeaderView* header = rows ? view->verticalHeader() : view->horizontalHeader();
+    const int extent = rows ? view->viewport()->height() : view->viewport()->width();
+    const int first = header->logicalIndexAt(0);
+    const int last = header->logicalIndexAt(extent - 1);
+    return {first < 0 ? 0 : first, last < 0 ? header->count() - 1 : last};
 }
 
 void PLVHelper::resizeToDesktop(QWidget* widget, int widthPercent, int heightPercent,

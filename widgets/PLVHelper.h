@@ -3,10 +3,12 @@
 #include <QCursor>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
 
+class QTableView;
 class QWidget;
 class PLVSqlTableModel;
 
@@ -35,6 +37,9 @@ public:
     static void centerOnDesktop(QWidget* widget);
     static void resizeToDesktop(QWidget* widget, int widthPercent, int heightPercent,
                                 bool center);
+    // The first and last row (Qt::Vertical) or column the view shows, whole or in part; for an
+    // end the viewport does not reach, the first or last there is.
+    static QPair<int, int> shownSections(const QTableView* view, Qt::Orientation orientation);
 
     static QList<int> toIntList(const QStringList& list);
     static QStringList toStringList(const QList<int>& list);

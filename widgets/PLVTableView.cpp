@@ -277,6 +277,11 @@ int PLVTableView::neededWidth(int column) const
     return neededColumnWidth(column, widest);
 }
 
+int PLVTableView::leastWidth(int column) const
+{
+    return qMax(horizontalHeader()->minimumSectionSize(), neededWidth(column));
+}
+
 int PLVTableView::neededViewWidth() const
 {
     int columns = 0;
@@ -333,53 +338,68 @@ int PLVTableView::viewWidthForColumns(const QTableView* view, int columnsWidth)
            + 2 * view->frameWidth() + 5;
 }
 
-QList<int> PLVTableView::fitColumnWidths(QList<int> widths, int available,
-                                         const QMap<int, int>& kept)
+namespace {
+// Shares total out over the columns of weights in proportion to their weights, none narrower
+// than its minimum: a column its share would make narrower gets its minimum, and the others
+// share what is left. rounded: a share is rounded to whole pixels, else cut. Without weight to
+// share by, the columns left are not in the result.
+QMap<int, int> shareOut(QMap<int, double> weights, const QMap<int, int>& minimums, int total,
+                        bool rounded)
 {
-    const int smallest = horizontalHeader()->minimumSectionSize();
-    int keptTotal = 0;
-    QMap<int, int> shared;
-    QMap<int, int> minimums;
-    for (int column = 0; column < widths.size(); ++column) {
-        if (isColumnHidden(column))
-            continue;
-        const int needed = neededWidth(column);
-        const auto minimum = kept.constFind(column);
-        if (minimum != kept.constEnd()) {
-            widths[column] = qMax(widths.at(column), qMax(*minimum, needed));
-            keptTotal += widths.at(column);
-        } else {
-            shared.insert(column, widths.at(column));
-            minimums.insert(column, qMax(smallest, needed));
-        }
-    }
-    // A shared column that its share would make narrower than it needs keeps what it needs; the
-    // others share what is left.
-    double factor = 0.0;
-    for (bool clamped = true; clamped && !shared.isEmpty();) {
+    QMap<int, int> widths;
+    for (bool clamped = true; clamped && !weights.isEmpty();) {
         clamped = false;
-        int sharedTotal = 0;
-        for (int width : qAsConst(shared))
-            sharedTotal += width;
-        if (sharedTotal <= 0)
+        double weightTotal = 0;
+        for (double weight : qAsConst(weights))
+            weightTotal += weight;
+        if (weightTotal <= 0)
             break;
-        factor = double(available - keptTotal) / sharedTotal;
-        for (auto column = shared.begin(); column != shared.end(); ++column) {
-            const int minimum = minimums.value(column.key());
-            if (int(column.value() * factor + 0.5) < minimum) {
-                widths[column.key()] = minimum;
-                keptTotal += minimum;
-                shared.erase(column);
+        const auto share = [&](double weight) {
+            const double pixels = total * weight / weightTotal;
+            return rounded ? int(pixels + 0.5) : int(pixels);
+        };
+        for (auto weight = weights.begin(); weight != weights.end(); ++weight) {
+            const int minimum = minimums.value(weight.key());
+            if (share(weight.value()) < minimum) {
+                widths.insert(weight.key(), minimum);
+                total -= minimum;
+                weights.erase(weight);
                 clamped = true;
                 break;
             }
         }
+        if (clamped)
+            continue;
+        for (auto weight = weights.constBegin(); weight != weights.constEnd(); ++weight)
+            widths.insert(weight.key(), share(weight.value()));
     }
-    for (auto column = shared.constBegin(); column != shared.constEnd(); ++column) {
-        if (column.value() > 0)
-            widths[column.key()] = qMax(minimums.value(column.key()),
-                                        int(column.value() * factor + 0.5));
+    return widths;
+}
+} // namespace
+
+QList<int> PLVTableView::fitColumnWidths(QList<int> widths, int available,
+                                         const QMap<int, int>& kept)
+{
+    int keptTotal = 0;
+    QMap<int, double> shared;
+    QMap<int, int> minimums;
+    for (int column = 0; column < widths.size(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        const auto minimum = kept.constFind(column);
+        if (minimum != kept.constEnd()) {
+            widths[column] = qMax(widths.at(column), qMax(*minimum, neededWidth(column)));
+            keptTotal += widths.at(column);
+        } else {
+            shared.insert(column, widths.at(column));
+            minimums.insert(column, leastWidth(column));
+        }
     }
+    // A shared column that its share would make narrower than it needs keeps what it needs; the
+    // others share what is left.
+    const QMap<int, int> shares = shareOut(shared, minimums, available - keptTotal, true);
+    for (auto share = shares.constBegin(); share != shares.constEnd(); ++share)
+        widths[share.key()] = share.value();
     for (int column = 0; column < widths.size(); ++column) {
         if (!isColumnHidden(column))
             setColumnWidth(column, widths.at(column));
@@ -436,8 +456,7 @@ void PLVTableView::setPercentWidths(int left)
     QMap<int, int> minimums;
     int minimumTotal = 0;
     for (auto share = m_percentShares.constBegin(); share != m_percentShares.constEnd(); ++share) {
-        minimums.insert(share.key(),
-                        qMax(horizontalHeader()->minimumSectionSize(), neededWidth(share.key())));
+        minimums.insert(share.key(), leastWidth(share.key()));
         minimumTotal += minimums.value(share.key());
     }
     double total = 0;
@@ -451,36 +470,16 @@ void PLVTableView::setPercentWidths(int left)
                          : -1;
     if (last >= 0 && !m_percentShares.contains(last)) {
         const int width = modeWidth(last);
-        const int spare =
-            width - qMax(horizontalHeader()->minimumSectionSize(), neededWidth(last));
+        const int spare = width - leastWidth(last);
         const int given = qBound(0, minimumTotal - rest, qMax(0, spare));
         setColumnWidth(last, width - given);
         rest += given;
     }
     if (rest < 0)
         return;
-    QMap<int, double> open = m_percentShares;
-    bool clamped = true;
-    while (clamped && !open.isEmpty()) {
-        clamped = false;
-        double openTotal = 0;
-        for (double share : qAsConst(open))
-            openTotal += share;
-        for (auto share = open.begin(); share != open.end(); ++share) {
-            const int minimum = minimums.value(share.key());
-            if (rest * share.value() / openTotal < minimum) {
-                setColumnWidth(share.key(), minimum);
-                rest -= minimum;
-                open.erase(share);
-                clamped = true;
-                break;
-            }
-        }
-        if (clamped)
-            continue;
-        for (auto share = open.constBegin(); share != open.constEnd(); ++share)
-            setColumnWidth(share.key(), static_cast<int>(rest * share.value() / openTotal));
-    }
+    const QMap<int, int> widths = shareOut(m_percentShares, minimums, rest, false);
+    for (auto width = widths.constBegin(); width != widths.constEnd(); ++width)
+        setColumnWidth(width.key(), width.value());
 }
 
 // The other columns keep their widths (the stretching last one the width its mode gives it),

@@ -141,6 +141,8 @@ private:
     // The width a fit gives a column that is no percent column: its fixed width or the
     // header's smallest section.
     int modeWidth(int column) const;
+    // What a fit gives a column at the least: what it needs, and the header's smallest section.
+    int leastWidth(int column) const;
     void fitPercentColumns();
     void setPercentWidths(int left);
     void noteColumnResize(int column, int oldSize, int newSize);

@@ -47,13 +47,18 @@ private slots:
 
 private:
     void setLanguage(const QString& language);
+    void addDefect();
     void addContents();
     // The first row of the window's list (a photo of the defect, a plan, a company).
     void addRowOf(const QString& window);
     QDialog* openDialog(const QString& window);
+    // Opens the window's dialog (first at half as wide again as it opens: wide) and waits until
+    // its list has been fitted and painted.
+    bool showDialog(const QString& window, bool wide = false);
     static QTableView* tableOf(QDialog* dialog);
     static int columnOf(QTableView* view, const QString& field);
     static bool headerTextFits(QTableView* view, int column);
+    static bool contentFits(QTableView* view, int column);
 
     QTemporaryDir m_dir;
     std::unique_ptr<PLVTestMainWindow> m_window;
@@ -79,15 +84,21 @@ void TestPLVListColumnWidths::setLanguage(const QString& language)
     QVERIFY(m_language.set(language));
 }
 
-// A defect with a photo, a plan, both dated the widest date of the year, a user status beside
-// the default ones, a company with postal code and phone numbers.
-void TestPLVListColumnWidths::addContents()
+void TestPLVListColumnWidths::addDefect()
 {
     PLVProject* project = m_window->project();
     const int row = project->appendDefect();
     QVERIFY(row >= 0);
     m_defectId = project->defectModel()->value(row, "id").toInt();
     QVERIFY(project->defectModel()->submitChanges(true));
+}
+
+// A defect with a photo, a plan, both dated the widest date of the year, a user status beside
+// the default ones, a company with postal code and phone numbers.
+void TestPLVListColumnWidths::addContents()
+{
+    addDefect();
+    PLVProject* project = m_window->project();
     for (const char* window : {"photo list", "plan list", "company list"})
         addRowOf(window);
     QVERIFY(project->appendStatus("Eigener", "#123456", 2, 0) >= 0);
@@ -175,6 +186,26 @@ QDialog* TestPLVListColumnWidths::openDialog(const QString& window)
     return nullptr;
 }
 
+bool TestPLVListColumnWidths::showDialog(const QString& window, bool wide)
+{
+    m_dialog.reset(openDialog(window));
+    if (!m_dialog)
+        return false;
+    if (wide) {
+        const int width = qMax(m_dialog->width(), m_dialog->minimumSizeHint().width());
+        m_dialog->resize(width * 3 / 2, m_dialog->height());
+    }
+    m_dialog->show();
+    if (!QTest::qWaitForWindowExposed(m_dialog.get()))
+        return false;
+    QTableView* view = tableOf(m_dialog.get());
+    auto* projectView = qobject_cast<PLVTableView*>(view);
+    return view
+        && (!projectView || QTest::qWaitFor([projectView]() {
+                return projectView->paintedOnce() && !projectView->fitColumnsPending;
+            }));
+}
+
 QTableView* TestPLVListColumnWidths::tableOf(QDialog* dialog)
 {
     for (const char* name : {"tvImageInfo", "tvPlanInfo", "tvStatus", "tvCompanies", "tvFields",
@@ -206,6 +237,13 @@ bool TestPLVListColumnWidths::headerTextFits(QTableView* view, int column)
     option.text = view->model()->headerData(column, Qt::Horizontal).toString();
     const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
     return header->fontMetrics().horizontalAdvance(option.text) <= label.width();
+}
+
+// The widest cell of the column in full.
+bool TestPLVListColumnWidths::contentFits(QTableView* view, int column)
+{
+    const QAbstractItemView* items = view;
+    return items->sizeHintForColumn(column) <= view->columnWidth(column);
 }
 
 void TestPLVListColumnWidths::columnsShowTheirTextsInFull_data()
@@ -264,13 +302,9 @@ void TestPLVListColumnWidths::columnsShowTheirTextsInFull()
         // Opened in German and closed by its button, which stores the list's widths.
         m_window.reset(new PLVTestMainWindow);
         addContents();
-        m_dialog.reset(openDialog(window));
-        QVERIFY(m_dialog);
-        m_dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        QVERIFY(showDialog(window));
         auto* german = qobject_cast<PLVTableView*>(tableOf(m_dialog.get()));
         QVERIFY(german);
-        QTRY_VERIFY(german->paintedOnce() && !german->fitColumnsPending);
         auto* close = m_dialog->findChild<QPushButton*>("pbClose");
         if (!close)
             close = m_dialog->findChild<QPushButton*>("pbCancel");
@@ -290,19 +324,9 @@ void TestPLVListColumnWidths::columnsShowTheirTextsInFull()
     for (auto value = stored.constBegin(); value != stored.constEnd(); ++value)
         QSettings().setValue(value.key(), value.value());
     addContents();
-    m_dialog.reset(openDialog(window));
-    QVERIFY(m_dialog);
     // Opened wide, as a stored window size may have it, fitted there and then made small.
-    if (smallest) {
-        const int width = qMax(m_dialog->width(), m_dialog->minimumSizeHint().width());
-        m_dialog->resize(width * 3 / 2, m_dialog->height());
-    }
-    m_dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QVERIFY(showDialog(window, smallest));
     QTableView* view = tableOf(m_dialog.get());
-    QVERIFY(view);
-    auto* projectView = qobject_cast<PLVTableView*>(view);
-    QTRY_VERIFY(!projectView || (projectView->paintedOnce() && !projectView->fitColumnsPending));
     if (smallest) {
         const QSize wide = m_dialog->size();
         m_dialog->resize(m_dialog->minimumSize());
@@ -321,7 +345,6 @@ void TestPLVListColumnWidths::columnsShowTheirTextsInFull()
     QList<int> contentColumns;
     for (const QString& field : qAsConst(contents))
         contentColumns << columnOf(view, field);
-    QAbstractItemView* items = view;
     for (int column : qAsConst(columns) + contentColumns) {
         QVERIFY(column >= 0);
         const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
@@ -329,10 +352,9 @@ void TestPLVListColumnWidths::columnsShowTheirTextsInFull()
                      qPrintable(QStringLiteral("header %1: %2 wide").arg(title).arg(
                          view->columnWidth(column))));
         if (contentColumns.contains(column))
-            QTRY_VERIFY2(items->sizeHintForColumn(column) <= view->columnWidth(column),
-                         qPrintable(QStringLiteral("%1: %2 needed, %3 given")
+            QTRY_VERIFY2(contentFits(view, column),
+                         qPrintable(QStringLiteral("%1: %2 wide")
                                         .arg(title)
-                                        .arg(items->sizeHintForColumn(column))
                                         .arg(view->columnWidth(column))));
     }
 }
@@ -369,18 +391,10 @@ void TestPLVListColumnWidths::firstRowLeavesEveryColumnInFull()
 
     setLanguage(language);
     m_window.reset(new PLVTestMainWindow);
-    PLVProject* project = m_window->project();
-    const int row = project->appendDefect();
-    QVERIFY(row >= 0);
-    m_defectId = project->defectModel()->value(row, "id").toInt();
-    QVERIFY(project->defectModel()->submitChanges(true));
-    m_dialog.reset(openDialog(window));
-    QVERIFY(m_dialog);
-    m_dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    addDefect();
+    QVERIFY(showDialog(window));
     auto* view = qobject_cast<PLVTableView*>(tableOf(m_dialog.get()));
     QVERIFY(view);
-    QTRY_VERIFY(view->paintedOnce() && !view->fitColumnsPending);
     QCOMPARE(view->model()->rowCount(), 0);
     QVERIFY(view->verticalHeader()->isHidden());
 
@@ -389,7 +403,6 @@ void TestPLVListColumnWidths::firstRowLeavesEveryColumnInFull()
     QTRY_VERIFY(view->verticalHeader()->isVisible());
     QCoreApplication::processEvents();
 
-    QAbstractItemView* items = view;
     for (int column = 0; column < view->model()->columnCount(); ++column) {
         if (view->isColumnHidden(column))
             continue;
@@ -400,10 +413,9 @@ void TestPLVListColumnWidths::firstRowLeavesEveryColumnInFull()
                                     .arg(view->columnWidth(column))));
         const QString field = view->projectTableModel()->record().fieldName(column);
         if (contents.contains(field))
-            QTRY_VERIFY2(items->sizeHintForColumn(column) <= view->columnWidth(column),
-                         qPrintable(QStringLiteral("%1: %2 needed, %3 given")
+            QTRY_VERIFY2(contentFits(view, column),
+                         qPrintable(QStringLiteral("%1: %2 wide")
                                         .arg(title)
-                                        .arg(items->sizeHintForColumn(column))
                                         .arg(view->columnWidth(column))));
         if (inView)
             QTRY_VERIFY2(view->columnViewportPosition(column) + view->columnWidth(column)
