@@ -50,12 +50,9 @@ inline void endAnswering()
 }
 
 // Answers the modal dialogs of steps in order as they appear; *done counts the steps taken. It
-// waits as long as the steps before take, until endAnswering() or the end of the test function;
-// timeoutMs is no longer used.
-inline void answerDialogs(const QList<Step>& steps, std::shared_ptr<int> done = nullptr,
-                          int timeoutMs = 0)
+// waits as long as the steps before take, until endAnswering() or the end of the test function.
+inline void answerDialogs(const QList<Step>& steps, std::shared_ptr<int> done = nullptr)
 {
-    Q_UNUSED(timeoutMs)
     auto* timer = new QTimer(stepOwner().get());
     auto queue = std::make_shared<QList<Step>>(steps);
     auto seen = std::make_shared<QList<QPointer<QWidget>>>();

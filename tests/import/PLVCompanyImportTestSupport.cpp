@@ -92,11 +92,6 @@ QList<int> companyTableCounts()
             query.value(3).toInt()};
 }
 
-void whenModalShown(const char* className, std::function<void(QWidget*)> action, int timeoutMs)
-{
-    plvWhenModalShown(className, std::move(action), timeoutMs);
-}
-
 void answerFileDialog(const QString& path, QString* directory, QStringList* filters)
 {
     plvAnswerFileDialog(path, [directory, filters](QFileDialog* dialog) {

@@ -35,9 +35,6 @@ QVariant companyIdCounter();
 // when the table cannot be read).
 QList<int> companyTableCounts();
 
-// Runs action on the next visible modal widget that inherits className.
-void whenModalShown(const char* className, std::function<void(QWidget*)> action,
-                    int timeoutMs = 5000);
 // Answers the next file dialog with path (rejects it for an empty path); *directory and
 // *filters, when given, receive the folder the dialog showed when it opened and its filters.
 void answerFileDialog(const QString& path, QString* directory = nullptr,

@@ -121,12 +121,6 @@ bool PLVImportWindowFixture::changeDiary(const QString& path,
     return diary.isOk() && change(diary);
 }
 
-void PLVImportWindowFixture::whenDialogShown(const char* className,
-                                             std::function<void(QWidget*)> action)
-{
-    plvWhenModalShown(className, std::move(action), 10000);
-}
-
 std::unique_ptr<QObject> PLVImportWindowFixture::watchDialogs(const char* className,
                                                              std::function<void(QWidget*)> action)
 {

@@ -54,8 +54,6 @@ public:
     static int count(const QString& table);
     // All rows of the import's tables as text, to tell whether anything changed.
     static QString snapshot();
-    // Accepts the next modal dialog of class className after running action on it.
-    static void whenDialogShown(const char* className, std::function<void(QWidget*)> action);
     // Runs action on each modal dialog of class className that shows while the returned object
     // lives: for a dialog that must not come up, since a watch that outlived its test would
     // answer the next test's dialog.

@@ -105,7 +105,7 @@ int TestPLVCompanyImportDBDialog::run(PLVCompanyImportDBDialog& dialog,
 {
     // The watcher calls body, a reference of this function: it ends with the function.
     PLVTestScope scope;
-    whenModalShown("PLVCompanyImportDBDialog", [&](QWidget* shown) {
+    plvWhenModalShown("PLVCompanyImportDBDialog", [&](QWidget* shown) {
         body(shown);
         if (shown->isVisible())
             static_cast<QDialog*>(shown)->reject();

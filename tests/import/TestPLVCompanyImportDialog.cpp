@@ -468,7 +468,7 @@ void TestPLVCompanyImportDialog::nextRunsTheAssignmentFromTheChosenRow()
     bool hidden = false;
     QString shownRecord;
     QString label;
-    whenModalShown("PLVCompanyImportFieldAssignDialog", [&](QWidget* assign) {
+    plvWhenModalShown("PLVCompanyImportFieldAssignDialog", [&](QWidget* assign) {
         hidden = !dialog.isVisible();
         auto* table = assign->findChild<QTableWidget*>(QStringLiteral("twAssignTable"));
         shownRecord = table->item(0, 0)->text();
@@ -568,14 +568,14 @@ void TestPLVCompanyImportDialog::recordOfTwentyThousandFieldsStaysQuick()
 
     qint64 assignmentShown = -1;
     QString shownField;
-    whenModalShown("PLVCompanyImportFieldAssignDialog", [&](QWidget* assign) {
+    plvWhenModalShown("PLVCompanyImportFieldAssignDialog", [&](QWidget* assign) {
         assignmentShown = clock.elapsed();
         auto* assignTable = assign->findChild<QTableWidget*>(QStringLiteral("twAssignTable"));
         shownField = assignTable->item(fields - 1, 0)->text();
         static_cast<QComboBox*>(assignTable->cellWidget(0, 1))->setCurrentIndex(4);
         QTest::mouseClick(assign->findChild<QPushButton*>(QStringLiteral("pbImport")),
                           Qt::LeftButton);
-    }, 60000);
+    });
     QTimer::singleShot(0, &dialog, [&] {
         clock.restart();
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pbNext")),
@@ -753,12 +753,12 @@ void TestPLVCompanyImportDialog::fileBeyondTheLimitsIsRefused()
     }
 
     spin->setValue(records - 1);
-    whenModalShown("PLVCompanyImportFieldAssignDialog", [](QWidget* assign) {
+    plvWhenModalShown("PLVCompanyImportFieldAssignDialog", [](QWidget* assign) {
         auto* assignTable = assign->findChild<QTableWidget*>(QStringLiteral("twAssignTable"));
         static_cast<QComboBox*>(assignTable->cellWidget(0, 1))->setCurrentIndex(4);
         QTest::mouseClick(assign->findChild<QPushButton*>(QStringLiteral("pbImport")),
                           Qt::LeftButton);
-    }, 60000);
+    });
     QTimer::singleShot(0, &dialog, [next] { QTest::mouseClick(next, Qt::LeftButton); });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     PLVSqlTableModel* model = m_project->companyModel();

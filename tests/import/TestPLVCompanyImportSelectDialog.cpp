@@ -100,7 +100,7 @@ void TestPLVCompanyImportSelectDialog::cleanup()
 
 void TestPLVCompanyImportSelectDialog::answerImport(const QString& dialogClass, bool import)
 {
-    whenModalShown(dialogClass.toLatin1().constData(), [this, import](QWidget* dialog) {
+    plvWhenModalShown(dialogClass.toLatin1().constData(), [this, import](QWidget* dialog) {
         if (!import) {
             static_cast<QDialog*>(dialog)->reject();
             return;
@@ -108,7 +108,7 @@ void TestPLVCompanyImportSelectDialog::answerImport(const QString& dialogClass, 
         if (auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("tableWidgetPreview"))) {
             Q_UNUSED(table)
             // The address file goes on to the field assignment.
-            whenModalShown("PLVCompanyImportFieldAssignDialog", [](QWidget* assign) {
+            plvWhenModalShown("PLVCompanyImportFieldAssignDialog", [](QWidget* assign) {
                 auto* fields = assign->findChild<QTableWidget*>(QStringLiteral("twAssignTable"));
                 static_cast<QComboBox*>(fields->cellWidget(0, 1))->setCurrentIndex(4);
                 QTest::mouseClick(assign->findChild<QPushButton*>(QStringLiteral("pbImport")),
@@ -283,8 +283,8 @@ void TestPLVCompanyImportSelectDialog::companyListButtonOpensTheChooser()
 {
     PLVStartup::installCompanyImport();
     QString opened;
-    whenModalShown("PLVMasterDataDialog", [&](QWidget* masterData) {
-        whenModalShown("PLVCompanyImportSelectDialog", [&](QWidget* chooser) {
+    plvWhenModalShown("PLVMasterDataDialog", [&](QWidget* masterData) {
+        plvWhenModalShown("PLVCompanyImportSelectDialog", [&](QWidget* chooser) {
             opened = QString::fromLatin1(chooser->metaObject()->className());
             static_cast<QDialog*>(chooser)->reject();
         });

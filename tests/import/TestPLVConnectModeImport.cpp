@@ -71,7 +71,7 @@ void TestPLVConnectModeImport::newProjectThenOpenLinkedProject()
     QVERIFY(PLVImportWindowFixture::writeDiaryTo(diary));
     const auto defects = [] { return PLVImportWindowFixture::count("defect"); };
 
-    PLVImportWindowFixture::whenDialogShown("PLVInitialImportDialog", [](QWidget* dialog) {
+    plvWhenModalShown("PLVInitialImportDialog", [](QWidget* dialog) {
         static_cast<QDialog*>(dialog)->accept();
     });
     PLVMessageBoxAnswerer answerer;

@@ -92,7 +92,7 @@ void TestPLVVelbrinInitialImport::cleanup()
 
 void TestPLVVelbrinInitialImport::answerFileDialog(const QString& path)
 {
-    PLVImportWindowFixture::whenDialogShown("QFileDialog", [path](QWidget* modal) {
+    plvWhenModalShown("QFileDialog", [path](QWidget* modal) {
         auto* dialog = static_cast<QFileDialog*>(modal);
         dialog->setDirectory(QFileInfo(path).absolutePath());
         dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(path).fileName());

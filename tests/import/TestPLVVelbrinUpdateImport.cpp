@@ -361,7 +361,7 @@ void TestPLVVelbrinUpdateImport::unpairedDefectIsAssignedByTheUser()
     }));
     const int fliese = defectIdByVelbrinId(12);
     QString offered;
-    PLVImportWindowFixture::whenDialogShown(
+    plvWhenModalShown(
         "PLVDataImportDefectAssignDialog", [&offered](QWidget* dialog) {
             const QList<QRadioButton*> buttons = dialog->findChildren<QRadioButton*>();
             for (QRadioButton* button : buttons)
@@ -511,7 +511,7 @@ void TestPLVVelbrinUpdateImport::movedDiaryIsChosenAnewAndStored()
 {
     const QString moved = m_fixture->path("verschoben.vb2");
     QVERIFY(QFile::rename(m_fixture->diaryPath(), moved));
-    PLVImportWindowFixture::whenDialogShown("QFileDialog", [moved](QWidget* modal) {
+    plvWhenModalShown("QFileDialog", [moved](QWidget* modal) {
         auto* dialog = static_cast<QFileDialog*>(modal);
         dialog->setDirectory(QFileInfo(moved).absolutePath());
         dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(moved).fileName());

@@ -429,7 +429,7 @@ void TestPLVPhotoEditorGraphicsView::symbolIgnoresDoubleClick()
     plvWhenModalShown([&](QWidget* modal) {
         opened = true;
         modal->close();
-    }, 300);
+    });
     QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier,
                        m_view->mapFromScene(QPointF(200, 200)));
     QTest::qWait(400);

@@ -639,8 +639,7 @@ void TestPLVPrintDefects::previewOpensWithItsWholeToolBar()
                 seen->extensionVisible = extension && extension->isVisible();
             }
             preview->close();
-        },
-        60000);
+        });
     PLVPrintDefects engine(m_fixture.project(), nullptr);
     engine.print(PLVPrintDefects::OutputPreview, m_fixture.allRows(),
                  PLVPrintDefects::ListCompact, false, false, false);

@@ -47,7 +47,7 @@ void whenShown(std::function<void(QWidget*)> action)
             return;
         }
         action(modal);
-    }, 20000);
+    });
 }
 }
 

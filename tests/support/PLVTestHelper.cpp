@@ -315,16 +315,13 @@ bool plvModalReady(const QWidget* window)
     return window && window->isVisible() && !PLVTestScope::isShowing(window);
 }
 
-void plvWhenModalShown(std::function<void(QWidget*)> action, int timeoutMs)
+void plvWhenModalShown(std::function<void(QWidget*)> action)
 {
-    Q_UNUSED(timeoutMs)
     watchModal(QByteArray(), std::move(action));
 }
 
-void plvWhenModalShown(const char* className, std::function<void(QWidget*)> action,
-                       int timeoutMs)
+void plvWhenModalShown(const char* className, std::function<void(QWidget*)> action)
 {
-    Q_UNUSED(timeoutMs)
     watchModal(QByteArray(className), std::move(action));
 }
 

@@ -90,13 +90,11 @@ bool plvModalReady(const QWidget* window);
 // that runs the dialog's event loop; the action runs from that loop, before any message box
 // answerer can answer the same window. The watch lasts as long as the step before the dialog
 // takes: it ends with the test function, or with the innermost PLVTestScope object, that armed
-// it, whatever timeoutMs says (kept for the callers that still pass one). Watchers armed by the
-// action belong to the same scope.
-void plvWhenModalShown(std::function<void(QWidget*)> action, int timeoutMs = 0);
+// it. Watchers armed by the action belong to the same scope.
+void plvWhenModalShown(std::function<void(QWidget*)> action);
 // Runs action on the first modal widget of class className, as above; other modal windows
 // (message boxes) may come first.
-void plvWhenModalShown(const char* className, std::function<void(QWidget*)> action,
-                       int timeoutMs = 0);
+void plvWhenModalShown(const char* className, std::function<void(QWidget*)> action);
 
 // The processor time this process has used so far, in milliseconds. For a bound on the work of a
 // step: on a busy machine the wall clock counts the waits for the other processes too.

@@ -534,8 +534,7 @@ void TestVCUpdateCheck::runShowsResultAndRemembersChoices()
                 result->close();
             else
                 QTest::mouseClick(result->findChild<QPushButton*>(button), Qt::LeftButton);
-        },
-        dialog == 0 ? 500 : 5000);
+        });
 
     QCOMPARE(runUpdateCheck(args, program.path(), port), exitCode);
     QCOMPARE(shownKind, dialog);

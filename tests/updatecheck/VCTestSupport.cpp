@@ -25,9 +25,8 @@ bool VCTestRegistry::add(const QString& name, Factory factory)
     return true;
 }
 
-void vcWhenDialogShown(QObject* context, std::function<void(QDialog*)> action, int timeoutMs)
+void vcWhenDialogShown(QObject* context, std::function<void(QDialog*)> action)
 {
-    Q_UNUSED(timeoutMs)
     auto* timer = new QTimer(context);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());

@@ -30,9 +30,8 @@ QString vcTestHome();
 
 // Runs action on the next modal dialog that shows (a polling timer, so arm it before the code
 // that runs the dialog). It waits as long as the steps before the dialog take: the watch ends
-// with context (a local of the test function), whatever timeoutMs says.
-void vcWhenDialogShown(QObject* context, std::function<void(QDialog*)> action,
-                       int timeoutMs = 0);
+// with context (a local of the test function).
+void vcWhenDialogShown(QObject* context, std::function<void(QDialog*)> action);
 
 // A one-shot HTTP server on a loopback port: accepts connections on its own thread, records
 // each request up to its header end, sends the reply, optionally stalls, and closes.

@@ -185,7 +185,7 @@ void TestPLVMarkerTextItem::readOnlyTextOpensNoEditor()
     plvWhenModalShown([&opened](QWidget* modal) {
         opened = true;
         modal->close();
-    }, 300);
+    });
     doubleClickText();
     QTest::qWait(400);
     QVERIFY(!opened);

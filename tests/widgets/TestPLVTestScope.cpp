@@ -131,15 +131,13 @@ void TestPLVTestScope::watcherSeesTheBoxBeforeTheAnswerer()
 
 void TestPLVTestScope::watcherWaitsForASlowDialog()
 {
-    // The step before the dialog takes longer than the time the caller named: the watcher
-    // waits all the same, as a slow print preview needs on a busy machine.
+    // The step before the dialog takes its time: the watcher waits all the same, as a slow
+    // print preview needs on a busy machine.
     bool closed = false;
-    plvWhenModalShown(
-        [&closed](QWidget* modal) {
-            closed = true;
-            static_cast<QDialog*>(modal)->accept();
-        },
-        50);
+    plvWhenModalShown([&closed](QWidget* modal) {
+        closed = true;
+        static_cast<QDialog*>(modal)->accept();
+    });
     QTest::qWait(300);
     // Closed by itself after 5 s if the watcher gave up.
     QCOMPARE(runSelfClosingDialog(5000), int(QDialog::Accepted));
