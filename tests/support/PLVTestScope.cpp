@@ -65,6 +65,18 @@ void endFunctionScope()
     s.position = Position();
 }
 
+// Takes the innermost entry of scope off the stack.
+void leaveScope(const QObject* scope)
+{
+    QList<QPointer<QObject>>& stack = state().stack;
+    for (int i = stack.size() - 1; i >= 0; --i) {
+        if (stack.at(i) == scope) {
+            stack.removeAt(i);
+            return;
+        }
+    }
+}
+
 bool isWithin(QObject* object, const QObject* scope)
 {
     for (; object; object = object->parent()) {
@@ -133,13 +145,7 @@ PLVTestScope::PLVTestScope() : m_object(new QObject(current()))
 
 PLVTestScope::~PLVTestScope()
 {
-    State& s = state();
-    for (int i = s.stack.size() - 1; i >= 0; --i) {
-        if (s.stack.at(i) == m_object) {
-            s.stack.removeAt(i);
-            break;
-        }
-    }
+    leaveScope(m_object);
     delete m_object.data();
 }
 
@@ -175,16 +181,10 @@ QObject* PLVTestScope::function()
 
 void PLVTestScope::runIn(QObject* scope, const std::function<void()>& action)
 {
-    State& s = state();
     const QPointer<QObject> entry(scope);
-    s.stack.append(entry);
+    state().stack.append(entry);
     action();
-    for (int i = s.stack.size() - 1; i >= 0; --i) {
-        if (s.stack.at(i) == entry) {
-            s.stack.removeAt(i);
-            break;
-        }
-    }
+    leaveScope(entry);
 }
 
 void PLVTestScope::onModalShown(QObject* context, std::function<void(QWidget*)> action)
