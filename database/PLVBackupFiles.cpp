@@ -99,7 +99,8 @@ int PLVBackupFiles::restoreBackup(const QString& file, const QString& backup,
     if (!PLVFileOperations::replaceFile(temporary, file)) {
         QFile::remove(temporary);
         // Put the damaged file back under its own name.
-        const bool back = stillAtFile ? QFile::remove(newName) : QFile::rename(newName, file);
+        const bool back = stillAtFile ? QFile::remove(newName)
+                                       : PLVFileOperations::moveFile(newName, file);
         if (back)
             damagedFileNewName->clear();
         *errorText = copyFailed;

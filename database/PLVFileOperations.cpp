@@ -102,6 +102,41 @@ void syncFolderOf(const QString& path)
         ::close(fd);
     }
 }
+
+// rename(2) alone, never a copy; *otherVolume tells a failure because target lies on another
+// volume than source.
+bool renameOnVolume(const QString& source, const QString& target, QString* error,
+                    bool* otherVolume)
+{
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData())
+        != 0) {
+        *otherVolume = errno == EXDEV;
+        return fail(error, errnoText());
+    }
+    syncFolderOf(target);
+    return true;
+}
+#else
+bool renameOnVolume(const QString& source, const QString& target, QString* error,
+                    bool* otherVolume)
+{
+#ifdef Q_OS_WIN
+    if (!MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(source).utf16()),
+                     reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(target).utf16()),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD code = GetLastError();
+        *otherVolume = code == ERROR_NOT_SAME_DEVICE;
+        return fail(error, QStringLiteral("MoveFileEx: %1").arg(code));
+    }
+    return true;
+#else
+    *otherVolume = false;
+    if (QFile::exists(target) && !QFile::remove(target))
+        return fail(error, QStringLiteral("remove failed"));
+    QFile file(source);
+    return file.rename(target) || fail(error, file.errorString());
+#endif
+}
 #endif
 }
 
@@ -138,6 +173,15 @@ bool PLVFileOperations::copyToTemporary(const QString& source, const QString& ta
         ok = false;
         text = errnoText();
     }
+    // A copy that came out shorter than its source is no copy.
+    struct stat written;
+    if (ok && ::fstat(out, &written) != 0) {
+        ok = false;
+        text = errnoText();
+    } else if (ok && written.st_size != status.st_size) {
+        ok = false;
+        text = QStringLiteral("%1 of %2 bytes written").arg(written.st_size).arg(status.st_size);
+    }
     ::close(in);
     if (::close(out) != 0 && ok) {
         ok = false;
@@ -147,16 +191,6 @@ bool PLVFileOperations::copyToTemporary(const QString& source, const QString& ta
         ::unlink(temp.constData());
         return fail(error, text);
     }
-    return true;
-}
-
-bool PLVFileOperations::replaceFile(const QString& source, const QString& target,
-                                    QString* error)
-{
-    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData())
-        != 0)
-        return fail(error, errnoText());
-    syncFolderOf(target);
     return true;
 }
 
@@ -201,7 +235,7 @@ bool PLVFileOperations::copyToTemporary(const QString& source, const QString& ta
             break;
         }
     }
-    ok = ok && out.flush();
+    ok = ok && out.flush() && out.size() == in.size();
 #ifdef Q_OS_WIN
     ok = ok && (!durable || FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(out.handle()))));
 #endif
@@ -215,22 +249,6 @@ bool PLVFileOperations::copyToTemporary(const QString& source, const QString& ta
     return true;
 }
 
-bool PLVFileOperations::replaceFile(const QString& source, const QString& target,
-                                    QString* error)
-{
-#ifdef Q_OS_WIN
-    if (!MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(source).utf16()),
-                     reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(target).utf16()),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return fail(error, QStringLiteral("MoveFileEx: %1").arg(GetLastError()));
-    return true;
-#else
-    if (QFile::exists(target) && !QFile::remove(target))
-        return fail(error, QStringLiteral("remove failed"));
-    QFile file(source);
-    return file.rename(target) || fail(error, file.errorString());
-#endif
-}
 
 bool PLVFileOperations::addSecondName(const QString& path, const QString& secondName,
                                       bool* stillAtPath)
@@ -251,6 +269,13 @@ bool PLVFileOperations::addSecondName(const QString& path, const QString& second
 }
 #endif
 
+bool PLVFileOperations::replaceFile(const QString& source, const QString& target,
+                                    QString* error)
+{
+    bool otherVolume = false;
+    return renameOnVolume(source, target, error, &otherVolume);
+}
+
 bool PLVFileOperations::copyFile(const QString& source, const QString& target, QString* error)
 {
     if (!copyToTemporary(source, target, error))
@@ -259,6 +284,24 @@ bool PLVFileOperations::copyFile(const QString& source, const QString& target, Q
         return true;
     QFile::remove(temporaryName(target));
     return false;
+}
+
+bool PLVFileOperations::moveFile(const QString& source, const QString& target, QString* error)
+{
+    bool otherVolume = false;
+    if (renameOnVolume(source, target, error, &otherVolume))
+        return true;
+    if (!otherVolume)
+        return false;
+    // Across volumes the source goes only once its complete copy has taken the target's name.
+    if (!copyFile(source, target, error))
+        return false;
+    QFile file(source);
+    if (file.remove())
+        return true;
+    const QString text = file.errorString();
+    QFile::remove(target);
+    return fail(error, text);
 }
 
 bool PLVFileOperations::removeDatabaseFile(const QString& path)

@@ -17,15 +17,21 @@ public:
 
     // Writes a complete copy of source to temporaryName(target) with the permissions of
     // source; flushed to disk unless durable is false (for copies that a power loss may lose,
-    // such as the working copy, which is made anew from the project file). target itself is not
+    // such as the working copy, which is made anew from the project file). Every write is
+    // checked, and the copy only counts when it is as long as source. target itself is not
     // touched. On failure the temporary file is removed and *error (when given) says why.
     static bool copyToTemporary(const QString& source, const QString& target,
                                 QString* error = nullptr, bool durable = true);
-    // Renames source to target in one step, replacing an existing target.
+    // Renames source to target in one step, replacing an existing target. Both lie on one
+    // volume; nothing is copied.
     static bool replaceFile(const QString& source, const QString& target,
                             QString* error = nullptr);
     // copyToTemporary followed by replaceFile: target is either unchanged or the full copy.
     static bool copyFile(const QString& source, const QString& target, QString* error = nullptr);
+    // Moves source to target, replacing an existing target: renamed on one volume; onto another
+    // volume copied with copyFile, and source removed only once its copy is complete in place
+    // (a copy whose source cannot be removed is removed again). On failure source is untouched.
+    static bool moveFile(const QString& source, const QString& target, QString* error = nullptr);
 
     // Gives the file path the additional name secondName (which must not exist). Where the file
     // system has hard links, path keeps its name as well, so there is no moment without a file

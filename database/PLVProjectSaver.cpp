@@ -192,7 +192,8 @@ bool PLVProjectSaver::saveInPlace(PLVWaitCursor& cursor)
         // Back to the state before the save: the previous file under its name.
         bool restored = true;
         if (keptAsBackup)
-            restored = stillAtFile ? QFile::remove(newest) : QFile::rename(newest, file);
+            restored = stillAtFile ? QFile::remove(newest)
+                                   : PLVFileOperations::moveFile(newest, file);
         if (restored)
             undoRotation();
         return false;
@@ -216,7 +217,7 @@ void PLVProjectSaver::rotateBackups(int slotCount)
         const QString to = PLVBackupFiles::slotName(file, slot);
         if (!QFileInfo::exists(from))
             continue;
-        if (QFile::rename(from, to))
+        if (!QFileInfo::exists(to) && PLVFileOperations::moveFile(from, to))
             m_rotated.append(qMakePair(from, to));
         else
             fileWarning(kBackupRenameFailed, from);
@@ -226,7 +227,7 @@ void PLVProjectSaver::rotateBackups(int slotCount)
 void PLVProjectSaver::undoRotation()
 {
     for (int i = m_rotated.size() - 1; i >= 0; --i)
-        QFile::rename(m_rotated.at(i).second, m_rotated.at(i).first);
+        PLVFileOperations::moveFile(m_rotated.at(i).second, m_rotated.at(i).first);
     m_rotated.clear();
 }
 
@@ -247,9 +248,10 @@ bool PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)
         fileError(kWorkingCopyCopyFailed);
         return false;
     }
+    // Onto another drive the working copy is copied whole before the old one goes.
     const QString newWorkingCopy = target + QStringLiteral(".workingcopy");
     PLVFileOperations::removeDatabaseFile(newWorkingCopy);
-    if (!QFile::rename(workingCopy, newWorkingCopy)) {
+    if (!PLVFileOperations::moveFile(workingCopy, newWorkingCopy)) {
         fileError(kWorkingCopyCopyFailed);
         return false;
     }
@@ -259,12 +261,12 @@ bool PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)
     if (!userData.isEmpty()) {
         const QString newUserData = target + QStringLiteral(".udf");
         QFile::remove(newUserData);
-        if (!QFile::rename(userData, newUserData)) {
+        if (!PLVFileOperations::moveFile(userData, newUserData)) {
             fileError(QT_TRANSLATE_NOOP("PLVProject",
                                         "Fehler beim Kopieren der User Data Datei."));
             // The project keeps its old name; only where its working copy cannot go back
             // does it follow the working copy to the new one.
-            if (QFile::rename(newWorkingCopy, workingCopy))
+            if (PLVFileOperations::moveFile(newWorkingCopy, workingCopy))
                 m_project->m_filepathWorkingCopy = workingCopy;
             else
                 m_project->m_filepath = target;

@@ -89,7 +89,8 @@ int TestPLVProjectFileCommands::defectsDescribedAs(const QString& description)
 void TestPLVProjectFileCommands::failedSaveKeepsTheChangesUnsaved_data()
 {
     QTest::addColumn<QString>("command");   // save, save as, compact, restart
-    QTest::addColumn<QString>("fault");     // full volume, copy blocked, user data blocked
+    QTest::addColumn<QString>("fault");     // full volume, copy blocked, user data blocked,
+                                            // move cut short
     QTest::addColumn<bool>("newProject");
     QTest::addColumn<QString>("failure");   // title of the box that names the failure
 
@@ -104,6 +105,10 @@ void TestPLVProjectFileCommands::failedSaveKeepsTheChangesUnsaved_data()
         << "save" << "copy blocked" << false << file;
     QTest::newRow("save as, the user data file cannot follow")
         << "save as" << "user data blocked" << false << file;
+    QTest::newRow("save as onto another drive, the working copy's last piece does not fit")
+        << "save as" << "move cut short" << false << file;
+    QTest::newRow("new project saved onto another drive, its last piece does not fit")
+        << "save" << "move cut short" << true << file;
     QTest::newRow("compaction, its save cannot be written")
         << "compact" << "copy blocked" << false << file;
     QTest::newRow("restart, its save cannot be written")
@@ -117,7 +122,8 @@ void TestPLVProjectFileCommands::failedSaveKeepsTheChangesUnsaved()
     QFETCH(bool, newProject);
     QFETCH(QString, failure);
 
-    const bool fullVolume = fault == QLatin1String("full volume");
+    const bool cutShort = fault == QLatin1String("move cut short");
+    const bool fullVolume = fault == QLatin1String("full volume") || cutShort;
     if (fullVolume) {
         m_volume.reset(new PLVTestSmallVolume(4 * 1024 * 1024));
         if (!m_volume->isMounted())
@@ -142,7 +148,19 @@ void TestPLVProjectFileCommands::failedSaveKeepsTheChangesUnsaved()
     const QString fileBefore = project->filepath();
 
     QMetaObject::Connection obstacle;
-    if (fullVolume) {
+    if (cutShort) {
+        // The space check counts a file replaced at the new name as freed; held open elsewhere,
+        // it keeps its room. The drive then takes the new file and all but the last page of the
+        // working copy that follows it.
+        const auto held = std::make_shared<QFile>(target);
+        obstacle = connect(project, &PLVProject::projectClosed, this,
+                           [this, held, target, workingCopy]() {
+                               QVERIFY(held->open(QIODevice::ReadWrite));
+                               held->write(QByteArray(16 * 1024, 'x'));
+                               held->flush();
+                               QVERIFY(m_volume->fill(2 * QFileInfo(workingCopy).size() - 4096));
+                           });
+    } else if (fullVolume) {
         QVERIFY(m_volume->fill());
     } else if (fault == QLatin1String("copy blocked")) {
         QVERIFY(QDir().mkdir(PLVFileOperations::temporaryName(home)));
@@ -188,6 +206,7 @@ void TestPLVProjectFileCommands::failedSaveKeepsTheChangesUnsaved()
     QCOMPARE(project->isNewProject(), newProject);
     QCOMPARE(project->filepath(), fileBefore);
     QCOMPARE(project->filepathWorkingCopy(), workingCopy);
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral(".workingcopy")));
     QVERIFY(g_projectModified);
     QCOMPARE(defectsDescribedAs(description), 1);
     QCOMPARE(project->defectModel()->rowCount(), 1);

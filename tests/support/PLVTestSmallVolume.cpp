@@ -50,7 +50,7 @@ PLVTestSmallVolume::~PLVTestSmallVolume()
         run(QStringLiteral("umount"), {QStringLiteral("-l"), m_mountPoint.path()});
 }
 
-bool PLVTestSmallVolume::fill()
+bool PLVTestSmallVolume::fill(qint64 keepFree)
 {
     QFile filler(filePath(QStringLiteral("filler")));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
@@ -61,6 +61,8 @@ bool PLVTestSmallVolume::fill()
     // The last partial block, byte by byte.
     while (filler.write("x", 1) == 1) {
     }
+    if (keepFree > 0 && !filler.resize(filler.size() - keepFree))
+        return false;
     filler.close();
-    return QStorageInfo(m_mountPoint.path()).bytesAvailable() == 0;
+    return QStorageInfo(m_mountPoint.path()).bytesAvailable() == keepFree;
 }

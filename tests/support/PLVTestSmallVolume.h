@@ -16,8 +16,9 @@ public:
     QString skipReason() const { return m_skipReason; }
     QString filePath(const QString& name) const { return m_mountPoint.filePath(name); }
 
-    // Writes a filler file until the volume takes no further byte.
-    bool fill();
+    // Writes a filler file until the volume takes no further byte, then gives keepFree bytes
+    // (whole pages) back.
+    bool fill(qint64 keepFree = 0);
 
 private:
     QTemporaryDir m_mountPoint;
