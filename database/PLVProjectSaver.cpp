@@ -156,79 +156,106 @@ bool PLVProjectSaver::saveInPlace(PLVWaitCursor& cursor)
         return false;
     }
 
-    const int slotCount = PLVBackupFiles::numberOfBackupsToKeep();
-    qint64 freed = 0;
-    if (slotCount >= 1)
-        freed = sizeIfExists(PLVBackupFiles::slotName(file, m_project->m_saved ? 0 : slotCount - 1));
     const PLVFileOperations::Volume volume =
         PLVFileOperations::volumeOf(QFileInfo(file).absolutePath());
     if (volume.valid && volume.available >= 0
         && !checkSpace(volume.name,
-                       missingForSaveInPlace(volume.available, freed,
-                                             QFileInfo(workingCopy).size()),
+                       missingForSaveInPlace(volume.available, QFileInfo(workingCopy).size()),
                        cursor))
         return false;
 
-    if (slotCount >= 1)
-        rotateBackups(slotCount);
-    // The new file is complete beside the project file before anything takes its name.
+    // The new file is complete beside the project file before a backup or the file itself gives
+    // way: a failed save leaves both as they were.
     if (!PLVFileOperations::copyToTemporary(workingCopy, file)) {
         fileWarning(kCopyFailed, workingCopy);
-        undoRotation();
         return false;
     }
+    const int slotCount = PLVBackupFiles::numberOfBackupsToKeep();
+    if (slotCount >= 1)
+        keepBackups(slotCount);
     const QString temporary = PLVFileOperations::temporaryName(file);
-    const QString newest = PLVBackupFiles::slotName(file, 0);
-    bool stillAtFile = true;
-    bool keptAsBackup = false;
-    if (slotCount >= 1 && QFileInfo::exists(file)) {
-        keptAsBackup = PLVFileOperations::addSecondName(file, newest, &stillAtFile);
-        if (!keptAsBackup)
-            fileWarning(kBackupRenameFailed, newest);
-    }
     if (!PLVFileOperations::replaceFile(temporary, file)) {
         QFile::remove(temporary);
         fileWarning(kCopyFailed, workingCopy);
-        // Back to the state before the save: the previous file under its name.
-        bool restored = true;
-        if (keptAsBackup)
-            restored = stillAtFile ? QFile::remove(newest)
-                                   : PLVFileOperations::moveFile(newest, file);
-        if (restored)
-            undoRotation();
+        undoBackupSteps();
         return false;
     }
+    removeSetAside();
     return true;
 }
 
-void PLVProjectSaver::rotateBackups(int slotCount)
+void PLVProjectSaver::keepBackups(int slotCount)
 {
     const QString file = m_project->m_filepath;
-    m_rotated.clear();
+    m_backupSteps.clear();
+    m_setAside.clear();
     // A later save of the same opening only replaces the newest backup, so each opening adds
-    // at most one older state.
-    const QString oldest = PLVBackupFiles::slotName(file, m_project->m_saved ? 0 : slotCount - 1);
-    if (QFileInfo::exists(oldest) && !QFile::remove(oldest))
-        fileWarning(kBackupDeleteFailed, oldest);
-    if (m_project->m_saved)
-        return;
-    for (int slot = slotCount - 1; slot >= 1; --slot) {
-        const QString from = PLVBackupFiles::slotName(file, slot - 1);
-        const QString to = PLVBackupFiles::slotName(file, slot);
-        if (!QFileInfo::exists(from))
-            continue;
-        if (!QFileInfo::exists(to) && PLVFileOperations::moveFile(from, to))
-            m_rotated.append(qMakePair(from, to));
-        else
-            fileWarning(kBackupRenameFailed, from);
+    // at most one older state. The backup that gives way is set aside until the new file is
+    // in place.
+    setAside(PLVBackupFiles::slotName(file, m_project->m_saved ? 0 : slotCount - 1));
+    if (!m_project->m_saved) {
+        for (int slot = slotCount - 1; slot >= 1; --slot)
+            moveBackup(PLVBackupFiles::slotName(file, slot - 1),
+                       PLVBackupFiles::slotName(file, slot));
     }
+    if (!QFileInfo::exists(file))
+        return;
+    const QString newest = PLVBackupFiles::slotName(file, 0);
+    bool stillAtFile = true;
+    if (PLVFileOperations::addSecondName(file, newest, &stillAtFile))
+        m_backupSteps.append({file, newest, stillAtFile});
+    else
+        fileWarning(kBackupRenameFailed, newest);
 }
 
-void PLVProjectSaver::undoRotation()
+void PLVProjectSaver::setAside(const QString& backup)
 {
-    for (int i = m_rotated.size() - 1; i >= 0; --i)
-        PLVFileOperations::moveFile(m_rotated.at(i).second, m_rotated.at(i).first);
-    m_rotated.clear();
+    if (!QFileInfo::exists(backup))
+        return;
+    const QString aside = PLVFileOperations::temporaryName(backup);
+    if (!PLVFileOperations::moveFile(backup, aside)) {
+        fileWarning(kBackupDeleteFailed, backup);
+        return;
+    }
+    m_backupSteps.append({backup, aside, false});
+    m_setAside.append(aside);
+}
+
+void PLVProjectSaver::moveBackup(const QString& from, const QString& to)
+{
+    if (!QFileInfo::exists(from))
+        return;
+    // A backup still in the way stays: it is never replaced.
+    if (QFileInfo::exists(to) || !PLVFileOperations::moveFile(from, to)) {
+        fileWarning(kBackupRenameFailed, from);
+        return;
+    }
+    m_backupSteps.append({from, to, false});
+}
+
+void PLVProjectSaver::undoBackupSteps()
+{
+    for (int i = m_backupSteps.size() - 1; i >= 0; --i) {
+        const BackupStep& step = m_backupSteps.at(i);
+        const bool undone = step.secondName
+            ? QFile::remove(step.to)
+            : !QFileInfo::exists(step.from) && PLVFileOperations::moveFile(step.to, step.from);
+        // A step that stays keeps the steps before it: none may take its file's name.
+        if (!undone)
+            break;
+    }
+    m_backupSteps.clear();
+    m_setAside.clear();
+}
+
+void PLVProjectSaver::removeSetAside()
+{
+    for (const QString& aside : qAsConst(m_setAside)) {
+        if (!QFile::remove(aside))
+            fileWarning(kBackupDeleteFailed, aside);
+    }
+    m_backupSteps.clear();
+    m_setAside.clear();
 }
 
 bool PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)
@@ -304,10 +331,10 @@ int PLVProjectSaver::fail(PLVWaitCursor& cursor)
     return Failed;
 }
 
-qint64 PLVProjectSaver::missingForSaveInPlace(qint64 available, qint64 freedBytes,
-                                              qint64 workingCopySize)
+qint64 PLVProjectSaver::missingForSaveInPlace(qint64 available, qint64 workingCopySize)
 {
-    return workingCopySize - (available + freedBytes);
+    // The new file is written while every backup still takes its room.
+    return workingCopySize - available;
 }
 
 qint64 PLVProjectSaver::missingForSaveAs(qint64 available, qint64 existingTargetSize,

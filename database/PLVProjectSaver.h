@@ -9,7 +9,8 @@ class PLVWaitCursor;
 // Saves the working copy of the open project: in place, keeping the previous project file as
 // the newest backup and moving older backups one slot on at the first save of an opening; or
 // under a new name, taking the working copy and the user data file along. The project file is
-// at every moment either the old or the new complete file. Works on the project's own state.
+// at every moment either the old or the new complete file; a backup gives way only once the
+// new file is complete, and a failed save leaves the project file and its backups as they were. Works on the project's own state.
 // GUI thread only.
 class PLVProjectSaver
 {
@@ -22,8 +23,7 @@ public:
     int save(const QString& target);
 
     // Free-space rules: the bytes missing for the save (0 or less: enough space).
-    static qint64 missingForSaveInPlace(qint64 available, qint64 freedBytes,
-                                        qint64 workingCopySize);
+    static qint64 missingForSaveInPlace(qint64 available, qint64 workingCopySize);
     static qint64 missingForSaveAs(qint64 available, qint64 existingTargetSize,
                                    qint64 workingCopySize);
 
@@ -33,14 +33,26 @@ private:
     bool refuseOpenTarget(const QString& target);
     bool saveInPlace(PLVWaitCursor& cursor);
     bool saveAs(const QString& target, PLVWaitCursor& cursor);
-    void rotateBackups(int slotCount);
-    void undoRotation();
+    void keepBackups(int slotCount);
+    void setAside(const QString& backup);
+    void moveBackup(const QString& from, const QString& to);
+    void undoBackupSteps();
+    void removeSetAside();
     bool checkSpace(const QString& file, qint64 missing, PLVWaitCursor& cursor);
     int fail(PLVWaitCursor& cursor);
 
     PLVProject* m_project;
     // The unsaved-changes mark when the save began, given back when it fails.
     bool m_modifiedBefore = false;
-    // Renames of the rotation, undone when the copy fails: (from, to).
-    QList<QPair<QString, QString>> m_rotated;
+    // The steps that keep the backups, undone in reverse when the new file cannot take the
+    // project file's name: from moved to to, or to made a second name of from.
+    struct BackupStep
+    {
+        QString from;
+        QString to;
+        bool secondName;
+    };
+    QList<BackupStep> m_backupSteps;
+    // Backups that give way, removed once the new file is in place.
+    QStringList m_setAside;
 };

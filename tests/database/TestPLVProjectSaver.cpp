@@ -7,9 +7,11 @@
 #include "PLVProjectSaver.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTestHelper.h"
+#include "PLVTestPinnedFile.h"
 #include "PLVTestRegistry.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +23,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using Fixture = PLVProjectFileFixture;
 
@@ -47,8 +51,8 @@ private slots:
     void saveAsOntoTheOpenFileIsASaveInPlace();
     void saveAsOntoAFileOpenElsewhereIsRefused();
     void failedSaveAsKeepsTheProjectWhereItWas();
-    void failedCopyLeavesTheProjectFileAndBackups_data();
-    void failedCopyLeavesTheProjectFileAndBackups();
+    void failedSaveLeavesTheProjectFileAndBackups_data();
+    void failedSaveLeavesTheProjectFileAndBackups();
     void spaceRules_data();
     void spaceRules();
     void readOnlyProjectFile();
@@ -61,6 +65,9 @@ private:
     // "slot:tag" for every backup slot 0 to 15 that exists; tag is "F<n>" for the project file
     // as it was before save n, "s<k>" for the file pre-seeded into slot k.
     QStringList slotState();
+    // "name checksum" for every file beside the project file but the working copy with its
+    // journal and the user data file.
+    QStringList projectFiles() const;
 
     QTemporaryDir m_masters;
     QString m_master;   // an intact project with 3 defects
@@ -117,6 +124,22 @@ QStringList TestPLVProjectSaver::slotState()
         state << QStringLiteral("%1:%2").arg(slot).arg(tag);
     }
     return state;
+}
+
+QStringList TestPLVProjectSaver::projectFiles() const
+{
+    QStringList files;
+    const QStringList names = QDir(m_dir->path()).entryList(QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        if (name.contains(QLatin1String(".workingcopy")) || name.endsWith(QLatin1String(".udf")))
+            continue;
+        files << name + QLatin1Char(' ')
+                     + QString::fromLatin1(
+                         QCryptographicHash::hash(Fixture::contents(m_dir->filePath(name)),
+                                                  QCryptographicHash::Md5)
+                             .toHex());
+    }
+    return files;
 }
 
 void TestPLVProjectSaver::backupRotation_data()
@@ -535,51 +558,77 @@ void TestPLVProjectSaver::failedSaveAsKeepsTheProjectWhereItWas()
     QVERIFY(m_project->filepath().isEmpty());
 }
 
-void TestPLVProjectSaver::failedCopyLeavesTheProjectFileAndBackups_data()
+// Whatever step fails, the project file and every backup stay exactly as they were: a backup
+// gives way only once the new file is complete under the project file's name.
+void TestPLVProjectSaver::failedSaveLeavesTheProjectFileAndBackups_data()
 {
     QTest::addColumn<QVariant>("setting");
-    QTest::newRow("with backups") << QVariant();
-    QTest::newRow("without backups") << QVariant(0);
+    QTest::addColumn<bool>("savedBefore");   // this opening was saved once already
+    QTest::addColumn<QString>("fault");      // copy: nothing can be written beside the file;
+                                             // rename: the file cannot be replaced
+    QTest::newRow("copy fails at the first save of an opening") << QVariant() << false << "copy";
+    QTest::newRow("copy fails at a later save") << QVariant() << true << "copy";
+    QTest::newRow("copy fails, no backups kept") << QVariant(0) << false << "copy";
+    QTest::newRow("rename fails at the first save of an opening")
+        << QVariant() << false << "rename";
+    QTest::newRow("rename fails at a later save") << QVariant() << true << "rename";
 }
 
-void TestPLVProjectSaver::failedCopyLeavesTheProjectFileAndBackups()
+void TestPLVProjectSaver::failedSaveLeavesTheProjectFileAndBackups()
 {
     QFETCH(QVariant, setting);
+    QFETCH(bool, savedBefore);
+    QFETCH(QString, fault);
     if (setting.isValid())
         QSettings().setValue(QLatin1String(PLVBackupFiles::NumberOfBackupsKey), setting);
-    for (int slot : {0, 1}) {
+    for (int slot = 0; slot < 5; ++slot) {
         QFile file(PLVBackupFiles::slotName(m_file, slot));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("slot " + QByteArray::number(slot));
     }
     open();
+    if (savedBefore) {
+        QVERIFY(Fixture::addDefects(m_project, 1));
+        QCOMPARE(m_project->save(), 0);
+    }
     QVERIFY(Fixture::addDefects(m_project, 1));
     g_projectModified = true;
     const QByteArray before = Fixture::contents(m_file);
-    const QStringList slotsBefore = slotState();
-    // Nothing can be written beside the project file.
-    QVERIFY(QDir().mkdir(PLVFileOperations::temporaryName(m_file)));
+    const QByteArray newestBefore = Fixture::contents(PLVBackupFiles::slotName(m_file, 0));
+    const QByteArray secondBefore = Fixture::contents(PLVBackupFiles::slotName(m_file, 1));
+    const QStringList filesBefore = projectFiles();
+    std::unique_ptr<PLVTestPinnedFile> pinned;
+    if (fault == QLatin1String("copy")) {
+        QVERIFY(QDir().mkdir(PLVFileOperations::temporaryName(m_file)));
+    } else {
+        pinned.reset(new PLVTestPinnedFile(m_file));
+        if (!pinned->isPinned())
+            QSKIP(qPrintable(pinned->skipReason()));
+    }
 
     PLVMessageBoxAnswerer answerer;
     QCOMPARE(m_project->save(), 2);
-    QCOMPARE(answerer.count(), 1);
-    QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Dateifehler"));
-    QCOMPARE(answerer.boxes().at(0).text,
+    if (fault == QLatin1String("copy"))
+        QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().last().title, QStringLiteral("Dateifehler"));
+    QCOMPARE(answerer.boxes().last().text,
              QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.")
                  .arg(QDir::toNativeSeparators(m_project->filepathWorkingCopy())));
+    QCOMPARE(projectFiles(), filesBefore);
     QCOMPARE(Fixture::contents(m_file), before);
-    QCOMPARE(slotState(), slotsBefore);
     QVERIFY(m_project->isValid());
     QVERIFY(g_projectModified);
-    QCOMPARE(Fixture::defectCount(m_project->filepathWorkingCopy()), 4);
+    QCOMPARE(Fixture::defectCount(m_project->filepathWorkingCopy()), savedBefore ? 5 : 4);
 
-    // Once the obstacle is gone, the first save of this opening still rotates.
-    QVERIFY(QDir().rmdir(PLVFileOperations::temporaryName(m_file)));
+    // Once the obstacle is gone, the save keeps its backups as any other would.
+    pinned.reset();
+    QDir().rmdir(PLVFileOperations::temporaryName(m_file));
     QCOMPARE(m_project->save(), 0);
-    QCOMPARE(Fixture::defectCount(m_file), 4);
+    QCOMPARE(Fixture::defectCount(m_file), savedBefore ? 5 : 4);
     if (!setting.isValid()) {
         QCOMPARE(Fixture::contents(PLVBackupFiles::slotName(m_file, 0)), before);
-        QCOMPARE(Fixture::contents(PLVBackupFiles::slotName(m_file, 1)), QByteArray("slot 0"));
+        QCOMPARE(Fixture::contents(PLVBackupFiles::slotName(m_file, 1)),
+                 savedBefore ? secondBefore : newestBefore);
     }
 }
 
@@ -593,11 +642,13 @@ void TestPLVProjectSaver::spaceRules_data()
 
     QTest::newRow("in place, enough") << false << qint64(5000000) << qint64(0)
                                       << qint64(5000000) << qint64(0);
-    QTest::newRow("in place, the dropped backup makes room") << false << qint64(1000000)
-                                                              << qint64(4000000)
-                                                              << qint64(5000000) << qint64(0);
+    // The backup that gives way keeps its room until the new file is complete.
+    QTest::newRow("in place, the backup to be dropped makes no room") << false << qint64(1000000)
+                                                                      << qint64(4000000)
+                                                                      << qint64(5000000)
+                                                                      << qint64(4000000);
     QTest::newRow("in place, short") << false << qint64(1000000) << qint64(1500000)
-                                     << qint64(5000000) << qint64(2500000);
+                                     << qint64(5000000) << qint64(4000000);
     QTest::newRow("new name, room for copy and move") << true << qint64(10000000) << qint64(0)
                                                       << qint64(5000000) << qint64(0);
     QTest::newRow("new name, room for one copy only") << true << qint64(6000000) << qint64(0)
@@ -617,7 +668,7 @@ void TestPLVProjectSaver::spaceRules()
     QFETCH(qint64, missing);
     const qint64 result = saveAs
         ? PLVProjectSaver::missingForSaveAs(available, freed, workingCopy)
-        : PLVProjectSaver::missingForSaveInPlace(available, freed, workingCopy);
+        : PLVProjectSaver::missingForSaveInPlace(available, workingCopy);
     QCOMPARE(qMax(result, qint64(0)), missing);
 }
 
