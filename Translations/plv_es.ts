@@ -3597,6 +3597,14 @@ No se pudo cambiar el tamaño de %n foto existente.</numerusform>
 No se pudo cambiar el tamaño de %n fotos existentes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Die bestehenden Pläne wurden nicht verkleinert.</source>
+        <translation>Los planos existentes no se han reducido.</translation>
+    </message>
+    <message>
+        <source>Die bestehenden Fotos wurden nicht verkleinert.</source>
+        <translation>Las fotos existentes no se han reducido.</translation>
+    </message>
 </context>
 <context>
     <name>PLVShortHelpDialog</name>

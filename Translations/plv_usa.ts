@@ -3598,6 +3598,14 @@ The size of %n existing photo could not be changed.</numerusform>
 The size of %n existing photos could not be changed.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Die bestehenden Pläne wurden nicht verkleinert.</source>
+        <translation>The existing plans have not been reduced.</translation>
+    </message>
+    <message>
+        <source>Die bestehenden Fotos wurden nicht verkleinert.</source>
+        <translation>The existing photos have not been reduced.</translation>
+    </message>
 </context>
 <context>
     <name>PLVShortHelpDialog</name>

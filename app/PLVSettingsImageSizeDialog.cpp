@@ -133,11 +133,10 @@ QString PLVSettingsImageSizeDialog::backupFileName(const QString& projectFile)
     return name;
 }
 
-// Written beside its name and renamed into place: a backup is complete or absent.
+// Written beside its name, flushed and renamed into place: a backup is complete or absent.
 bool PLVSettingsImageSizeDialog::copyProjectFile(const QString& file, const QString& backup)
 {
-    return PLVFileOperations::copyToTemporary(file, backup, nullptr, false)
-           && PLVFileOperations::replaceFile(PLVFileOperations::temporaryName(backup), backup);
+    return PLVFileOperations::copyFile(file, backup);
 }
 
 void PLVSettingsImageSizeDialog::saveClicked()
@@ -211,11 +210,17 @@ void PLVSettingsImageSizeDialog::shrink(int size, const QList<int>& ids)
         backupName = backupFileName(project->filepath());
         const bool copied = copyProjectFile(project->filepath(), backupName);
         PLVHelper::restoreCursor();
+        // Shrinking cannot be undone: without the backup the user asked for, nothing shrinks.
         if (!copied) {
-            QMessageBox::critical(this, tr("Dateifehler"),
-                                  tr("Die Backup-Datei %1 konnte nicht erstellt werden.")
-                                      .arg(backupName));
-            backupName.clear();
+            notice.close();
+            QMessageBox::critical(
+                this, tr("Dateifehler"),
+                tr("Die Backup-Datei %1 konnte nicht erstellt werden.")
+                        .arg(QDir::toNativeSeparators(backupName))
+                    + QLatin1Char('\n')
+                    + (plans ? tr("Die bestehenden Pläne wurden nicht verkleinert.")
+                             : tr("Die bestehenden Fotos wurden nicht verkleinert.")));
+            return;
         }
     }
 

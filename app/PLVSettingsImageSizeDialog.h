@@ -10,7 +10,8 @@ class PLVProject;
 
 // The dialog that sets the largest side of stored plans or photos. Lowering the limit offers to
 // shrink the stored pictures that exceed it, after an optional backup copy of the project file
-// ("<file>.Backup", then ".Backup.1", ...). The limit is stored on OK, before any question.
+// ("<file>.Backup", then ".Backup.1", ...); when that copy fails, nothing is shrunk. The limit is
+// stored on OK, before any question.
 // Built on the caller's stack, widgets built in code. GUI thread only.
 class PLVSettingsImageSizeDialog : public QDialog
 {

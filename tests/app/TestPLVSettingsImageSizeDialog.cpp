@@ -1,3 +1,4 @@
+#include "PLVFileOperations.h"
 #include "PLVGlobals.h"
 #include "PLVProject.h"
 #include "PLVSettingsImageSizeDialog.h"
@@ -6,6 +7,7 @@
 #include "PLVTestRegistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
@@ -30,6 +32,7 @@ private slots:
     void defaultButtonOnlyFillsIn();
     void oneLargerPhotoIsNamedInTheSingular_data();
     void oneLargerPhotoIsNamedInTheSingular();
+    void failedBackupShrinksNothing();
 
 private:
     int photosWiderThan(int width) const;
@@ -205,6 +208,33 @@ void TestPLVSettingsImageSizeDialog::oneLargerPhotoIsNamedInTheSingular()
     QVERIFY2(m_answers->boxes().first().text.contains(count),
              qPrintable(m_answers->boxes().first().text));
     QCOMPARE(photosWiderThan(800), 1);
+}
+
+// Shrinking cannot be undone: when the backup asked for cannot be made, nothing is shrunk.
+void TestPLVSettingsImageSizeDialog::failedBackupShrinksNothing()
+{
+    const QString file = m_dir.filePath("projekt.plp");
+    QCOMPARE(m_project->save(file), 0);
+    // Nothing can be written under the backup's name.
+    const QString backup = PLVSettingsImageSizeDialog::backupFileName(file);
+    QVERIFY(QDir().mkdir(PLVFileOperations::temporaryName(backup)));
+    QSettings().setValue("Foto/Imagesize", 1000);
+    m_answers->enqueueButtonText("Bestehende Fotos verkleinern");
+
+    PLVSettingsImageSizeDialog dialog(PLVSettingsImageSizeDialog::PhotoSize, m_project, nullptr);
+    dialog.show();
+    dialog.findChild<QSpinBox*>()->setValue(800);
+    dialog.findChild<QPushButton*>("okButton")->click();
+
+    QCOMPARE(photosWiderThan(800), 3);
+    QVERIFY(!g_projectModified);
+    QVERIFY(!QFile::exists(backup));
+    const PLVMessageBoxAnswerer::Box failure = m_answers->boxes().last();
+    QCOMPARE(failure.title, QStringLiteral("Dateifehler"));
+    QCOMPARE(failure.text, QStringLiteral("Die Backup-Datei %1 konnte nicht erstellt werden.\n"
+                                          "Die bestehenden Fotos wurden nicht verkleinert.")
+                               .arg(QDir::toNativeSeparators(backup)));
+    QVERIFY2(!m_answers->summary().contains("erfolgreich"), qPrintable(m_answers->summary()));
 }
 
 PLV_REGISTER_TEST(TestPLVSettingsImageSizeDialog)
