@@ -9,17 +9,14 @@
 #include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
 
-#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
-#include <QTimer>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
@@ -317,27 +314,11 @@ void TestPLVPhotoInfoDialog::contextMenuTurnsThePhotoUnderTheMouse()
     QCOMPARE(view->currentIndex().row(), 0);
     selectRows(selected);
 
-    // The popup's action is chosen as soon as the menu is open.
-    QStringList entries;
-    QTimer chooser;
-    connect(&chooser, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        chooser.stop();
-        for (QAction* action : menu->actions()) {
-            entries << action->text();
-            if (action->text() == QStringLiteral("Bild um 90° nach rechts drehen"))
-                menu->setActiveAction(action);
-        }
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    chooser.start(10);
     const QPoint at = view->visualRect(view->model()->index(1, 1)).center();
     QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
     QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(view->viewport(), &event);
+    const QStringList entries = plvChooseContextMenuEntry(
+        view->viewport(), at, QStringLiteral("Bild um 90° nach rechts drehen"));
 
     QVERIFY(entries.contains(QStringLiteral("Bild um 90° nach rechts drehen")));
     QCOMPARE(m_fixture->storedSize(second), QSize(600, 800));
