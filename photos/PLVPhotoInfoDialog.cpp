@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSettings>
 #include <QToolTip>
@@ -81,6 +82,22 @@ PLVPhotoInfoDialog::PLVPhotoInfoDialog(PLVProject* project, int defectId, QWidge
     // The first photo brings the row numbers, which take their room from the columns.
     connect(ui.tvImageInfo, &PLVTableView::rowHeaderWidthChanged, this,
             &PLVPhotoInfoDialog::fitColumnsToWidth);
+
+    if (QAbstractItemDelegate* delegate = ui.tvImageInfo->itemDelegate()) {
+        // The editor commits the current cell. One that commits because a write's message took
+        // its focus tries no write of its own.
+        connect(delegate, &QAbstractItemDelegate::commitData, this, [this] {
+            if (!writing)
+                committedCell = ui.tvImageInfo->currentIndex();
+        });
+        // Tab opens the next cell's editor after this signal: look once it has.
+        connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] {
+            QMetaObject::invokeMethod(this, &PLVPhotoInfoDialog::storeCellEdits,
+                                      Qt::QueuedConnection);
+        });
+    }
+    // A sort reads the rows anew and would drop edits that could not be written.
+    ui.tvImageInfo->horizontalHeader()->viewport()->installEventFilter(this);
 
     // Bound into the filter text as a number: no outside text reaches the statement.
     if (photoInfoModel)
@@ -223,6 +240,68 @@ void PLVPhotoInfoDialog::updateEditorButton()
 int PLVPhotoInfoDialog::imageIdOfRow(int row) const
 {
     return photoInfoModel ? photoInfoModel->value(row, QStringLiteral("image_id")).toInt() : 0;
+}
+
+int PLVPhotoInfoDialog::rowOfImage(int imageId) const
+{
+    if (!photoInfoModel)
+        return -1;
+    for (int row = 0; row < photoInfoModel->rowCount(); ++row) {
+        if (imageIdOfRow(row) == imageId)
+            return row;
+    }
+    return -1;
+}
+
+bool PLVPhotoInfoDialog::submitPhotos(const char* function, int line)
+{
+    committedCell = QPersistentModelIndex();
+    if (!photoInfoModel)
+        return true;
+    const QScopedValueRollback<bool> busy(writing, true);
+    PLVTableView* view = ui.tvImageInfo;
+    const QList<int> selected = selectedPhotoIds();
+    const QModelIndex current = view->currentIndex();
+    const int currentId =
+        current.isValid() ? photoInfoModel->value(current.row(), QStringLiteral("id")).toInt()
+                          : -1;
+    if (photoInfoModel->submitChanges(true)) {
+        // The rows are read anew, in the order of a changed caption too: the same photos stay
+        // selected and current.
+        if (QItemSelectionModel* selection = view->selectionModel()) {
+            selection->clearSelection();
+            selectPhotos(selected);
+            const int row = currentId >= 0 ? photoInfoModel->rowForId(currentId) : -1;
+            if (row >= 0)
+                selection->setCurrentIndex(photoInfoModel->index(row, current.column()),
+                                           QItemSelectionModel::NoUpdate);
+        }
+        return true;
+    }
+    PLVHelper::showSqlError(photoInfoModel->lastError(), QStringLiteral("PLVPhotoInfoDialog"),
+                            QLatin1String(function), line);
+    return false;
+}
+
+void PLVPhotoInfoDialog::storeCellEdits()
+{
+    const QModelIndex cell = committedCell;
+    committedCell = QPersistentModelIndex();
+    // Only a cell left with something to write: an editor that closes unchanged tries no write
+    // again.
+    if (!photoInfoModel || !cell.isValid() || !photoInfoModel->isDirty(cell))
+        return;
+    PLVTableView* view = ui.tvImageInfo;
+    // Reading the rows anew closes the editor of the cell that Tab went on to: it opens again.
+    const bool editing = view->indexWidget(view->currentIndex()) != nullptr;
+    if (submitPhotos("storeCellEdits", __LINE__) && editing && view->currentIndex().isValid())
+        view->edit(view->currentIndex());
+}
+
+bool PLVPhotoInfoDialog::markPictureChanged(int row, const char* function, int line)
+{
+    photoInfoModel->setValue(row, QStringLiteral("velbrin_data_modified"), 1);
+    return submitPhotos(function, line);
 }
 
 void PLVPhotoInfoDialog::rowChanged(const QModelIndex& current, const QModelIndex&)
@@ -404,10 +483,25 @@ void PLVPhotoInfoDialog::rotateImage(int degrees)
 {
     if (photo.isNull() || currentImageId == -1)
         return;
-    photo = photo.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
-    project->updateImage(currentImageId, photo, false);
-    g_projectModified = true;
+    // Taken now: writing the mark reads the rows anew, which may move the current row.
     const int id = currentImageId;
+    const QPixmap turned = photo.transformed(QTransform().rotate(degrees), Qt::FastTransformation);
+    // Marked first: a turned picture without the mark would be turned back by the next update
+    // import.
+    const QString mark = QStringLiteral("velbrin_data_modified");
+    const int row = rowOfImage(id);
+    const QVariant markBefore = row >= 0 ? photoInfoModel->value(row, mark) : QVariant();
+    if (row >= 0 && !markPictureChanged(row, "rotateImage", __LINE__)) {
+        photoInfoModel->setValue(row, mark, markBefore);
+        return;
+    }
+    if (project->updateImage(id, turned, false) == 0) {
+        g_projectModified = true;
+    } else if (row >= 0) {
+        // Not turned: nor changed.
+        photoInfoModel->setValue(rowOfImage(id), mark, markBefore);
+        submitPhotos("rotateImage", __LINE__);
+    }
     clearPreview();
     currentImageId = id;
     loadPreview(id);
@@ -476,45 +570,48 @@ void PLVPhotoInfoDialog::on_pbStartPhotoEditor_clicked()
     currentImageId = id;
     loadPreview(id);
     updateEditorButton();
-    if (photoInfoModel) {
-        const int idColumn = photoInfoModel->fieldIndex(QStringLiteral("image_id"));
-        for (int row = 0; row < photoInfoModel->rowCount(); ++row) {
-            if (photoInfoModel->index(row, idColumn).data(Qt::EditRole).toInt() == id) {
-                photoInfoModel->setValue(row, QStringLiteral("velbrin_data_modified"), 1);
-                break;
-            }
-        }
-        photoInfoModel->submitChanges(true);
-    }
+    const int row = rowOfImage(id);
+    if (row >= 0)
+        markPictureChanged(row, "on_pbStartPhotoEditor_clicked", __LINE__);
 }
 
-void PLVPhotoInfoDialog::finishClosing()
+bool PLVPhotoInfoDialog::finishClosing(bool stayOnFailure)
 {
+    if (photoInfoModel && !submitPhotos("finishClosing", __LINE__)) {
+        if (stayOnFailure)
+            return false;
+        // The way out while the project cannot be written: the failure was shown, and the
+        // shared model holds nothing the table does not.
+        photoInfoModel->revertAll();
+    }
     setWindowState(Qt::WindowNoState);
     QSettings().setValue(QLatin1String(GeometryKey), saveGeometry());
     if (photoInfoModel) {
-        photoInfoModel->submitChanges(true);
         photoInfoModel->fetchAll();
         photoCount = photoInfoModel->rowCount();
     }
+    return true;
 }
 
 void PLVPhotoInfoDialog::on_pbClose_clicked()
 {
-    finishClosing();
+    // Like OK of the defect editor: what could not be written stays on screen, to be stored
+    // by the next try.
+    if (!finishClosing(true))
+        return;
     ui.tvImageInfo->saveColumnWidths();
     accept();
 }
 
 void PLVPhotoInfoDialog::closeEvent(QCloseEvent* event)
 {
-    finishClosing();
+    finishClosing(false);
     event->accept();
 }
 
 void PLVPhotoInfoDialog::reject()
 {
-    finishClosing();
+    finishClosing(false);
     QDialog::reject();
 }
 
@@ -529,6 +626,13 @@ void PLVPhotoInfoDialog::keyPressEvent(QKeyEvent* event)
 
 bool PLVPhotoInfoDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui.tvImageInfo->horizontalHeader()->viewport()) {
+        // No sort while edits wait that cannot be written: the click is taken here.
+        if (event->type() == QEvent::MouseButtonPress && photoInfoModel
+            && photoInfoModel->isDirty())
+            return !submitPhotos("eventFilter", __LINE__);
+        return QDialog::eventFilter(watched, event);
+    }
     if (watched != ui.gvImage)
         return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::Enter) {
@@ -549,32 +653,42 @@ bool PLVPhotoInfoDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void PLVPhotoInfoDialog::slotSaveSelectionBeforeSorting(int, Qt::SortOrder)
+QList<int> PLVPhotoInfoDialog::selectedPhotoIds() const
 {
-    selectedIdsBeforeSorting.clear();
-    if (!photoInfoModel)
-        return;
+    QList<int> ids;
     QItemSelectionModel* selection = ui.tvImageInfo->selectionModel();
-    if (selection) {
-        for (const QModelIndex& index : selection->selectedRows(0))
-            selectedIdsBeforeSorting.append(
-                photoInfoModel->value(index.row(), QStringLiteral("id")).toInt());
-    }
-    photoInfoModel->submitChanges(true);
+    if (!selection || !photoInfoModel)
+        return ids;
+    for (const QModelIndex& index : selection->selectedRows(0))
+        ids.append(photoInfoModel->value(index.row(), QStringLiteral("id")).toInt());
+    return ids;
 }
 
-void PLVPhotoInfoDialog::slotRestoreSelectionAfterSorting(int)
+QModelIndex PLVPhotoInfoDialog::selectPhotos(const QList<int>& ids)
 {
     QItemSelectionModel* selection = ui.tvImageInfo->selectionModel();
-    if (selectedIdsBeforeSorting.isEmpty() || !selection || !photoInfoModel)
-        return;
     QModelIndex last;
-    for (int id : selectedIdsBeforeSorting) {
+    for (int id : ids) {
         const QModelIndex index = photoInfoModel->cellIndexById(id, QStringLiteral("id"));
         if (index.isValid())
             selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         last = index;
     }
+    return last;
+}
+
+void PLVPhotoInfoDialog::slotSaveSelectionBeforeSorting(int, Qt::SortOrder)
+{
+    selectedIdsBeforeSorting = selectedPhotoIds();
+    submitPhotos("slotSaveSelectionBeforeSorting", __LINE__);
+}
+
+void PLVPhotoInfoDialog::slotRestoreSelectionAfterSorting(int)
+{
+    if (selectedIdsBeforeSorting.isEmpty() || !ui.tvImageInfo->selectionModel()
+        || !photoInfoModel)
+        return;
+    const QModelIndex last = selectPhotos(selectedIdsBeforeSorting);
     if (last.isValid())
         ui.tvImageInfo->scrollTo(last, QAbstractItemView::EnsureVisible);
 }

@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QList>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 
 class PLVProject;
@@ -69,10 +70,24 @@ private:
     bool loadPreview(int imageId);
     void updateEditorButton();
     void rotateImage(int degrees);
-    // What every way of closing shares: normal window state, geometry, model submitted and
-    // photoCount set.
-    void finishClosing();
+    // What every way of closing shares: model written, normal window state, geometry and
+    // photoCount set. When the model cannot be written: false with nothing changed when
+    // stayOnFailure, else its edits are dropped.
+    bool finishClosing(bool stayOnFailure);
     int imageIdOfRow(int row) const;
+    int rowOfImage(int imageId) const;
+    QList<int> selectedPhotoIds() const;
+    // Adds the rows of these photos to the selection; the index of the last one.
+    QModelIndex selectPhotos(const QList<int>& ids);
+    // Writes the photo model. A failure is shown as the database reports it, and the changes
+    // stay pending in the model, so that the next write stores them.
+    bool submitPhotos(const char* function, int line);
+    // Writes what a cell editor handed to the model, once the editor has closed.
+    void storeCellEdits();
+    // Marks the photo of that row as changed by the user, as its caption or date, so that the
+    // update import keeps its picture; false when the mark could not be written (it stays
+    // pending).
+    bool markPictureChanged(int row, const char* function, int line);
 
     Ui::PLVPhotoInfoDialogClass ui;
     PLVProject* project;
@@ -85,4 +100,7 @@ private:
     bool imageTooltipShown = false;
     QList<int> selectedIdsBeforeSorting;
     bool initDone = false;
+    // The cell whose editor handed its value to the model since the last write.
+    QPersistentModelIndex committedCell;
+    bool writing = false;
 };

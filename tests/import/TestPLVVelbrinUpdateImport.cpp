@@ -1,6 +1,7 @@
 #include "PLVGlobals.h"
 #include "PLVImportWindowFixture.h"
 #include "PLVMainWindow.h"
+#include "PLVPhotoInfoDialog.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTableView.h"
@@ -41,6 +42,8 @@ private slots:
     void successorFileFollowsWithTheSameAnswers();
     void defectListKeepsSortAndCurrentDefect_data();
     void defectListKeepsSortAndCurrentDefect();
+    void photoTurnedInThePhotoListKeepsItsTurn_data();
+    void photoTurnedInThePhotoListKeepsItsTurn();
     void failedWriteIsReportedAndUndone();
     void movedDiaryIsChosenAnewAndStored();
 
@@ -479,6 +482,72 @@ void TestPLVVelbrinUpdateImport::defectListKeepsSortAndCurrentDefect()
         QCOMPARE(index.row(), 0);
     } else {
         QCOMPARE(after->value(index.row(), "id").toInt(), current);
+    }
+}
+
+void TestPLVVelbrinUpdateImport::photoTurnedInThePhotoListKeepsItsTurn_data()
+{
+    QTest::addColumn<QStringList>("diaryChanges");
+    QTest::newRow("diary unchanged") << QStringList();
+    // Without a usable thumbnail in the diary the pictures themselves are compared.
+    QTest::newRow("diary without thumbnail")
+        << QStringList{"UPDATE image SET thumbnail = x'' WHERE id = 1001"};
+    // Exported again with new ids: the photos are paired by content.
+    QTest::newRow("new import version")
+        << QStringList{"UPDATE entry SET import_version = '2024-05-01T10:00:00'",
+                       "UPDATE entry_progress SET id = id + 100",
+                       "UPDATE entry_photo SET id = id + 1000, relation_id = relation_id + 100"};
+}
+
+// A photo turned in the photo list is the user's change, as one drawn on in the photo editor:
+// no update import turns it back, and each names it as not updated.
+void TestPLVVelbrinUpdateImport::photoTurnedInThePhotoListKeepsItsTurn()
+{
+    QFETCH(QStringList, diaryChanges);
+    const QString pictureOfRiss = QStringLiteral(
+        "SELECT image FROM image WHERE id = (SELECT image_id FROM photo_info WHERE caption = "
+        "'Riss')");
+    const QByteArray diaryPicture =
+        PLVImportWindowFixture::scalar(pictureOfRiss).toByteArray();
+    {
+        PLVPhotoInfoDialog dialog(m_fixture->project(), defectIdByVelbrinId(11),
+                                  m_fixture->window());
+        dialog.init();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* view = dialog.findChild<PLVTableView*>("tvImageInfo");
+        PLVSqlTableModel* photos = m_fixture->project()->photoInfoModel();
+        const int row = photos->rowsWithValue("velbrin_id", 101).value(0, -1);
+        QVERIFY(row >= 0);
+        const QPoint at =
+            view->visualRect(photos->index(row, photos->fieldIndex("caption"))).center();
+        QVERIFY(plvChooseContextMenuEntry(view->viewport(), at,
+                                          QStringLiteral("Bild um 90° nach rechts drehen"))
+                    .contains(QStringLiteral("Bild um 90° nach rechts drehen")));
+        QTest::mouseClick(dialog.findChild<QPushButton*>("pbClose"), Qt::LeftButton);
+    }
+    const QByteArray turned = PLVImportWindowFixture::scalar(pictureOfRiss).toByteArray();
+    QVERIFY(!turned.isEmpty());
+    QVERIFY(turned != diaryPicture);
+    QVERIFY(m_fixture->save());
+    QVERIFY(PLVImportWindowFixture::changeDiary(m_fixture->diaryPath(),
+                                                [&diaryChanges](PLVTestDiaryFile& d) {
+        for (const QString& statement : diaryChanges) {
+            if (!d.exec(statement))
+                return false;
+        }
+        return true;
+    }));
+
+    for (int run = 0; run < 2; ++run) {
+        PLVMessageBoxAnswerer answerer;
+        update();
+        QCOMPARE(resultText(answerer),
+                 QStringLiteral("Die Daten wurden aktualisiert.\n1 Foto wurde nicht "
+                                "aktualisiert, da es bereits im Plenvo geändert wurde.\n"));
+        QCOMPARE(PLVImportWindowFixture::scalar(pictureOfRiss).toByteArray(), turned);
+        QCOMPARE(PLVImportWindowFixture::count("photo_info"), 3);
+        QCOMPARE(PLVImportWindowFixture::count("image"), 3);
     }
 }
 

@@ -9,17 +9,14 @@
 #include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
 
-#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
-#include <QTimer>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
@@ -38,7 +35,8 @@ private slots:
     void removing();
     void removingImportedPhotoRemembersIt_data();
     void removingImportedPhotoRemembersIt();
-    void turningStoresAndKeepsDiaryMark();
+    void turningStoresAndMarksThePhotoChanged();
+    void turningThatCannotBeMarkedTurnsNothing();
     void contextMenuTurnsThePhotoUnderTheMouse_data();
     void contextMenuTurnsThePhotoUnderTheMouse();
     void editorResultMarksPhotoChanged_data();
@@ -48,6 +46,8 @@ private slots:
     void selectionKeptOverHeaderSort();
     void undecodablePhotoLeavesPreviewEmpty();
     void photoSizeButtonOpensThePhotoSizeSettings();
+    void failedWriteIsShownAndTheTextKept_data();
+    void failedWriteIsShownAndTheTextKept();
 
 private:
     // Shows the dialog (not modal) on the fixture's defect.
@@ -56,6 +56,11 @@ private:
     void addThroughFileDialog(const QStringList& files);
     QStringList captions() const;
     void selectRows(const QList<int>& rows);
+    // Types text into a cell of the list and leaves it with Tab; the editor Tab went on to.
+    QWidget* typeIntoCell(int row, const QString& field, const QString& text);
+    // Makes every change of a photo row fail, as in a project folder that cannot be written.
+    static bool refuseWrites();
+    static QString stored(const QString& field);
 
     PLVPhotoTestFixture* m_fixture = nullptr;
     PLVPhotoInfoDialog* m_dialog = nullptr;
@@ -107,6 +112,36 @@ void TestPLVPhotoInfoDialog::selectRows(const QList<int>& rows)
     for (int row : rows)
         view->selectionModel()->select(view->model()->index(row, 1),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+QWidget* TestPLVPhotoInfoDialog::typeIntoCell(int row, const QString& field, const QString& text)
+{
+    auto* view = m_dialog->findChild<PLVTableView*>("tvImageInfo");
+    PLVSqlTableModel* model = m_fixture->project()->photoInfoModel();
+    view->setFocus();
+    view->setCurrentIndex(model->index(row, model->fieldIndex(field)));
+    QTest::keyClick(view, Qt::Key_F2);
+    QWidget* editor = view->indexWidget(view->currentIndex());
+    if (!editor)
+        return nullptr;
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    return view->indexWidget(view->currentIndex());
+}
+
+bool TestPLVPhotoInfoDialog::refuseWrites()
+{
+    return QSqlQuery(PLVProject::database())
+        .exec("CREATE TRIGGER read_only BEFORE UPDATE ON photo_info "
+              "BEGIN SELECT RAISE(ABORT, 'attempt to write a readonly database'); END");
+}
+
+QString TestPLVPhotoInfoDialog::stored(const QString& field)
+{
+    QSqlQuery query(PLVProject::database());
+    if (!query.exec(QString("SELECT %1 FROM photo_info").arg(field)) || !query.next())
+        return QString("no row");
+    return query.value(0).toString();
 }
 
 void TestPLVPhotoInfoDialog::exifDateForwardsToProject()
@@ -274,9 +309,11 @@ void TestPLVPhotoInfoDialog::removingImportedPhotoRemembersIt()
              remembered);
 }
 
-void TestPLVPhotoInfoDialog::turningStoresAndKeepsDiaryMark()
+// A turned photo is the user's change, as one drawn on in the photo editor: marked, so that
+// the update import keeps it.
+void TestPLVPhotoInfoDialog::turningStoresAndMarksThePhotoChanged()
 {
-    const int imageId = m_fixture->addPhoto(PLVTestPictures::quarters({800, 600}), "a");
+    const int imageId = m_fixture->addPhoto(PLVTestPictures::quarters({800, 600}), "a", 17);
     openDialog();
     QVERIFY(!g_projectModified);
 
@@ -287,13 +324,32 @@ void TestPLVPhotoInfoDialog::turningStoresAndKeepsDiaryMark()
     // Red top left turned right lands top right.
     QCOMPARE(PLVTestPictures::quarterColours(stored), QString("brwg"));
     QVERIFY(g_projectModified);
+    QCOMPARE(TestPLVPhotoInfoDialog::stored("velbrin_data_modified"), QString("1"));
 
     m_dialog->slot_rotateImageLeft();
     stored.loadFromData(m_fixture->storedBlob(imageId));
     QCOMPARE(stored.size(), QSize(800, 600));
     QCOMPARE(PLVTestPictures::quarterColours(stored), QString("rgbw"));
-    QCOMPARE(m_fixture->project()->photoInfoModel()->value(0, "velbrin_data_modified").toInt(), 0);
+    QCOMPARE(m_fixture->project()->photoInfoModel()->value(0, "velbrin_data_modified").toInt(), 1);
     QVERIFY(m_dialog->findChild<QPushButton*>("pbStartPhotoEditor")->isEnabled());
+}
+
+void TestPLVPhotoInfoDialog::turningThatCannotBeMarkedTurnsNothing()
+{
+    const int imageId = m_fixture->addPhoto(PLVTestPictures::quarters({800, 600}), "a", 17);
+    const QByteArray before = m_fixture->storedBlob(imageId);
+    QVERIFY(refuseWrites());
+    openDialog();
+    PLVMessageBoxAnswerer answerer;
+    m_dialog->slot_rotateImageRight();
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().icon, QMessageBox::Critical);
+    QVERIFY2(answerer.boxes().first().text.contains("readonly"), qPrintable(answerer.summary()));
+    QCOMPARE(m_fixture->storedBlob(imageId), before);
+    QVERIFY(!g_projectModified);
+    // No mark waits to be written with a later change.
+    QCOMPARE(m_fixture->project()->photoInfoModel()->value(0, "velbrin_data_modified").toInt(), 0);
+    QCOMPARE(stored("velbrin_data_modified"), QString("0"));
 }
 
 void TestPLVPhotoInfoDialog::contextMenuTurnsThePhotoUnderTheMouse_data()
@@ -317,27 +373,11 @@ void TestPLVPhotoInfoDialog::contextMenuTurnsThePhotoUnderTheMouse()
     QCOMPARE(view->currentIndex().row(), 0);
     selectRows(selected);
 
-    // The popup's action is chosen as soon as the menu is open.
-    QStringList entries;
-    QTimer chooser;
-    connect(&chooser, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        chooser.stop();
-        for (QAction* action : menu->actions()) {
-            entries << action->text();
-            if (action->text() == QStringLiteral("Bild um 90° nach rechts drehen"))
-                menu->setActiveAction(action);
-        }
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    chooser.start(10);
     const QPoint at = view->visualRect(view->model()->index(1, 1)).center();
     QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
     QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(view->viewport(), &event);
+    const QStringList entries = plvChooseContextMenuEntry(
+        view->viewport(), at, QStringLiteral("Bild um 90° nach rechts drehen"));
 
     QVERIFY(entries.contains(QStringLiteral("Bild um 90° nach rechts drehen")));
     QCOMPARE(m_fixture->storedSize(second), QSize(600, 800));
@@ -492,6 +532,94 @@ void TestPLVPhotoInfoDialog::undecodablePhotoLeavesPreviewEmpty()
     // Turning has nothing to turn.
     m_dialog->slot_rotateImageRight();
     QCOMPARE(m_fixture->storedBlob(imageId), QByteArray("kaputt"));
+}
+
+void TestPLVPhotoInfoDialog::failedWriteIsShownAndTheTextKept_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("then");
+
+    QTest::newRow("caption, stored by Schließen") << "caption" << "Schließen";
+    QTest::newRow("comment, stored by Schließen") << "comment" << "Schließen";
+    QTest::newRow("comment, stored by the next Tab") << "comment" << "Tab";
+    QTest::newRow("comment, a header click does not sort it away") << "comment" << "header";
+    QTest::newRow("comment, Escape leaves without it") << "comment" << "Escape";
+}
+
+// A cell edit that cannot be written is shown as the database reports it and stays in the list,
+// so that a later write stores it; the window's own ways out leave without it.
+void TestPLVPhotoInfoDialog::failedWriteIsShownAndTheTextKept()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, then);
+    m_fixture->addPhoto(PLVTestPictures::quarters({80, 60}), "a", 17);
+    const QString before = stored(field);
+    QVERIFY(refuseWrites());
+    openDialog();
+    PLVSqlTableModel* model = m_fixture->project()->photoInfoModel();
+    auto* view = m_dialog->findChild<PLVTableView*>("tvImageInfo");
+    auto* close = m_dialog->findChild<QPushButton*>("pbClose");
+    PLVMessageBoxAnswerer answerer;
+
+    const QString text = QStringLiteral("Riss an der Decke");
+    QVERIFY(typeIntoCell(0, field, text));
+    QTRY_COMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().icon, QMessageBox::Critical);
+    QVERIFY2(answerer.boxes().first().text.contains("readonly"), qPrintable(answerer.summary()));
+    const QModelIndex cell = model->index(0, model->fieldIndex(field));
+    QCOMPARE(cell.data().toString(), text);
+    QCOMPARE(stored(field), before);
+    // The message took the focus from the editor Tab went on to: that one wrote nothing again.
+    QTest::qWait(50);
+    QCOMPARE(answerer.count(), 1);
+
+    if (then == "Escape") {
+        QTest::keyClick(m_dialog, Qt::Key_Escape);
+        QTRY_COMPARE(answerer.count(), 2);
+        QVERIFY(!m_dialog->isVisible());
+        QVERIFY(!model->isDirty());
+        QCOMPARE(m_dialog->photoCount, 1);
+        QCOMPARE(stored(field), before);
+        return;
+    }
+    if (then == "header") {
+        QHeaderView* header = view->horizontalHeader();
+        const QPoint inSection(header->sectionViewportPosition(model->fieldIndex("date")) + 5, 5);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, inSection);
+        QCOMPARE(answerer.count(), 2);
+        QCOMPARE(model->value(0, field).toString(), text);
+    }
+    if (then != "Tab") {
+        // Schließen keeps the window open with the text while it cannot be written.
+        const int boxes = answerer.count();
+        QTest::mouseClick(close, Qt::LeftButton);
+        QCOMPARE(answerer.count(), boxes + 1);
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(model->value(0, field).toString(), text);
+    }
+
+    QVERIFY(QSqlQuery(PLVProject::database()).exec("DROP TRIGGER read_only"));
+    const int boxes = answerer.count();
+    if (then == "Tab") {
+        // The cell opened again and left as it is.
+        view->setCurrentIndex(cell);
+        QTest::keyClick(view, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), text);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTRY_COMPARE(stored(field), text);
+        QVERIFY(m_dialog->isVisible());
+        // Reading the rows anew closed the editor of the next cell; it is open again.
+        QCOMPARE(view->currentIndex().column(), model->fieldIndex("date"));
+        QVERIFY(view->indexWidget(view->currentIndex()));
+    } else {
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!m_dialog->isVisible());
+    }
+    QCOMPARE(answerer.count(), boxes);
+    QCOMPARE(stored(field), text);
+    QCOMPARE(stored("velbrin_data_modified"), field == "caption" ? QString("1") : QString("0"));
 }
 
 PLV_REGISTER_TEST(TestPLVPhotoInfoDialog)

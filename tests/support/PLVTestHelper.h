@@ -13,6 +13,7 @@
 #include <functional>
 
 class QFileDialog;
+class QPoint;
 class QTimer;
 
 // Points HOME, the settings store and the per-user data folders at a temporary folder for the
@@ -99,6 +100,11 @@ void plvWhenModalShown(const char* className, std::function<void(QWidget*)> acti
 // The processor time this process has used so far, in milliseconds. For a bound on the work of a
 // step: on a busy machine the wall clock counts the waits for the other processes too.
 qint64 plvProcessCpuMs();
+
+// Sends a mouse context menu event at a point of widget and chooses the entry of that text in
+// the menu that opens (none: the menu is closed); the texts of the menu's entries, empty when no
+// menu opened.
+QStringList plvChooseContextMenuEntry(QWidget* widget, const QPoint& at, const QString& entry);
 
 // Chooses files in an open file dialog (Qt's own): one name as typed, several quoted; an empty
 // list cancels it.
