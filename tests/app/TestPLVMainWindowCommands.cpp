@@ -13,6 +13,7 @@
 #include "PLVTestRegistry.h"
 #include "PLVTextEditor.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QTextEdit>
@@ -185,8 +186,9 @@ void TestPLVMainWindowCommands::aboutBoxShowsTheVersion()
     m_window->form().actionProgramInfoDialog->trigger();
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(answerer.boxes().first().title, QStringLiteral("Plenvo"));
+    // The program's build date, which need not be the test's: a build may cross midnight.
     QVERIFY2(answerer.boxes().first().text.contains(
-                 "Version " + PLVProgramInfo::versionText(QStringLiteral(__DATE__))),
+                 QRegularExpression(QStringLiteral("Version \\d{4}-\\d{2}-\\d{2}\n"))),
              qPrintable(answerer.summary()));
 }
 
