@@ -5,17 +5,97 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QThread>
 #include <QTransform>
 
+#include <atomic>
+#include <functional>
+
 namespace {
-// Reads the picture; with a valid target size the reader scales while decoding (a JPEG is
-// decoded at a reduced size by the codec itself), smoothly.
-QImage readScaled(QImageReader& reader, const QSize& storedTarget)
+// libjpeg's warnings about data that ends too early or cannot be decoded. Extra bytes before a
+// marker and a damaged colour profile leave the picture whole.
+bool isDamageWarning(const QString& text)
+{
+    if (text.startsWith(QLatin1String("Premature end of JPEG file")))
+        return true;
+    return text.startsWith(QLatin1String("Corrupt JPEG data"))
+        && !text.contains(QLatin1String("extraneous bytes"))
+        && !text.contains(QLatin1String("ICC"));
+}
+
+// Qt's JPEG reader returns a picture that libjpeg found cut short or corrupt, the missing part
+// grey, and says so only in a qWarning(): a read is watched for that warning. The message
+// handler is process-wide, so watched reads take turns.
+class DamageWatch
+{
+public:
+    DamageWatch() : m_turn(&s_turn), m_thread(QThread::currentThread())
+    {
+        // Logging rules that silence warnings must not let a damaged picture through.
+        QLoggingCategory* category = QLoggingCategory::defaultCategory();
+        m_warningsWereOn = category->isWarningEnabled();
+        category->setEnabled(QtWarningMsg, true);
+        s_active.store(this);
+        s_previous.store(qInstallMessageHandler(&DamageWatch::handle));
+    }
+    ~DamageWatch()
+    {
+        qInstallMessageHandler(s_previous.load());
+        s_active.store(nullptr);
+        QLoggingCategory::defaultCategory()->setEnabled(QtWarningMsg, m_warningsWereOn);
+    }
+    DamageWatch(const DamageWatch&) = delete;
+    DamageWatch& operator=(const DamageWatch&) = delete;
+
+    bool foundDamage() const { return m_damaged; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        DamageWatch* watch = s_active.load();
+        if (watch && type == QtWarningMsg && QThread::currentThread() == watch->m_thread
+            && isDamageWarning(text)) {
+            watch->m_damaged = true;
+            return;
+        }
+        if (const QtMessageHandler previous = s_previous.load())
+            previous(type, context, text);
+    }
+
+    static QMutex s_turn;
+    static std::atomic<DamageWatch*> s_active;
+    static std::atomic<QtMessageHandler> s_previous;
+
+    QMutexLocker m_turn;
+    QThread* m_thread;
+    bool m_warningsWereOn = true;
+    bool m_damaged = false;
+};
+QMutex DamageWatch::s_turn;
+std::atomic<DamageWatch*> DamageWatch::s_active{nullptr};
+std::atomic<QtMessageHandler> DamageWatch::s_previous{nullptr};
+
+// The reader's picture scaled to target (as stored when target is not valid); null when it
+// cannot be read or the reader finds it incomplete or damaged.
+QImage readPicture(QImageReader& reader, const QSize& target)
 {
     reader.setAutoTransform(false);
-    if (storedTarget.isValid())
-        reader.setScaledSize(storedTarget);
-    return reader.read();
+    if (target.isValid())
+        reader.setScaledSize(target);
+    DamageWatch watch;
+    const QImage picture = reader.read();
+    return watch.foundDamage() ? QImage() : picture;
+}
+
+QImage readBytes(const QByteArray& data, const std::function<QSize(QImageReader&)>& target)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return readPicture(reader, target(reader));
 }
 
 bool isQuarterTurn(int orientation)
@@ -44,7 +124,7 @@ QImage PLVPicture::readFile(const QString& path, int maxSize)
             target = isQuarterTurn(orientation) ? fitted.transposed() : fitted;
         }
     }
-    QImage picture = readScaled(reader, target);
+    QImage picture = readPicture(reader, target);
     if (picture.isNull())
         return picture;
     picture = turnedUpright(picture, orientation);
@@ -58,20 +138,28 @@ QImage PLVPicture::decode(const QByteArray& data, int fitInto)
 {
     if (data.isEmpty())
         return QImage();
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    QSize target;
-    if (fitInto > 0) {
+    bool sizeKnown = false;
+    QImage picture = readBytes(data, [&](QImageReader& reader) {
         const QSize stored = reader.size();
-        if (stored.isValid())
-            target = fittedSize(stored, fitInto);
-    }
-    QImage picture = readScaled(reader, target);
-    if (!picture.isNull() && fitInto > 0 && !target.isValid())
+        sizeKnown = stored.isValid();
+        return fitInto > 0 && sizeKnown ? fittedSize(stored, fitInto) : QSize();
+    });
+    if (!picture.isNull() && fitInto > 0 && !sizeKnown)
         picture = picture.scaled(fitInto, fitInto, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return picture;
+}
+
+bool PLVPicture::isSound(const QByteArray& data)
+{
+    if (data.isEmpty())
+        return false;
+    return !readBytes(data, [](QImageReader& reader) {
+        // libjpeg reads every byte of the data also when it decodes at an eighth of the size.
+        const QSize stored = reader.size();
+        if (!stored.isValid() || reader.format() != "jpeg")
+            return QSize();
+        return QSize((stored.width() + 7) / 8, (stored.height() + 7) / 8);
+    }).isNull();
 }
 
 QImage PLVPicture::turnedUpright(const QImage& picture, int orientation)

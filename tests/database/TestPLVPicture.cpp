@@ -16,6 +16,8 @@ private slots:
     void sizeLimit_data();
     void sizeLimit();
     void unreadableFileGivesNullPicture();
+    void damagedPictureCountsAsUnreadable_data();
+    void damagedPictureCountsAsUnreadable();
     void thumbnailLongerSideIs240_data();
     void thumbnailLongerSideIs240();
     void decodeFitsIntoTheSquare();
@@ -102,6 +104,44 @@ void TestPLVPicture::unreadableFileGivesNullPicture()
     QVERIFY(PLVPicture::readFile(m_dir.filePath(QStringLiteral("missing.jpg")), 0).isNull());
     QVERIFY(PLVPicture::decode(QByteArray()).isNull());
     QVERIFY(PLVPicture::thumbnail(QImage()).isNull());
+}
+
+void TestPLVPicture::damagedPictureCountsAsUnreadable_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("sound");
+
+    const QByteArray photo = PLVTestPictures::jpeg(PLVTestPictures::photoLike(QSize(800, 600)));
+    const QByteArray png = PLVTestPictures::png(PLVTestPictures::photoLike(QSize(800, 600)));
+    // libjpeg skips bytes between two segments with a warning.
+    QByteArray strayBytes = photo;
+    strayBytes.insert(photo.indexOf("\xFF\xDB"), "xx");
+
+    // Whole pictures
+    QTest::newRow("sound JPEG") << photo << true;
+    QTest::newRow("JPEG with data after its end") << photo + QByteArray(5000, 'p') << true;
+    QTest::newRow("JPEG without its end marker") << photo.chopped(2) << true;
+    QTest::newRow("JPEG with stray bytes between its segments") << strayBytes << true;
+    QTest::newRow("sound PNG") << png << true;
+    // Incomplete or damaged ones
+    QTest::newRow("JPEG cut at 40 %") << photo.left(photo.size() * 4 / 10) << false;
+    QTest::newRow("JPEG claiming ten times its size")
+        << PLVTestPictures::claimingSize(photo, QSize(8000, 6000)) << false;
+    QTest::newRow("PNG cut at 40 %") << png.left(png.size() * 4 / 10) << false;
+}
+
+void TestPLVPicture::damagedPictureCountsAsUnreadable()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, sound);
+    const QString path = m_dir.filePath(QStringLiteral("picture"));
+    QVERIFY(PLVTestPictures::writeFile(path, data));
+
+    QCOMPARE(PLVPicture::isSound(data), sound);
+    // Decoded at the stored size and shrunk while decoding.
+    QCOMPARE(PLVPicture::decode(data, 400).isNull(), !sound);
+    QCOMPARE(PLVPicture::readFile(path, 400).isNull(), !sound);
+    QCOMPARE(PLVPicture::readFile(path, 1000).isNull(), !sound);
 }
 
 void TestPLVPicture::thumbnailLongerSideIs240_data()

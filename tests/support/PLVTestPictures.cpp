@@ -166,3 +166,31 @@ bool PLVTestPictures::writeFile(const QString& path, const QByteArray& data)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
+
+QByteArray PLVTestPictures::png(const QImage& picture)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    return writer.write(picture) ? data : QByteArray();
+}
+
+QByteArray PLVTestPictures::claimingSize(const QByteArray& jpeg, const QSize& size)
+{
+    // Segment by segment from behind the start-of-image marker to the frame header.
+    QByteArray data = jpeg;
+    int at = 2;
+    while (at + 9 < data.size() && uchar(data.at(at)) == 0xFF) {
+        const uchar marker = uchar(data.at(at + 1));
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            data[at + 5] = char(size.height() >> 8);
+            data[at + 6] = char(size.height() & 0xFF);
+            data[at + 7] = char(size.width() >> 8);
+            data[at + 8] = char(size.width() & 0xFF);
+            return data;
+        }
+        at += 2 + ((uchar(data.at(at + 2)) << 8) | uchar(data.at(at + 3)));
+    }
+    return QByteArray();
+}

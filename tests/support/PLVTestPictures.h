@@ -28,4 +28,9 @@ public:
     static QByteArray jpeg(const QImage& picture, int orientation = 0,
                            const QByteArray& dateTimeOriginal = QByteArray(), int quality = 90);
     static bool writeFile(const QString& path, const QByteArray& data);
+
+    // The picture as PNG in its own pixel format (1 bit, greyscale, palette or true colour).
+    static QByteArray png(const QImage& picture);
+    // The JPEG with its frame header changed to claim size; the data stays as it is.
+    static QByteArray claimingSize(const QByteArray& jpeg, const QSize& size);
 };
