@@ -10,8 +10,10 @@
 #include <QThread>
 #include <QTransform>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
+#include <vector>
 
 namespace {
 // libjpeg's warnings about data that ends too early or cannot be decoded. Extra bytes before a
@@ -77,16 +79,128 @@ QMutex DamageWatch::s_turn;
 std::atomic<DamageWatch*> DamageWatch::s_active{nullptr};
 std::atomic<QtMessageHandler> DamageWatch::s_previous{nullptr};
 
+// The weights of the source pixels of one target pixel add up to exactly this.
+const quint32 kUnit = 4096;
+
+// How `from` source pixels in a line are shared out over `to` target pixels (to <= from):
+// target pixel t averages the count[t] source pixels from first[t] on, each weighted by the
+// part of it that t covers; the weights follow each other in weights.
+struct Shares
+{
+    std::vector<int> first;
+    std::vector<int> count;
+    std::vector<quint32> weights;
+};
+
+Shares shares(int from, int to)
+{
+    Shares result;
+    result.first.reserve(size_t(to));
+    result.count.reserve(size_t(to));
+    result.weights.reserve(size_t(from) + size_t(to));
+    // Positions in units of 1/to source pixel, which are 1/from target pixel.
+    for (int t = 0; t < to; ++t) {
+        const qint64 start = qint64(t) * from;
+        const qint64 end = start + from;
+        int source = int(start / to);
+        result.first.push_back(source);
+        quint32 given = 0;
+        int count = 0;
+        for (; qint64(source) * to < end; ++source, ++count) {
+            const qint64 covered = std::min(end, qint64(source + 1) * to) - start;
+            // Rounded as a running total, so that no weight is lost.
+            const quint32 upTo = quint32(covered * kUnit / from);
+            result.weights.push_back(upTo - given);
+            given = upTo;
+        }
+        result.count.push_back(count);
+    }
+    return result;
+}
+
+// The picture shrunk to size by averaging the source pixels that each target pixel covers,
+// as Qt's smooth scaling does, a band of rows at a time: Qt shrinks the band's rows to the
+// target width, and the narrow rows are summed up into target rows. Only a band is converted
+// to 32 bits, so a 1-bit or greyscale picture never takes 32 bits a pixel at full size.
+QImage shrinkInBands(const QImage& source, const QSize& size)
+{
+    const QImage::Format format = source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                           : QImage::Format_RGB32;
+    QImage result(size, format);
+    if (result.isNull())
+        return result;
+    const Shares rows = shares(source.height(), size.height());
+    const int bandHeight = int(std::max<qint64>(1, 8 * 1024 * 1024 / (qint64(source.width()) * 4)));
+
+    QImage band;
+    int bandTop = 0;
+    // The four bytes of each pixel, in the order they lie in memory.
+    std::vector<quint32> sums(size_t(size.width()) * 4);
+    const quint32* rowWeight = rows.weights.data();
+    for (int t = 0; t < size.height(); ++t) {
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int i = 0; i < rows.count[t]; ++i) {
+            const int y = rows.first[t] + i;
+            const quint32 w = *rowWeight++;
+            if (band.isNull() || y >= bandTop + band.height()) {
+                bandTop = y;
+                const int height = std::min(bandHeight, source.height() - y);
+                // The band's rows of the source, seen in place (QImage::copy of a rectangle
+                // goes pixel by pixel for 1-bit pictures).
+                QImage rowsOfBand(source.constScanLine(y), source.width(), height,
+                                  source.bytesPerLine(), source.format());
+                rowsOfBand.setColorTable(source.colorTable());
+                band = rowsOfBand.convertToFormat(format).scaled(
+                    size.width(), height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                if (band.isNull())
+                    return QImage();
+            }
+            const uchar* bytes = band.constScanLine(y - bandTop);
+            quint32* sum = sums.data();
+            for (size_t b = 0; b < sums.size(); ++b)
+                sum[b] += w * bytes[b];
+        }
+        uchar* line = result.scanLine(t);
+        for (size_t b = 0; b < sums.size(); ++b)
+            line[b] = uchar((sums[b] + kUnit / 2) / kUnit);
+    }
+    return result;
+}
+
+// Whether the codec shrinks while it decodes, without a 32-bit picture of the full size:
+// libjpeg decodes at a half, a quarter or an eighth, and Qt's PNG reader shrinks true-colour
+// rows as it reads them. Qt shrinks any other picture only after converting it whole.
+bool shrinksWhileDecoding(QImageReader& reader)
+{
+    const QByteArray format = reader.format();
+    if (format == "jpeg")
+        return true;
+    const QImage::Format pixels = reader.imageFormat();
+    return format == "png"
+        && (pixels == QImage::Format_RGB32 || pixels == QImage::Format_ARGB32);
+}
+
 // The reader's picture scaled to target (as stored when target is not valid); null when it
 // cannot be read or the reader finds it incomplete or damaged.
 QImage readPicture(QImageReader& reader, const QSize& target)
 {
     reader.setAutoTransform(false);
-    if (target.isValid())
+    const QSize stored = reader.size();
+    const bool scaled = target.isValid() && target != stored;
+    const bool inBands = scaled && stored.isValid() && target.width() <= stored.width()
+        && target.height() <= stored.height() && !shrinksWhileDecoding(reader);
+    if (scaled && !inBands)
         reader.setScaledSize(target);
-    DamageWatch watch;
-    const QImage picture = reader.read();
-    return watch.foundDamage() ? QImage() : picture;
+    QImage picture;
+    {
+        DamageWatch watch;
+        picture = reader.read();
+        if (watch.foundDamage())
+            return QImage();
+    }
+    if (inBands && !picture.isNull())
+        picture = shrinkInBands(picture, target);
+    return picture;
 }
 
 QImage readBytes(const QByteArray& data, const std::function<QSize(QImageReader&)>& target)
@@ -130,7 +244,7 @@ QImage PLVPicture::readFile(const QString& path, int maxSize)
     picture = turnedUpright(picture, orientation);
     // A reader that could not tell the size beforehand read the picture whole.
     if (maxSize > 0 && (picture.width() > maxSize || picture.height() > maxSize))
-        picture = picture.scaled(maxSize, maxSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture = shrinkInBands(picture, fittedSize(picture.size(), maxSize));
     return picture;
 }
 

@@ -21,7 +21,9 @@ public:
     // they are) and, with maxSize > 0, shrunk into a square of maxSize with its aspect ratio
     // kept; a picture within the limit keeps its size. Null when the file cannot be read or is
     // incomplete or damaged (a JPEG cut short, or with less data than its header promises).
-    // Decodes once, and a large JPEG already at the reduced size.
+    // Decodes once: a large JPEG or true-colour PNG already at the reduced size, any other
+    // picture in its own pixel format (1 bit, greyscale, palette), shrunk a band of rows at a
+    // time, so that the full-size picture never takes 32 bits a pixel.
     static QImage readFile(const QString& path, int maxSize);
     // Stored picture bytes decoded; with fitInto > 0 scaled to the largest size that fits into
     // a square of fitInto, whatever its size. Null when the bytes cannot be decoded or are

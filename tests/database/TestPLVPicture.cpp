@@ -18,6 +18,8 @@ private slots:
     void unreadableFileGivesNullPicture();
     void damagedPictureCountsAsUnreadable_data();
     void damagedPictureCountsAsUnreadable();
+    void everyPixelFormatIsShrunkAsSmoothScalingDoes_data();
+    void everyPixelFormatIsShrunkAsSmoothScalingDoes();
     void thumbnailLongerSideIs240_data();
     void thumbnailLongerSideIs240();
     void decodeFitsIntoTheSquare();
@@ -142,6 +144,42 @@ void TestPLVPicture::damagedPictureCountsAsUnreadable()
     QCOMPARE(PLVPicture::decode(data, 400).isNull(), !sound);
     QCOMPARE(PLVPicture::readFile(path, 400).isNull(), !sound);
     QCOMPARE(PLVPicture::readFile(path, 1000).isNull(), !sound);
+}
+
+void TestPLVPicture::everyPixelFormatIsShrunkAsSmoothScalingDoes_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("1 bit") << QImage::Format_Mono;
+    QTest::newRow("greyscale") << QImage::Format_Grayscale8;
+    QTest::newRow("16-bit greyscale") << QImage::Format_Grayscale16;
+    QTest::newRow("palette") << QImage::Format_Indexed8;
+    QTest::newRow("true colour") << QImage::Format_RGB32;
+}
+
+void TestPLVPicture::everyPixelFormatIsShrunkAsSmoothScalingDoes()
+{
+    QFETCH(QImage::Format, format);
+    // Wide enough to be shrunk in several bands of rows.
+    const QImage drawing = PLVTestPictures::planDrawing(QSize(4000, 1500), format);
+    const QString path = m_dir.filePath(QStringLiteral("plan.png"));
+    QVERIFY(PLVTestPictures::writeFile(path, PLVTestPictures::png(drawing)));
+
+    const QImage shrunk = PLVPicture::readFile(path, 1000).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shrunk.size(), QSize(1000, 375));
+    const QImage expected = drawing.convertToFormat(QImage::Format_RGB32)
+                                .scaled(shrunk.size(), Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
+    int largest = 0;
+    for (int y = 0; y < shrunk.height(); ++y) {
+        const auto* got = reinterpret_cast<const QRgb*>(shrunk.constScanLine(y));
+        const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        for (int x = 0; x < shrunk.width(); ++x) {
+            largest = qMax(largest, qAbs(qRed(got[x]) - qRed(want[x])));
+            largest = qMax(largest, qAbs(qGreen(got[x]) - qGreen(want[x])));
+            largest = qMax(largest, qAbs(qBlue(got[x]) - qBlue(want[x])));
+        }
+    }
+    QVERIFY2(largest <= 2, qPrintable(QString::number(largest)));
 }
 
 void TestPLVPicture::thumbnailLongerSideIs240_data()
