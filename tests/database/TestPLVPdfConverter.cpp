@@ -57,6 +57,16 @@ private:
     QString m_log;
 };
 
+namespace {
+// The message of a conversion that failed or left no first page.
+QString conversionFailedText(const QString& pdf)
+{
+    return QStringLiteral("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\n"
+                          "Die PDF-Datei %1 wurde nicht importiert.")
+        .arg(pdf);
+}
+}
+
 void TestPLVPdfConverter::init()
 {
     QSettings().clear();
@@ -238,10 +248,7 @@ void TestPLVPdfConverter::pagesNamedOtherwiseFail()
     QVERIFY(!called);
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(answerer.boxes().first().title, QStringLiteral("PDF-Fehler"));
-    QCOMPARE(answerer.boxes().first().text,
-             QStringLiteral("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\n"
-                            "Die PDF-Datei %1 wurde nicht importiert.")
-                 .arg(pdf));
+    QCOMPARE(answerer.boxes().first().text, conversionFailedText(pdf));
     // No second run after a failed conversion.
     QCOMPARE(loggedRuns().size(), 1);
     QCOMPARE(tempFiles(), QStringList());
@@ -275,7 +282,7 @@ void TestPLVPdfConverter::converterOverTimeIsEndedAndCleanedUp()
     QCOMPARE(converter.convert(pdf, false, [](const QString&) { return 1; }), -1);
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(answerer.count(), 1);
-    QVERIFY(answerer.boxes().first().text.startsWith("Bei der PDF-Konvertierung"));
+    QCOMPARE(answerer.boxes().first().text, conversionFailedText(pdf));
     // The pages it wrote before it was ended are gone too.
     QCOMPARE(tempFiles(), QStringList());
 }
@@ -415,7 +422,7 @@ void TestPLVPdfConverter::failedConversionStoresNothing()
     QCOMPARE(answerer.count(), reported ? 1 : 0);
     if (reported) {
         QCOMPARE(answerer.boxes().first().title, QStringLiteral("PDF-Fehler"));
-        QVERIFY(answerer.boxes().first().text.startsWith("Bei der PDF-Konvertierung"));
+        QCOMPARE(answerer.boxes().first().text, conversionFailedText(pdf));
     }
     QCOMPARE(tempFiles(), before);
     project.closeProject();
@@ -438,10 +445,7 @@ void TestPLVPdfConverter::fullTemporaryFolderIsReported()
     QCOMPARE(project.importPdfPlan(pdf, -1, false, false, 0), -1);
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(answerer.boxes().first().title, QStringLiteral("PDF-Fehler"));
-    QCOMPARE(answerer.boxes().first().text,
-             QStringLiteral("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\n"
-                            "Die PDF-Datei %1 wurde nicht importiert.")
-                 .arg(pdf));
+    QCOMPARE(answerer.boxes().first().text, conversionFailedText(pdf));
     QSqlQuery query(PLVProject::database());
     QVERIFY(query.exec("SELECT COUNT(*) FROM plan") && query.next());
     QCOMPARE(query.value(0).toInt(), 0);
