@@ -1,5 +1,7 @@
 // Measures storing camera photos and converting PDF plans against the outside tools that do the
-// same work: ImageMagick for a photo, pdftoppm alone for a PDF plan. Run by hand (README).
+// same work: ImageMagick for a photo, pdftoppm alone for a PDF plan; and the peak memory of
+// storing large plans of every pixel format, each in a process of its own, against reading the
+// same file alone. Run by hand (README).
 
 #include "PLVConfig.h"
 #include "PLVPdfConverter.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -18,6 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+
+#include <sys/resource.h>
 
 namespace {
 double medianMs(QList<double> values)
@@ -85,6 +90,123 @@ QString imageMagick()
     return QString();
 }
 
+// The peak resident memory of this process so far, in kB.
+long peakKb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The child processes of the plan measurements: each reads one plan file, prints its time in
+// milliseconds, its peak resident memory before and after reading (kB) and ends.
+int childStorePlan(const QString& file)
+{
+    PLVProject project;
+    if (!project.createProject())
+        return 2;
+    const long before = peakKb();
+    QElapsedTimer clock;
+    clock.start();
+    const bool stored = project.storePlanFromFile(file, -1, false, 0) > 0;
+    const double ms = clock.nsecsElapsed() / 1e6;
+    const long peak = peakKb();
+    project.closeProject();
+    if (!stored)
+        return 1;
+    std::printf("%.1f %ld %ld\n", ms, before, peak);
+    return 0;
+}
+
+int childReadPlan(const QString& file)
+{
+    const long before = peakKb();
+    QElapsedTimer clock;
+    clock.start();
+    const QImage picture = QImageReader(file).read();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (picture.isNull())
+        return 1;
+    std::printf("%.1f %ld %ld\n", ms, before, peakKb());
+    return 0;
+}
+
+struct ChildRun
+{
+    bool ok = false;
+    double ms = 0;
+    long restKb = 0;
+    long peakKb = 0;
+};
+
+ChildRun runChild(const QString& mode, const QString& file)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {mode, file});
+    ChildRun run;
+    if (!child.waitForFinished(600000) || child.exitStatus() != QProcess::NormalExit
+        || child.exitCode() != 0)
+        return run;
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+    run.ms = fields.value(0).toDouble();
+    run.restKb = fields.value(1).toLong();
+    run.peakKb = fields.value(2).toLong();
+    run.ok = fields.size() == 3;
+    return run;
+}
+
+// Stores plans of 20000 x 14000 pixels in 1 bit, greyscale, palette and RGB, and an A0 scan at
+// 600 dpi in 1 bit, each in a fresh process; true when every peak is within the target.
+bool measurePlans(const QString& folder)
+{
+    struct Plan
+    {
+        const char* name;
+        QSize size;
+        QImage::Format format;
+    };
+    const Plan plans[] = {{"1 bit", {20000, 14000}, QImage::Format_Mono},
+                          {"greyscale", {20000, 14000}, QImage::Format_Grayscale8},
+                          {"palette", {20000, 14000}, QImage::Format_Indexed8},
+                          {"RGB", {20000, 14000}, QImage::Format_RGB32},
+                          {"1 bit, A0 at 600 dpi", {28086, 19866}, QImage::Format_Mono}};
+    const long targetKb = 600 * 1024;
+    std::printf("PNG plans stored at %d px, each in a process of its own: peak resident memory "
+                "(target at most 600 MB), time against reading the file alone with "
+                "QImageReader\n",
+                PLVConfig::planSize());
+    bool met = true;
+    for (const Plan& plan : plans) {
+        const QString file = folder + QStringLiteral("/plan.png");
+        if (!PLVTestPictures::writeFile(file, PLVTestPictures::png(PLVTestPictures::planDrawing(
+                                                  plan.size, plan.format)))) {
+            std::printf("  %s: the plan file cannot be written\n", plan.name);
+            return false;
+        }
+        const ChildRun stored = runChild(QStringLiteral("--store-plan"), file);
+        const ChildRun read = runChild(QStringLiteral("--read-plan"), file);
+        const bool planMet = stored.ok && stored.peakKb <= targetKb;
+        met = met && planMet;
+        std::printf("  %-21s %5d x %5d, PNG %5.1f MB\n", plan.name, plan.size.width(),
+                    plan.size.height(), QFileInfo(file).size() / 1e6);
+        if (stored.ok)
+            std::printf("    Plenvo storePlanFromFile: %7.0f ms, peak %5ld MB (%ld MB at rest), "
+                        "%.2f of the target  %s\n",
+                        stored.ms, stored.peakKb / 1024, stored.restKb / 1024,
+                        double(stored.peakKb) / targetKb,
+                        planMet ? "target met" : "TARGET MISSED");
+        else
+            std::printf("    Plenvo storePlanFromFile: FAILED\n");
+        if (read.ok)
+            std::printf("    QImageReader alone:       %7.0f ms, peak %5ld MB; Plenvo %.2f x "
+                        "its time\n",
+                        read.ms, read.peakKb / 1024, stored.ms / read.ms);
+        std::fflush(stdout);
+        QFile::remove(file);
+    }
+    return met;
+}
+
 // Ten A3 pages of a floor plan: a dense grid of walls and axes with room labels.
 void writePlanPdf(const QString& path)
 {
@@ -127,6 +249,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Zorvane - Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Zorvane Plenvo Benchmark"));
+    if (app.arguments().value(1) == QLatin1String("--store-plan"))
+        return childStorePlan(app.arguments().value(2));
+    if (app.arguments().value(1) == QLatin1String("--read-plan"))
+        return childReadPlan(app.arguments().value(2));
     const int runs = qMax(1, app.arguments().value(1, QStringLiteral("5")).toInt());
 
     PLVProject project;
@@ -207,5 +333,7 @@ int main(int argc, char** argv)
                 pdfMet ? "target met: below 10 %" : "TARGET MISSED: 10 % or more");
 
     project.closeProject();
+
+    targetsMet = measurePlans(home.path()) && targetsMet;
     return targetsMet ? 0 : 1;
 }

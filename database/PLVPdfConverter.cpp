@@ -1,6 +1,7 @@
 #include "PLVPdfConverter.h"
 
 #include "PLVConfig.h"
+#include "PLVFileOperations.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
@@ -70,7 +71,8 @@ int PLVPdfConverter::convert(const QString& pdfPath, bool scaleInConverter,
 {
     bool stored = false;
     const int result = runOnce(pdfPath, scaleInConverter, store, &stored);
-    // A page too large to be stored at the converter's own resolution: once more, smaller.
+    // A page that could not be stored at the converter's own resolution (too large, or cut
+    // short where the temporary folder ran full): once more, smaller.
     if (result == -1 && stored && !scaleInConverter)
         return convert(pdfPath, true, store);
     return result;
@@ -88,7 +90,8 @@ int PLVPdfConverter::runOnce(const QString& pdfPath, bool scaleInConverter,
 
     const QString suffix = QFileInfo(pdfPath).suffix();
     const QString copy = PLVProject::tempFileName(suffix);
-    if (!QFile::copy(pdfPath, copy)) {
+    // Every write is checked: a temporary folder that runs full must not leave a cut copy.
+    if (!PLVFileOperations::copyFile(pdfPath, copy)) {
         cursor.restore();
         showError(tr("Dateifehler"),
                   tr("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.")
@@ -144,8 +147,13 @@ int PLVPdfConverter::runOnce(const QString& pdfPath, bool scaleInConverter,
             return fail(failedText);
     }
 
-    if (firstPage.isEmpty())
+    if (firstPage.isEmpty()) {
+        // A converter that ended by itself must have succeeded: one that failed, for instance
+        // on a full temporary folder, may have left its first page cut short.
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return fail(failedText);
         firstPage = waitForFirstPage(base);
+    }
     if (firstPage.isEmpty() || !QFile::exists(firstPage))
         return fail(failedText);
     QFile::remove(copy);

@@ -8,9 +8,10 @@
 // Turns the first page of a PDF plan into a picture file through the outside converter in the
 // program folder ("ptc/ptc", on Windows "ptc/ptc.exe"; on Linux a link to poppler's pdftoppm)
 // and hands that file to a store function. The converter is started with an argument list
-// (never through a shell) on a copy of the PDF in the temporary folder and waited for with a
-// time limit, until its first page is complete; the copy and every page file it made are
-// removed on every way out. Messages go to critical boxes over the main window. GUI thread
+// (never through a shell) on a checked copy of the PDF in the temporary folder and waited for
+// with a time limit, until its first page is complete; a converter that ends with a failure
+// status is reported and nothing is stored. The copy and every page file it made are removed
+// on every way out. Messages go to critical boxes over the main window. GUI thread
 // only; blocks it while converting.
 class PLVPdfConverter
 {

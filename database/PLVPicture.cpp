@@ -5,17 +5,211 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QThread>
 #include <QTransform>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <vector>
+
 namespace {
-// Reads the picture; with a valid target size the reader scales while decoding (a JPEG is
-// decoded at a reduced size by the codec itself), smoothly.
-QImage readScaled(QImageReader& reader, const QSize& storedTarget)
+// libjpeg's warnings about data that ends too early or cannot be decoded. Extra bytes before a
+// marker and a damaged colour profile leave the picture whole.
+bool isDamageWarning(const QString& text)
+{
+    if (text.startsWith(QLatin1String("Premature end of JPEG file")))
+        return true;
+    return text.startsWith(QLatin1String("Corrupt JPEG data"))
+        && !text.contains(QLatin1String("extraneous bytes"))
+        && !text.contains(QLatin1String("ICC"));
+}
+
+// Qt's JPEG reader returns a picture that libjpeg found cut short or corrupt, the missing part
+// grey, and says so only in a qWarning(): a read is watched for that warning. The message
+// handler is process-wide, so watched reads take turns.
+class DamageWatch
+{
+public:
+    DamageWatch() : m_turn(&s_turn), m_thread(QThread::currentThread())
+    {
+        // Logging rules that silence warnings must not let a damaged picture through.
+        QLoggingCategory* category = QLoggingCategory::defaultCategory();
+        m_warningsWereOn = category->isWarningEnabled();
+        category->setEnabled(QtWarningMsg, true);
+        s_active.store(this);
+        s_previous.store(qInstallMessageHandler(&DamageWatch::handle));
+    }
+    ~DamageWatch()
+    {
+        qInstallMessageHandler(s_previous.load());
+        s_active.store(nullptr);
+        QLoggingCategory::defaultCategory()->setEnabled(QtWarningMsg, m_warningsWereOn);
+    }
+    DamageWatch(const DamageWatch&) = delete;
+    DamageWatch& operator=(const DamageWatch&) = delete;
+
+    bool foundDamage() const { return m_damaged; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        DamageWatch* watch = s_active.load();
+        if (watch && type == QtWarningMsg && QThread::currentThread() == watch->m_thread
+            && isDamageWarning(text)) {
+            watch->m_damaged = true;
+            return;
+        }
+        if (const QtMessageHandler previous = s_previous.load())
+            previous(type, context, text);
+    }
+
+    static QMutex s_turn;
+    static std::atomic<DamageWatch*> s_active;
+    static std::atomic<QtMessageHandler> s_previous;
+
+    QMutexLocker m_turn;
+    QThread* m_thread;
+    bool m_warningsWereOn = true;
+    bool m_damaged = false;
+};
+QMutex DamageWatch::s_turn;
+std::atomic<DamageWatch*> DamageWatch::s_active{nullptr};
+std::atomic<QtMessageHandler> DamageWatch::s_previous{nullptr};
+
+// The weights of the source pixels of one target pixel add up to exactly this.
+const quint32 kUnit = 4096;
+
+// How `from` source pixels in a line are shared out over `to` target pixels (to <= from):
+// target pixel t averages the count[t] source pixels from first[t] on, each weighted by the
+// part of it that t covers; the weights follow each other in weights.
+struct Shares
+{
+    std::vector<int> first;
+    std::vector<int> count;
+    std::vector<quint32> weights;
+};
+
+Shares shares(int from, int to)
+{
+    Shares result;
+    result.first.reserve(size_t(to));
+    result.count.reserve(size_t(to));
+    result.weights.reserve(size_t(from) + size_t(to));
+    // Positions in units of 1/to source pixel, which are 1/from target pixel.
+    for (int t = 0; t < to; ++t) {
+        const qint64 start = qint64(t) * from;
+        const qint64 end = start + from;
+        int source = int(start / to);
+        result.first.push_back(source);
+        quint32 given = 0;
+        int count = 0;
+        for (; qint64(source) * to < end; ++source, ++count) {
+            const qint64 covered = std::min(end, qint64(source + 1) * to) - start;
+            // Rounded as a running total, so that no weight is lost.
+            const quint32 upTo = quint32(covered * kUnit / from);
+            result.weights.push_back(upTo - given);
+            given = upTo;
+        }
+        result.count.push_back(count);
+    }
+    return result;
+}
+
+// The picture shrunk to size by averaging the source pixels that each target pixel covers,
+// as Qt's smooth scaling does, a band of rows at a time: Qt shrinks the band's rows to the
+// target width, and the narrow rows are summed up into target rows. Only a band is converted
+// to 32 bits, so a 1-bit or greyscale picture never takes 32 bits a pixel at full size.
+QImage shrinkInBands(const QImage& source, const QSize& size)
+{
+    const QImage::Format format = source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                           : QImage::Format_RGB32;
+    QImage result(size, format);
+    if (result.isNull())
+        return result;
+    const Shares rows = shares(source.height(), size.height());
+    const int bandHeight = int(std::max<qint64>(1, 8 * 1024 * 1024 / (qint64(source.width()) * 4)));
+
+    QImage band;
+    int bandTop = 0;
+    // The four bytes of each pixel, in the order they lie in memory.
+    std::vector<quint32> sums(size_t(size.width()) * 4);
+    const quint32* rowWeight = rows.weights.data();
+    for (int t = 0; t < size.height(); ++t) {
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int i = 0; i < rows.count[t]; ++i) {
+            const int y = rows.first[t] + i;
+            const quint32 w = *rowWeight++;
+            if (band.isNull() || y >= bandTop + band.height()) {
+                bandTop = y;
+                const int height = std::min(bandHeight, source.height() - y);
+                // The band's rows of the source, seen in place (QImage::copy of a rectangle
+                // goes pixel by pixel for 1-bit pictures).
+                QImage rowsOfBand(source.constScanLine(y), source.width(), height,
+                                  source.bytesPerLine(), source.format());
+                rowsOfBand.setColorTable(source.colorTable());
+                band = rowsOfBand.convertToFormat(format).scaled(
+                    size.width(), height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                if (band.isNull())
+                    return QImage();
+            }
+            const uchar* bytes = band.constScanLine(y - bandTop);
+            quint32* sum = sums.data();
+            for (size_t b = 0; b < sums.size(); ++b)
+                sum[b] += w * bytes[b];
+        }
+        uchar* line = result.scanLine(t);
+        for (size_t b = 0; b < sums.size(); ++b)
+            line[b] = uchar((sums[b] + kUnit / 2) / kUnit);
+    }
+    return result;
+}
+
+// Whether the codec shrinks while it decodes, without a 32-bit picture of the full size:
+// libjpeg decodes at a half, a quarter or an eighth, and Qt's PNG reader shrinks true-colour
+// rows as it reads them. Qt shrinks any other picture only after converting it whole.
+bool shrinksWhileDecoding(QImageReader& reader)
+{
+    const QByteArray format = reader.format();
+    if (format == "jpeg")
+        return true;
+    const QImage::Format pixels = reader.imageFormat();
+    return format == "png"
+        && (pixels == QImage::Format_RGB32 || pixels == QImage::Format_ARGB32);
+}
+
+// The reader's picture scaled to target (as stored when target is not valid); null when it
+// cannot be read or the reader finds it incomplete or damaged.
+QImage readPicture(QImageReader& reader, const QSize& target)
 {
     reader.setAutoTransform(false);
-    if (storedTarget.isValid())
-        reader.setScaledSize(storedTarget);
-    return reader.read();
+    const QSize stored = reader.size();
+    const bool scaled = target.isValid() && target != stored;
+    const bool inBands = scaled && stored.isValid() && target.width() <= stored.width()
+        && target.height() <= stored.height() && !shrinksWhileDecoding(reader);
+    if (scaled && !inBands)
+        reader.setScaledSize(target);
+    QImage picture;
+    {
+        DamageWatch watch;
+        picture = reader.read();
+        if (watch.foundDamage())
+            return QImage();
+    }
+    if (inBands && !picture.isNull())
+        picture = shrinkInBands(picture, target);
+    return picture;
+}
+
+QImage readBytes(const QByteArray& data, const std::function<QSize(QImageReader&)>& target)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return readPicture(reader, target(reader));
 }
 
 bool isQuarterTurn(int orientation)
@@ -44,13 +238,13 @@ QImage PLVPicture::readFile(const QString& path, int maxSize)
             target = isQuarterTurn(orientation) ? fitted.transposed() : fitted;
         }
     }
-    QImage picture = readScaled(reader, target);
+    QImage picture = readPicture(reader, target);
     if (picture.isNull())
         return picture;
     picture = turnedUpright(picture, orientation);
     // A reader that could not tell the size beforehand read the picture whole.
     if (maxSize > 0 && (picture.width() > maxSize || picture.height() > maxSize))
-        picture = picture.scaled(maxSize, maxSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture = shrinkInBands(picture, fittedSize(picture.size(), maxSize));
     return picture;
 }
 
@@ -58,20 +252,28 @@ QImage PLVPicture::decode(const QByteArray& data, int fitInto)
 {
     if (data.isEmpty())
         return QImage();
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    QSize target;
-    if (fitInto > 0) {
+    bool sizeKnown = false;
+    QImage picture = readBytes(data, [&](QImageReader& reader) {
         const QSize stored = reader.size();
-        if (stored.isValid())
-            target = fittedSize(stored, fitInto);
-    }
-    QImage picture = readScaled(reader, target);
-    if (!picture.isNull() && fitInto > 0 && !target.isValid())
+        sizeKnown = stored.isValid();
+        return fitInto > 0 && sizeKnown ? fittedSize(stored, fitInto) : QSize();
+    });
+    if (!picture.isNull() && fitInto > 0 && !sizeKnown)
         picture = picture.scaled(fitInto, fitInto, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return picture;
+}
+
+bool PLVPicture::isSound(const QByteArray& data)
+{
+    if (data.isEmpty())
+        return false;
+    return !readBytes(data, [](QImageReader& reader) {
+        // libjpeg reads every byte of the data also when it decodes at an eighth of the size.
+        const QSize stored = reader.size();
+        if (!stored.isValid() || reader.format() != "jpeg")
+            return QSize();
+        return QSize((stored.width() + 7) / 8, (stored.height() + 7) / 8);
+    }).isNull();
 }
 
 QImage PLVPicture::turnedUpright(const QImage& picture, int orientation)

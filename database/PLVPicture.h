@@ -7,8 +7,9 @@
 
 // The picture rules shared by stored photos and plans: a picture file is turned upright by its
 // camera orientation and shrunk into a square of the size limit, its thumbnail fits 240 by 240
-// with the longer side exactly 240, and both are stored as JPEG of quality 100. Static only;
-// any thread.
+// with the longer side exactly 240, and both are stored as JPEG of quality 100. A picture that
+// its reader finds incomplete or damaged counts as unreadable. Static only; any thread
+// (decoding takes turns across threads, see PLVPicture.cpp).
 class PLVPicture
 {
 public:
@@ -18,12 +19,19 @@ public:
 
     // The file's picture upright (EXIF orientations 3, 6 and 8 turned; mirrored ones left as
     // they are) and, with maxSize > 0, shrunk into a square of maxSize with its aspect ratio
-    // kept; a picture within the limit keeps its size. Null when the file cannot be read.
-    // Decodes once, and a large JPEG already at the reduced size.
+    // kept; a picture within the limit keeps its size. Null when the file cannot be read or is
+    // incomplete or damaged (a JPEG cut short, or with less data than its header promises).
+    // Decodes once: a large JPEG or true-colour PNG already at the reduced size, any other
+    // picture in its own pixel format (1 bit, greyscale, palette), shrunk a band of rows at a
+    // time, so that the full-size picture never takes 32 bits a pixel.
     static QImage readFile(const QString& path, int maxSize);
     // Stored picture bytes decoded; with fitInto > 0 scaled to the largest size that fits into
-    // a square of fitInto, whatever its size. Null when the bytes cannot be decoded.
+    // a square of fitInto, whatever its size. Null when the bytes cannot be decoded or are
+    // incomplete or damaged.
     static QImage decode(const QByteArray& data, int fitInto = 0);
+    // Whether data is a complete, undamaged picture. Every byte of it is decoded, a JPEG at an
+    // eighth of its size.
+    static bool isSound(const QByteArray& data);
 
     // The largest size of the aspect ratio of size that fits into a square of side.
     static QSize fittedSize(const QSize& size, int side);

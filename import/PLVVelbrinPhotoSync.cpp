@@ -7,9 +7,7 @@
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -198,14 +196,9 @@ bool PLVVelbrinPhotoSync::isSamePicture(const PictureKey& key, int plvImageId)
 
 bool PLVVelbrinPhotoSync::isPicture(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
-        return false;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return false;
-    QImageReader reader(&buffer);
-    return reader.canRead() && reader.size().isValid();
+    // Decoded, not only its header read: a picture cut short by an interrupted transfer would
+    // be stored with its missing part grey.
+    return PLVPicture::isSound(bytes);
 }
 
 int PLVVelbrinPhotoSync::replacePlvImage(int velbrinImageId, int plvImageId)

@@ -40,8 +40,7 @@ public:
     // writing failed (noted in the engine); NoPicture when there is no such row, or its
     // picture is empty or not a picture.
     int copyImage(int velbrinImageId);
-    // Whether bytes are a picture the program reads (its header is, the picture is not
-    // decoded: that would cost more than the whole import).
+    // Whether bytes are a complete, undamaged picture (see PLVPicture::isSound).
     static bool isPicture(const QByteArray& bytes);
     QSqlRecord findLinkedPhoto(int velbrinPhotoId);
     QSqlRecord findEqualPhoto(int velbrinPhotoId);

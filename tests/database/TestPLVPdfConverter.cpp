@@ -4,12 +4,14 @@
 #include "PLVTestHelper.h"
 #include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
+#include "PLVTestSmallVolume.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,14 +33,20 @@ private slots:
     void converterIsEndedOnceTheFirstPageIsComplete();
     void pageThatCannotBeStoredIsConvertedAgainSmaller();
     void capitalSuffixIsKeptForTheCopy();
+    void pdfThatCannotBeCopiedFails_data();
     void pdfThatCannotBeCopiedFails();
+    void failedConversionStoresNothing_data();
+    void failedConversionStoresNothing();
+    void fullTemporaryFolderIsReported();
 
 private:
-    // A stand-in converter that logs its arguments and copies a JPEG to `pages` page files,
-    // numbered with `width` digits (0: "p" and the number), the last page first when
-    // lastFirst is set; `tail` runs afterwards.
+    // A stand-in converter that logs its arguments and copies a JPEG (or page, when given) to
+    // `pages` page files, numbered with `width` digits (0: "p" and the number), the last page
+    // first when lastFirst is set; `tail` runs afterwards.
     QString makeConverter(int pages, int width, const QString& tail = QString(),
-                          bool lastFirst = false);
+                          bool lastFirst = false, const QByteArray& page = QByteArray());
+    // A one-page PDF of the given page size with a dense drawing, whose page picture is large.
+    QString writeDensePdf(const QString& name, QPageSize::PageSizeId pageSize);
     QStringList loggedRuns() const;
     QString writePdf(const QString& name, int pages);
     // Files in the temporary folder now.
@@ -48,6 +56,16 @@ private:
     QString m_tempPath;
     QString m_log;
 };
+
+namespace {
+// The message of a conversion that failed or left no first page.
+QString conversionFailedText(const QString& pdf)
+{
+    return QStringLiteral("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\n"
+                          "Die PDF-Datei %1 wurde nicht importiert.")
+        .arg(pdf);
+}
+}
 
 void TestPLVPdfConverter::init()
 {
@@ -68,11 +86,13 @@ void TestPLVPdfConverter::cleanup()
 }
 
 QString TestPLVPdfConverter::makeConverter(int pages, int width, const QString& tail,
-                                           bool lastFirst)
+                                           bool lastFirst, const QByteArray& pageBytes)
 {
     // The page is written by the shell's own printf, not by a child process: a child could
     // outlive the converter when it is ended and write a page after the clean-up.
-    const QByteArray page = PLVTestPictures::jpeg(PLVTestPictures::quarters(QSize(300, 200)));
+    const QByteArray page = pageBytes.isEmpty()
+        ? PLVTestPictures::jpeg(PLVTestPictures::quarters(QSize(300, 200)))
+        : pageBytes;
     QString bytes;
     bytes.reserve(page.size() * 4);
     for (const char c : page)
@@ -121,6 +141,23 @@ QString TestPLVPdfConverter::writePdf(const QString& name, int pages)
         painter.drawRect(200, 200, 1800, 2800);
         painter.drawLine(200, 1500, 2000, 1500);
     }
+    painter.end();
+    return path;
+}
+
+QString TestPLVPdfConverter::writeDensePdf(const QString& name, QPageSize::PageSizeId pageSize)
+{
+    const QString path = m_dir->filePath(name);
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(pageSize));
+    writer.setResolution(300);
+    QPainter painter(&writer);
+    const QRect area = painter.viewport();
+    painter.setPen(QPen(Qt::black, 2));
+    for (int x = 0; x < area.width(); x += 20)
+        painter.drawLine(x, 0, x + 37, area.height());
+    for (int y = 0; y < area.height(); y += 20)
+        painter.drawLine(0, y, area.width(), y + 23);
     painter.end();
     return path;
 }
@@ -211,10 +248,7 @@ void TestPLVPdfConverter::pagesNamedOtherwiseFail()
     QVERIFY(!called);
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(answerer.boxes().first().title, QStringLiteral("PDF-Fehler"));
-    QCOMPARE(answerer.boxes().first().text,
-             QStringLiteral("Bei der PDF-Konvertierung ist ein Fehler aufgetreten.\n"
-                            "Die PDF-Datei %1 wurde nicht importiert.")
-                 .arg(pdf));
+    QCOMPARE(answerer.boxes().first().text, conversionFailedText(pdf));
     // No second run after a failed conversion.
     QCOMPARE(loggedRuns().size(), 1);
     QCOMPARE(tempFiles(), QStringList());
@@ -248,7 +282,7 @@ void TestPLVPdfConverter::converterOverTimeIsEndedAndCleanedUp()
     QCOMPARE(converter.convert(pdf, false, [](const QString&) { return 1; }), -1);
     QVERIFY(clock.elapsed() < 10000);
     QCOMPARE(answerer.count(), 1);
-    QVERIFY(answerer.boxes().first().text.startsWith("Bei der PDF-Konvertierung"));
+    QCOMPARE(answerer.boxes().first().text, conversionFailedText(pdf));
     // The pages it wrote before it was ended are gone too.
     QCOMPARE(tempFiles(), QStringList());
 }
@@ -311,19 +345,112 @@ void TestPLVPdfConverter::capitalSuffixIsKeptForTheCopy()
     QCOMPARE(QFileInfo(arguments.at(0)).absolutePath(), QFileInfo(m_tempPath).absoluteFilePath());
 }
 
+void TestPLVPdfConverter::pdfThatCannotBeCopiedFails_data()
+{
+    QTest::addColumn<bool>("fullTemporaryFolder");
+    QTest::newRow("missing PDF") << false;
+    QTest::newRow("full temporary folder") << true;
+}
+
 void TestPLVPdfConverter::pdfThatCannotBeCopiedFails()
 {
+    QFETCH(bool, fullTemporaryFolder);
     PLVPdfConverter converter;
     converter.setProgram(makeConverter(1, 1));
     PLVMessageBoxAnswerer answerer;
-    const QString pdf = m_dir->filePath("fehlt.pdf");
+    QString pdf = m_dir->filePath("fehlt.pdf");
+    PLVTestSmallVolume volume(256 * 1024);
+    if (fullTemporaryFolder) {
+        if (!volume.isMounted())
+            QSKIP(qPrintable(volume.skipReason()));
+        pdf = writePdf("plan.pdf", 1);
+        QVERIFY(volume.fill());
+        m_tempPath = volume.filePath(QString());
+        qputenv("TMPDIR", QFile::encodeName(m_tempPath));
+    }
+    const QStringList before = tempFiles();
     QCOMPARE(converter.convert(pdf, false, [](const QString&) { return 1; }), -1);
+    QCOMPARE(tempFiles(), before);
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(answerer.boxes().first().title, QStringLiteral("Dateifehler"));
     QCOMPARE(answerer.boxes().first().text,
              QStringLiteral("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.")
                  .arg(pdf));
     QCOMPARE(loggedRuns(), QStringList());
+}
+
+void TestPLVPdfConverter::failedConversionStoresNothing_data()
+{
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<bool>("reported");
+
+    const QByteArray photo = PLVTestPictures::jpeg(PLVTestPictures::photoLike(QSize(400, 300)));
+    const QByteArray cut = photo.left(photo.size() * 4 / 10);
+    // The converter's failure status is reported at once.
+    QTest::newRow("failure status, whole page") << "exit 1" << photo << 1 << true;
+    QTest::newRow("failure status, page cut short") << "exit 1" << cut << 1 << true;
+    QTest::newRow("ended by a signal") << "kill -9 $$" << photo << 1 << true;
+    // A page cut short is not stored; the smaller second conversion cannot store it either,
+    // and the caller reports the plan as not imported.
+    QTest::newRow("success status, page cut short") << "exit 0" << cut << 2 << false;
+}
+
+void TestPLVPdfConverter::failedConversionStoresNothing()
+{
+    QFETCH(QString, tail);
+    QFETCH(QByteArray, page);
+    QFETCH(int, runs);
+    QFETCH(bool, reported);
+    PLVProject project;
+    QVERIFY(project.createProject());
+    const QStringList before = tempFiles();
+    PLVPdfConverter converter;
+    converter.setProgram(makeConverter(1, 1, tail, false, page));
+    PLVMessageBoxAnswerer answerer;
+    const QString pdf = writePdf("plan.pdf", 1);
+
+    const int result = converter.convert(pdf, false, [&](const QString& path) {
+        return project.storePlanFromFile(path, -1, false, 0);
+    });
+    QCOMPARE(result, -1);
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec("SELECT COUNT(*) FROM plan") && query.next());
+    QCOMPARE(query.value(0).toInt(), 0);
+    QCOMPARE(loggedRuns().size(), runs);
+    QCOMPARE(answerer.count(), reported ? 1 : 0);
+    if (reported) {
+        QCOMPARE(answerer.boxes().first().title, QStringLiteral("PDF-Fehler"));
+        QCOMPARE(answerer.boxes().first().text, conversionFailedText(pdf));
+    }
+    QCOMPARE(tempFiles(), before);
+    project.closeProject();
+}
+
+void TestPLVPdfConverter::fullTemporaryFolderIsReported()
+{
+    // The real converter on a temporary folder that runs full while it writes the first page.
+    PLVTestSmallVolume volume(2 * 1024 * 1024);
+    if (!volume.isMounted())
+        QSKIP(qPrintable(volume.skipReason()));
+    PLVProject project;
+    QVERIFY(project.createProject());
+    m_tempPath = volume.filePath(QString());
+    qputenv("TMPDIR", QFile::encodeName(m_tempPath));
+    const QString pdf = writeDensePdf("Grundriss A0.pdf", QPageSize::A0);
+    const QStringList before = tempFiles();
+
+    PLVMessageBoxAnswerer answerer;
+    QCOMPARE(project.importPdfPlan(pdf, -1, false, false, 0), -1);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().title, QStringLiteral("PDF-Fehler"));
+    QCOMPARE(answerer.boxes().first().text, conversionFailedText(pdf));
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec("SELECT COUNT(*) FROM plan") && query.next());
+    QCOMPARE(query.value(0).toInt(), 0);
+    QCOMPARE(tempFiles(), before);
+    project.closeProject();
 }
 
 PLV_REGISTER_TEST(TestPLVPdfConverter)

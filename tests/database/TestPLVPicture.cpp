@@ -16,6 +16,10 @@ private slots:
     void sizeLimit_data();
     void sizeLimit();
     void unreadableFileGivesNullPicture();
+    void damagedPictureCountsAsUnreadable_data();
+    void damagedPictureCountsAsUnreadable();
+    void everyPixelFormatIsShrunkAsSmoothScalingDoes_data();
+    void everyPixelFormatIsShrunkAsSmoothScalingDoes();
     void thumbnailLongerSideIs240_data();
     void thumbnailLongerSideIs240();
     void decodeFitsIntoTheSquare();
@@ -102,6 +106,80 @@ void TestPLVPicture::unreadableFileGivesNullPicture()
     QVERIFY(PLVPicture::readFile(m_dir.filePath(QStringLiteral("missing.jpg")), 0).isNull());
     QVERIFY(PLVPicture::decode(QByteArray()).isNull());
     QVERIFY(PLVPicture::thumbnail(QImage()).isNull());
+}
+
+void TestPLVPicture::damagedPictureCountsAsUnreadable_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("sound");
+
+    const QByteArray photo = PLVTestPictures::jpeg(PLVTestPictures::photoLike(QSize(800, 600)));
+    const QByteArray png = PLVTestPictures::png(PLVTestPictures::photoLike(QSize(800, 600)));
+    // libjpeg skips bytes between two segments with a warning.
+    QByteArray strayBytes = photo;
+    strayBytes.insert(photo.indexOf("\xFF\xDB"), "xx");
+
+    // Whole pictures
+    QTest::newRow("sound JPEG") << photo << true;
+    QTest::newRow("JPEG with data after its end") << photo + QByteArray(5000, 'p') << true;
+    QTest::newRow("JPEG without its end marker") << photo.chopped(2) << true;
+    QTest::newRow("JPEG with stray bytes between its segments") << strayBytes << true;
+    QTest::newRow("sound PNG") << png << true;
+    // Incomplete or damaged ones
+    QTest::newRow("JPEG cut at 40 %") << photo.left(photo.size() * 4 / 10) << false;
+    QTest::newRow("JPEG claiming ten times its size")
+        << PLVTestPictures::claimingSize(photo, QSize(8000, 6000)) << false;
+    QTest::newRow("PNG cut at 40 %") << png.left(png.size() * 4 / 10) << false;
+}
+
+void TestPLVPicture::damagedPictureCountsAsUnreadable()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, sound);
+    const QString path = m_dir.filePath(QStringLiteral("picture"));
+    QVERIFY(PLVTestPictures::writeFile(path, data));
+
+    QCOMPARE(PLVPicture::isSound(data), sound);
+    // Decoded at the stored size and shrunk while decoding.
+    QCOMPARE(PLVPicture::decode(data, 400).isNull(), !sound);
+    QCOMPARE(PLVPicture::readFile(path, 400).isNull(), !sound);
+    QCOMPARE(PLVPicture::readFile(path, 1000).isNull(), !sound);
+}
+
+void TestPLVPicture::everyPixelFormatIsShrunkAsSmoothScalingDoes_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("1 bit") << QImage::Format_Mono;
+    QTest::newRow("greyscale") << QImage::Format_Grayscale8;
+    QTest::newRow("16-bit greyscale") << QImage::Format_Grayscale16;
+    QTest::newRow("palette") << QImage::Format_Indexed8;
+    QTest::newRow("true colour") << QImage::Format_RGB32;
+}
+
+void TestPLVPicture::everyPixelFormatIsShrunkAsSmoothScalingDoes()
+{
+    QFETCH(QImage::Format, format);
+    // Wide enough to be shrunk in several bands of rows.
+    const QImage drawing = PLVTestPictures::planDrawing(QSize(4000, 1500), format);
+    const QString path = m_dir.filePath(QStringLiteral("plan.png"));
+    QVERIFY(PLVTestPictures::writeFile(path, PLVTestPictures::png(drawing)));
+
+    const QImage shrunk = PLVPicture::readFile(path, 1000).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shrunk.size(), QSize(1000, 375));
+    const QImage expected = drawing.convertToFormat(QImage::Format_RGB32)
+                                .scaled(shrunk.size(), Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
+    int largest = 0;
+    for (int y = 0; y < shrunk.height(); ++y) {
+        const auto* got = reinterpret_cast<const QRgb*>(shrunk.constScanLine(y));
+        const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        for (int x = 0; x < shrunk.width(); ++x) {
+            largest = qMax(largest, qAbs(qRed(got[x]) - qRed(want[x])));
+            largest = qMax(largest, qAbs(qGreen(got[x]) - qGreen(want[x])));
+            largest = qMax(largest, qAbs(qBlue(got[x]) - qBlue(want[x])));
+        }
+    }
+    QVERIFY2(largest <= 2, qPrintable(QString::number(largest)));
 }
 
 void TestPLVPicture::thumbnailLongerSideIs240_data()

@@ -22,9 +22,12 @@ private slots:
     void photoIsStoredWithItsThumbnail_data();
     void photoIsStoredWithItsThumbnail();
     void unreadablePhotoStoresNothing();
+    void damagedPictureIsNotStored_data();
+    void damagedPictureIsNotStored();
     void updateImageReplacesPictureAndThumbnail();
     void oversizedPicturesAreFoundByTheirStoredSize();
     void downscaleImagesKeepsThumbnails();
+    void downscaleStopsAtAPictureThatCannotBeRead_data();
     void downscaleStopsAtAPictureThatCannotBeRead();
     void gettersOfMissingRowsAreEmpty();
     void failedSearchIsShown();
@@ -145,6 +148,41 @@ void TestPLVPictureStore::unreadablePhotoStoresNothing()
     QCOMPARE(query.value(0).toInt(), 0);
 }
 
+void TestPLVPictureStore::damagedPictureIsNotStored_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("stored");
+
+    const QByteArray photo = PLVTestPictures::jpeg(PLVTestPictures::photoLike(QSize(800, 600)));
+    const QByteArray png = PLVTestPictures::png(PLVTestPictures::photoLike(QSize(800, 600)));
+    QTest::newRow("sound JPEG") << photo << true;
+    QTest::newRow("JPEG cut at 40 %") << photo.left(photo.size() * 4 / 10) << false;
+    QTest::newRow("JPEG claiming 60000 x 42000")
+        << PLVTestPictures::claimingSize(photo, QSize(60000, 42000)) << false;
+    QTest::newRow("PNG cut at 40 %") << png.left(png.size() * 4 / 10) << false;
+}
+
+void TestPLVPictureStore::damagedPictureIsNotStored()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, stored);
+    const QString path = m_dir->filePath("picture");
+    QVERIFY(PLVTestPictures::writeFile(path, data));
+    const int oldPlan = m_project->storePlanFromFile(writeJpeg(QSize(300, 200)), -1, false, 0);
+    const QByteArray oldPicture = m_project->planData(oldPlan);
+
+    // As a photo, as a new plan and as a new version of a plan.
+    QCOMPARE(m_project->createImageFromFile(path) > 0, stored);
+    QCOMPARE(m_project->storePlanFromFile(path, -1, false, 0) > 0, stored);
+    QCOMPARE(m_project->storePlanFromFile(path, -1, true, oldPlan), stored ? oldPlan : -1);
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec("SELECT (SELECT COUNT(*) FROM image), (SELECT COUNT(*) FROM plan)")
+            && query.next());
+    QCOMPARE(query.value(0).toInt(), stored ? 1 : 0);
+    QCOMPARE(query.value(1).toInt(), stored ? 2 : 1);
+    QCOMPARE(m_project->planData(oldPlan) == oldPicture, !stored);
+}
+
 void TestPLVPictureStore::updateImageReplacesPictureAndThumbnail()
 {
     const int id = m_project->createImageFromFile(writeJpeg(QSize(400, 300)));
@@ -199,8 +237,18 @@ void TestPLVPictureStore::downscaleImagesKeepsThumbnails()
     QCOMPARE(m_project->imageThumbnailData(second), thumbnail);
 }
 
+void TestPLVPictureStore::downscaleStopsAtAPictureThatCannotBeRead_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    const QByteArray photo =
+        PLVTestPictures::jpeg(PLVTestPictures::photoLike(QSize(2000, 2000)));
+    QTest::newRow("no picture") << QByteArray("broken");
+    QTest::newRow("JPEG cut short") << photo.left(photo.size() / 2);
+}
+
 void TestPLVPictureStore::downscaleStopsAtAPictureThatCannotBeRead()
 {
+    QFETCH(QByteArray, data);
     PLVConfig::setImageSize(2000);
     const int first = m_project->createImageFromFile(writeJpeg(QSize(1600, 1200)));
     const int last = m_project->createImageFromFile(writeJpeg(QSize(1600, 1200)));
@@ -208,7 +256,7 @@ void TestPLVPictureStore::downscaleStopsAtAPictureThatCannotBeRead()
     query.prepare("INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, "
                   "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
                   "(:data, 'image/jpeg', 2000, 2000, :data, 'image/jpeg', 240, 240)");
-    query.bindValue(":data", QByteArray("broken"));
+    query.bindValue(":data", data);
     QVERIFY(query.exec());
     const int broken = query.lastInsertId().toInt();
 

@@ -22,9 +22,9 @@
 // Damaged and incomplete construction diary files through every import that reads them: an
 // import ends before it changes anything, with one message that names the file, and takes
 // nothing for deleted because it could not be read; the file itself is never written. A
-// picture that the diary holds empty or as no picture leaves its photo out, named in the
-// result, and the rest comes in; a sound picture with an empty or unreadable thumbnail comes in
-// with a thumbnail made from it.
+// picture that the diary holds empty, cut short or as no picture leaves its photo out, named in
+// the result, and the rest comes in; a sound picture with an empty, cut or unreadable thumbnail
+// comes in with a thumbnail made from it.
 class TestPLVVelbrinDiaryCheck : public QObject
 {
     Q_OBJECT
@@ -321,6 +321,8 @@ void TestPLVVelbrinDiaryCheck::photoIsLeftOutOnlyForABadPicture_data()
     }
     cases << QStringList{"valid", "NULL"} << QStringList{"NULL", "NULL"}
           << QStringList{"no picture row", ""};
+    // Cut short, as an interrupted transfer leaves a picture.
+    cases << QStringList{"cut", "valid"} << QStringList{"valid", "cut"};
     for (const char* kind :
          {"initial", "app", "new photo in an update", "new picture in an update"}) {
         for (const QStringList& entry : qAsConst(cases)) {
@@ -394,6 +396,11 @@ void TestPLVVelbrinDiaryCheck::photoIsLeftOutOnlyForABadPicture()
             return QVariant(QByteArray(""));
         if (state == QLatin1String("garbage"))
             return QVariant(QByteArray("kein Bild, nur Text"));
+        if (state == QLatin1String("cut")) {
+            const QByteArray whole =
+                PLVTestPictures::jpeg(PLVTestPictures::photoLike(QSize(400, 300)));
+            return QVariant(whole.left(whole.size() * 4 / 10));
+        }
         return QVariant(QVariant::ByteArray);
     };
     QVERIFY(PLVImportWindowFixture::changeDiary(diary, [&](PLVTestDiaryFile& d) {

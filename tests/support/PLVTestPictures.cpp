@@ -1,12 +1,16 @@
 #include "PLVTestPictures.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTransform>
+#include <QVector>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 void appendU16(QByteArray& out, quint16 value)
@@ -68,6 +72,22 @@ QByteArray exifBlock(int orientation, const QByteArray& dateTimeOriginal)
     segment.append(char(length & 0xFF));
     segment.append(block);
     return segment;
+}
+
+// Ink of a plan drawing at x, y: walls, thin axes and hatched rooms.
+bool isPlanInk(int x, int y)
+{
+    const int roomX = x % 997;
+    const int roomY = y % 701;
+    if (roomX < 12 || roomY < 12 || x % 250 == 125 || y % 250 == 125)
+        return true;
+    return roomX > 400 && roomX < 700 && roomY > 300 && roomY < 600 && (x + y) % 16 < 2;
+}
+
+// The colour number (1 to 255) of the ink at x, y; white is 0.
+int planInkColour(int x, int y)
+{
+    return 1 + (x / 97 + y / 89) % 255;
 }
 }
 
@@ -165,4 +185,76 @@ bool PLVTestPictures::writeFile(const QString& path, const QByteArray& data)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QImage PLVTestPictures::planDrawing(const QSize& size, QImage::Format format)
+{
+    const bool direct = format == QImage::Format_Mono || format == QImage::Format_Grayscale8
+        || format == QImage::Format_Grayscale16 || format == QImage::Format_Indexed8;
+    QImage picture(size, direct ? format : QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    QVector<QRgb> colours{qRgb(255, 255, 255)};
+    for (int i = 1; i < 256; ++i)
+        colours << QColor::fromHsv((i * 47) % 360, 220, 40 + (i * 13) % 160).rgb();
+    if (picture.format() == QImage::Format_Mono)
+        picture.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    else if (picture.format() == QImage::Format_Indexed8)
+        picture.setColorTable(colours);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* line = picture.scanLine(y);
+        if (picture.format() == QImage::Format_Mono)
+            std::fill(line, line + picture.bytesPerLine(), uchar(0));
+        for (int x = 0; x < size.width(); ++x) {
+            const bool ink = isPlanInk(x, y);
+            const int colour = ink ? planInkColour(x, y) : 0;
+            switch (picture.format()) {
+            case QImage::Format_Mono:
+                if (ink)
+                    line[x >> 3] |= uchar(0x80 >> (x & 7));
+                break;
+            case QImage::Format_Grayscale8:
+                line[x] = uchar(ink ? colour / 2 : 255);
+                break;
+            case QImage::Format_Grayscale16:
+                reinterpret_cast<quint16*>(line)[x] = quint16(ink ? colour * 128 : 65535);
+                break;
+            case QImage::Format_Indexed8:
+                line[x] = uchar(colour);
+                break;
+            default:
+                reinterpret_cast<QRgb*>(line)[x] = colours.at(colour);
+                break;
+            }
+        }
+    }
+    return direct ? picture : picture.convertToFormat(format);
+}
+
+QByteArray PLVTestPictures::png(const QImage& picture)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    return writer.write(picture) ? data : QByteArray();
+}
+
+QByteArray PLVTestPictures::claimingSize(const QByteArray& jpeg, const QSize& size)
+{
+    // Segment by segment from behind the start-of-image marker to the frame header.
+    QByteArray data = jpeg;
+    int at = 2;
+    while (at + 9 < data.size() && uchar(data.at(at)) == 0xFF) {
+        const uchar marker = uchar(data.at(at + 1));
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            data[at + 5] = char(size.height() >> 8);
+            data[at + 6] = char(size.height() & 0xFF);
+            data[at + 7] = char(size.width() >> 8);
+            data[at + 8] = char(size.width() & 0xFF);
+            return data;
+        }
+        at += 2 + ((uchar(data.at(at + 2)) << 8) | uchar(data.at(at + 3)));
+    }
+    return QByteArray();
 }

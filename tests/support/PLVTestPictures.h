@@ -28,4 +28,13 @@ public:
     static QByteArray jpeg(const QImage& picture, int orientation = 0,
                            const QByteArray& dateTimeOriginal = QByteArray(), int quality = 90);
     static bool writeFile(const QString& path, const QByteArray& data);
+
+    // A floor plan drawing, black walls and axes and coloured hatching on white, written
+    // straight into the rows of a picture of the given pixel format (1 bit, 8 or 16 bit
+    // greyscale, palette or 32 bit), so that even an A0 scan at 600 dpi is made quickly.
+    static QImage planDrawing(const QSize& size, QImage::Format format);
+    // The picture as PNG in its own pixel format (1 bit, greyscale, palette or true colour).
+    static QByteArray png(const QImage& picture);
+    // The JPEG with its frame header changed to claim size; the data stays as it is.
+    static QByteArray claimingSize(const QByteArray& jpeg, const QSize& size);
 };
