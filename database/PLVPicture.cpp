@@ -181,8 +181,10 @@ bool shrinksWhileDecoding(QImageReader& reader)
 }
 
 // The reader's picture scaled to target (as stored when target is not valid); null when it
-// cannot be read or the reader finds it incomplete or damaged.
-QImage readPicture(QImageReader& reader, const QSize& target)
+// cannot be read or, with PLVPicture::RefuseDamage, when the reader finds it incomplete or
+// damaged.
+QImage readPicture(QImageReader& reader, const QSize& target,
+                   PLVPicture::Damage damage = PLVPicture::RefuseDamage)
 {
     reader.setAutoTransform(false);
     const QSize stored = reader.size();
@@ -195,7 +197,7 @@ QImage readPicture(QImageReader& reader, const QSize& target)
     {
         DamageWatch watch;
         picture = reader.read();
-        if (watch.foundDamage())
+        if (watch.foundDamage() && damage == PLVPicture::RefuseDamage)
             return QImage();
     }
     if (inBands && !picture.isNull())
@@ -203,13 +205,14 @@ QImage readPicture(QImageReader& reader, const QSize& target)
     return picture;
 }
 
-QImage readBytes(const QByteArray& data, const std::function<QSize(QImageReader&)>& target)
+QImage readBytes(const QByteArray& data, const std::function<QSize(QImageReader&)>& target,
+                 PLVPicture::Damage damage = PLVPicture::RefuseDamage)
 {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    return readPicture(reader, target(reader));
+    return readPicture(reader, target(reader), damage);
 }
 
 bool isQuarterTurn(int orientation)
@@ -248,7 +251,7 @@ QImage PLVPicture::readFile(const QString& path, int maxSize)
     return picture;
 }
 
-QImage PLVPicture::decode(const QByteArray& data, int fitInto)
+QImage PLVPicture::decode(const QByteArray& data, int fitInto, Damage damage)
 {
     if (data.isEmpty())
         return QImage();
@@ -257,7 +260,7 @@ QImage PLVPicture::decode(const QByteArray& data, int fitInto)
         const QSize stored = reader.size();
         sizeKnown = stored.isValid();
         return fitInto > 0 && sizeKnown ? fittedSize(stored, fitInto) : QSize();
-    });
+    }, damage);
     if (!picture.isNull() && fitInto > 0 && !sizeKnown)
         picture = picture.scaled(fitInto, fitInto, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return picture;

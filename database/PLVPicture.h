@@ -25,10 +25,14 @@ public:
     // picture in its own pixel format (1 bit, greyscale, palette), shrunk a band of rows at a
     // time, so that the full-size picture never takes 32 bits a pixel.
     static QImage readFile(const QString& path, int maxSize);
+    // What a read does with a picture that its reader finds incomplete or damaged: refuse it
+    // (a picture to be stored, or shrunk and stored again), or give what could be decoded (a
+    // picture stored before such pictures were refused, shown as it always was).
+    enum Damage { RefuseDamage, ShowDamage };
     // Stored picture bytes decoded; with fitInto > 0 scaled to the largest size that fits into
-    // a square of fitInto, whatever its size. Null when the bytes cannot be decoded or are
-    // incomplete or damaged.
-    static QImage decode(const QByteArray& data, int fitInto = 0);
+    // a square of fitInto, whatever its size. Null when the bytes cannot be decoded or, unless
+    // damage is ShowDamage, are incomplete or damaged.
+    static QImage decode(const QByteArray& data, int fitInto = 0, Damage damage = RefuseDamage);
     // Whether data is a complete, undamaged picture. Every byte of it is decoded, a JPEG at an
     // eighth of its size.
     static bool isSound(const QByteArray& data);

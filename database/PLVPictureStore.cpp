@@ -185,12 +185,12 @@ QByteArray PLVPictureStore::thumbnailData(int id)
 
 QPixmap PLVPictureStore::pixmap(int id)
 {
-    return QPixmap::fromImage(PLVPicture::decode(pictureData(id)));
+    return QPixmap::fromImage(PLVPicture::decode(pictureData(id), 0, PLVPicture::ShowDamage));
 }
 
 QPixmap PLVPictureStore::thumbnailPixmap(int id)
 {
-    return QPixmap::fromImage(PLVPicture::decode(thumbnailData(id)));
+    return QPixmap::fromImage(PLVPicture::decode(thumbnailData(id), 0, PLVPicture::ShowDamage));
 }
 
 QSize PLVPictureStore::storedSize(int id)

@@ -65,7 +65,8 @@ public:
 
     QByteArray pictureData(int id);
     QByteArray thumbnailData(int id);
-    // The decoded picture and thumbnail; null when there is no row or it cannot be decoded.
+    // The decoded picture and thumbnail; null when there is no row or it cannot be decoded. A
+    // picture stored damaged (before such pictures were refused) shows what can be decoded.
     QPixmap pixmap(int id);
     QPixmap thumbnailPixmap(int id);
     // The stored width and height; an invalid size when there is no row or no size.

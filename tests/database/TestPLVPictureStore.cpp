@@ -24,6 +24,7 @@ private slots:
     void unreadablePhotoStoresNothing();
     void damagedPictureIsNotStored_data();
     void damagedPictureIsNotStored();
+    void pictureStoredDamagedIsStillShown();
     void updateImageReplacesPictureAndThumbnail();
     void oversizedPicturesAreFoundByTheirStoredSize();
     void downscaleImagesKeepsThumbnails();
@@ -181,6 +182,30 @@ void TestPLVPictureStore::damagedPictureIsNotStored()
     QCOMPARE(query.value(0).toInt(), stored ? 1 : 0);
     QCOMPARE(query.value(1).toInt(), stored ? 2 : 1);
     QCOMPARE(m_project->planData(oldPlan) == oldPicture, !stored);
+}
+
+void TestPLVPictureStore::pictureStoredDamagedIsStillShown()
+{
+    // A photo and a plan cut short in a project written before such pictures were refused.
+    const QByteArray photo = PLVTestPictures::jpeg(PLVTestPictures::photoLike(QSize(800, 600)));
+    const QByteArray cut = photo.left(photo.size() * 4 / 10);
+    const int image = m_project->createImageFromFile(writeJpeg(QSize(300, 200)));
+    const int plan = m_project->storePlanFromFile(writeJpeg(QSize(300, 200)), -1, false, 0);
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.prepare("UPDATE image SET image = :data WHERE id = :id"));
+    query.bindValue(":data", cut);
+    query.bindValue(":id", image);
+    QVERIFY(query.exec());
+    QVERIFY(query.prepare("UPDATE plan SET plan = :data WHERE id = :id"));
+    query.bindValue(":data", cut);
+    query.bindValue(":id", plan);
+    QVERIFY(query.exec());
+
+    // Shown with what can be decoded, as they always were; never shrunk and stored again.
+    QCOMPARE(m_project->image(image).size(), QSize(800, 600));
+    QCOMPARE(m_project->plan(plan).size(), QSize(800, 600));
+    QCOMPARE(m_project->downscaleImages(400, {image}), -1);
+    QCOMPARE(m_project->imageData(image), cut);
 }
 
 void TestPLVPictureStore::updateImageReplacesPictureAndThumbnail()
