@@ -7,6 +7,7 @@
 #include "PLVSqlTableModel.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
+#include "PLVUserDataFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,8 @@ private slots:
     void leftovers_data();
     void leftovers();
     void projectInUseByAnotherInstance();
+    void secondInstanceNeverOpensAProjectInUse_data();
+    void secondInstanceNeverOpensAProjectInUse();
     void leftoverThatCannotBeWrittenIsNoForeignLock();
     void readOnlyLeftoverIsNoForeignLock();
     void damagedFile_data();
@@ -410,6 +413,90 @@ void TestPLVProjectOpener::projectInUseByAnotherInstance()
     QCOMPARE(openDefectCount(), 3);
 }
 
+namespace {
+// Reads the helper's output until it holds text; false when the helper ends first.
+bool waitForOutput(QProcess& helper, QByteArray* output, const QByteArray& text)
+{
+    while (!output->contains(text)) {
+        const bool more = helper.waitForReadyRead(60000);
+        *output += helper.readAllStandardOutput();
+        if (!more)
+            return output->contains(text);
+    }
+    return true;
+}
+}
+
+void TestPLVProjectOpener::secondInstanceNeverOpensAProjectInUse_data()
+{
+    QTest::addColumn<QString>("pause");   // where the first instance stops: opening, saving
+    QTest::addColumn<QString>("secondUser");
+    QTest::addColumn<QString>("secondComputer");
+
+    QTest::newRow("started while the first opens") << "opening" << "Bauleiter" << "BUERO1";
+    QTest::newRow("started while the first saves") << "saving" << "Bauleiter" << "BUERO1";
+    // The working copy of the same user, which no connection holds during the save, looks
+    // like the leftover of a crash.
+    QTest::newRow("started by the same user while the first saves")
+        << "saving" << "Polier" << "BAUSTELLE";
+}
+
+// Two instances started close together, or one started while the other saves: the first keeps
+// the project, the second is told who has it, and nothing of the first's is touched.
+void TestPLVProjectOpener::secondInstanceNeverOpensAProjectInUse()
+{
+    QFETCH(QString, pause);
+    QFETCH(QString, secondUser);
+    QFETCH(QString, secondComputer);
+    const QString home = m_dir->filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+
+    QProcess first;
+    first.setProcessEnvironment(
+        Fixture::helperEnvironment(home, QStringLiteral("Polier"), QStringLiteral("BAUSTELLE")));
+    first.start(Fixture::helperProgram(), {QStringLiteral("hold"), m_file, pause});
+    QByteArray firstOutput;
+    if (pause == QLatin1String("saving")) {
+        QVERIFY2(waitForOutput(first, &firstOutput, "opened 3"), firstOutput.constData());
+        first.write("save\n");
+    }
+    // The first waits there until the second has tried.
+    QVERIFY2(waitForOutput(first, &firstOutput, "paused"), firstOutput.constData());
+    const QByteArray workingCopy = Fixture::contents(m_workingCopy);
+    const QByteArray userData = Fixture::contents(m_userData);
+
+    QProcess second;
+    second.setProcessEnvironment(Fixture::helperEnvironment(home, secondUser, secondComputer));
+    second.start(Fixture::helperProgram(), {QStringLiteral("hold"), m_file});
+    // Had it opened the project, it would close it again at once.
+    second.closeWriteChannel();
+    QVERIFY(second.waitForFinished(60000));
+    const QString secondOutput = QString::fromLocal8Bit(second.readAllStandardOutput());
+    QVERIFY2(secondOutput.startsWith(QStringLiteral(
+                 "box\tDatenbank in Bearbeitung\tDie Datei konnte nicht geöffnet werden, da sie "
+                 "in Bearbeitung ist von\\nUser: Polier\\nComputer: BAUSTELLE\\nseit dem ")),
+             qPrintable(secondOutput));
+    QVERIFY2(secondOutput.endsWith(QStringLiteral("open 0\n")), qPrintable(secondOutput));
+    QCOMPARE(Fixture::contents(m_workingCopy), workingCopy);
+    QCOMPARE(Fixture::contents(m_userData), userData);
+
+    first.write("go\n");
+    if (pause == QLatin1String("opening")) {
+        QVERIFY2(waitForOutput(first, &firstOutput, "opened 3"), firstOutput.constData());
+        first.write("save\n");
+    }
+    QVERIFY2(waitForOutput(first, &firstOutput, "saved 4 0"), firstOutput.constData());
+    QCOMPARE(Fixture::defectCount(m_file), 4);
+    QStringList lines;
+    QVERIFY(PLVUserDataFile::read(m_userData, 2, &lines));
+    QCOMPARE(lines, QStringList({"Polier", "BAUSTELLE"}));
+    first.closeWriteChannel();
+    QVERIFY2(waitForOutput(first, &firstOutput, "close 1"), firstOutput.constData());
+    QVERIFY(first.waitForFinished(60000));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             QStringList({"Haus.plp", "Haus.plp.bak"}));
+}
+
 void TestPLVProjectOpener::leftoverThatCannotBeWrittenIsNoForeignLock()
 {
     // Writes fail with an I/O error (file size limit): the leftover is neither in use by
@@ -563,6 +650,8 @@ void TestPLVProjectOpener::failedOpenReleasesTheConnection_data()
     QTest::newRow("truncated project") << "truncated" << "SQL Error"
                                        << "database disk image is malformed" << false;
     QTest::newRow("no table plv") << "noplv" << "Datenbankfehler" << "Tabelle PLV fehlt" << true;
+    QTest::newRow("user data file cannot be made") << "udf" << "Dateifehler"
+                                                   << "konnte nicht angelegt werden" << false;
     // Opened although damaged: the largest defect id, which the defect counter must not fall
     // below, cannot be read.
     QTest::newRow("largest id unreadable") << "damaged" << "Datenbankfehler"
@@ -582,6 +671,8 @@ void TestPLVProjectOpener::failedOpenReleasesTheConnection()
                                           "SELECT RAISE(ABORT, 'keine neuen Zeilen'); END"}));
     } else if (fault == QLatin1String("noplv")) {
         QVERIFY(Fixture::execute(m_file, {"DROP TABLE plv"}));
+    } else if (fault == QLatin1String("udf")) {
+        QVERIFY(QDir().mkdir(m_userData));
     } else if (fault == QLatin1String("damaged")) {
         QVERIFY(Fixture::damage(m_file));
     } else if (fault == QLatin1String("truncated")) {
