@@ -146,6 +146,7 @@ bool PLVProjectOpener::openClaimed(const QString& file, PLVWaitCursor& cursor,
     // in use. A failure to write it is no reason not to open.
     m_project->m_lock.write(PLVUserDataFile::contents(true));
 
+    bool openDamaged = false;
     if (leftover == Keep) {
         cursor.hide();
         QMessageBox::information(
@@ -189,6 +190,7 @@ bool PLVProjectOpener::openClaimed(const QString& file, PLVWaitCursor& cursor,
                 *showGenericError = false;
                 return false;
             case OpenDamaged:
+                openDamaged = true;
                 cursor.show();
                 break;
             }
@@ -257,12 +259,14 @@ bool PLVProjectOpener::openClaimed(const QString& file, PLVWaitCursor& cursor,
 
     // Before any model can draw an id. The counters of a fresh copy are raised again from the
     // tables at the next opening if lost. Counters that could not be checked might hand out ids
-    // in use: the opening ends like the other checks.
+    // in use: the opening ends like the other checks, unless the user has chosen to open a
+    // damaged file, whose unreadable tables then refuse their writes themselves.
     QSqlError counterError;
     bool countersRaised = false;
     {
         const DiskWaitSuspension noWait(madeWorkingCopy);
-        countersRaised = PLVIdCounters::raiseToTables(PLVProject::database(), &counterError);
+        countersRaised = PLVIdCounters::raiseToTables(PLVProject::database(), &counterError,
+                                                      openDamaged);
     }
     if (!countersRaised) {
         detachConnection(m_project);

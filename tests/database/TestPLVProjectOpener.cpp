@@ -52,6 +52,8 @@ private slots:
     void readOnlyLeftoverIsNoForeignLock();
     void damagedFile_data();
     void damagedFile();
+    void unreadableTableOfADamagedFile_data();
+    void unreadableTableOfADamagedFile();
     void failedOpenReleasesTheConnection_data();
     void failedOpenReleasesTheConnection();
     void probeRowOfAnInterruptedOpeningIsNoObstacle();
@@ -592,9 +594,6 @@ void TestPLVProjectOpener::damagedFile()
                 QVERIFY(Fixture::damage(name));
         }
     }
-    // The damage spares what the opening reads: a damaged file that the user chooses to open
-    // then opens. (A damaged table whose largest id cannot be read ends the opening: see
-    // failedOpenReleasesTheConnection.)
     QVERIFY(Fixture::damage(m_file, QStringLiteral("image")));
     const QByteArray damaged = Fixture::contents(m_file);
 
@@ -635,6 +634,58 @@ void TestPLVProjectOpener::damagedFile()
     QCOMPARE(QFileInfo::exists(m_workingCopy), opened);
 }
 
+void TestPLVProjectOpener::unreadableTableOfADamagedFile_data()
+{
+    QTest::addColumn<QString>("table");   // whose page is damaged
+    QTest::addColumn<QVariantHash>("row");   // a new row for it
+
+    QTest::newRow("empty address list")
+        << "addresslist" << QVariantHash{{"name", QStringLiteral("Nachunternehmer")}};
+    QTest::newRow("empty marker table") << "marker" << QVariantHash{{"type", 1}, {"defect_id", 1}};
+}
+
+// The user has chosen to open a damaged file: a table whose largest id cannot be read is no
+// reason to refuse it, and still nothing is overwritten.
+void TestPLVProjectOpener::unreadableTableOfADamagedFile()
+{
+    QFETCH(QString, table);
+    QFETCH(QVariantHash, row);
+    // Counters behind their tables, as another program may leave them, are raised all the same.
+    QVERIFY(Fixture::execute(m_file, {QStringLiteral("DELETE FROM id_generator")}));
+    QVERIFY(Fixture::damage(m_file, table));
+
+    PLVMessageBoxAnswerer answerer;
+    answerer.enqueueButtonText(QStringLiteral("Beschädigte Datei öffnen"));
+    bool showGenericError = false;
+    QVERIFY2(m_project->openProject(m_file, &showGenericError), qPrintable(answerer.summary()));
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(openDefectCount(), 3);
+
+    // New rows of the other tables get fresh ids.
+    PLVSqlTableModel* defects = m_project->defectModel();
+    const int defect = m_project->appendDefect();
+    QVERIFY(defect >= 0);
+    QVERIFY2(defects->submitChanges(), qPrintable(defects->lastError().text()));
+    QCOMPARE(defects->value(defects->rowCount() - 1, QStringLiteral("id")).toInt(), 4);
+    PLVSqlTableModel* statuses = m_project->statusModel();
+    QVERIFY(m_project->appendStatus(QStringLiteral("Geprüft"), QStringLiteral("#000000"), 2, 0)
+            >= 0);
+    QVERIFY2(statuses->submitChanges(), qPrintable(statuses->lastError().text()));
+    QCOMPARE(statuses->value(statuses->rowCount() - 1, QStringLiteral("id")).toInt(), 9);
+
+    // A write to the damaged table fails with the database's message.
+    PLVSqlTableModel* damaged = nullptr;
+    for (PLVSqlTableModel* model : m_project->findChildren<PLVSqlTableModel*>()) {
+        if (model->tableName() == table)
+            damaged = model;
+    }
+    QVERIFY(damaged);
+    QVERIFY(damaged->appendRecord(row) >= 0);
+    QVERIFY(!damaged->submitChanges());
+    QVERIFY2(damaged->lastError().text().contains(QLatin1String("malformed")),
+             qPrintable(damaged->lastError().text()));
+}
+
 void TestPLVProjectOpener::failedOpenReleasesTheConnection_data()
 {
     QTest::addColumn<QString>("fault");
@@ -652,10 +703,10 @@ void TestPLVProjectOpener::failedOpenReleasesTheConnection_data()
     QTest::newRow("no table plv") << "noplv" << "Datenbankfehler" << "Tabelle PLV fehlt" << true;
     QTest::newRow("user data file cannot be made") << "udf" << "Dateifehler"
                                                    << "konnte nicht angelegt werden" << false;
-    // Opened although damaged: the largest defect id, which the defect counter must not fall
-    // below, cannot be read.
-    QTest::newRow("largest id unreadable") << "damaged" << "Datenbankfehler"
-                                           << "database disk image is malformed" << false;
+    // An intact file whose largest defect id, which the defect counter must not fall below,
+    // cannot be read.
+    QTest::newRow("largest id unreadable") << "noid" << "Datenbankfehler" << "no such column: id"
+                                           << false;
 }
 
 // Every way out of a failed opening leaves the project file as it was and takes away the
@@ -673,8 +724,9 @@ void TestPLVProjectOpener::failedOpenReleasesTheConnection()
         QVERIFY(Fixture::execute(m_file, {"DROP TABLE plv"}));
     } else if (fault == QLatin1String("udf")) {
         QVERIFY(QDir().mkdir(m_userData));
-    } else if (fault == QLatin1String("damaged")) {
-        QVERIFY(Fixture::damage(m_file));
+    } else if (fault == QLatin1String("noid")) {
+        QVERIFY(Fixture::execute(m_file, {"DROP TABLE addresslist",
+                                          "CREATE TABLE addresslist (name TEXT)"}));
     } else if (fault == QLatin1String("truncated")) {
         QVERIFY(QFile::resize(m_file, QFileInfo(m_file).size() / 2));
     } else {
