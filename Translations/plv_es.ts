@@ -3432,6 +3432,13 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
         <source>Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!</source>
         <translation>¡Se ha producido un error al abrir el proyecto seleccionado!</translation>
     </message>
+    <message>
+        <source>Die User Data Datei
+%1
+konnte nicht angelegt werden.</source>
+        <translation>No se ha podido crear el archivo de datos de usuario
+%1.</translation>
+    </message>
 </context>
 <context>
     <name>PLVSettingsImageSizeDialog</name>

@@ -3433,6 +3433,14 @@ Free at least %2 MB and try again.</translation>
         <source>Beim Öffnen des gewählten Projekts ist ein Fehler aufgetreten!</source>
         <translation>An error occurred while opening the selected project!</translation>
     </message>
+    <message>
+        <source>Die User Data Datei
+%1
+konnte nicht angelegt werden.</source>
+        <translation>The user data file
+%1
+could not be created.</translation>
+    </message>
 </context>
 <context>
     <name>PLVSettingsImageSizeDialog</name>

@@ -30,15 +30,20 @@ bool hasTable(QSqlDatabase db, const QString& table, bool* exists, QSqlError* er
 }
 } // namespace
 
-bool PLVIdCounters::raiseToTables(QSqlDatabase db, QSqlError* error)
+bool PLVIdCounters::raiseToTables(QSqlDatabase db, QSqlError* error, bool skipUnreadableTables)
 {
     for (const QString& table : countedTables()) {
         // The table names are the fixed ones above; only they are written into statements.
         QSqlQuery largest(db);
         if (!largest.exec(QStringLiteral("SELECT MAX(id) FROM %1").arg(table))
             || !largest.next()) {
-            // Only a table the file lacks is left out: a table that cannot be read may hold ids
-            // beyond its counter.
+            // A damaged file that the user has chosen to open keeps such a table out: a write
+            // to it fails with the database's message (a damaged page, or an id in use, since
+            // inserts never replace a row).
+            if (skipUnreadableTables)
+                continue;
+            // Otherwise only a table the file lacks is left out: a table that cannot be read
+            // may hold ids beyond its counter.
             bool exists = true;
             if (!hasTable(db, table, &exists, error))
                 return false;

@@ -14,7 +14,9 @@ public:
     // a table that has rows but no counter one: a file whose new rows once took ids past the
     // counter (or written by another program) would otherwise hand out ids in use. Rows stay
     // as they are. A table the file lacks is left out; one whose largest id cannot be read is a
-    // failure. False, with *error set, when a statement fails; the counters raised before it
+    // failure, or left out with skipUnreadableTables (a damaged file that the user has chosen
+    // to open). False, with *error set, when a statement fails; the counters raised before it
     // stay raised.
-    static bool raiseToTables(QSqlDatabase db, QSqlError* error);
+    static bool raiseToTables(QSqlDatabase db, QSqlError* error,
+                              bool skipUnreadableTables = false);
 };

@@ -126,7 +126,19 @@ bool PLVProject::createProject()
     if (m_valid)
         return false;
     m_userDataFilepath.clear();
-    const QString path = tempFileName();
+    // The file is made here, in one step that fails when the name is taken: a name that
+    // another instance took a moment ago is never opened, nor removed by a failure below.
+    QString path = tempFileName();
+    QFile claim(path);
+    while (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (!QFileInfo::exists(path)) {
+            QMessageBox::critical(g_mainWindow, tr("Datenbankfehler"), claim.errorString());
+            return false;
+        }
+        path = tempFileName();
+        claim.setFileName(path);
+    }
+    claim.close();
 
     removeConnection();
     connectionHandle() = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
@@ -244,14 +256,18 @@ bool PLVProject::closeProject()
     removeConnection();
     m_transactionDepth = 0;
 
+    // The working copy goes while the lock is still held: no other instance can have made a
+    // file of that name meanwhile.
     if (QFile::exists(m_filepathWorkingCopy) && !QFile::remove(m_filepathWorkingCopy)) {
+        // The working copy and the user data file beside it stay for the next opening.
+        m_lock.release(false);
         QMessageBox::warning(g_mainWindow, tr("Dateifehler"),
                              tr("Löschen der Datei\n%1\n fehlgeschlagen.")
                                  .arg(QDir::toNativeSeparators(m_filepathWorkingCopy)));
         return false;
     }
-    if (!m_userDataFilepath.isEmpty())
-        QFile::remove(m_userDataFilepath);
+    // Only the user data file this project holds: one that took its place is another's.
+    m_lock.release(true);
     m_userDataFilepath.clear();
     return true;
 }
@@ -332,6 +348,25 @@ QString PLVProject::tempFileName(const QString& suffix)
         QThread::msleep(500);
         clock.start();
     }
+}
+
+namespace {
+PLVProject::StepHook& stepHook()
+{
+    static PLVProject::StepHook hook;
+    return hook;
+}
+}
+
+void PLVProject::setStepHook(StepHook hook)
+{
+    stepHook() = std::move(hook);
+}
+
+void PLVProject::reachStep(Step step)
+{
+    if (stepHook())
+        stepHook()(step);
 }
 
 void PLVProject::insertDefaultStatuses()
@@ -500,6 +535,7 @@ void PLVProject::suspendConnection()
 {
     commitOpenTransaction();
     connectionHandle().close();
+    reachStep(Step::SavingDetached);
 }
 
 bool PLVProject::resumeConnection(QString* error)
@@ -519,6 +555,8 @@ bool PLVProject::resumeConnection(QString* error)
     }
     deleteRetiredModels();
     removeConnection();
+    // The project is closed; its working copy and user data file stay for the next opening.
+    m_lock.release(false);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PLVProjectLock.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -12,6 +14,8 @@
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QSqlRecord;
 class PLVSqlTableModel;
@@ -71,6 +75,15 @@ public:
     bool commitOpenTransaction();
 
     static QString tempFileName(const QString& suffix = QString());
+
+    // Test seam: called at the steps where another instance may meet this one half-way, so
+    // that tests can pause there: the opening has checked the project file and makes its
+    // working copy next; a save has closed the connection to copy the working copy. Unset in
+    // the program.
+    enum class Step { OpeningChecked, SavingDetached };
+    using StepHook = std::function<void(Step)>;
+    static void setStepHook(StepHook hook);
+
     void insertDefaultStatuses();
     // The eight default statuses (ids 1 to 8, in id order): texts in the user interface
     // language, colours.
@@ -247,6 +260,7 @@ private:
     friend class PLVTableModelSetup;
 
     bool createSchema();
+    static void reachStep(Step step);
     void notifyMainWindowProjectLabel();
     void notifyMainWindowImportActions();
     bool drawNextId(const QString& table, int* id);
@@ -258,6 +272,9 @@ private:
     QString m_filepath;
     QString m_filepathWorkingCopy;
     QString m_userDataFilepath;
+    // Held on the user data file while a project with a file is open (and while it is being
+    // opened): no other instance opens it meanwhile.
+    PLVProjectLock m_lock;
     QString m_fileVersion;
     bool m_rollbackPending = false;
     // Why the last COMMIT of the bracket failed.

@@ -8,6 +8,7 @@
 #include "PLVIdCounters.h"
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
+#include "PLVProjectLock.h"
 #include "PLVScopedConnection.h"
 #include "PLVUserDataFile.h"
 #include "PLVWaitCursor.h"
@@ -96,6 +97,44 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
 
     m_project->m_userDataFilepath = file + QStringLiteral(".udf");
     PLVWaitCursor cursor;
+    // Which instance opens the project is settled here, in one step, before anything is looked
+    // at: the one that holds the lock on the user data file, and holds it while the project is
+    // open, saves included. Everything beside the project file is then this instance's alone.
+    PLVProjectLock& lock = m_project->m_lock;
+    QString lockError;
+    switch (lock.claim(m_project->m_userDataFilepath, &lockError)) {
+    case PLVProjectLock::HeldElsewhere: {
+        QStringList lines;
+        PLVUserDataFile::read(m_project->m_userDataFilepath, 4, &lines);
+        reportInUse(lines, cursor);
+        *showGenericError = false;
+        return false;
+    }
+    case PLVProjectLock::Failed:
+        cursor.hide();
+        QMessageBox::critical(
+            g_mainWindow, PLVProject::tr("Dateifehler"),
+            openErrorText(PLVProject::tr("Die User Data Datei\n%1\nkonnte nicht angelegt werden.")
+                              .arg(native(m_project->m_userDataFilepath))
+                          + QStringLiteral("\n") + lockError));
+        *showGenericError = false;
+        return false;
+    case PLVProjectLock::Claimed:
+        break;
+    }
+
+    if (openClaimed(file, cursor, showGenericError))
+        return true;
+    // A failed opening takes away the user data file that it made or wrote, unless that names
+    // who left the working copy that stays beside the project file.
+    const QString workingCopy = file + QStringLiteral(".workingcopy");
+    lock.release(lock.isWritten() ? !QFileInfo::exists(workingCopy) : lock.madeFile());
+    return false;
+}
+
+bool PLVProjectOpener::openClaimed(const QString& file, PLVWaitCursor& cursor,
+                                   bool* showGenericError)
+{
     const QString workingCopy = file + QStringLiteral(".workingcopy");
     LeftoverVerdict leftover = Discard;
     if (QFileInfo::exists(workingCopy)) {
@@ -103,7 +142,11 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
         if (leftover == Refuse)
             return false;
     }
+    // From here on the user data file names this instance to any other that finds the project
+    // in use. A failure to write it is no reason not to open.
+    m_project->m_lock.write(PLVUserDataFile::contents(true));
 
+    bool openDamaged = false;
     if (leftover == Keep) {
         cursor.hide();
         QMessageBox::information(
@@ -139,13 +182,15 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
             cursor.hide();
             switch (offerRestore(file)) {
             case Restored:
-                return m_project->openProject(file, showGenericError);
+                // Again from the start, still under this instance's lock.
+                return openClaimed(file, cursor, showGenericError);
             case RestoreFailed:
                 return false;
             case Cancelled:
                 *showGenericError = false;
                 return false;
             case OpenDamaged:
+                openDamaged = true;
                 cursor.show();
                 break;
             }
@@ -161,8 +206,9 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
         }
         if (!checkSpace(file, cursor))
             return false;
+        PLVProject::reachStep(PLVProject::Step::OpeningChecked);
         // A journal left beside the name would be played back into the fresh copy. The copy
-        // takes the name only when it is complete, and never from another instance.
+        // takes the name only when it is complete.
         PLVFileOperations::removeDatabaseFile(workingCopy);
         if (!PLVFileOperations::copyToTemporary(file, workingCopy, nullptr, false)
             || !QFile::rename(PLVFileOperations::temporaryName(workingCopy), workingCopy)) {
@@ -191,24 +237,20 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
         cursor.show();
     }
 
-    // A failed opening takes away the files it made beside the project file; a working copy
-    // taken over from a crash holds the user's last edits and stays for the next attempt.
+    // A failed opening takes away the working copy it made; one taken over from a crash holds
+    // the user's last edits and stays for the next attempt.
     const bool madeWorkingCopy = leftover != Keep;
-    const auto removeFilesMade = [&](bool userData) {
-        if (!madeWorkingCopy)
-            return;
-        PLVFileOperations::removeDatabaseFile(workingCopy);
-        if (userData)
-            QFile::remove(m_project->m_userDataFilepath);
+    const auto removeWorkingCopyMade = [&]() {
+        if (madeWorkingCopy)
+            PLVFileOperations::removeDatabaseFile(workingCopy);
     };
     if (!attachAndProbe(workingCopy, madeWorkingCopy, cursor, showGenericError)) {
-        removeFilesMade(false);
+        removeWorkingCopyMade();
         return false;
     }
-    PLVUserDataFile::write(m_project->m_userDataFilepath, true);
     if (!m_project->readTableSchemas().contains(QStringLiteral("plv"))) {
         detachConnection(m_project);
-        removeFilesMade(true);
+        removeWorkingCopyMade();
         cursor.hide();
         QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"),
                              PLVProject::tr("Tabelle PLV fehlt"));
@@ -217,16 +259,18 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
 
     // Before any model can draw an id. The counters of a fresh copy are raised again from the
     // tables at the next opening if lost. Counters that could not be checked might hand out ids
-    // in use: the opening ends like the other checks.
+    // in use: the opening ends like the other checks, unless the user has chosen to open a
+    // damaged file, whose unreadable tables then refuse their writes themselves.
     QSqlError counterError;
     bool countersRaised = false;
     {
         const DiskWaitSuspension noWait(madeWorkingCopy);
-        countersRaised = PLVIdCounters::raiseToTables(PLVProject::database(), &counterError);
+        countersRaised = PLVIdCounters::raiseToTables(PLVProject::database(), &counterError,
+                                                      openDamaged);
     }
     if (!countersRaised) {
         detachConnection(m_project);
-        removeFilesMade(true);
+        removeWorkingCopyMade();
         cursor.hide();
         QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"),
                              openErrorText(counterError.text()));
@@ -292,40 +336,45 @@ PLVProjectOpener::LeftoverVerdict PLVProjectOpener::judgeLeftover(const QString&
         }
     }
 
-    const QString userData = m_project->m_userDataFilepath;
+    // What the user data file held before this instance claimed it.
+    const PLVProjectLock& userData = m_project->m_lock;
+    const QStringList lines = PLVUserDataFile::parse(userData.previousContents(), 4);
     if (inUse) {
-        QStringList lines;
-        QString text;
-        if (QFileInfo::exists(userData) && PLVUserDataFile::read(userData, 4, &lines)) {
-            while (lines.size() < 4)
-                lines << QString();
-            text = PLVProject::tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung "
-                                  "ist von\nUser: %1\nComputer: %2\nseit dem %3 %4 Uhr.")
-                       .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3));
-        } else {
-            text = PLVProject::tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung "
-                                  "ist.");
-        }
-        cursor.hide();
-        QMessageBox::critical(g_mainWindow, PLVProject::tr("Datenbank in Bearbeitung"), text);
+        // Held through SQLite's lock alone: an instance that does not lock the user data file.
+        reportInUse(lines, cursor);
         *showGenericError = false;
         return Refuse;
     }
 
-    const bool hasUserData = QFileInfo::exists(userData);
-    if (!damaged && hasUserData && PLVUserDataFile::belongsToThisUser(userData))
+    if (!damaged && !userData.madeFile() && PLVUserDataFile::belongsToThisUser(lines))
         return Keep;
-    if (!deleteLeftoverFile(workingCopy, true, cursor))
-        return Refuse;
-    if (hasUserData && !deleteLeftoverFile(userData, false, cursor))
+    // The user data file is this instance's now and is written anew; only the working copy
+    // goes.
+    if (!deleteLeftover(workingCopy, cursor))
         return Refuse;
     return Discard;
 }
 
-bool PLVProjectOpener::deleteLeftoverFile(const QString& path, bool isDatabase,
-                                          PLVWaitCursor& cursor)
+void PLVProjectOpener::reportInUse(const QStringList& userData, PLVWaitCursor& cursor)
 {
-    if (isDatabase ? PLVFileOperations::removeDatabaseFile(path) : QFile::remove(path))
+    QString text;
+    if (!userData.isEmpty()) {
+        QStringList lines = userData;
+        while (lines.size() < 4)
+            lines << QString();
+        text = PLVProject::tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist "
+                              "von\nUser: %1\nComputer: %2\nseit dem %3 %4 Uhr.")
+                   .arg(lines.at(0), lines.at(1), lines.at(2), lines.at(3));
+    } else {
+        text = PLVProject::tr("Die Datei konnte nicht geöffnet werden, da sie in Bearbeitung ist.");
+    }
+    cursor.hide();
+    QMessageBox::critical(g_mainWindow, PLVProject::tr("Datenbank in Bearbeitung"), text);
+}
+
+bool PLVProjectOpener::deleteLeftover(const QString& path, PLVWaitCursor& cursor)
+{
+    if (PLVFileOperations::removeDatabaseFile(path))
         return true;
     m_project->m_userDataFilepath.clear();
     cursor.hide();
@@ -468,6 +517,9 @@ void PLVProjectOpener::reopenWorkingCopy()
 {
     QString error;
     if (!attachConnection(m_project->m_filepathWorkingCopy, &error)) {
+        // The project is closed; its working copy and user data file stay for the next
+        // opening.
+        m_project->m_lock.release(false);
         reportClosedAfterFailure(m_project->m_filepathWorkingCopy, error);
         return;
     }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class PLVProject;
 class PLVWaitCursor;
 
-// Opens a project file for its project: judges what a crash or another running instance left
-// beside the file, checks the file version, the integrity (offering the newest intact backup
+// Opens a project file for its project: claims the project's lock on its user data file (see
+// PLVProjectLock), judges what a crash or another running instance left beside the file, checks the file version, the integrity (offering the newest intact backup
 // for a damaged file) and the free space, makes the working copy, attaches the project
 // connection to it, writes the user data file and starts the automatic import. Also attaches
 // an existing working copy again after a failed save. Works on the project's own state.
@@ -41,9 +42,14 @@ private:
     enum LeftoverVerdict { Refuse, Discard, Keep };
     enum RestoreOutcome { Restored, RestoreFailed, Cancelled, OpenDamaged };
 
+    // The opening once this instance holds the project's lock.
+    bool openClaimed(const QString& file, PLVWaitCursor& cursor, bool* showGenericError);
     LeftoverVerdict judgeLeftover(const QString& workingCopy, PLVWaitCursor& cursor,
                                   bool* showGenericError);
-    bool deleteLeftoverFile(const QString& path, bool isDatabase, PLVWaitCursor& cursor);
+    bool deleteLeftover(const QString& workingCopy, PLVWaitCursor& cursor);
+    // The project is open elsewhere: names who has it open, from the lines of its user data
+    // file (none: nobody can be named).
+    static void reportInUse(const QStringList& userData, PLVWaitCursor& cursor);
     RestoreOutcome offerRestore(const QString& file);
     bool checkSpace(const QString& file, PLVWaitCursor& cursor);
     // A fresh working copy's probe need not wait for the disk. The box of a failure says

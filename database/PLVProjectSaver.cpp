@@ -46,6 +46,18 @@ const char* const kBackupDeleteFailed =
     QT_TRANSLATE_NOOP("PLVProject", "Löschen der Backup-Datei\n%1\n fehlgeschlagen.");
 const char* const kWorkingCopyCopyFailed =
     QT_TRANSLATE_NOOP("PLVProject", "Fehler beim Kopieren der Working Copy Datei.");
+const char* const kUserDataCopyFailed =
+    QT_TRANSLATE_NOOP("PLVProject", "Fehler beim Kopieren der User Data Datei.");
+
+void showTargetInUse(const QString& target)
+{
+    QMessageBox::critical(g_mainWindow, PLVProject::tr("Dateifehler"),
+                          PLVProject::tr("Die Datei\n%1\nkann nicht überschrieben werden, da sie "
+                                         "in Bearbeitung ist oder ihre letzte Bearbeitung nicht "
+                                         "ordnungsgemäß abgeschlossen wurde.\nWählen Sie einen "
+                                         "anderen Dateinamen.")
+                              .arg(native(target)));
+}
 }
 
 PLVProjectSaver::PLVProjectSaver(PLVProject* project)
@@ -89,10 +101,6 @@ int PLVProjectSaver::save(const QString& target)
         g_projectModified = m_modifiedBefore;
         return Failed;
     }
-    if (m_project->m_userDataFilepath.isEmpty()) {
-        m_project->m_userDataFilepath = m_project->m_filepath + QStringLiteral(".udf");
-        PLVUserDataFile::write(m_project->m_userDataFilepath, false);
-    }
     m_project->m_valid = true;
     m_project->m_newProject = false;
     m_project->m_saved = true;
@@ -134,15 +142,12 @@ bool PLVProjectSaver::refuseReadOnly(const QString& file)
 bool PLVProjectSaver::refuseOpenTarget(const QString& target)
 {
     // A working copy beside the target belongs to an instance that has it open, or holds
-    // unsaved work of a crashed one: overwriting the file would undercut either.
-    if (!QFileInfo::exists(target + QStringLiteral(".workingcopy")))
+    // unsaved work of a crashed one: overwriting the file would undercut either. An instance
+    // that is opening the target holds its lock before it makes a working copy.
+    if (!QFileInfo::exists(target + QStringLiteral(".workingcopy"))
+        && !PLVProjectLock::isHeldElsewhere(target + QStringLiteral(".udf")))
         return false;
-    QMessageBox::critical(g_mainWindow, PLVProject::tr("Dateifehler"),
-                          PLVProject::tr("Die Datei\n%1\nkann nicht überschrieben werden, da sie "
-                                         "in Bearbeitung ist oder ihre letzte Bearbeitung nicht "
-                                         "ordnungsgemäß abgeschlossen wurde.\nWählen Sie einen "
-                                         "anderen Dateinamen.")
-                              .arg(native(target)));
+    showTargetInUse(target);
     return true;
 }
 
@@ -260,6 +265,13 @@ void PLVProjectSaver::removeSetAside()
 
 bool PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)
 {
+    // The target's lock is claimed before anything is written beside the target, and the old
+    // one is given up only once everything is there: no other instance opens either meanwhile.
+    // A user data file that cannot be made there fails the save when it is its turn.
+    if (m_targetLock.claim(target + QStringLiteral(".udf")) == PLVProjectLock::HeldElsewhere) {
+        showTargetInUse(target);
+        return false;
+    }
     const QString workingCopy = m_project->m_filepathWorkingCopy;
     const PLVFileOperations::Volume volume =
         PLVFileOperations::volumeOf(QFileInfo(target).absolutePath());
@@ -284,23 +296,22 @@ bool PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)
     }
     m_project->m_filepathWorkingCopy = newWorkingCopy;
 
-    const QString userData = m_project->m_userDataFilepath;
-    if (!userData.isEmpty()) {
-        const QString newUserData = target + QStringLiteral(".udf");
-        QFile::remove(newUserData);
-        if (!PLVFileOperations::moveFile(userData, newUserData)) {
-            fileError(QT_TRANSLATE_NOOP("PLVProject",
-                                        "Fehler beim Kopieren der User Data Datei."));
-            // The project keeps its old name; only where its working copy cannot go back
-            // does it follow the working copy to the new one.
-            if (PLVFileOperations::moveFile(newWorkingCopy, workingCopy))
-                m_project->m_filepathWorkingCopy = workingCopy;
-            else
-                m_project->m_filepath = target;
-            return false;
-        }
-        m_project->m_userDataFilepath = newUserData;
+    // The user data file goes over by its content (a new project's names this user now).
+    PLVProjectLock& lock = m_project->m_lock;
+    const QByteArray userData = lock.isHeld() ? lock.contents() : PLVUserDataFile::contents(false);
+    if (!m_targetLock.isHeld() || !m_targetLock.write(userData)) {
+        fileError(kUserDataCopyFailed);
+        // The project keeps its old name; only where its working copy cannot go back
+        // does it follow the working copy to the new one.
+        if (PLVFileOperations::moveFile(newWorkingCopy, workingCopy))
+            m_project->m_filepathWorkingCopy = workingCopy;
+        else
+            m_project->m_filepath = target;
+        return false;
     }
+    lock.release(true);
+    lock = std::move(m_targetLock);
+    m_project->m_userDataFilepath = lock.path();
     m_project->m_filepath = target;
     return true;
 }
@@ -323,6 +334,7 @@ bool PLVProjectSaver::checkSpace(const QString& volumeName, qint64 missing,
 
 int PLVProjectSaver::fail(PLVWaitCursor& cursor)
 {
+    m_targetLock.release(m_targetLock.madeFile());
     m_project->deleteRetiredModels();
     PLVProjectOpener::detachConnection(m_project);
     m_project->reopenWorkingCopy();

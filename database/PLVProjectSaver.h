@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PLVProjectLock.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -55,4 +57,7 @@ private:
     QList<BackupStep> m_backupSteps;
     // Backups that give way, removed once the new file is in place.
     QStringList m_setAside;
+    // Saving under a new name: the lock on the target's user data file, which the project
+    // takes over when the save has put everything beside the target.
+    PLVProjectLock m_targetLock;
 };

@@ -1,5 +1,6 @@
 #include "PLVUserDataFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
@@ -9,6 +10,9 @@
 #include <QTime>
 
 namespace {
+// A user data file is a few lines; nothing more is read of it.
+const qint64 kMaxBytes = 64 * 1024;
+
 QString environmentValue(const char* name, const char* fallbackName)
 {
     QString value = qEnvironmentVariable(name);
@@ -36,12 +40,12 @@ QString PLVUserDataFile::computerName()
     return name;
 }
 
-bool PLVUserDataFile::write(const QString& path, bool withProcessId)
+QByteArray PLVUserDataFile::contents(bool withProcessId)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
+    QBuffer buffer;
+    // Text mode: the platform's line ends.
+    buffer.open(QIODevice::WriteOnly | QIODevice::Text);
+    QTextStream out(&buffer);
     out << orUnknown(userName()) << '\n'
         << orUnknown(computerName()) << '\n'
         << QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) << '\n'
@@ -49,25 +53,40 @@ bool PLVUserDataFile::write(const QString& path, bool withProcessId)
     if (withProcessId)
         out << QCoreApplication::applicationPid() << '\n';
     out.flush();
-    return out.status() == QTextStream::Ok && file.error() == QFile::NoError;
+    return buffer.data();
+}
+
+bool PLVUserDataFile::write(const QString& path, bool withProcessId)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray data = contents(withProcessId);
+    return file.write(data) == data.size() && file.flush();
 }
 
 bool PLVUserDataFile::read(const QString& path, int maxLines, QStringList* lines)
 {
     lines->clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    QTextStream in(&file);
-    while (lines->size() < maxLines && !in.atEnd())
-        lines->append(in.readLine());
+    *lines = parse(file.read(kMaxBytes), maxLines);
     return true;
 }
 
-bool PLVUserDataFile::belongsToThisUser(const QString& path)
+QStringList PLVUserDataFile::parse(const QByteArray& contents, int maxLines)
 {
     QStringList lines;
-    if (!read(path, 2, &lines) || lines.size() < 2)
+    QTextStream in(contents);
+    while (lines.size() < maxLines && !in.atEnd())
+        lines.append(in.readLine());
+    return lines;
+}
+
+bool PLVUserDataFile::belongsToThisUser(const QStringList& lines)
+{
+    if (lines.size() < 2)
         return true;
     const QString user = userName();
     const QString computer = computerName();

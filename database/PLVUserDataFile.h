@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -17,12 +18,16 @@ public:
     static QString userName();
     static QString computerName();
 
-    // Writes the file anew: user, computer, date, time and, with withProcessId, the process id.
+    // The content naming this user now: user, computer, date, time and, with withProcessId,
+    // the process id.
+    static QByteArray contents(bool withProcessId);
+    // Writes the file anew with contents().
     static bool write(const QString& path, bool withProcessId);
     // Up to maxLines lines from the top; false when the file cannot be opened for reading.
     static bool read(const QString& path, int maxLines, QStringList* lines);
+    static QStringList parse(const QByteArray& contents, int maxLines);
 
-    // Whether a working copy with the user data file at path was left by the user who is
+    // Whether a working copy whose user data file held lines was left by the user who is
     // opening it now, on this computer (or whether that cannot be told, which counts the same).
-    static bool belongsToThisUser(const QString& path);
+    static bool belongsToThisUser(const QStringList& lines);
 };

@@ -3,8 +3,13 @@
 // happens, one line at a time, flushed at once:
 //   box <title> <text>      a message box it saw (tab-separated, line breaks as \n)
 //   opened <defects>        the project is open
+//   paused                  see below
 //   saving <defects> / saved <defects> / compacting <defects> / compacted <defects>
-//   open|save <result>, modified <0|1>
+//   open|save|close <result>, modified <0|1>
+// hold keeps the project open until its input ends; each input line "save" adds a defect and
+// saves. With "opening" or "saving" after the file, it stops where another instance may meet
+// it half-way (its opening has checked the file; its save has closed the connection) and goes
+// on when it reads the next input line.
 
 #include "PLVGlobals.h"
 #include "PLVProject.h"
@@ -88,9 +93,25 @@ int main(int argc, char** argv)
     if (command == QLatin1String("version"))
         return 0;
     if (file.isEmpty()) {
-        std::fputs("usage: plv_projectfile_helper hold|saveloop|readonly <project file>\n",
+        std::fputs("usage: plv_projectfile_helper hold|saveloop|readonly <project file> "
+                   "[opening|saving]\n",
                    stderr);
         return 1;
+    }
+
+    const QString pause = args.value(3);
+    if (!pause.isEmpty()) {
+        const PLVProject::Step pauseAt = pause == QLatin1String("saving")
+                                             ? PLVProject::Step::SavingDetached
+                                             : PLVProject::Step::OpeningChecked;
+        PLVProject::setStepHook([pauseAt](PLVProject::Step step) {
+            if (step != pauseAt)
+                return;
+            say(QStringLiteral("paused"));
+            char buffer[64];
+            if (std::fgets(buffer, sizeof buffer, stdin) == nullptr)
+                say(QStringLiteral("input ended"));
+        });
     }
 
     PLVMessageBoxAnswerer answerer;
@@ -123,10 +144,17 @@ int main(int argc, char** argv)
     QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&]() {
         char buffer[64];
-        if (std::fgets(buffer, sizeof buffer, stdin) == nullptr)
+        if (std::fgets(buffer, sizeof buffer, stdin) == nullptr) {
+            input.setEnabled(false);
             app.quit();
+        } else if (QByteArray(buffer).trimmed() == "save") {
+            addDefect(project);
+            const int result = project.save();
+            reportBoxes(answerer);
+            say(QStringLiteral("saved %1 %2").arg(defectCount(project)).arg(result));
+        }
     });
     app.exec();
-    project.closeProject();
+    say(QStringLiteral("close %1").arg(project.closeProject() ? 1 : 0));
     return 0;
 }

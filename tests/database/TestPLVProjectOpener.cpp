@@ -7,6 +7,7 @@
 #include "PLVSqlTableModel.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
+#include "PLVUserDataFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,10 +46,14 @@ private slots:
     void leftovers_data();
     void leftovers();
     void projectInUseByAnotherInstance();
+    void secondInstanceNeverOpensAProjectInUse_data();
+    void secondInstanceNeverOpensAProjectInUse();
     void leftoverThatCannotBeWrittenIsNoForeignLock();
     void readOnlyLeftoverIsNoForeignLock();
     void damagedFile_data();
     void damagedFile();
+    void unreadableTableOfADamagedFile_data();
+    void unreadableTableOfADamagedFile();
     void failedOpenReleasesTheConnection_data();
     void failedOpenReleasesTheConnection();
     void probeRowOfAnInterruptedOpeningIsNoObstacle();
@@ -410,6 +415,90 @@ void TestPLVProjectOpener::projectInUseByAnotherInstance()
     QCOMPARE(openDefectCount(), 3);
 }
 
+namespace {
+// Reads the helper's output until it holds text; false when the helper ends first.
+bool waitForOutput(QProcess& helper, QByteArray* output, const QByteArray& text)
+{
+    while (!output->contains(text)) {
+        const bool more = helper.waitForReadyRead(60000);
+        *output += helper.readAllStandardOutput();
+        if (!more)
+            return output->contains(text);
+    }
+    return true;
+}
+}
+
+void TestPLVProjectOpener::secondInstanceNeverOpensAProjectInUse_data()
+{
+    QTest::addColumn<QString>("pause");   // where the first instance stops: opening, saving
+    QTest::addColumn<QString>("secondUser");
+    QTest::addColumn<QString>("secondComputer");
+
+    QTest::newRow("started while the first opens") << "opening" << "Bauleiter" << "BUERO1";
+    QTest::newRow("started while the first saves") << "saving" << "Bauleiter" << "BUERO1";
+    // The working copy of the same user, which no connection holds during the save, looks
+    // like the leftover of a crash.
+    QTest::newRow("started by the same user while the first saves")
+        << "saving" << "Polier" << "BAUSTELLE";
+}
+
+// Two instances started close together, or one started while the other saves: the first keeps
+// the project, the second is told who has it, and nothing of the first's is touched.
+void TestPLVProjectOpener::secondInstanceNeverOpensAProjectInUse()
+{
+    QFETCH(QString, pause);
+    QFETCH(QString, secondUser);
+    QFETCH(QString, secondComputer);
+    const QString home = m_dir->filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+
+    QProcess first;
+    first.setProcessEnvironment(
+        Fixture::helperEnvironment(home, QStringLiteral("Polier"), QStringLiteral("BAUSTELLE")));
+    first.start(Fixture::helperProgram(), {QStringLiteral("hold"), m_file, pause});
+    QByteArray firstOutput;
+    if (pause == QLatin1String("saving")) {
+        QVERIFY2(waitForOutput(first, &firstOutput, "opened 3"), firstOutput.constData());
+        first.write("save\n");
+    }
+    // The first waits there until the second has tried.
+    QVERIFY2(waitForOutput(first, &firstOutput, "paused"), firstOutput.constData());
+    const QByteArray workingCopy = Fixture::contents(m_workingCopy);
+    const QByteArray userData = Fixture::contents(m_userData);
+
+    QProcess second;
+    second.setProcessEnvironment(Fixture::helperEnvironment(home, secondUser, secondComputer));
+    second.start(Fixture::helperProgram(), {QStringLiteral("hold"), m_file});
+    // Had it opened the project, it would close it again at once.
+    second.closeWriteChannel();
+    QVERIFY(second.waitForFinished(60000));
+    const QString secondOutput = QString::fromLocal8Bit(second.readAllStandardOutput());
+    QVERIFY2(secondOutput.startsWith(QStringLiteral(
+                 "box\tDatenbank in Bearbeitung\tDie Datei konnte nicht geöffnet werden, da sie "
+                 "in Bearbeitung ist von\\nUser: Polier\\nComputer: BAUSTELLE\\nseit dem ")),
+             qPrintable(secondOutput));
+    QVERIFY2(secondOutput.endsWith(QStringLiteral("open 0\n")), qPrintable(secondOutput));
+    QCOMPARE(Fixture::contents(m_workingCopy), workingCopy);
+    QCOMPARE(Fixture::contents(m_userData), userData);
+
+    first.write("go\n");
+    if (pause == QLatin1String("opening")) {
+        QVERIFY2(waitForOutput(first, &firstOutput, "opened 3"), firstOutput.constData());
+        first.write("save\n");
+    }
+    QVERIFY2(waitForOutput(first, &firstOutput, "saved 4 0"), firstOutput.constData());
+    QCOMPARE(Fixture::defectCount(m_file), 4);
+    QStringList lines;
+    QVERIFY(PLVUserDataFile::read(m_userData, 2, &lines));
+    QCOMPARE(lines, QStringList({"Polier", "BAUSTELLE"}));
+    first.closeWriteChannel();
+    QVERIFY2(waitForOutput(first, &firstOutput, "close 1"), firstOutput.constData());
+    QVERIFY(first.waitForFinished(60000));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             QStringList({"Haus.plp", "Haus.plp.bak"}));
+}
+
 void TestPLVProjectOpener::leftoverThatCannotBeWrittenIsNoForeignLock()
 {
     // Writes fail with an I/O error (file size limit): the leftover is neither in use by
@@ -505,9 +594,6 @@ void TestPLVProjectOpener::damagedFile()
                 QVERIFY(Fixture::damage(name));
         }
     }
-    // The damage spares what the opening reads: a damaged file that the user chooses to open
-    // then opens. (A damaged table whose largest id cannot be read ends the opening: see
-    // failedOpenReleasesTheConnection.)
     QVERIFY(Fixture::damage(m_file, QStringLiteral("image")));
     const QByteArray damaged = Fixture::contents(m_file);
 
@@ -548,6 +634,58 @@ void TestPLVProjectOpener::damagedFile()
     QCOMPARE(QFileInfo::exists(m_workingCopy), opened);
 }
 
+void TestPLVProjectOpener::unreadableTableOfADamagedFile_data()
+{
+    QTest::addColumn<QString>("table");   // whose page is damaged
+    QTest::addColumn<QVariantHash>("row");   // a new row for it
+
+    QTest::newRow("empty address list")
+        << "addresslist" << QVariantHash{{"name", QStringLiteral("Nachunternehmer")}};
+    QTest::newRow("empty marker table") << "marker" << QVariantHash{{"type", 1}, {"defect_id", 1}};
+}
+
+// The user has chosen to open a damaged file: a table whose largest id cannot be read is no
+// reason to refuse it, and still nothing is overwritten.
+void TestPLVProjectOpener::unreadableTableOfADamagedFile()
+{
+    QFETCH(QString, table);
+    QFETCH(QVariantHash, row);
+    // Counters behind their tables, as another program may leave them, are raised all the same.
+    QVERIFY(Fixture::execute(m_file, {QStringLiteral("DELETE FROM id_generator")}));
+    QVERIFY(Fixture::damage(m_file, table));
+
+    PLVMessageBoxAnswerer answerer;
+    answerer.enqueueButtonText(QStringLiteral("Beschädigte Datei öffnen"));
+    bool showGenericError = false;
+    QVERIFY2(m_project->openProject(m_file, &showGenericError), qPrintable(answerer.summary()));
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(openDefectCount(), 3);
+
+    // New rows of the other tables get fresh ids.
+    PLVSqlTableModel* defects = m_project->defectModel();
+    const int defect = m_project->appendDefect();
+    QVERIFY(defect >= 0);
+    QVERIFY2(defects->submitChanges(), qPrintable(defects->lastError().text()));
+    QCOMPARE(defects->value(defects->rowCount() - 1, QStringLiteral("id")).toInt(), 4);
+    PLVSqlTableModel* statuses = m_project->statusModel();
+    QVERIFY(m_project->appendStatus(QStringLiteral("Geprüft"), QStringLiteral("#000000"), 2, 0)
+            >= 0);
+    QVERIFY2(statuses->submitChanges(), qPrintable(statuses->lastError().text()));
+    QCOMPARE(statuses->value(statuses->rowCount() - 1, QStringLiteral("id")).toInt(), 9);
+
+    // A write to the damaged table fails with the database's message.
+    PLVSqlTableModel* damaged = nullptr;
+    for (PLVSqlTableModel* model : m_project->findChildren<PLVSqlTableModel*>()) {
+        if (model->tableName() == table)
+            damaged = model;
+    }
+    QVERIFY(damaged);
+    QVERIFY(damaged->appendRecord(row) >= 0);
+    QVERIFY(!damaged->submitChanges());
+    QVERIFY2(damaged->lastError().text().contains(QLatin1String("malformed")),
+             qPrintable(damaged->lastError().text()));
+}
+
 void TestPLVProjectOpener::failedOpenReleasesTheConnection_data()
 {
     QTest::addColumn<QString>("fault");
@@ -563,10 +701,12 @@ void TestPLVProjectOpener::failedOpenReleasesTheConnection_data()
     QTest::newRow("truncated project") << "truncated" << "SQL Error"
                                        << "database disk image is malformed" << false;
     QTest::newRow("no table plv") << "noplv" << "Datenbankfehler" << "Tabelle PLV fehlt" << true;
-    // Opened although damaged: the largest defect id, which the defect counter must not fall
-    // below, cannot be read.
-    QTest::newRow("largest id unreadable") << "damaged" << "Datenbankfehler"
-                                           << "database disk image is malformed" << false;
+    QTest::newRow("user data file cannot be made") << "udf" << "Dateifehler"
+                                                   << "konnte nicht angelegt werden" << false;
+    // An intact file whose largest defect id, which the defect counter must not fall below,
+    // cannot be read.
+    QTest::newRow("largest id unreadable") << "noid" << "Datenbankfehler" << "no such column: id"
+                                           << false;
 }
 
 // Every way out of a failed opening leaves the project file as it was and takes away the
@@ -582,8 +722,11 @@ void TestPLVProjectOpener::failedOpenReleasesTheConnection()
                                           "SELECT RAISE(ABORT, 'keine neuen Zeilen'); END"}));
     } else if (fault == QLatin1String("noplv")) {
         QVERIFY(Fixture::execute(m_file, {"DROP TABLE plv"}));
-    } else if (fault == QLatin1String("damaged")) {
-        QVERIFY(Fixture::damage(m_file));
+    } else if (fault == QLatin1String("udf")) {
+        QVERIFY(QDir().mkdir(m_userData));
+    } else if (fault == QLatin1String("noid")) {
+        QVERIFY(Fixture::execute(m_file, {"DROP TABLE addresslist",
+                                          "CREATE TABLE addresslist (name TEXT)"}));
     } else if (fault == QLatin1String("truncated")) {
         QVERIFY(QFile::resize(m_file, QFileInfo(m_file).size() / 2));
     } else {
