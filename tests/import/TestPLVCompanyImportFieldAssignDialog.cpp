@@ -30,6 +30,8 @@ private slots:
 
     void eachTargetIsKeptByTheBoxLeftLast();
     void wheelColoursFromTheLastUpdate();
+    void choiceMadeLastWinsHoweverTheImportStarts_data();
+    void choiceMadeLastWinsHoweverTheImportStarts();
     void navigationWraps_data();
     void navigationWraps();
     void recordsBecomeCompanies_data();
@@ -172,6 +174,71 @@ void TestPLVCompanyImportFieldAssignDialog::wheelColoursFromTheLastUpdate()
     turn(1);
     QCOMPARE(box(dialog, 1)->currentIndex(), 3);
     QCOMPARE(box(dialog, 1)->styleSheet(), QStringLiteral("QComboBox{color:blue;}"));
+}
+
+void TestPLVCompanyImportFieldAssignDialog::choiceMadeLastWinsHoweverTheImportStarts_data()
+{
+    QTest::addColumn<QString>("start");
+
+    QTest::newRow("click on Importieren") << "click";
+    QTest::newRow("Alt+I") << "Alt+I";
+    QTest::newRow("Enter in the box, then Alt+I") << "Enter, Alt+I";
+}
+
+// Stadt chosen in a row out of view, then Firma and Stadt in the first two rows with the arrow
+// keys (over Firma on the way to Stadt); the import starts while the box chosen last still has
+// the focus.
+void TestPLVCompanyImportFieldAssignDialog::choiceMadeLastWinsHoweverTheImportStarts()
+{
+    QFETCH(QString, start);
+
+    QStringList fields;
+    for (int i = 1; i <= 60; ++i)
+        fields << QStringLiteral("Feld %1").arg(i);
+    PLVCompanyImportFieldAssignDialog dialog(m_project.get(), {fields}, fields.size(), 0);
+    dialog.resize(498, 544);
+    showActive(dialog);
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("twAssignTable"));
+    const auto choose = [&](int row, int target) {
+        table->scrollTo(table->model()->index(row, 1));
+        QApplication::processEvents();
+        PLVCompanyImportFieldAssignComboBox* chosen = box(dialog, row);
+        QVERIFY(chosen);
+        chosen->setFocus(Qt::TabFocusReason);
+        for (int step = 0; step < target; ++step)
+            QTest::keyClick(chosen, Qt::Key_Down);
+        QCOMPARE(chosen->currentIndex(), target);
+    };
+    const int firma = 4;
+    const int stadt = 7;
+    choose(50, stadt);
+    choose(0, firma);
+    choose(1, stadt);
+    QVERIFY(!table->viewport()->rect().intersects(
+        table->visualRect(table->model()->index(50, 1))));
+    QVERIFY(box(dialog, 1)->hasFocus());
+
+    if (start == "click") {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pbImport")),
+                          Qt::LeftButton);
+    } else {
+        // Enter starts nothing: none of the dialog's buttons is a default one.
+        if (start.startsWith("Enter")) {
+            QTest::keyClick(box(dialog, 1), Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+            QVERIFY(box(dialog, 1)->hasFocus());
+        }
+        QTest::keyClick(box(dialog, 1), Qt::Key_I, Qt::AltModifier);
+    }
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    QSqlQuery query(PLVProject::database());
+    QVERIFY(query.exec(QStringLiteral("SELECT company, city FROM company")));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("Feld 1"));
+    QCOMPARE(query.value(1).toString(), QStringLiteral("Feld 2"));
+    QVERIFY(!query.next());
 }
 
 void TestPLVCompanyImportFieldAssignDialog::navigationWraps_data()
