@@ -240,13 +240,9 @@ int PLVTableView::neededColumnWidth(int column, const QString& cellText) const
         needed = fontMetrics().horizontalAdvance(cellText) + 2 * margin + (showGrid() ? 1 : 0)
                  + 2;
     }
-    // The header's text within the header's margins. Not the room of the sort indicator,
-    // which only the sorted column shows: the header's size hint reserves it for every column.
-    const QHeaderView* header = horizontalHeader();
     if (model() && column >= 0 && column < model()->columnCount()) {
         const QString title = model()->headerData(column, Qt::Horizontal).toString();
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        needed = qMax(needed, header->fontMetrics().horizontalAdvance(title) + 2 * margin + 2);
+        needed = qMax(needed, PLVHeaderView::neededSectionWidth(horizontalHeader(), title));
     }
     return needed;
 }

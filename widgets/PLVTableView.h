@@ -44,8 +44,8 @@ public:
     // a fit: they share what the other columns take less, in the proportion they have (which a
     // hand resize of one of them changes). Off by default.
     void setKeepPercentShares(bool keep) { m_keepPercentShares = keep; }
-    // The width a column needs to show its header text, and a cell with that text, in full in
-    // this view's fonts.
+    // The width a column needs to show its header text beside the sort indicator, and a cell
+    // with that text, in full in this view's fonts.
     int neededColumnWidth(int column, const QString& cellText = QString()) const;
     // The field's cells are shown in full: the column is never made narrower than the widest
     // of sample and the model's texts in it (no sample: the model's texts). Until the next

@@ -225,7 +225,8 @@ int TestPLVListColumnWidths::columnOf(QTableView* view, const QString& field)
     return field == "last" ? view->model()->columnCount() - 1 : field.toInt();
 }
 
-// As the style lays out a header section that is not sorted.
+// As the style lays out the header section when the list is sorted by it: where the header
+// shows sort indicators, any column may be.
 bool TestPLVListColumnWidths::headerTextFits(QTableView* view, int column)
 {
     const QHeaderView* header = view->horizontalHeader();
@@ -233,6 +234,8 @@ bool TestPLVListColumnWidths::headerTextFits(QTableView* view, int column)
     option.initFrom(header);
     option.state |= QStyle::State_Horizontal;
     option.orientation = Qt::Horizontal;
+    if (header->isSortIndicatorShown())
+        option.sortIndicator = QStyleOptionHeader::SortDown;
     option.rect = QRect(0, 0, header->sectionSize(column), header->height());
     option.text = view->model()->headerData(column, Qt::Horizontal).toString();
     const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
