@@ -66,6 +66,8 @@ private slots:
     void reopenAfterRestartOpensTheProjectInsteadOfTheCommandLine();
     void languageRestartReopensOnlyTheProjectOpenAtTheRestart_data();
     void languageRestartReopensOnlyTheProjectOpenAtTheRestart();
+    void nextStartHasTheWindowSizeOfTheEnd_data();
+    void nextStartHasTheWindowSizeOfTheEnd();
     void workingSessionPaintsNoEmptyPicture();
     void realProgramOpensTheProjectNamedOnItsCommandLine_data();
     void realProgramOpensTheProjectNamedOnItsCommandLine();
@@ -762,6 +764,47 @@ void TestPLVStartup::languageRestartReopensOnlyTheProjectOpenAtTheRestart()
     else
         QCOMPARE(reopened->filepath(), atRestart == QLatin1String("saved") ? other : first);
     QVERIFY(!PLVShellSettings::hasReopenFilename());
+}
+
+void TestPLVStartup::nextStartHasTheWindowSizeOfTheEnd_data()
+{
+    QTest::addColumn<bool>("restart");
+
+    QTest::newRow("window closed") << false;
+    QTest::newRow("restart after a change of language") << true;
+}
+
+void TestPLVStartup::nextStartHasTheWindowSizeOfTheEnd()
+{
+    QFETCH(bool, restart);
+    PLVShellSettings::setLanguage(QLocale::German);
+    PLVShellSettings::setCountry(QLocale::Germany);
+    const QSize size(1600, 1000);
+
+    PLVMessageBoxAnswerer answerer(QMessageBox::No);
+    PLVMainWindow* window = startupWithWindow()->mainWindow();
+    QVERIFY(window->size() != size);
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    if (restart) {
+        answerer.enqueueButtonText(QStringLiteral("Jetzt neu starten"));
+        QTimer::singleShot(0, window, [window]() {
+            PLVLanguageDialog dialog(window);
+            dialog.project = window->project();
+            QTest::mouseClick(dialog.form().radioButtonLangSpanish, Qt::LeftButton);
+            QTest::mouseClick(dialog.form().pbOk, Qt::LeftButton);
+            if (window->project()->isValid())
+                QCoreApplication::exit(7);
+        });
+        QCOMPARE(qApp->exec(), int(PLVMainWindow::RestartExitCode));
+    } else {
+        QVERIFY(window->close());
+    }
+    delete m_startup;
+    m_startup = nullptr;
+
+    window = startupWithWindow()->mainWindow();
+    QTRY_COMPARE(window->size(), size);
 }
 
 namespace {
