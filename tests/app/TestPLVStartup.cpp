@@ -74,6 +74,9 @@ private slots:
 
 private:
     PLVStartup* startupWithWindow();
+    // English chosen in the language dialog over the window, and "Jetzt neu starten": the
+    // event loop's result (7 when the project stayed open).
+    static int restartInEnglish(PLVMainWindow* window, PLVMessageBoxAnswerer& answerer);
 
     PLVStartup* m_startup = nullptr;
 };
@@ -99,6 +102,20 @@ PLVStartup* TestPLVStartup::startupWithWindow()
     m_startup = new PLVStartup(*qApp);
     m_startup->createMainWindow();
     return m_startup;
+}
+
+int TestPLVStartup::restartInEnglish(PLVMainWindow* window, PLVMessageBoxAnswerer& answerer)
+{
+    answerer.enqueueButtonText(QStringLiteral("Jetzt neu starten"));
+    QTimer::singleShot(0, window, [window]() {
+        PLVLanguageDialog dialog(window);
+        dialog.project = window->project();
+        QTest::mouseClick(dialog.form().radioButtonLangEnglish, Qt::LeftButton);
+        QTest::mouseClick(dialog.form().pbOk, Qt::LeftButton);
+        if (window->project()->isValid())
+            QCoreApplication::exit(7);
+    });
+    return qApp->exec();
 }
 
 void TestPLVStartup::commandLine_data()
@@ -733,16 +750,7 @@ void TestPLVStartup::languageRestartReopensOnlyTheProjectOpenAtTheRestart()
     else if (atRestart == QLatin1String("new"))
         QVERIFY(window->createProject());
 
-    answerer.enqueueButtonText(QStringLiteral("Jetzt neu starten"));
-    QTimer::singleShot(0, window, [window]() {
-        PLVLanguageDialog dialog(window);
-        dialog.project = window->project();
-        QTest::mouseClick(dialog.form().radioButtonLangEnglish, Qt::LeftButton);
-        QTest::mouseClick(dialog.form().pbOk, Qt::LeftButton);
-        if (window->project()->isValid())
-            QCoreApplication::exit(7);
-    });
-    const int result = qApp->exec();
+    const int result = restartInEnglish(window, answerer);
     QCOMPARE(result, int(PLVMainWindow::RestartExitCode));
     int starts = 0;
     m_startup->setDetachedStarter([&starts](const QString&, const QStringList&) {
@@ -786,20 +794,10 @@ void TestPLVStartup::nextStartHasTheWindowSizeOfTheEnd()
     QVERIFY(window->size() != size);
     window->resize(size);
     QTRY_COMPARE(window->size(), size);
-    if (restart) {
-        answerer.enqueueButtonText(QStringLiteral("Jetzt neu starten"));
-        QTimer::singleShot(0, window, [window]() {
-            PLVLanguageDialog dialog(window);
-            dialog.project = window->project();
-            QTest::mouseClick(dialog.form().radioButtonLangSpanish, Qt::LeftButton);
-            QTest::mouseClick(dialog.form().pbOk, Qt::LeftButton);
-            if (window->project()->isValid())
-                QCoreApplication::exit(7);
-        });
-        QCOMPARE(qApp->exec(), int(PLVMainWindow::RestartExitCode));
-    } else {
+    if (restart)
+        QCOMPARE(restartInEnglish(window, answerer), int(PLVMainWindow::RestartExitCode));
+    else
         QVERIFY(window->close());
-    }
     delete m_startup;
     m_startup = nullptr;
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSettings>
 #include <QTableWidget>
@@ -45,6 +46,8 @@ private:
     // Records written as "field|field".
     static QList<QStringList> records(const QStringList& lines);
     static int widest(const QList<QStringList>& records);
+    // Company and city of every stored company, as "company|city".
+    static QStringList storedCompaniesAndCities();
     PLVCompanyImportFieldAssignComboBox* box(QDialog& dialog, int row) const;
     void showActive(QDialog& dialog);
 
@@ -84,6 +87,17 @@ int TestPLVCompanyImportFieldAssignDialog::widest(const QList<QStringList>& reco
     for (const QStringList& record : records)
         columns = qMax(columns, record.size());
     return columns;
+}
+
+QStringList TestPLVCompanyImportFieldAssignDialog::storedCompaniesAndCities()
+{
+    QStringList result;
+    QSqlQuery query(PLVProject::database());
+    if (!query.exec(QStringLiteral("SELECT company, city FROM company ORDER BY pos")))
+        return {query.lastError().text()};
+    while (query.next())
+        result << query.value(0).toString() + QLatin1Char('|') + query.value(1).toString();
+    return result;
 }
 
 PLVCompanyImportFieldAssignComboBox* TestPLVCompanyImportFieldAssignDialog::box(QDialog& dialog,
@@ -233,12 +247,7 @@ void TestPLVCompanyImportFieldAssignDialog::choiceMadeLastWinsHoweverTheImportSt
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
-    QSqlQuery query(PLVProject::database());
-    QVERIFY(query.exec(QStringLiteral("SELECT company, city FROM company")));
-    QVERIFY(query.next());
-    QCOMPARE(query.value(0).toString(), QStringLiteral("Feld 1"));
-    QCOMPARE(query.value(1).toString(), QStringLiteral("Feld 2"));
-    QVERIFY(!query.next());
+    QCOMPARE(storedCompaniesAndCities(), QStringList{"Feld 1|Feld 2"});
 }
 
 void TestPLVCompanyImportFieldAssignDialog::navigationWraps_data()
@@ -476,12 +485,7 @@ void TestPLVCompanyImportFieldAssignDialog::twentyThousandFieldsOpenAtOnce()
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pbImport")),
                       Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QSqlQuery query(PLVProject::database());
-    QVERIFY(query.exec(QStringLiteral("SELECT company, city FROM company")));
-    QVERIFY(query.next());
-    QCOMPARE(query.value(0).toString(), QStringLiteral("Feld 1"));
-    QCOMPARE(query.value(1).toString(), QStringLiteral("Feld 20000"));
-    QVERIFY(!query.next());
+    QCOMPARE(storedCompaniesAndCities(), QStringList{"Feld 1|Feld 20000"});
 }
 
 PLV_REGISTER_TEST(TestPLVCompanyImportFieldAssignDialog)
