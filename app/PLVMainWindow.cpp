@@ -637,7 +637,11 @@ void PLVMainWindow::on_actionCompactDB_triggered()
 
 bool PLVMainWindow::restartProgram()
 {
-    return m_projectFileCommands->restartProgram();
+    // The window stays open to the end of the loop: it is left as on a close.
+    if (!m_projectFileCommands->restartProgram())
+        return false;
+    saveWindowGeometry();
+    return true;
 }
 
 void PLVMainWindow::updateWindowTitle()
@@ -692,10 +696,15 @@ void PLVMainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    PLVShellSettings::setMainWindowGeometry(saveGeometry());
-    PLVShellSettings::setMainWindowState(saveState(0));
+    saveWindowGeometry();
     saveDefectColumnWidths();
     QMainWindow::closeEvent(event);
+}
+
+void PLVMainWindow::saveWindowGeometry()
+{
+    PLVShellSettings::setMainWindowGeometry(saveGeometry());
+    PLVShellSettings::setMainWindowState(saveState(0));
 }
 
 void PLVMainWindow::slotProjectOpened()

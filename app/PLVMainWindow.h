@@ -168,6 +168,8 @@ private:
     void setDefaultColumnWidths();
     void updateProjectCommands();
     void saveDefectColumnWidths();
+    // The window's geometry and state for the next start.
+    void saveWindowGeometry();
 
     Ui::PLVMainWindowClass ui;
     PLVProject* m_project = nullptr;

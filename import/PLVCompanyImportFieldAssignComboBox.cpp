@@ -35,19 +35,24 @@ void PLVCompanyImportFieldAssignComboBox::focusInEvent(QFocusEvent* event)
 
 void PLVCompanyImportFieldAssignComboBox::focusOutEvent(QFocusEvent* event)
 {
-    if (m_dialog && m_table) {
-        const int target = currentIndex();
-        if (target > 0) {
-            // The choice made last wins; another position holding the same target loses it.
-            m_dialog->releaseTarget(property("row").toInt(), target);
-            m_dialog->updateUsedTargets();
-            m_dialog->updateTargetColors();
-            setStyleSheet(QLatin1String(StyleFree));
-        } else {
-            clearEditText();
-            m_dialog->updateUsedTargets();
-            m_dialog->updateTargetColors();
-        }
-    }
+    takeChoice();
     QComboBox::focusOutEvent(event);
+}
+
+void PLVCompanyImportFieldAssignComboBox::takeChoice()
+{
+    if (!m_dialog || !m_table)
+        return;
+    const int target = currentIndex();
+    if (target > 0) {
+        // The choice made last wins; another position holding the same target loses it.
+        m_dialog->releaseTarget(property("row").toInt(), target);
+        m_dialog->updateUsedTargets();
+        m_dialog->updateTargetColors();
+        setStyleSheet(QLatin1String(StyleFree));
+    } else {
+        clearEditText();
+        m_dialog->updateUsedTargets();
+        m_dialog->updateTargetColors();
+    }
 }

@@ -156,12 +156,11 @@ void PLVCompanyImportFieldAssignDialog::createComboBoxes()
     const int first = qMax(0, shown.first - 1);
     const int last = qMin(columnCount - 1, shown.second + 1);
 
-    QWidget* focus = QApplication::focusWidget();
+    const int focusRow = rowWithFocus(QApplication::focusWidget());
     for (auto it = comboBoxes.begin(); it != comboBoxes.end();) {
         PLVCompanyImportFieldAssignComboBox* box = it.value();
         const bool shown = it.key() >= first && it.key() <= last;
-        if (shown || (focus && (focus == box || box->isAncestorOf(focus)))
-            || box->view()->isVisible()) {
+        if (shown || it.key() == focusRow || box->view()->isVisible()) {
             ++it;
             continue;
         }
@@ -202,14 +201,20 @@ PLVCompanyImportFieldAssignComboBox* PLVCompanyImportFieldAssignDialog::createCo
     return box;
 }
 
+int PLVCompanyImportFieldAssignDialog::rowWithFocus(QWidget* focus) const
+{
+    for (auto it = comboBoxes.constBegin(); focus && it != comboBoxes.constEnd(); ++it) {
+        if (it.value() == focus || it.value()->isAncestorOf(focus))
+            return it.key();
+    }
+    return -1;
+}
+
 void PLVCompanyImportFieldAssignDialog::scrollToFocus(QWidget* now)
 {
-    for (auto it = comboBoxes.constBegin(); now && it != comboBoxes.constEnd(); ++it) {
-        if (it.value() == now || it.value()->isAncestorOf(now)) {
-            ui.twAssignTable->scrollTo(ui.twAssignTable->model()->index(it.key(), 1));
-            return;
-        }
-    }
+    const int row = rowWithFocus(now);
+    if (row >= 0)
+        ui.twAssignTable->scrollTo(ui.twAssignTable->model()->index(row, 1));
 }
 
 void PLVCompanyImportFieldAssignDialog::showRecord(int index)
@@ -297,6 +302,12 @@ void PLVCompanyImportFieldAssignDialog::releaseTarget(int row, int target)
 
 void PLVCompanyImportFieldAssignDialog::slot_pbImport_clicked()
 {
+    // Started by its shortcut, the import leaves the focus where it is: the box being edited
+    // has not taken its target from the other positions yet.
+    if (PLVCompanyImportFieldAssignComboBox* box =
+            comboBoxes.value(rowWithFocus(QApplication::focusWidget())))
+        box->takeChoice();
+
     QMap<int, int> positionOfTarget;
     for (int row = 0; row < targets.size(); ++row) {
         if (targets.at(row) >= 1)

@@ -60,6 +60,8 @@ private:
     void createComboBoxes();
     PLVCompanyImportFieldAssignComboBox* createComboBox(int row);
     void setTargetColors(PLVCompanyImportFieldAssignComboBox* box) const;
+    // The position whose box is or holds focus; -1 for none.
+    int rowWithFocus(QWidget* focus) const;
     // Keeps the box with the focus in view, and with it the boxes around it.
     void scrollToFocus(QWidget* now);
     void showRecord(int index);

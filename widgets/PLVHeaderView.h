@@ -13,6 +13,10 @@ public:
     // The style sheet that gives a header a light grey line under it on Windows 10; empty
     // elsewhere, where the header keeps its native look.
     static QString flatStyleSheet();
+    // The width a section of a horizontal header needs to show text in full in the header's
+    // font, as its style lays the section out; where the header shows sort indicators, beside
+    // one, so that a column keeps its width whichever column the list is sorted by.
+    static int neededSectionWidth(const QHeaderView* header, const QString& text);
 
     // True between a mouse press on the header and the next release.
     bool mousePressed = false;

@@ -138,12 +138,12 @@ void PLVTableView::setModel(QAbstractItemModel* model)
                 &PLVTableView::slotResetSelection);
     }
 
-    // Whichever way rows come or go: added, removed, read anew.
-    for (const QMetaObject::Connection& connection : qAsConst(m_rowCountConnections))
+    for (const QMetaObject::Connection& connection : qAsConst(m_modelConnections))
         disconnect(connection);
-    m_rowCountConnections.clear();
+    m_modelConnections.clear();
     if (model) {
-        m_rowCountConnections
+        // Whichever way rows come or go: added, removed, read anew.
+        m_modelConnections
             << connect(model, &QAbstractItemModel::rowsInserted, this,
                        &PLVTableView::updateRowHeader)
             << connect(model, &QAbstractItemModel::rowsRemoved, this,
@@ -152,6 +152,17 @@ void PLVTableView::setModel(QAbstractItemModel* model)
                        &PLVTableView::updateRowHeader)
             << connect(model, &QAbstractItemModel::layoutChanged, this,
                        &PLVTableView::updateRowHeader);
+        // Texts entered or added while the list is open.
+        m_modelConnections
+            << connect(model, &QAbstractItemModel::dataChanged, this,
+                       &PLVTableView::showNewTextsInFull)
+            << connect(model, &QAbstractItemModel::rowsInserted, this,
+                       [this](const QModelIndex& parent, int first, int last) {
+                           if (!parent.isValid() && this->model())
+                               showNewTextsInFull(
+                                   this->model()->index(first, 0),
+                                   this->model()->index(last, this->model()->columnCount() - 1));
+                       });
     }
     updateRowHeader();
 }
@@ -240,13 +251,9 @@ int PLVTableView::neededColumnWidth(int column, const QString& cellText) const
         needed = fontMetrics().horizontalAdvance(cellText) + 2 * margin + (showGrid() ? 1 : 0)
                  + 2;
     }
-    // The header's text within the header's margins. Not the room of the sort indicator,
-    // which only the sorted column shows: the header's size hint reserves it for every column.
-    const QHeaderView* header = horizontalHeader();
     if (model() && column >= 0 && column < model()->columnCount()) {
         const QString title = model()->headerData(column, Qt::Horizontal).toString();
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        needed = qMax(needed, header->fontMetrics().horizontalAdvance(title) + 2 * margin + 2);
+        needed = qMax(needed, PLVHeaderView::neededSectionWidth(horizontalHeader(), title));
     }
     return needed;
 }
@@ -259,14 +266,10 @@ void PLVTableView::setFieldShownInFull(const QString& field, const QString& samp
         m_shownInFull.insert(column, sample);
 }
 
-int PLVTableView::neededWidth(int column) const
+QString PLVTableView::widestText(int column, int firstRow, int lastRow, QString widest) const
 {
-    const auto sample = m_shownInFull.constFind(column);
-    if (sample == m_shownInFull.constEnd() || !model())
-        return neededColumnWidth(column);
-    QString widest = *sample;
     int widestAdvance = fontMetrics().horizontalAdvance(widest);
-    for (int row = 0; row < model()->rowCount(); ++row) {
+    for (int row = firstRow; row <= lastRow; ++row) {
         const QString text = model()->index(row, column).data(Qt::DisplayRole).toString();
         const int advance = fontMetrics().horizontalAdvance(text);
         if (advance > widestAdvance) {
@@ -274,7 +277,40 @@ int PLVTableView::neededWidth(int column) const
             widestAdvance = advance;
         }
     }
-    return neededColumnWidth(column, widest);
+    return widest;
+}
+
+int PLVTableView::neededWidth(int column) const
+{
+    const auto sample = m_shownInFull.constFind(column);
+    if (sample == m_shownInFull.constEnd() || !model())
+        return neededColumnWidth(column);
+    return neededColumnWidth(column, widestText(column, 0, model()->rowCount() - 1, *sample));
+}
+
+// Only the rows given are measured first: a list that is being filled row by row is not read
+// whole for each row.
+void PLVTableView::showNewTextsInFull(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    if (m_shownInFull.isEmpty() || !model() || !topLeft.isValid() || !bottomRight.isValid())
+        return;
+    bool narrow = false;
+    for (auto sample = m_shownInFull.constBegin(); sample != m_shownInFull.constEnd(); ++sample) {
+        const int column = sample.key();
+        if (column < topLeft.column() || column > bottomRight.column() || isColumnHidden(column))
+            continue;
+        const QString widest = widestText(column, topLeft.row(), bottomRight.row(), QString());
+        narrow = narrow || columnWidth(column) < neededColumnWidth(column, widest);
+    }
+    if (!narrow)
+        return;
+    // Until a column is resized by hand the percent columns share their room anew, as a change
+    // of the view's width would have them; after that nothing is narrowed, and the table
+    // scrolls when the columns no longer fit.
+    if (m_keepPercentShares && m_sharesFittedTo >= 0 && !m_percentShares.isEmpty()
+        && !m_resizedSinceFit)
+        sharePercentColumns(availableWidth());
+    widenToNeededWidths();
 }
 
 int PLVTableView::leastWidth(int column) const
@@ -482,15 +518,19 @@ void PLVTableView::setPercentWidths(int left)
         setColumnWidth(width.key(), width.value());
 }
 
-// The other columns keep their widths (the stretching last one the width its mode gives it),
-// the percent columns share the rest as the fit shared it.
 void PLVTableView::fitPercentColumns()
 {
     if (!m_keepPercentShares || m_sharesFittedTo < 0 || m_percentShares.isEmpty() || !model())
         return;
     const int available = availableWidth();
-    if (available == m_sharesFittedTo)
-        return;
+    if (available != m_sharesFittedTo)
+        sharePercentColumns(available);
+}
+
+// The other columns keep their widths (the stretching last one the width its mode gives it),
+// the percent columns share the rest as the fit shared it.
+void PLVTableView::sharePercentColumns(int available)
+{
     m_sharesFittedTo = available;
 
     QHeaderView* header = horizontalHeader();

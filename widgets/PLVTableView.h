@@ -44,8 +44,8 @@ public:
     // a fit: they share what the other columns take less, in the proportion they have (which a
     // hand resize of one of them changes). Off by default.
     void setKeepPercentShares(bool keep) { m_keepPercentShares = keep; }
-    // The width a column needs to show its header text, and a cell with that text, in full in
-    // this view's fonts.
+    // The width a column needs to show its header text beside the sort indicator, and a cell
+    // with that text, in full in this view's fonts.
     int neededColumnWidth(int column, const QString& cellText = QString()) const;
     // The field's cells are shown in full: the column is never made narrower than the widest
     // of sample and the model's texts in it (no sample: the model's texts). Until the next
@@ -144,6 +144,11 @@ private:
     // What a fit gives a column at the least: what it needs, and the header's smallest section.
     int leastWidth(int column) const;
     void fitPercentColumns();
+    void sharePercentColumns(int available);
+    // Of the column's texts in the rows from firstRow to lastRow and widest, the widest.
+    QString widestText(int column, int firstRow, int lastRow, QString widest) const;
+    // Widens the columns shown in full that the texts of the changed cells no longer fit.
+    void showNewTextsInFull(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void setPercentWidths(int left);
     void noteColumnResize(int column, int oldSize, int newSize);
 
@@ -162,7 +167,7 @@ private:
     // The delegate made for this view; it belongs to its model, but only this view uses it.
     QPointer<PLVItemDelegate> m_delegate;
     QPointer<PLVSqlTableModel> m_connectedModel;
-    QList<QMetaObject::Connection> m_rowCountConnections;
+    QList<QMetaObject::Connection> m_modelConnections;
     // The percent columns' shares (percent of the width left to them) as of the last fit or
     // hand resize, and the available width they were last fitted to (-1: not fitted).
     QMap<int, double> m_percentShares;

@@ -35,6 +35,8 @@ private slots:
     void compactTableKeepsItsSharesWhenItsWidthChanges();
     void widthsStoredInGermanShowTheTextsOfAnotherLanguage_data();
     void widthsStoredInGermanShowTheTextsOfAnotherLanguage();
+    void sortingByAColumnShowsItsHeaderBesideTheArrow_data();
+    void sortingByAColumnShowsItsHeaderBesideTheArrow();
 
 private:
     void setLanguage(const QString& language);
@@ -124,7 +126,7 @@ int TestPLVDefectTableColumns::visibleWidthSum() const
     return sum;
 }
 
-// As the style lays out a header section that is not sorted.
+// As the style lays out the header section when the table is sorted by it: any column may be.
 bool TestPLVDefectTableColumns::headerTextFits(int column) const
 {
     const QHeaderView* header = f->table()->horizontalHeader();
@@ -132,6 +134,7 @@ bool TestPLVDefectTableColumns::headerTextFits(int column) const
     option.initFrom(header);
     option.state |= QStyle::State_Horizontal;
     option.orientation = Qt::Horizontal;
+    option.sortIndicator = QStyleOptionHeader::SortDown;
     option.rect = QRect(0, 0, header->sectionSize(column), header->height());
     option.text = f->defects()->headerData(column, Qt::Horizontal).toString();
     const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
@@ -222,9 +225,9 @@ void TestPLVDefectTableColumns::compactTableKeepsItsSharesWhenItsWidthChanges_da
         << QSize(1013, 571) << "stretched last column stored" << QSize(1600, 1000) << 0.65;
     // Company keeps more than its header needs in the test's fonts.
     QTest::newRow("description widened by hand")
-        << QSize(1600, 1000) << "by hand" << QSize(1300, 800) << 0.75;
+        << QSize(1600, 1000) << "by hand" << QSize(1500, 900) << 0.75;
     QTest::newRow("description widened by hand, then reopened")
-        << QSize(1600, 1000) << "by hand, reopen" << QSize(1300, 800) << 0.75;
+        << QSize(1600, 1000) << "by hand, reopen" << QSize(1500, 900) << 0.75;
 }
 
 void TestPLVDefectTableColumns::compactTableKeepsItsSharesWhenItsWidthChanges()
@@ -358,6 +361,60 @@ void TestPLVDefectTableColumns::widthsStoredInGermanShowTheTextsOfAnotherLanguag
         return;
     switchFormat();
     verifyTextsInFull();
+}
+
+void TestPLVDefectTableColumns::sortingByAColumnShowsItsHeaderBesideTheArrow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("detailed");
+
+    for (const char* language : {"de_DE", "en_GB", "en_US", "es_ES"}) {
+        for (bool detailed : {false, true}) {
+            const QString name =
+                QStringLiteral("%1 %2").arg(language, detailed ? "detailed" : "compact");
+            QTest::newRow(qPrintable(name)) << language << detailed;
+        }
+    }
+}
+
+// A click on each header sorts by its column: the header text stays whole beside the sort
+// indicator, and no column changes its width, since every column has the room for it.
+void TestPLVDefectTableColumns::sortingByAColumnShowsItsHeaderBesideTheArrow()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, detailed);
+
+    setLanguage(language);
+    startWindow(QSize(1013, 571));
+    addDatedDefects(2);
+    if (detailed)
+        switchFormat();
+    PLVTableView* table = f->table();
+    QHeaderView* header = table->horizontalHeader();
+    const int last = column("status_id");
+    QList<int> widths;
+    for (int c = 0; c < f->defects()->columnCount(); ++c)
+        widths << table->columnWidth(c);
+
+    for (int c = 0; c < f->defects()->columnCount(); ++c) {
+        if (table->isColumnHidden(c))
+            continue;
+        const QString title = f->defects()->headerData(c, Qt::Horizontal).toString();
+        table->scrollTo(table->model()->index(0, c));
+        QCoreApplication::processEvents();
+        const QPoint centre(header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
+                            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_COMPARE(header->sortIndicatorSection(), c);
+        QCoreApplication::processEvents();
+        QVERIFY2(headerTextFits(c), qPrintable(QStringLiteral("%1: %2 wide")
+                                                   .arg(title)
+                                                   .arg(table->columnWidth(c))));
+        for (int other = 0; other < widths.size(); ++other) {
+            if (other != last && !table->isColumnHidden(other))
+                QCOMPARE(table->columnWidth(other), widths.at(other));
+        }
+    }
 }
 
 PLV_REGISTER_TEST(TestPLVDefectTableColumns)

@@ -9,6 +9,7 @@
 #include "PLVSqlTableModel.h"
 #include "PLVStatusDialog.h"
 #include "PLVTableView.h"
+#include "PLVTestHelper.h"
 #include "PLVTestDiaryFile.h"
 #include "PLVTestMainWindow.h"
 #include "PLVTestPictures.h"
@@ -18,6 +19,7 @@
 #include <QDate>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSqlRecord>
 #include <QPushButton>
@@ -27,6 +29,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -44,6 +47,8 @@ private slots:
     void columnsShowTheirTextsInFull();
     void firstRowLeavesEveryColumnInFull_data();
     void firstRowLeavesEveryColumnInFull();
+    void companiesEnteredInTheListAreShownInFull_data();
+    void companiesEnteredInTheListAreShownInFull();
 
 private:
     void setLanguage(const QString& language);
@@ -52,6 +57,9 @@ private:
     // The first row of the window's list (a photo of the defect, a plan, a company).
     void addRowOf(const QString& window);
     QDialog* openDialog(const QString& window);
+    // The settings a German run leaves after opening the window's dialog and closing it by its
+    // button, which stores the list's widths.
+    QMap<QString, QVariant> settingsStoredInGerman(const QString& window);
     // Opens the window's dialog (first at half as wide again as it opens: wide) and waits until
     // its list has been fitted and painted.
     bool showDialog(const QString& window, bool wide = false);
@@ -186,6 +194,29 @@ QDialog* TestPLVListColumnWidths::openDialog(const QString& window)
     return nullptr;
 }
 
+QMap<QString, QVariant> TestPLVListColumnWidths::settingsStoredInGerman(const QString& window)
+{
+    QMap<QString, QVariant> stored;
+    m_window.reset(new PLVTestMainWindow);
+    addContents();
+    auto* german = showDialog(window) ? qobject_cast<PLVTableView*>(tableOf(m_dialog.get()))
+                                      : nullptr;
+    auto* close = m_dialog ? m_dialog->findChild<QPushButton*>("pbClose") : nullptr;
+    if (!close && m_dialog)
+        close = m_dialog->findChild<QPushButton*>("pbCancel");
+    if (german && close) {
+        QTest::mouseClick(close, Qt::LeftButton);
+        QSettings settings;
+        if (!m_dialog->isVisible() && settings.contains(german->columnWidthsKey())) {
+            for (const QString& key : settings.allKeys())
+                stored.insert(key, settings.value(key));
+        }
+    }
+    m_dialog.reset();
+    m_window.reset();
+    return stored;
+}
+
 bool TestPLVListColumnWidths::showDialog(const QString& window, bool wide)
 {
     m_dialog.reset(openDialog(window));
@@ -225,7 +256,8 @@ int TestPLVListColumnWidths::columnOf(QTableView* view, const QString& field)
     return field == "last" ? view->model()->columnCount() - 1 : field.toInt();
 }
 
-// As the style lays out a header section that is not sorted.
+// As the style lays out the header section when the list is sorted by it: where the header
+// shows sort indicators, any column may be.
 bool TestPLVListColumnWidths::headerTextFits(QTableView* view, int column)
 {
     const QHeaderView* header = view->horizontalHeader();
@@ -233,6 +265,8 @@ bool TestPLVListColumnWidths::headerTextFits(QTableView* view, int column)
     option.initFrom(header);
     option.state |= QStyle::State_Horizontal;
     option.orientation = Qt::Horizontal;
+    if (header->isSortIndicatorShown())
+        option.sortIndicator = QStyleOptionHeader::SortDown;
     option.rect = QRect(0, 0, header->sectionSize(column), header->height());
     option.text = view->model()->headerData(column, Qt::Horizontal).toString();
     const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
@@ -299,24 +333,8 @@ void TestPLVListColumnWidths::columnsShowTheirTextsInFull()
 
     QMap<QString, QVariant> stored;
     if (how == "widths stored in German") {
-        // Opened in German and closed by its button, which stores the list's widths.
-        m_window.reset(new PLVTestMainWindow);
-        addContents();
-        QVERIFY(showDialog(window));
-        auto* german = qobject_cast<PLVTableView*>(tableOf(m_dialog.get()));
-        QVERIFY(german);
-        auto* close = m_dialog->findChild<QPushButton*>("pbClose");
-        if (!close)
-            close = m_dialog->findChild<QPushButton*>("pbCancel");
-        QVERIFY(close);
-        QTest::mouseClick(close, Qt::LeftButton);
-        QTRY_VERIFY(!m_dialog->isVisible());
-        QSettings settings;
-        QVERIFY(settings.contains(german->columnWidthsKey()));
-        for (const QString& key : settings.allKeys())
-            stored.insert(key, settings.value(key));
-        m_dialog.reset();
-        m_window.reset();
+        stored = settingsStoredInGerman(window);
+        QVERIFY(!stored.isEmpty());
     }
 
     setLanguage(language);
@@ -428,6 +446,109 @@ void TestPLVListColumnWidths::firstRowLeavesEveryColumnInFull()
     }
     if (inView)
         QVERIFY(!view->horizontalScrollBar()->isVisible());
+}
+
+void TestPLVListColumnWidths::companiesEnteredInTheListAreShownInFull_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("how");
+
+    for (const char* language : {"de_DE", "es_ES"}) {
+        for (const char* how : {"opened", "made 1400 wide", "opened wide, made smallest",
+                                "widths stored in German", "company widened by hand"}) {
+            const QString name = QStringLiteral("%1 %2").arg(language, how);
+            QTest::newRow(qPrintable(name)) << language << QString(how);
+        }
+    }
+}
+
+// A company entered in the open list, and a phone number changed in another, show their postal
+// codes and phone numbers in full at once, also where the list scrolls; a column the user
+// widened keeps its width.
+void TestPLVListColumnWidths::companiesEnteredInTheListAreShownInFull()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, how);
+
+    QMap<QString, QVariant> stored;
+    if (how == "widths stored in German") {
+        stored = settingsStoredInGerman("company list");
+        QVERIFY(!stored.isEmpty());
+    }
+    setLanguage(language);
+    m_window.reset(new PLVTestMainWindow);
+    for (auto value = stored.constBegin(); value != stored.constEnd(); ++value)
+        QSettings().setValue(value.key(), value.value());
+    addRowOf("company list");
+    QVERIFY(showDialog("company list", how == "opened wide, made smallest"));
+    if (how == "opened wide, made smallest") {
+        m_dialog->resize(m_dialog->minimumSize());
+        QTRY_COMPARE(m_dialog->size(), m_dialog->minimumSize());
+    } else if (how == "made 1400 wide") {
+        m_dialog->resize(1400, m_dialog->height());
+        QTRY_COMPARE(m_dialog->width(), 1400);
+    }
+    QApplication::setActiveWindow(m_dialog.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    auto* view = qobject_cast<PLVTableView*>(tableOf(m_dialog.get()));
+    QVERIFY(view);
+    PLVSqlTableModel* companies = m_window->project()->companyModel();
+    const int company = companies->fieldIndex("company");
+    int widened = 0;
+    if (how == "company widened by hand") {
+        widened = view->columnWidth(company) + 40;
+        view->horizontalHeader()->resizeSection(company, widened);
+    }
+
+    QCoreApplication::processEvents();
+    const bool scrolled = view->horizontalScrollBar()->isVisible();
+    PLVMessageBoxAnswerer answerer;
+    QTest::mouseClick(view->findChild<QToolButton*>("addButton"), Qt::LeftButton);
+    QTRY_COMPARE(view->model()->rowCount(), 2);
+    const auto type = [view](int row, const char* field, const QString& text) {
+        const int column = view->projectTableModel()->fieldIndex(QLatin1String(field));
+        view->setCurrentIndex(view->model()->index(row, column));
+        QTest::keyClick(view, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(view->model()->index(row, column).data().toString(), text);
+    };
+    type(1, "company", "Falkmer Bau");
+    type(1, "plz", "10115");
+    type(1, "telephone", "030 12345678");
+    type(1, "telefax", "030 12345679");
+    type(1, "mobile", "+49 (0)89 1234567");
+    type(0, "telephone", "+49 (0)89 12345678-90");
+    QCoreApplication::processEvents();
+
+    for (const char* field : {"plz", "telephone", "telefax", "mobile"}) {
+        const int column = companies->fieldIndex(QLatin1String(field));
+        QVERIFY2(contentFits(view, column), qPrintable(QStringLiteral("%1: %2 wide")
+                                                           .arg(field)
+                                                           .arg(view->columnWidth(column))));
+    }
+    // The room is not taken from another column's header.
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        if (!view->isColumnHidden(column))
+            QVERIFY2(headerTextFits(view, column),
+                     qPrintable(QStringLiteral("header %1: %2 wide")
+                                    .arg(view->model()->headerData(column, Qt::Horizontal)
+                                             .toString())
+                                    .arg(view->columnWidth(column))));
+    }
+    if (widened > 0) {
+        QCOMPARE(view->columnWidth(company), widened);
+    } else if (!scrolled) {
+        // A list that had room for its columns makes room for the wider ones.
+        int total = 0;
+        for (int column = 0; column < view->model()->columnCount(); ++column)
+            total += view->isColumnHidden(column) ? 0 : view->columnWidth(column);
+        QVERIFY2(total <= view->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(total).arg(view->viewport()->width())));
+    }
 }
 
 PLV_REGISTER_TEST(TestPLVListColumnWidths)

@@ -66,12 +66,17 @@ private slots:
     void reopenAfterRestartOpensTheProjectInsteadOfTheCommandLine();
     void languageRestartReopensOnlyTheProjectOpenAtTheRestart_data();
     void languageRestartReopensOnlyTheProjectOpenAtTheRestart();
+    void nextStartHasTheWindowSizeOfTheEnd_data();
+    void nextStartHasTheWindowSizeOfTheEnd();
     void workingSessionPaintsNoEmptyPicture();
     void realProgramOpensTheProjectNamedOnItsCommandLine_data();
     void realProgramOpensTheProjectNamedOnItsCommandLine();
 
 private:
     PLVStartup* startupWithWindow();
+    // English chosen in the language dialog over the window, and "Jetzt neu starten": the
+    // event loop's result (7 when the project stayed open).
+    static int restartInEnglish(PLVMainWindow* window, PLVMessageBoxAnswerer& answerer);
 
     PLVStartup* m_startup = nullptr;
 };
@@ -97,6 +102,20 @@ PLVStartup* TestPLVStartup::startupWithWindow()
     m_startup = new PLVStartup(*qApp);
     m_startup->createMainWindow();
     return m_startup;
+}
+
+int TestPLVStartup::restartInEnglish(PLVMainWindow* window, PLVMessageBoxAnswerer& answerer)
+{
+    answerer.enqueueButtonText(QStringLiteral("Jetzt neu starten"));
+    QTimer::singleShot(0, window, [window]() {
+        PLVLanguageDialog dialog(window);
+        dialog.project = window->project();
+        QTest::mouseClick(dialog.form().radioButtonLangEnglish, Qt::LeftButton);
+        QTest::mouseClick(dialog.form().pbOk, Qt::LeftButton);
+        if (window->project()->isValid())
+            QCoreApplication::exit(7);
+    });
+    return qApp->exec();
 }
 
 void TestPLVStartup::commandLine_data()
@@ -731,16 +750,7 @@ void TestPLVStartup::languageRestartReopensOnlyTheProjectOpenAtTheRestart()
     else if (atRestart == QLatin1String("new"))
         QVERIFY(window->createProject());
 
-    answerer.enqueueButtonText(QStringLiteral("Jetzt neu starten"));
-    QTimer::singleShot(0, window, [window]() {
-        PLVLanguageDialog dialog(window);
-        dialog.project = window->project();
-        QTest::mouseClick(dialog.form().radioButtonLangEnglish, Qt::LeftButton);
-        QTest::mouseClick(dialog.form().pbOk, Qt::LeftButton);
-        if (window->project()->isValid())
-            QCoreApplication::exit(7);
-    });
-    const int result = qApp->exec();
+    const int result = restartInEnglish(window, answerer);
     QCOMPARE(result, int(PLVMainWindow::RestartExitCode));
     int starts = 0;
     m_startup->setDetachedStarter([&starts](const QString&, const QStringList&) {
@@ -762,6 +772,37 @@ void TestPLVStartup::languageRestartReopensOnlyTheProjectOpenAtTheRestart()
     else
         QCOMPARE(reopened->filepath(), atRestart == QLatin1String("saved") ? other : first);
     QVERIFY(!PLVShellSettings::hasReopenFilename());
+}
+
+void TestPLVStartup::nextStartHasTheWindowSizeOfTheEnd_data()
+{
+    QTest::addColumn<bool>("restart");
+
+    QTest::newRow("window closed") << false;
+    QTest::newRow("restart after a change of language") << true;
+}
+
+void TestPLVStartup::nextStartHasTheWindowSizeOfTheEnd()
+{
+    QFETCH(bool, restart);
+    PLVShellSettings::setLanguage(QLocale::German);
+    PLVShellSettings::setCountry(QLocale::Germany);
+    const QSize size(1600, 1000);
+
+    PLVMessageBoxAnswerer answerer(QMessageBox::No);
+    PLVMainWindow* window = startupWithWindow()->mainWindow();
+    QVERIFY(window->size() != size);
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    if (restart)
+        QCOMPARE(restartInEnglish(window, answerer), int(PLVMainWindow::RestartExitCode));
+    else
+        QVERIFY(window->close());
+    delete m_startup;
+    m_startup = nullptr;
+
+    window = startupWithWindow()->mainWindow();
+    QTRY_COMPARE(window->size(), size);
 }
 
 namespace {

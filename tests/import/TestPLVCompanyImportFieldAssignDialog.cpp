@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSettings>
 #include <QTableWidget>
@@ -30,6 +31,8 @@ private slots:
 
     void eachTargetIsKeptByTheBoxLeftLast();
     void wheelColoursFromTheLastUpdate();
+    void choiceMadeLastWinsHoweverTheImportStarts_data();
+    void choiceMadeLastWinsHoweverTheImportStarts();
     void navigationWraps_data();
     void navigationWraps();
     void recordsBecomeCompanies_data();
@@ -43,6 +46,8 @@ private:
     // Records written as "field|field".
     static QList<QStringList> records(const QStringList& lines);
     static int widest(const QList<QStringList>& records);
+    // Company and city of every stored company, as "company|city".
+    static QStringList storedCompaniesAndCities();
     PLVCompanyImportFieldAssignComboBox* box(QDialog& dialog, int row) const;
     void showActive(QDialog& dialog);
 
@@ -82,6 +87,17 @@ int TestPLVCompanyImportFieldAssignDialog::widest(const QList<QStringList>& reco
     for (const QStringList& record : records)
         columns = qMax(columns, record.size());
     return columns;
+}
+
+QStringList TestPLVCompanyImportFieldAssignDialog::storedCompaniesAndCities()
+{
+    QStringList result;
+    QSqlQuery query(PLVProject::database());
+    if (!query.exec(QStringLiteral("SELECT company, city FROM company ORDER BY pos")))
+        return {query.lastError().text()};
+    while (query.next())
+        result << query.value(0).toString() + QLatin1Char('|') + query.value(1).toString();
+    return result;
 }
 
 PLVCompanyImportFieldAssignComboBox* TestPLVCompanyImportFieldAssignDialog::box(QDialog& dialog,
@@ -172,6 +188,66 @@ void TestPLVCompanyImportFieldAssignDialog::wheelColoursFromTheLastUpdate()
     turn(1);
     QCOMPARE(box(dialog, 1)->currentIndex(), 3);
     QCOMPARE(box(dialog, 1)->styleSheet(), QStringLiteral("QComboBox{color:blue;}"));
+}
+
+void TestPLVCompanyImportFieldAssignDialog::choiceMadeLastWinsHoweverTheImportStarts_data()
+{
+    QTest::addColumn<QString>("start");
+
+    QTest::newRow("click on Importieren") << "click";
+    QTest::newRow("Alt+I") << "Alt+I";
+    QTest::newRow("Enter in the box, then Alt+I") << "Enter, Alt+I";
+}
+
+// Stadt chosen in a row out of view, then Firma and Stadt in the first two rows with the arrow
+// keys (over Firma on the way to Stadt); the import starts while the box chosen last still has
+// the focus.
+void TestPLVCompanyImportFieldAssignDialog::choiceMadeLastWinsHoweverTheImportStarts()
+{
+    QFETCH(QString, start);
+
+    QStringList fields;
+    for (int i = 1; i <= 60; ++i)
+        fields << QStringLiteral("Feld %1").arg(i);
+    PLVCompanyImportFieldAssignDialog dialog(m_project.get(), {fields}, fields.size(), 0);
+    dialog.resize(498, 544);
+    showActive(dialog);
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("twAssignTable"));
+    const auto choose = [&](int row, int target) {
+        table->scrollTo(table->model()->index(row, 1));
+        QApplication::processEvents();
+        PLVCompanyImportFieldAssignComboBox* chosen = box(dialog, row);
+        QVERIFY(chosen);
+        chosen->setFocus(Qt::TabFocusReason);
+        for (int step = 0; step < target; ++step)
+            QTest::keyClick(chosen, Qt::Key_Down);
+        QCOMPARE(chosen->currentIndex(), target);
+    };
+    const int firma = 4;
+    const int stadt = 7;
+    choose(50, stadt);
+    choose(0, firma);
+    choose(1, stadt);
+    QVERIFY(!table->viewport()->rect().intersects(
+        table->visualRect(table->model()->index(50, 1))));
+    QVERIFY(box(dialog, 1)->hasFocus());
+
+    if (start == "click") {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pbImport")),
+                          Qt::LeftButton);
+    } else {
+        // Enter starts nothing: none of the dialog's buttons is a default one.
+        if (start.startsWith("Enter")) {
+            QTest::keyClick(box(dialog, 1), Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+            QVERIFY(box(dialog, 1)->hasFocus());
+        }
+        QTest::keyClick(box(dialog, 1), Qt::Key_I, Qt::AltModifier);
+    }
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    QCOMPARE(storedCompaniesAndCities(), QStringList{"Feld 1|Feld 2"});
 }
 
 void TestPLVCompanyImportFieldAssignDialog::navigationWraps_data()
@@ -409,12 +485,7 @@ void TestPLVCompanyImportFieldAssignDialog::twentyThousandFieldsOpenAtOnce()
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pbImport")),
                       Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QSqlQuery query(PLVProject::database());
-    QVERIFY(query.exec(QStringLiteral("SELECT company, city FROM company")));
-    QVERIFY(query.next());
-    QCOMPARE(query.value(0).toString(), QStringLiteral("Feld 1"));
-    QCOMPARE(query.value(1).toString(), QStringLiteral("Feld 20000"));
-    QVERIFY(!query.next());
+    QCOMPARE(storedCompaniesAndCities(), QStringList{"Feld 1|Feld 20000"});
 }
 
 PLV_REGISTER_TEST(TestPLVCompanyImportFieldAssignDialog)
