@@ -211,7 +211,8 @@ bool PLVProjectOpener::openClaimed(const QString& file, PLVWaitCursor& cursor,
         // takes the name only when it is complete.
         PLVFileOperations::removeDatabaseFile(workingCopy);
         if (!PLVFileOperations::copyToTemporary(file, workingCopy, nullptr, false)
-            || !QFile::rename(PLVFileOperations::temporaryName(workingCopy), workingCopy)) {
+            || !PLVFileOperations::replaceFile(PLVFileOperations::temporaryName(workingCopy),
+                                               workingCopy)) {
             QFile::remove(PLVFileOperations::temporaryName(workingCopy));
             cursor.hide();
             QMessageBox::critical(g_mainWindow, PLVProject::tr("Dateifehler"),
