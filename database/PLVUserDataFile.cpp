@@ -56,15 +56,6 @@ QByteArray PLVUserDataFile::contents(bool withProcessId)
     return buffer.data();
 }
 
-bool PLVUserDataFile::write(const QString& path, bool withProcessId)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray data = contents(withProcessId);
-    return file.write(data) == data.size() && file.flush();
-}
-
 bool PLVUserDataFile::read(const QString& path, int maxLines, QStringList* lines)
 {
     lines->clear();

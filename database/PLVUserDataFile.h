@@ -21,8 +21,6 @@ public:
     // The content naming this user now: user, computer, date, time and, with withProcessId,
     // the process id.
     static QByteArray contents(bool withProcessId);
-    // Writes the file anew with contents().
-    static bool write(const QString& path, bool withProcessId);
     // Up to maxLines lines from the top; false when the file cannot be opened for reading.
     static bool read(const QString& path, int maxLines, QStringList* lines);
     static QStringList parse(const QByteArray& contents, int maxLines);

@@ -244,13 +244,9 @@ int PLVPhotoInfoDialog::imageIdOfRow(int row) const
 
 int PLVPhotoInfoDialog::rowOfImage(int imageId) const
 {
-    if (!photoInfoModel)
-        return -1;
-    for (int row = 0; row < photoInfoModel->rowCount(); ++row) {
-        if (imageIdOfRow(row) == imageId)
-            return row;
-    }
-    return -1;
+    return photoInfoModel
+        ? photoInfoModel->rowsWithValue(QStringLiteral("image_id"), imageId).value(0, -1)
+        : -1;
 }
 
 bool PLVPhotoInfoDialog::submitPhotos(const char* function, int line)

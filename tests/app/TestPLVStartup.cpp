@@ -296,11 +296,7 @@ void TestPLVStartup::bareSystemSpeaksGermanWithItsDictionary()
     m_startup = new PLVStartup(*qApp);
     m_startup->setUpLanguage();
 
-    QTemporaryDir dir;
-    const QString userData = dir.filePath(QStringLiteral("Haus.plp.udf"));
-    QVERIFY(PLVUserDataFile::write(userData, true));
-    QStringList lines;
-    QVERIFY(PLVUserDataFile::read(userData, 4, &lines));
+    const QStringList lines = PLVUserDataFile::parse(PLVUserDataFile::contents(true), 4);
     QCOMPARE(lines.value(2), QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
     QCOMPARE(QLocale().toString(QDate(2026, 12, 17), QLocale::LongFormat),
              QStringLiteral("Donnerstag, 17. Dezember 2026"));
