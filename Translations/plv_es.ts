@@ -3372,6 +3372,23 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
 .</translation>
     </message>
     <message>
+        <source>Der bisherige Stand der Projektdatei wurde stattdessen in
+%1
+gesichert.</source>
+        <translation>En su lugar, el estado anterior del archivo de proyecto se ha guardado en
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht in eine Backup-Datei umbenannt werden. Das Projekt wurde nicht gespeichert.
+Schließen Sie Programme, die die Datei geöffnet haben, und versuchen Sie es erneut.</source>
+        <translation>No se ha podido cambiar el nombre del archivo
+%1
+a un archivo de copia de seguridad. El proyecto no se ha guardado.
+Cierre los programas que tengan el archivo abierto e inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>Fehler beim Kopieren der Working Copy Datei.</source>
         <translation>Error al copiar el archivo de copia de trabajo.</translation>
     </message>

@@ -3373,6 +3373,24 @@ Free at least %2 MB and try again.</translation>
  failed.</translation>
     </message>
     <message>
+        <source>Der bisherige Stand der Projektdatei wurde stattdessen in
+%1
+gesichert.</source>
+        <translation>The previous state of the project file was kept in
+%1
+instead.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht in eine Backup-Datei umbenannt werden. Das Projekt wurde nicht gespeichert.
+Schließen Sie Programme, die die Datei geöffnet haben, und versuchen Sie es erneut.</source>
+        <translation>The file
+%1
+could not be renamed to a backup file. The project was not saved.
+Close any programs that have the file open and try again.</translation>
+    </message>
+    <message>
         <source>Fehler beim Kopieren der Working Copy Datei.</source>
         <translation>Error while copying the working copy file.</translation>
     </message>

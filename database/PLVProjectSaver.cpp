@@ -16,6 +16,9 @@
 #include <QScopedValueRollback>
 
 namespace {
+// Rounded up in the room a refused save asks for: less than one megabyte missing is still one.
+const qint64 kBytesPerMegabyte = 1000000;
+
 QString native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -44,10 +47,24 @@ const char* const kBackupRenameFailed =
     QT_TRANSLATE_NOOP("PLVProject", "Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.");
 const char* const kBackupDeleteFailed =
     QT_TRANSLATE_NOOP("PLVProject", "Löschen der Backup-Datei\n%1\n fehlgeschlagen.");
+const char* const kStateKeptElsewhere = QT_TRANSLATE_NOOP(
+    "PLVProject", "Der bisherige Stand der Projektdatei wurde stattdessen in\n%1\ngesichert.");
+const char* const kProjectFileNotKept = QT_TRANSLATE_NOOP(
+    "PLVProject", "Die Datei\n%1\nkonnte nicht in eine Backup-Datei umbenannt werden. Das "
+                  "Projekt wurde nicht gespeichert.\nSchließen Sie Programme, die die Datei "
+                  "geöffnet haben, und versuchen Sie es erneut.");
 const char* const kWorkingCopyCopyFailed =
     QT_TRANSLATE_NOOP("PLVProject", "Fehler beim Kopieren der Working Copy Datei.");
 const char* const kUserDataCopyFailed =
     QT_TRANSLATE_NOOP("PLVProject", "Fehler beim Kopieren der User Data Datei.");
+
+// The first backup slot from slot on that holds no file.
+QString freeSlot(const QString& file, int slot)
+{
+    while (QFileInfo::exists(PLVBackupFiles::slotName(file, slot)))
+        ++slot;
+    return PLVBackupFiles::slotName(file, slot);
+}
 
 void showTargetInUse(const QString& target)
 {
@@ -175,10 +192,12 @@ bool PLVProjectSaver::saveInPlace(PLVWaitCursor& cursor)
         fileWarning(kCopyFailed, workingCopy);
         return false;
     }
-    const int slotCount = PLVBackupFiles::numberOfBackupsToKeep();
-    if (slotCount >= 1)
-        keepBackups(slotCount);
     const QString temporary = PLVFileOperations::temporaryName(file);
+    const int slotCount = PLVBackupFiles::numberOfBackupsToKeep();
+    if (slotCount >= 1 && !keepBackups(slotCount)) {
+        QFile::remove(temporary);
+        return false;
+    }
     if (!PLVFileOperations::replaceFile(temporary, file)) {
         QFile::remove(temporary);
         fileWarning(kCopyFailed, workingCopy);
@@ -189,7 +208,7 @@ bool PLVProjectSaver::saveInPlace(PLVWaitCursor& cursor)
     return true;
 }
 
-void PLVProjectSaver::keepBackups(int slotCount)
+bool PLVProjectSaver::keepBackups(int slotCount)
 {
     const QString file = m_project->m_filepath;
     m_backupSteps.clear();
@@ -197,45 +216,61 @@ void PLVProjectSaver::keepBackups(int slotCount)
     // A later save of the same opening only replaces the newest backup, so each opening adds
     // at most one older state. The backup that gives way is set aside until the new file is
     // in place.
-    setAside(PLVBackupFiles::slotName(file, m_project->m_saved ? 0 : slotCount - 1));
-    if (!m_project->m_saved) {
-        for (int slot = slotCount - 1; slot >= 1; --slot)
-            moveBackup(PLVBackupFiles::slotName(file, slot - 1),
-                       PLVBackupFiles::slotName(file, slot));
+    const int oldest = m_project->m_saved ? 0 : slotCount - 1;
+    QString stuck = PLVBackupFiles::slotName(file, oldest);
+    const char* stuckText = kBackupDeleteFailed;
+    bool rotated = setAside(stuck);
+    for (int slot = oldest; rotated && slot >= 1; --slot) {
+        stuck = PLVBackupFiles::slotName(file, slot - 1);
+        stuckText = kBackupRenameFailed;
+        rotated = moveBackup(stuck, PLVBackupFiles::slotName(file, slot));
     }
-    if (!QFileInfo::exists(file))
-        return;
-    const QString newest = PLVBackupFiles::slotName(file, 0);
+    // A rotation that stops half way is undone, so that no backup is lost; the state the save
+    // replaces then takes a slot beyond the kept ones, which no rotation touches.
+    if (!rotated)
+        undoBackupSteps();
+    if (!QFileInfo::exists(file)) {
+        if (!rotated)
+            fileWarning(stuckText, stuck);
+        return true;
+    }
+    const QString kept = rotated ? PLVBackupFiles::slotName(file, 0) : freeSlot(file, slotCount);
     bool stillAtFile = true;
-    if (PLVFileOperations::addSecondName(file, newest, &stillAtFile))
-        m_backupSteps.append({file, newest, stillAtFile});
-    else
-        fileWarning(kBackupRenameFailed, newest);
+    if (!PLVFileOperations::addSecondName(file, kept, &stillAtFile)) {
+        // Replacing the file now would lose its state: the save stops with everything as it was.
+        undoBackupSteps();
+        fileWarning(kProjectFileNotKept, file);
+        return false;
+    }
+    m_backupSteps.append({file, kept, stillAtFile});
+    if (!rotated)
+        QMessageBox::warning(g_mainWindow, PLVProject::tr("Dateifehler"),
+                             PLVProject::tr(stuckText).arg(native(stuck)) + QLatin1Char('\n')
+                                 + PLVProject::tr(kStateKeptElsewhere).arg(native(kept)));
+    return true;
 }
 
-void PLVProjectSaver::setAside(const QString& backup)
+bool PLVProjectSaver::setAside(const QString& backup)
 {
     if (!QFileInfo::exists(backup))
-        return;
+        return true;
     const QString aside = PLVFileOperations::temporaryName(backup);
-    if (!PLVFileOperations::moveFile(backup, aside)) {
-        fileWarning(kBackupDeleteFailed, backup);
-        return;
-    }
+    if (!PLVFileOperations::moveFile(backup, aside))
+        return false;
     m_backupSteps.append({backup, aside, false});
     m_setAside.append(aside);
+    return true;
 }
 
-void PLVProjectSaver::moveBackup(const QString& from, const QString& to)
+bool PLVProjectSaver::moveBackup(const QString& from, const QString& to)
 {
     if (!QFileInfo::exists(from))
-        return;
+        return true;
     // A backup still in the way stays: it is never replaced.
-    if (QFileInfo::exists(to) || !PLVFileOperations::moveFile(from, to)) {
-        fileWarning(kBackupRenameFailed, from);
-        return;
-    }
+    if (QFileInfo::exists(to) || !PLVFileOperations::moveFile(from, to))
+        return false;
     m_backupSteps.append({from, to, false});
+    return true;
 }
 
 void PLVProjectSaver::undoBackupSteps()
@@ -322,14 +357,18 @@ bool PLVProjectSaver::checkSpace(const QString& volumeName, qint64 missing,
     if (missing <= 0)
         return true;
     cursor.hide();
-    QMessageBox::critical(
-        g_mainWindow, PLVProject::tr("Speicherplatz nicht ausreichend"),
-        PLVProject::tr("Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur "
-                       "Verfügung, um das Projekt zu speichern.\nGeben Sie mindestens %2 MB "
-                       "Speicherplatz frei und versuchen Sie es erneut.")
-            .arg(volumeName)
-            .arg(PLVProjectOpener::megabytesMissing(missing)));
+    QMessageBox::critical(g_mainWindow, PLVProject::tr("Speicherplatz nicht ausreichend"),
+                          notEnoughSpaceText(volumeName, missing));
     return false;
+}
+
+QString PLVProjectSaver::notEnoughSpaceText(const QString& volumeName, qint64 missing)
+{
+    return PLVProject::tr("Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur "
+                          "Verfügung, um das Projekt zu speichern.\nGeben Sie mindestens %2 MB "
+                          "Speicherplatz frei und versuchen Sie es erneut.")
+        .arg(volumeName)
+        .arg((missing + kBytesPerMegabyte - 1) / kBytesPerMegabyte);
 }
 
 int PLVProjectSaver::fail(PLVWaitCursor& cursor)
