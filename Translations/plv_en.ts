@@ -2928,6 +2928,17 @@ Please check your write permissions for the folder and the free space on the dri
     </message>
 </context>
 <context>
+    <name>PLVPrintJob</name>
+    <message>
+        <source>Die Druckdatei konnte im temporären Ordner
+%1
+nicht vollständig geschrieben werden. Überprüfen Sie den freien Platz auf diesem Datenträger.</source>
+        <translation>The print file could not be written completely in the temporary folder
+%1
+Please check the free space on that drive.</translation>
+    </message>
+</context>
+<context>
     <name>PLVPrintModeSelectDialog</name>
     <message>
         <source>&amp;Abbrechen</source>

@@ -2927,6 +2927,17 @@ Compruebe sus permisos de escritura para la carpeta y el espacio libre en el dis
     </message>
 </context>
 <context>
+    <name>PLVPrintJob</name>
+    <message>
+        <source>Die Druckdatei konnte im temporären Ordner
+%1
+nicht vollständig geschrieben werden. Überprüfen Sie den freien Platz auf diesem Datenträger.</source>
+        <translation>No se ha podido escribir completo el archivo de impresión en la carpeta temporal
+%1
+Compruebe el espacio libre en esa unidad.</translation>
+    </message>
+</context>
+<context>
     <name>PLVPrintModeSelectDialog</name>
     <message>
         <source>&amp;Abbrechen</source>

@@ -194,6 +194,22 @@ bool PLVFileOperations::copyToTemporary(const QString& source, const QString& ta
     return true;
 }
 
+bool PLVFileOperations::syncFile(const QString& path, QString* error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, errnoText());
+    bool ok = true;
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) {
+            ok = fail(error, errnoText());
+            break;
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
 bool PLVFileOperations::addSecondName(const QString& path, const QString& secondName,
                                       bool* stillAtPath)
 {
@@ -249,6 +265,17 @@ bool PLVFileOperations::copyToTemporary(const QString& source, const QString& ta
     return true;
 }
 
+bool PLVFileOperations::syncFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return fail(error, file.errorString());
+#ifdef Q_OS_WIN
+    if (!FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))))
+        return fail(error, QStringLiteral("FlushFileBuffers: %1").arg(GetLastError()));
+#endif
+    return true;
+}
 
 bool PLVFileOperations::addSecondName(const QString& path, const QString& secondName,
                                       bool* stillAtPath)

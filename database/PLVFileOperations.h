@@ -33,6 +33,11 @@ public:
     // (a copy whose source cannot be removed is removed again). On failure source is untouched.
     static bool moveFile(const QString& source, const QString& target, QString* error = nullptr);
 
+    // Flushes a file that another writer wrote and closed (such as Qt's PDF engine) to disk.
+    // False, and *error (when given) says why, when the file system reports that some of it
+    // could not be written, as a network or removable volume may do only now.
+    [[nodiscard]] static bool syncFile(const QString& path, QString* error = nullptr);
+
     // Gives the file path the additional name secondName (which must not exist). Where the file
     // system has hard links, path keeps its name as well, so there is no moment without a file
     // under path; elsewhere the file is renamed. *stillAtPath tells which happened.
