@@ -3250,6 +3250,16 @@ The last state of editing is opened. Save the file if you want to keep this stat
         <translation>The file cannot be opened because it was created with a newer version of the program.</translation>
     </message>
     <message>
+        <source>Der Dateiname
+%1
+ist zu lang: Neben der Projektdatei legt das Programm weitere Dateien an, deren Namen länger sind und in diesem Ordner nicht angelegt werden können.
+Verwenden Sie einen kürzeren Dateinamen.</source>
+        <translation>The file name
+%1
+is too long: beside the project file the program creates further files whose names are longer and cannot be created in this folder.
+Use a shorter file name.</translation>
+    </message>
+    <message>
         <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
         <translation>The working copy file could not be created.</translation>
     </message>

@@ -3249,6 +3249,16 @@ Se abre el último estado de edición. Guarde el archivo si desea conservarlo.</
         <translation>No se puede abrir el archivo porque se creó con una versión más reciente del programa.</translation>
     </message>
     <message>
+        <source>Der Dateiname
+%1
+ist zu lang: Neben der Projektdatei legt das Programm weitere Dateien an, deren Namen länger sind und in diesem Ordner nicht angelegt werden können.
+Verwenden Sie einen kürzeren Dateinamen.</source>
+        <translation>El nombre del archivo
+%1
+es demasiado largo: junto al archivo del proyecto el programa crea otros archivos cuyos nombres son más largos y no se pueden crear en esta carpeta.
+Utilice un nombre de archivo más corto.</translation>
+    </message>
+    <message>
         <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
         <translation>No se ha podido crear el archivo de copia de trabajo.</translation>
     </message>

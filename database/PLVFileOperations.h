@@ -59,4 +59,13 @@ public:
     // Whether file can be replaced by a new file written beside it: the file is writable and
     // its folder takes new files and renames.
     static bool canReplace(const QString& file);
+
+    // The absolute path of the file that path names, symbolic links resolved: the real file
+    // where it exists, else the name in the real folder.
+    static QString realPath(const QString& path);
+    // The longest file name that folder takes, counted as nameLength counts; -1 when unknown.
+    static int nameLimit(const QString& folder);
+    // A file name's length as the file system counts it: bytes of the encoded name on POSIX,
+    // UTF-16 units on Windows.
+    static int nameLength(const QString& fileName);
 };

@@ -7,17 +7,20 @@ class PLVProject;
 class PLVWaitCursor;
 
 // Opens a project file for its project: claims the project's lock on its user data file (see
-// PLVProjectLock), judges what a crash or another running instance left beside the file, checks the file version, the integrity (offering the newest intact backup
-// for a damaged file) and the free space, makes the working copy, attaches the project
-// connection to it, writes the user data file and starts the automatic import. Also attaches
-// an existing working copy again after a failed save. Works on the project's own state.
-// GUI thread only.
+// PLVProjectLock), judges what a crash or another running instance left beside the file, checks
+// the file version, the integrity (offering the newest intact backup for a damaged file) and the
+// free space, makes the working copy, attaches the project connection to it, writes the user
+// data file and starts the automatic import. Only a regular file whose derived names fit its
+// folder is opened. Also attaches an existing working copy again after a failed save. Works on
+// the project's own state. GUI thread only.
 class PLVProjectOpener
 {
 public:
     explicit PLVProjectOpener(PLVProject* project);
 
-    bool open(const QString& file, bool* showGenericError);
+    // The project is opened as the real file that chosenFile names (a link resolved): its
+    // path is the project's file path.
+    bool open(const QString& chosenFile, bool* showGenericError);
     void reopenWorkingCopy();
 
     // Opens the project connection on path in exclusive locking mode. On failure nothing stays

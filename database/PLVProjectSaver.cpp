@@ -6,6 +6,7 @@
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVProjectOpener.h"
+#include "PLVProjectPaths.h"
 #include "PLVUserDataFile.h"
 #include "PLVWaitCursor.h"
 
@@ -82,7 +83,7 @@ PLVProjectSaver::PLVProjectSaver(PLVProject* project)
 {
 }
 
-int PLVProjectSaver::save(const QString& target)
+int PLVProjectSaver::save(const QString& chosenTarget)
 {
     if (!m_project->m_valid)
         return Failed;
@@ -90,9 +91,12 @@ int PLVProjectSaver::save(const QString& target)
         g_mainWindow->saveDefectSelection();
     m_project->setFileVersion(QLatin1String(PLVProject::FileVersion));
 
+    // Through a link the real file is saved, and everything is made beside it.
+    const QString target =
+        chosenTarget.isEmpty() ? QString() : PLVFileOperations::realPath(chosenTarget);
     const bool inPlace = target.isEmpty() || isSameFile(target);
     // Refusals come before the views are detached: the project stays as it is.
-    if (inPlace ? refuseReadOnly(m_project->m_filepath) : refuseOpenTarget(target))
+    if (inPlace ? refuseReadOnly(m_project->m_filepath) : refuseTarget(target))
         return Refused;
     // The views' answers to projectClosed and projectOpened clear the unsaved-changes mark; a
     // save that fails gives it back, so that closing still asks and keeps the working copy.
@@ -108,8 +112,11 @@ int PLVProjectSaver::save(const QString& target)
     m_project->suspendConnection();
 
     PLVWaitCursor cursor;
-    if (!(inPlace ? saveInPlace(cursor) : saveAs(target, cursor)))
-        return fail(cursor);
+    const int result = inPlace ? (saveInPlace(cursor) ? Saved : Failed) : saveAs(target, cursor);
+    if (result != Saved) {
+        fail(cursor);
+        return result;
+    }
     cursor.hide();
 
     QString error;
@@ -156,13 +163,18 @@ bool PLVProjectSaver::refuseReadOnly(const QString& file)
     return true;
 }
 
-bool PLVProjectSaver::refuseOpenTarget(const QString& target)
+bool PLVProjectSaver::refuseTarget(const QString& target)
 {
+    if (!PLVProjectPaths::namesFit(target)) {
+        PLVProjectPaths::reportNameTooLong(target);
+        return true;
+    }
     // A working copy beside the target belongs to an instance that has it open, or holds
     // unsaved work of a crashed one: overwriting the file would undercut either. An instance
-    // that is opening the target holds its lock before it makes a working copy.
-    if (!QFileInfo::exists(target + QStringLiteral(".workingcopy"))
-        && !PLVProjectLock::isHeldElsewhere(target + QStringLiteral(".udf")))
+    // that is opening the target holds its lock before it makes a working copy. This look is
+    // only a hint: saveAs looks again once it holds the target's lock.
+    if (!QFileInfo::exists(PLVProjectPaths::workingCopy(target))
+        && !PLVProjectLock::isHeldElsewhere(PLVProjectPaths::userData(target)))
         return false;
     showTargetInUse(target);
     return true;
@@ -298,14 +310,21 @@ void PLVProjectSaver::removeSetAside()
     m_setAside.clear();
 }
 
-bool PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)
+PLVProjectSaver::Result PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)
 {
     // The target's lock is claimed before anything is written beside the target, and the old
     // one is given up only once everything is there: no other instance opens either meanwhile.
     // A user data file that cannot be made there fails the save when it is its turn.
-    if (m_targetLock.claim(target + QStringLiteral(".udf")) == PLVProjectLock::HeldElsewhere) {
+    if (m_targetLock.claim(PLVProjectPaths::userData(target)) == PLVProjectLock::HeldElsewhere) {
         showTargetInUse(target);
-        return false;
+        return Refused;
+    }
+    // A working copy that a crashed instance left after the look before the save holds its
+    // unsaved work. With the lock held no other instance makes one now.
+    const QString newWorkingCopy = PLVProjectPaths::workingCopy(target);
+    if (QFileInfo::exists(newWorkingCopy)) {
+        showTargetInUse(target);
+        return Refused;
     }
     const QString workingCopy = m_project->m_filepathWorkingCopy;
     const PLVFileOperations::Volume volume =
@@ -315,19 +334,26 @@ bool PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)
                        missingForSaveAs(volume.available, sizeIfExists(target),
                                         QFileInfo(workingCopy).size()),
                        cursor))
-        return false;
+        return Failed;
 
-    // An existing target is replaced in one step, never deleted first.
+    // An existing target is replaced in one step, never deleted first. A new name that the
+    // save cannot finish is taken away again.
+    const bool newName = !QFileInfo::exists(target);
+    const auto removeNewTarget = [&]() {
+        if (newName)
+            QFile::remove(target);
+    };
     if (!PLVFileOperations::copyFile(workingCopy, target)) {
         fileError(kWorkingCopyCopyFailed);
-        return false;
+        return Failed;
     }
-    // Onto another drive the working copy is copied whole before the old one goes.
-    const QString newWorkingCopy = target + QStringLiteral(".workingcopy");
+    // Onto another drive the working copy is copied whole before the old one goes. Only the
+    // journal of a working copy that is gone can be left here.
     PLVFileOperations::removeDatabaseFile(newWorkingCopy);
     if (!PLVFileOperations::moveFile(workingCopy, newWorkingCopy)) {
+        removeNewTarget();
         fileError(kWorkingCopyCopyFailed);
-        return false;
+        return Failed;
     }
     m_project->m_filepathWorkingCopy = newWorkingCopy;
 
@@ -338,17 +364,19 @@ bool PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)
         fileError(kUserDataCopyFailed);
         // The project keeps its old name; only where its working copy cannot go back
         // does it follow the working copy to the new one.
-        if (PLVFileOperations::moveFile(newWorkingCopy, workingCopy))
+        if (PLVFileOperations::moveFile(newWorkingCopy, workingCopy)) {
             m_project->m_filepathWorkingCopy = workingCopy;
-        else
+            removeNewTarget();
+        } else {
             m_project->m_filepath = target;
-        return false;
+        }
+        return Failed;
     }
     lock.release(true);
     lock = std::move(m_targetLock);
     m_project->m_userDataFilepath = lock.path();
     m_project->m_filepath = target;
-    return true;
+    return Saved;
 }
 
 bool PLVProjectSaver::checkSpace(const QString& volumeName, qint64 missing,

@@ -22,8 +22,9 @@ public:
 
     explicit PLVProjectSaver(PLVProject* project);
 
-    // An empty target, or the project file itself, saves in place.
-    int save(const QString& target);
+    // An empty target, or the project file itself, saves in place. A target through a link
+    // saves the real file.
+    int save(const QString& chosenTarget);
 
     // Free-space rules: the bytes missing for the save (0 or less: enough space).
     static qint64 missingForSaveInPlace(qint64 available, qint64 workingCopySize);
@@ -35,9 +36,10 @@ public:
 private:
     bool isSameFile(const QString& target) const;
     bool refuseReadOnly(const QString& file);
-    bool refuseOpenTarget(const QString& target);
+    // A target whose derived names do not fit, or that another instance has open or left.
+    bool refuseTarget(const QString& target);
     bool saveInPlace(PLVWaitCursor& cursor);
-    bool saveAs(const QString& target, PLVWaitCursor& cursor);
+    Result saveAs(const QString& target, PLVWaitCursor& cursor);
     // Keeps the project file's state as the newest backup, the older ones rotated on at the
     // first save of an opening. False when the state cannot be kept: the save must stop.
     [[nodiscard]] bool keepBackups(int slotCount);

@@ -4,6 +4,7 @@
 #include "PLVGlobals.h"
 #include "PLVProject.h"
 #include "PLVProjectFileFixture.h"
+#include "PLVProjectLock.h"
 #include "PLVProjectSaver.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTestHelper.h"
@@ -66,6 +67,9 @@ private slots:
     void saveAsReplacesAnExistingFile();
     void saveAsOntoTheOpenFileIsASaveInPlace();
     void saveAsOntoAFileOpenElsewhereIsRefused();
+    void saveAsOntoAFileTakenMeanwhileIsRefused_data();
+    void saveAsOntoAFileTakenMeanwhileIsRefused();
+    void failedSaveAsKeepsTheProjectWhereItWas_data();
     void failedSaveAsKeepsTheProjectWhereItWas();
     void failedSaveLeavesTheProjectFileAndBackups_data();
     void failedSaveLeavesTheProjectFileAndBackups();
@@ -118,6 +122,7 @@ void TestPLVProjectSaver::init()
 
 void TestPLVProjectSaver::cleanup()
 {
+    PLVProject::setStepHook(nullptr);
     if (m_project->isValid())
         m_project->closeProject();
     delete m_project;
@@ -557,19 +562,100 @@ void TestPLVProjectSaver::saveAsOntoAFileOpenElsewhereIsRefused()
     QCOMPARE(Fixture::contents(target), before);
 }
 
+// Another instance opens the target between the look before the save and the claim of the
+// target's lock, and ends abnormally, or is still opening it: its working copy holds work that
+// the next opening of the target recovers.
+void TestPLVProjectSaver::saveAsOntoAFileTakenMeanwhileIsRefused_data()
+{
+    QTest::addColumn<bool>("crashed");   // false: the other instance holds the target's lock
+
+    QTest::newRow("working copy left by a crash") << true;
+    QTest::newRow("target being opened") << false;
+}
+
+void TestPLVProjectSaver::saveAsOntoAFileTakenMeanwhileIsRefused()
+{
+    QFETCH(bool, crashed);
+    open();
+    QVERIFY(Fixture::addDefects(m_project, 1));
+    g_projectModified = true;
+    const QString target = m_dir->filePath(QStringLiteral("Q.plp"));
+    const QString otherCopy = target + QStringLiteral(".workingcopy");
+    const QString otherUserData = target + QStringLiteral(".udf");
+    QVERIFY(QFile::copy(m_master, target));
+    const QByteArray before = Fixture::contents(target);
+    QByteArray otherWork;
+    PLVProjectLock otherLock;
+    PLVProject::setStepHook([&](PLVProject::Step step) {
+        if (step != PLVProject::Step::SavingDetached)
+            return;
+        QVERIFY(QFile::copy(m_master, otherCopy));
+        QVERIFY(Fixture::execute(otherCopy, {"INSERT INTO defect (id, description) VALUES "
+                                             "(100, 'ungespeichert')"}));
+        otherWork = Fixture::contents(otherCopy);
+        if (crashed) {
+            QFile userData(otherUserData);
+            QVERIFY(userData.open(QIODevice::WriteOnly));
+            userData.write("Polier\nBAUSTELLE\n01.02.2024\n08:15\n4711\n");
+        } else {
+            QCOMPARE(otherLock.claim(otherUserData), PLVProjectLock::Claimed);
+        }
+    });
+    const QByteArray otherUserDataBefore =
+        crashed ? QByteArray("Polier\nBAUSTELLE\n01.02.2024\n08:15\n4711\n") : QByteArray();
+
+    PLVMessageBoxAnswerer answerer;
+    QCOMPARE(m_project->save(target), 1);
+    QVERIFY(!otherWork.isEmpty());
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Dateifehler"));
+    QCOMPARE(answerer.boxes().at(0).text,
+             QStringLiteral("Die Datei\n%1\nkann nicht überschrieben werden, da sie in "
+                            "Bearbeitung ist oder ihre letzte Bearbeitung nicht ordnungsgemäß "
+                            "abgeschlossen wurde.\nWählen Sie einen anderen Dateinamen.")
+                 .arg(QDir::toNativeSeparators(target)));
+    QCOMPARE(Fixture::contents(otherCopy), otherWork);
+    QCOMPARE(Fixture::contents(otherUserData), otherUserDataBefore);
+    QCOMPARE(Fixture::contents(target), before);
+    // The project stays where it was, with its changes unsaved.
+    QVERIFY(m_project->isValid());
+    QCOMPARE(m_project->filepath(), m_file);
+    QVERIFY(g_projectModified);
+    QCOMPARE(Fixture::defectCount(m_project->filepathWorkingCopy()), 4);
+    QVERIFY(QFileInfo::exists(m_file + QStringLiteral(".udf")));
+}
+
+void TestPLVProjectSaver::failedSaveAsKeepsTheProjectWhereItWas_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("folder missing") << "folder" << "Fehler beim Kopieren der Working Copy Datei.";
+    QTest::newRow("user data file cannot be made")
+        << "udf" << "Fehler beim Kopieren der User Data Datei.";
+}
+
+// A Save As that fails onto a new name leaves no file under it.
 void TestPLVProjectSaver::failedSaveAsKeepsTheProjectWhereItWas()
 {
+    QFETCH(QString, fault);
+    QFETCH(QString, text);
     open();
     g_projectModified = true;
     const QString workingCopy = m_project->filepathWorkingCopy();
-    const QString target = m_dir->filePath(QStringLiteral("fehlt/Neu.plp"));
+    const QString target = m_dir->filePath(fault == QLatin1String("folder")
+                                               ? QStringLiteral("fehlt/Neu.plp")
+                                               : QStringLiteral("Neu.plp"));
+    if (fault == QLatin1String("udf"))
+        QVERIFY(QDir().mkdir(target + QStringLiteral(".udf")));
     QSignalSpy opened(m_project, &PLVProject::projectOpened);
 
     PLVMessageBoxAnswerer answerer;
     QCOMPARE(m_project->save(target), 2);
     QCOMPARE(answerer.count(), 1);
-    QCOMPARE(answerer.boxes().at(0).text,
-             QStringLiteral("Fehler beim Kopieren der Working Copy Datei."));
+    QCOMPARE(answerer.boxes().at(0).text, text);
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral(".workingcopy")));
     QCOMPARE(m_project->filepath(), m_file);
     QCOMPARE(m_project->filepathWorkingCopy(), workingCopy);
     QVERIFY(m_project->isValid());
@@ -586,6 +672,7 @@ void TestPLVProjectSaver::failedSaveAsKeepsTheProjectWhereItWas()
     QVERIFY(m_project->isValid());
     QVERIFY(m_project->isNewProject());
     QVERIFY(m_project->filepath().isEmpty());
+    QVERIFY(!QFileInfo::exists(target));
 }
 
 // Whatever step fails, the project file and every backup stay exactly as they were: a backup
