@@ -240,21 +240,64 @@ QByteArray PLVTestPictures::png(const QImage& picture)
     return writer.write(picture) ? data : QByteArray();
 }
 
+QByteArray PLVTestPictures::progressiveJpeg(const QImage& picture)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(90);
+    writer.setProgressiveScanWrite(true);
+    return writer.write(picture) ? data : QByteArray();
+}
+
 QByteArray PLVTestPictures::claimingSize(const QByteArray& jpeg, const QSize& size)
 {
-    // Segment by segment from behind the start-of-image marker to the frame header.
-    QByteArray data = jpeg;
-    int at = 2;
-    while (at + 9 < data.size() && uchar(data.at(at)) == 0xFF) {
-        const uchar marker = uchar(data.at(at + 1));
-        if (marker >= 0xC0 && marker <= 0xC2) {
-            data[at + 5] = char(size.height() >> 8);
-            data[at + 6] = char(size.height() & 0xFF);
-            data[at + 7] = char(size.width() >> 8);
-            data[at + 8] = char(size.width() & 0xFF);
-            return data;
-        }
-        at += 2 + ((uchar(data.at(at + 2)) << 8) | uchar(data.at(at + 3)));
+    // The frame header of a baseline, extended or progressive JPEG.
+    for (const uchar marker : {0xC0, 0xC1, 0xC2}) {
+        const QList<int> frames = markerOffsets(jpeg, marker);
+        if (frames.isEmpty())
+            continue;
+        QByteArray data = jpeg;
+        const int at = frames.first();
+        data[at + 5] = char(size.height() >> 8);
+        data[at + 6] = char(size.height() & 0xFF);
+        data[at + 7] = char(size.width() >> 8);
+        data[at + 8] = char(size.width() & 0xFF);
+        return data;
     }
     return QByteArray();
+}
+
+QList<int> PLVTestPictures::markerOffsets(const QByteArray& jpeg, uchar marker)
+{
+    QList<int> offsets;
+    // From behind the start-of-image marker to the end-of-image marker.
+    int at = 2;
+    while (at + 3 < jpeg.size() && uchar(jpeg.at(at)) == 0xFF) {
+        const uchar found = uchar(jpeg.at(at + 1));
+        if (found == marker)
+            offsets << at;
+        if (found == 0xD9)
+            break;
+        at += 2 + ((uchar(jpeg.at(at + 2)) << 8) | uchar(jpeg.at(at + 3)));
+        if (found != 0xDA)
+            continue;
+        // Compressed data: 0xFF is followed by a stuffed zero or a restart marker.
+        while (at + 1 < jpeg.size()
+               && (uchar(jpeg.at(at)) != 0xFF || uchar(jpeg.at(at + 1)) == 0
+                   || (uchar(jpeg.at(at + 1)) >= 0xD0 && uchar(jpeg.at(at + 1)) <= 0xD7)))
+            ++at;
+    }
+    return offsets;
+}
+
+QByteArray PLVTestPictures::insertedBefore(const QByteArray& jpeg, uchar marker,
+                                           const QByteArray& bytes)
+{
+    const QList<int> offsets = markerOffsets(jpeg, marker);
+    if (offsets.isEmpty())
+        return QByteArray();
+    QByteArray data = jpeg;
+    return data.insert(offsets.first(), bytes);
 }
