@@ -74,6 +74,19 @@ QByteArray exifBlock(int orientation, const QByteArray& dateTimeOriginal)
     return segment;
 }
 
+// The picture written in format; empty when it cannot be written.
+QByteArray written(const QImage& picture, const char* format, int quality = -1,
+                   bool progressive = false)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(picture) ? data : QByteArray();
+}
+
 // Ink of a plan drawing at x, y: walls, thin axes and hatched rooms.
 bool isPlanInk(int x, int y)
 {
@@ -167,14 +180,8 @@ QImage PLVTestPictures::storedForOrientation(const QSize& uprightSize, int orien
 QByteArray PLVTestPictures::jpeg(const QImage& picture, int orientation,
                                  const QByteArray& dateTimeOriginal, int quality)
 {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPEG");
-    writer.setQuality(quality);
-    if (!writer.write(picture))
-        return QByteArray();
-    if (orientation <= 0 && dateTimeOriginal.isEmpty())
+    QByteArray data = written(picture, "JPEG", quality);
+    if (data.isEmpty() || (orientation <= 0 && dateTimeOriginal.isEmpty()))
         return data;
     // Right behind the start-of-image marker, as cameras write it.
     data.insert(2, exifBlock(orientation, dateTimeOriginal));
@@ -233,22 +240,12 @@ QImage PLVTestPictures::planDrawing(const QSize& size, QImage::Format format)
 
 QByteArray PLVTestPictures::png(const QImage& picture)
 {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "PNG");
-    return writer.write(picture) ? data : QByteArray();
+    return written(picture, "PNG");
 }
 
 QByteArray PLVTestPictures::progressiveJpeg(const QImage& picture)
 {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPEG");
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(true);
-    return writer.write(picture) ? data : QByteArray();
+    return written(picture, "JPEG", 90, true);
 }
 
 QByteArray PLVTestPictures::claimingSize(const QByteArray& jpeg, const QSize& size)
