@@ -1688,6 +1688,14 @@ To print all defects, remove all ticks.</translation>
         <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Images (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Fehler Logoimport</source>
+        <translation>Logo import error</translation>
+    </message>
+    <message>
+        <source>Das Logo %1 konnte nicht importiert werden.</source>
+        <translation>The logo %1 could not be imported.</translation>
+    </message>
 </context>
 <context>
     <name>PLVMainWindow</name>

@@ -1688,6 +1688,14 @@ Para imprimir todos los defectos, quite todas las marcas.</translation>
         <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Imágenes (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Fehler Logoimport</source>
+        <translation>Error al importar el logotipo</translation>
+    </message>
+    <message>
+        <source>Das Logo %1 konnte nicht importiert werden.</source>
+        <translation>No se ha podido importar el logotipo %1.</translation>
+    </message>
 </context>
 <context>
     <name>PLVMainWindow</name>
