@@ -35,8 +35,12 @@ public:
     // Free-space rule for opening a file of fileSize bytes with available bytes free.
     enum SpaceVerdict { EnoughSpace, LittleSpace, NotEnoughSpace };
     static SpaceVerdict spaceForOpening(qint64 available, qint64 fileSize);
-    // Missing bytes as shown in messages: whole units of 1,000,000 bytes, rounded down.
-    static qint64 megabytesMissing(qint64 missingBytes) { return missingBytes / 1000000; }
+    // Missing bytes as shown in messages: whole units of 1,000,000 bytes, rounded up, so that a
+    // refusal never asks for 0 MB.
+    static qint64 megabytesMissing(qint64 missingBytes)
+    {
+        return (missingBytes + 999999) / 1000000;
+    }
 
     // Whether a file version text ("major.minor") is newer than the program's.
     static bool isNewerFileVersion(const QString& version);

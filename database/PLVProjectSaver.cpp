@@ -17,9 +17,6 @@
 #include <QScopedValueRollback>
 
 namespace {
-// Rounded up in the room a refused save asks for: less than one megabyte missing is still one.
-const qint64 kBytesPerMegabyte = 1000000;
-
 QString native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -396,7 +393,7 @@ QString PLVProjectSaver::notEnoughSpaceText(const QString& volumeName, qint64 mi
                           "Verfügung, um das Projekt zu speichern.\nGeben Sie mindestens %2 MB "
                           "Speicherplatz frei und versuchen Sie es erneut.")
         .arg(volumeName)
-        .arg((missing + kBytesPerMegabyte - 1) / kBytesPerMegabyte);
+        .arg(PLVProjectOpener::megabytesMissing(missing));
 }
 
 int PLVProjectSaver::fail(PLVWaitCursor& cursor)
