@@ -4088,6 +4088,13 @@ Do you really want to delete the text element on the plan?</translation>
     </message>
 </context>
 <context>
+    <name>PLVTransactionBracket</name>
+    <message>
+        <source>Die Datenbank hat den Vorgang nach einem Schreibfehler abgebrochen.</source>
+        <translation>The database cancelled the operation after a write error.</translation>
+    </message>
+</context>
+<context>
     <name>PLVUpdateCheckCommand</name>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
@@ -4574,6 +4581,16 @@ Die Daten aus dem Velbrin wurden nicht in das Projekt übernommen; das Projekt i
 %1
 
 The data from the Velbrin were not taken over into the project; the project has stayed as it was before the import.</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben in das Projekt ist ein Fehler aufgetreten:
+%1
+
+Die Daten aus dem Velbrin konnten nicht vollständig zurückgenommen werden; ein Teil davon kann im Projekt geblieben sein. Schließen Sie das Projekt ohne zu speichern, um zum zuletzt gespeicherten Stand zurückzukehren.</source>
+        <translation>An error occurred while writing to the project:
+%1
+
+The data from the Velbrin could not be fully withdrawn; part of them may have stayed in the project. Close the project without saving to return to the last saved state.</translation>
     </message>
     <message>
         <source>Die Daten wurden aktualisiert.</source>

@@ -4086,6 +4086,13 @@ Cuando salga del editor de planos y vuelva a abrirlo para este defecto, se crear
     </message>
 </context>
 <context>
+    <name>PLVTransactionBracket</name>
+    <message>
+        <source>Die Datenbank hat den Vorgang nach einem Schreibfehler abgebrochen.</source>
+        <translation>La base de datos canceló la operación tras un error de escritura.</translation>
+    </message>
+</context>
+<context>
     <name>PLVUpdateCheckCommand</name>
     <message>
         <source>Die Prüfung auf Updates kann nicht durchgeführt werden,
@@ -4572,6 +4579,16 @@ Die Daten aus dem Velbrin wurden nicht in das Projekt übernommen; das Projekt i
 %1
 
 Los datos del Velbrin no se incorporaron al proyecto; el proyecto ha quedado como estaba antes de la importación.</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben in das Projekt ist ein Fehler aufgetreten:
+%1
+
+Die Daten aus dem Velbrin konnten nicht vollständig zurückgenommen werden; ein Teil davon kann im Projekt geblieben sein. Schließen Sie das Projekt ohne zu speichern, um zum zuletzt gespeicherten Stand zurückzukehren.</source>
+        <translation>Se produjo un error al escribir en el proyecto:
+%1
+
+Los datos del Velbrin no se pudieron retirar por completo; una parte de ellos puede haber quedado en el proyecto. Cierre el proyecto sin guardar para volver al último estado guardado.</translation>
     </message>
     <message>
         <source>Die Daten wurden aktualisiert.</source>
