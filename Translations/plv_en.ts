@@ -2548,6 +2548,13 @@ Do you really want to delete these photos?</translation>
     </message>
 </context>
 <context>
+    <name>PLVPictureStore</name>
+    <message>
+        <source>Ein gespeichertes Bild konnte nicht gelesen werden.</source>
+        <translation>A stored picture could not be read.</translation>
+    </message>
+</context>
+<context>
     <name>PLVPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -3605,6 +3612,24 @@ The size of %n existing photo could not be changed.</numerusform>
             <numerusform>Errors have occurred.
 The size of %n existing photos could not be changed.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bestehende Pläne wurden verkleinert.</source>
+        <translation>
+            <numerusform>%n existing plan was reduced.</numerusform>
+            <numerusform>%n existing plans were reduced.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bestehende Fotos wurden verkleinert.</source>
+        <translation>
+            <numerusform>%n existing photo was reduced.</numerusform>
+            <numerusform>%n existing photos were reduced.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Die Backup-Datei %1 wurde erstellt.</source>
+        <translation>The backup file %1 was created.</translation>
     </message>
     <message>
         <source>Die bestehenden Pläne wurden nicht verkleinert.</source>

@@ -2548,6 +2548,13 @@ Sollen diese Foto tatsächlich gelöscht werden?</source>
     </message>
 </context>
 <context>
+    <name>PLVPictureStore</name>
+    <message>
+        <source>Ein gespeichertes Bild konnte nicht gelesen werden.</source>
+        <translation>No se pudo leer una imagen guardada.</translation>
+    </message>
+</context>
+<context>
     <name>PLVPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -3603,6 +3610,24 @@ No se pudo cambiar el tamaño de %n foto existente.</numerusform>
             <numerusform>Se han producido errores.
 No se pudo cambiar el tamaño de %n fotos existentes.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bestehende Pläne wurden verkleinert.</source>
+        <translation>
+            <numerusform>Se redujo %n plano existente.</numerusform>
+            <numerusform>Se redujeron %n planos existentes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bestehende Fotos wurden verkleinert.</source>
+        <translation>
+            <numerusform>Se redujo %n foto existente.</numerusform>
+            <numerusform>Se redujeron %n fotos existentes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Die Backup-Datei %1 wurde erstellt.</source>
+        <translation>Se creó el archivo de copia de seguridad %1.</translation>
     </message>
     <message>
         <source>Die bestehenden Pläne wurden nicht verkleinert.</source>

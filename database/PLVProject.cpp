@@ -805,9 +805,9 @@ int PLVProject::imageIdsLargerThan(int maxSize, QList<int>* ids)
     return images().idsLargerThan(maxSize, ids);
 }
 
-int PLVProject::downscaleImages(int maxSize, const QList<int>& imageIds)
+int PLVProject::downscaleImages(int maxSize, const QList<int>& imageIds, QString* failure)
 {
-    return images().downscale(maxSize, imageIds);
+    return images().downscale(maxSize, imageIds, this, failure);
 }
 
 bool PLVProject::deleteImage(int imageId)
@@ -871,15 +871,30 @@ int PLVProject::planIdsLargerThan(int maxSize, QList<int>* ids)
     return plans().idsLargerThan(maxSize, ids);
 }
 
-int PLVProject::downscalePlans(int maxSize, const QList<int>& planIds)
+int PLVProject::downscalePlans(int maxSize, const QList<int>& planIds, QString* failure)
 {
     const auto moveMarkers = [this](int planId, const QSize& oldSize, const QSize& newSize) {
-        bool ok = false;
-        const int planInfoId = PLVPictureStore::planInfoIdOfPlan(planId, &ok);
-        if (ok && planInfoId >= 0)
-            rescaleMarkers(planInfoId, oldSize, newSize);
+        QSqlError error;
+        const int planInfoId = PLVPictureStore::planInfoIdOfPlan(planId, &error);
+        if (planInfoId >= 0 && !rescaleMarkers(planInfoId, oldSize, newSize))
+            error = m_markerModel->isDirty() ? m_markerModel->lastError()
+                                             : m_markerTextModel->lastError();
+        return error;
     };
-    return plans().downscale(maxSize, planIds, moveMarkers);
+    const int shrunk = plans().downscale(maxSize, planIds, this, failure, moveMarkers);
+    if (!failure->isEmpty()) {
+        // The markers of the plan that was not shrunk are read again as they are stored, and
+        // the plan view shows them with that plan again.
+        for (PLVSqlTableModel* model : {m_markerModel, m_markerTextModel}) {
+            if (!model)
+                continue;
+            model->revertAll();
+            model->select();
+        }
+        if (g_mainWindow)
+            g_mainWindow->showPlanOfDefect(g_mainWindow->currentDefectRow());
+    }
+    return shrunk;
 }
 
 bool PLVProject::deletePlan(int planId)
@@ -887,9 +902,12 @@ bool PLVProject::deletePlan(int planId)
     return plans().remove(planId);
 }
 
-void PLVProject::rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize)
+bool PLVProject::rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize)
 {
     PLVMarkerRows::rescalePlan(m_markerModel, m_markerTextModel, planInfoId, oldSize, newSize);
+    // Rows whose submit failed still wait in their model.
+    return !(m_markerModel && m_markerModel->isDirty())
+        && !(m_markerTextModel && m_markerTextModel->isDirty());
 }
 
 int PLVProject::importPdfPlan(const QString& pdfPath, int maxSize, bool scaleInConverter,

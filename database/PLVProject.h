@@ -239,7 +239,10 @@ public:
     int createImageFromFile(const QString& path);
     int updateImage(int imageId, const QPixmap& pixmap, bool scaleToSetting);
     int imageIdsLargerThan(int maxSize, QList<int>* ids);
-    int downscaleImages(int maxSize, const QList<int>& imageIds);
+    // Shrinks the listed pictures into maxSize, each in a transaction of its own; the number
+    // shrunk, from the start of the list. Stops at the first that fails, with the reason in
+    // *failure (empty when all were shrunk); see PLVPictureStore::downscale.
+    int downscaleImages(int maxSize, const QList<int>& imageIds, QString* failure);
     bool deleteImage(int imageId);
     QByteArray imageData(int imageId);
     QPixmap image(int imageId);
@@ -254,12 +257,12 @@ public:
     // there is none.
     QSize planSize(int planId);
     int planIdsLargerThan(int maxSize, QList<int>* ids);
-    // Also moves the markers and marker texts of each shrunk plan.
-    int downscalePlans(int maxSize, const QList<int>& planIds);
+    // Also moves the markers and marker texts of each shrunk plan, in the plan's transaction.
+    int downscalePlans(int maxSize, const QList<int>& planIds, QString* failure);
     bool deletePlan(int planId);
     // Markers and marker texts of a plan_info row follow its plan picture from oldSize to
-    // newSize (see PLVMarkerRows::rescalePlan).
-    void rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize);
+    // newSize (see PLVMarkerRows::rescalePlan); false when they could not be stored.
+    bool rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize);
     // Stores the first page of a PDF as a plan through the outside converter (see
     // PLVPdfConverter); the plan id, or -1 after a message. Callers pass scaleInConverter false.
     int importPdfPlan(const QString& pdfPath, int maxSize, bool scaleInConverter, bool update,
