@@ -64,5 +64,19 @@ Die Größe von %n bestehenden Foto konnte nicht geändert werden.</numerusform>
 Die Größe von %n bestehenden Fotos konnte nicht geändert werden.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n bestehende Pläne wurden verkleinert.</source>
+        <translation>
+            <numerusform>%n bestehender Plan wurde verkleinert.</numerusform>
+            <numerusform>%n bestehende Pläne wurden verkleinert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bestehende Fotos wurden verkleinert.</source>
+        <translation>
+            <numerusform>%n bestehendes Foto wurde verkleinert.</numerusform>
+            <numerusform>%n bestehende Fotos wurden verkleinert.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

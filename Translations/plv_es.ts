@@ -2556,6 +2556,13 @@ Sollen diese Foto tatsächlich gelöscht werden?</source>
     </message>
 </context>
 <context>
+    <name>PLVPictureStore</name>
+    <message>
+        <source>Ein gespeichertes Bild konnte nicht gelesen werden.</source>
+        <translation>No se pudo leer una imagen guardada.</translation>
+    </message>
+</context>
+<context>
     <name>PLVPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -3650,6 +3657,24 @@ No se pudo cambiar el tamaño de %n foto existente.</numerusform>
 No se pudo cambiar el tamaño de %n fotos existentes.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n bestehende Pläne wurden verkleinert.</source>
+        <translation>
+            <numerusform>Se redujo %n plano existente.</numerusform>
+            <numerusform>Se redujeron %n planos existentes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bestehende Fotos wurden verkleinert.</source>
+        <translation>
+            <numerusform>Se redujo %n foto existente.</numerusform>
+            <numerusform>Se redujeron %n fotos existentes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Die Backup-Datei %1 wurde erstellt.</source>
+        <translation>Se creó el archivo de copia de seguridad %1.</translation>
+    </message>
     <message>
         <source>Die bestehenden Pläne wurden nicht verkleinert.</source>
         <translation>Los planos existentes no se han reducido.</translation>
@@ -4129,6 +4154,13 @@ Cuando salga del editor de planos y vuelva a abrirlo para este defecto, se crear
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PLVTransactionBracket</name>
+    <message>
+        <source>Die Datenbank hat den Vorgang nach einem Schreibfehler abgebrochen.</source>
+        <translation>La base de datos canceló la operación tras un error de escritura.</translation>
     </message>
 </context>
 <context>
@@ -4618,6 +4650,16 @@ Die Daten aus dem Velbrin wurden nicht in das Projekt übernommen; das Projekt i
 %1
 
 Los datos del Velbrin no se incorporaron al proyecto; el proyecto ha quedado como estaba antes de la importación.</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben in das Projekt ist ein Fehler aufgetreten:
+%1
+
+Die Daten aus dem Velbrin konnten nicht vollständig zurückgenommen werden; ein Teil davon kann im Projekt geblieben sein. Schließen Sie das Projekt ohne zu speichern, um zum zuletzt gespeicherten Stand zurückzukehren.</source>
+        <translation>Se produjo un error al escribir en el proyecto:
+%1
+
+Los datos del Velbrin no se pudieron retirar por completo; una parte de ellos puede haber quedado en el proyecto. Cierre el proyecto sin guardar para volver al último estado guardado.</translation>
     </message>
     <message>
         <source>Die Daten wurden aktualisiert.</source>

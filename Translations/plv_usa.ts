@@ -2556,6 +2556,13 @@ Do you really want to delete these photos?</translation>
     </message>
 </context>
 <context>
+    <name>PLVPictureStore</name>
+    <message>
+        <source>Ein gespeichertes Bild konnte nicht gelesen werden.</source>
+        <translation>A stored picture could not be read.</translation>
+    </message>
+</context>
+<context>
     <name>PLVPlainTextEditorClass</name>
     <message>
         <source>Text bearbeiten</source>
@@ -3653,6 +3660,24 @@ The size of %n existing photo could not be changed.</numerusform>
 The size of %n existing photos could not be changed.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n bestehende Pläne wurden verkleinert.</source>
+        <translation>
+            <numerusform>%n existing plan was reduced.</numerusform>
+            <numerusform>%n existing plans were reduced.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bestehende Fotos wurden verkleinert.</source>
+        <translation>
+            <numerusform>%n existing photo was reduced.</numerusform>
+            <numerusform>%n existing photos were reduced.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Die Backup-Datei %1 wurde erstellt.</source>
+        <translation>The backup file %1 was created.</translation>
+    </message>
     <message>
         <source>Die bestehenden Pläne wurden nicht verkleinert.</source>
         <translation>The existing plans have not been reduced.</translation>
@@ -4132,6 +4157,13 @@ Do you really want to delete the text element on the plan?</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PLVTransactionBracket</name>
+    <message>
+        <source>Die Datenbank hat den Vorgang nach einem Schreibfehler abgebrochen.</source>
+        <translation>The database canceled the operation after a write error.</translation>
     </message>
 </context>
 <context>
@@ -4621,6 +4653,16 @@ Die Daten aus dem Velbrin wurden nicht in das Projekt übernommen; das Projekt i
 %1
 
 The data from the Velbrin were not taken over into the project; the project has stayed as it was before the import.</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben in das Projekt ist ein Fehler aufgetreten:
+%1
+
+Die Daten aus dem Velbrin konnten nicht vollständig zurückgenommen werden; ein Teil davon kann im Projekt geblieben sein. Schließen Sie das Projekt ohne zu speichern, um zum zuletzt gespeicherten Stand zurückzukehren.</source>
+        <translation>An error occurred while writing to the project:
+%1
+
+The data from the Velbrin could not be fully withdrawn; part of them may have stayed in the project. Close the project without saving to return to the last saved state.</translation>
     </message>
     <message>
         <source>Die Daten wurden aktualisiert.</source>

@@ -216,9 +216,10 @@ bool PLVLogoPanel::saveLogo()
     PLVProject* project = g_mainWindow ? g_mainWindow->project() : nullptr;
     if (project)
         project->beginTransaction();
+    // What could not be undone is in the working copy, not in the project file.
     auto rollBack = [project] {
-        if (project)
-            project->rollbackTransaction();
+        if (project && !project->rollbackTransaction())
+            g_projectModified = true;
         return false;
     };
     if (m_pictureChanged) {
@@ -232,7 +233,9 @@ bool PLVLogoPanel::saveLogo()
     if (!updatePLV(newId, alignment))
         return rollBack();
     if (project && !project->endTransaction()) {
-        PLVHelper::showSqlError(PLVProject::database().lastError(), QStringLiteral("PLVLogoPanel"),
+        if (!project->transactionUndone())
+            g_projectModified = true;
+        PLVHelper::showSqlError(project->lastTransactionError(), QStringLiteral("PLVLogoPanel"),
                                 QStringLiteral("saveLogo"), __LINE__);
         return false;
     }

@@ -225,29 +225,40 @@ void PLVSettingsImageSizeDialog::shrink(int size, const QList<int>& ids)
     }
 
     PLVHelper::setWaitCursor();
-    g_projectModified = true;
-    const int result = plans ? project->downscalePlans(size, ids)
-                             : project->downscaleImages(size, ids);
+    QString failure;
+    const int shrunk = plans ? project->downscalePlans(size, ids, &failure)
+                             : project->downscaleImages(size, ids, &failure);
     notice.close();
     PLVHelper::restoreCursor();
+    if (shrunk > 0)
+        g_projectModified = true;
 
-    if (result == -1) {
-        QMessageBox::critical(this, tr("Fehler"),
-                              plans ? tr("Es ist ein Fehler aufgetreten.\nDie Größe der "
-                                         "bestehenden Pläne konnte nicht geändert werden.")
-                                    : tr("Es ist ein Fehler aufgetreten.\nDie Größe der "
-                                         "bestehenden Fotos konnte nicht geändert werden."));
-        return;
-    }
-    if (result > 0) {
-        QMessageBox::critical(
-            this, tr("Fehler"),
-            plans ? tr("Es ist sind Fehler aufgetreten.\nDie Größe von %n bestehenden Pläne "
-                       "konnte nicht geändert werden.",
-                       nullptr, result)
-                  : tr("Es ist sind Fehler aufgetreten.\nDie Größe von %n bestehenden Fotos "
-                       "konnte nicht geändert werden.",
-                       nullptr, result));
+    if (!failure.isEmpty()) {
+        // One message for the whole run: what was shrunk, what was not, and why.
+        QString text;
+        if (shrunk == 0) {
+            text = plans ? tr("Es ist ein Fehler aufgetreten.\nDie Größe der bestehenden Pläne "
+                              "konnte nicht geändert werden.")
+                         : tr("Es ist ein Fehler aufgetreten.\nDie Größe der bestehenden Fotos "
+                              "konnte nicht geändert werden.");
+        } else {
+            const int rest = ids.size() - shrunk;
+            text = plans ? tr("Es ist sind Fehler aufgetreten.\nDie Größe von %n bestehenden "
+                              "Pläne konnte nicht geändert werden.",
+                              nullptr, rest)
+                         : tr("Es ist sind Fehler aufgetreten.\nDie Größe von %n bestehenden "
+                              "Fotos konnte nicht geändert werden.",
+                              nullptr, rest);
+            text += QLatin1Char('\n')
+                + (plans ? tr("%n bestehende Pläne wurden verkleinert.", nullptr, shrunk)
+                         : tr("%n bestehende Fotos wurden verkleinert.", nullptr, shrunk));
+        }
+        text += QStringLiteral("\n\n") + failure;
+        if (!backupName.isEmpty())
+            text += QStringLiteral("\n\n")
+                + tr("Die Backup-Datei %1 wurde erstellt.")
+                      .arg(QDir::toNativeSeparators(backupName));
+        QMessageBox::critical(this, tr("Fehler"), text);
         return;
     }
     QString done;

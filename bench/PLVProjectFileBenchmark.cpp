@@ -80,7 +80,7 @@ bool fillProject(PLVProject& project, int defects, int photos, int photoBytes)
         photo.bindValue(QStringLiteral(":pos"), i);
         ok = ok && photo.exec();
     }
-    project.endTransaction();
+    ok = project.endTransaction() && ok;
     if (!ok)
         say(QStringLiteral("filling the project failed"));
     return ok;

@@ -172,9 +172,9 @@ bool makeProject(const QString& folder, const QString& planPicture, int defects,
                    < 0)
             return false;
     }
-    const bool submitted = defectModel->submitChanges() && project.markerModel()->submitChanges()
+    bool submitted = defectModel->submitChanges() && project.markerModel()->submitChanges()
         && project.markerTextModel()->submitChanges();
-    project.endTransaction();
+    submitted = project.endTransaction() && submitted;
     made->appendSeconds = clock.nsecsElapsed() / 1e9;
     if (!submitted)
         return false;

@@ -131,40 +131,54 @@ int PLVPictureStore::idsLargerThan(int maxSize, QList<int>* ids)
     return count;
 }
 
-int PLVPictureStore::downscale(int maxSize, const QList<int>& ids, const ShrinkNotice& shrunk)
+int PLVPictureStore::downscale(int maxSize, const QList<int>& ids, PLVProject* project,
+                               QString* failure, const ShrinkNotice& shrunk)
 {
+    failure->clear();
+    int done = 0;
     for (const int id : ids) {
         const QImage picture = PLVPicture::decode(pictureData(id), maxSize);
-        if (picture.isNull())
-            return -1;
+        if (picture.isNull()) {
+            *failure = tr("Ein gespeichertes Bild konnte nicht gelesen werden.");
+            return done;
+        }
         const QByteArray bytes = PLVPicture::encode(picture);
 
-        QSize oldSize;
-        if (shrunk) {
-            QSqlError error;
-            oldSize = readSize(id, &error);
-            if (error.isValid()) {
-                showError(error);
-                continue;
-            }
+        // The picture and what goes with it (a plan's markers) are stored together or not at
+        // all.
+        project->beginTransaction();
+        QSqlError error;
+        const QSize oldSize = shrunk ? readSize(id, &error) : QSize();
+        if (!error.isValid()) {
+            QSqlQuery query(PLVProject::database());
+            if (!run(query,
+                     QStringLiteral("UPDATE %1 SET %1 = :picture, %1_width = :width, "
+                                    "%1_height = :height WHERE id = :id"),
+                     {{":picture", bytes},
+                      {":width", picture.width()},
+                      {":height", picture.height()},
+                      {":id", id}}))
+                error = query.lastError();
+            else if (shrunk)
+                error = shrunk(id, oldSize, picture.size());
         }
-
-        QSqlQuery query(PLVProject::database());
-        if (!run(query,
-                 QStringLiteral("UPDATE %1 SET %1 = :picture, %1_width = :width, "
-                                "%1_height = :height WHERE id = :id"),
-                 {{":picture", bytes},
-                  {":width", picture.width()},
-                  {":height", picture.height()},
-                  {":id", id}})) {
-            if (query.lastError().isValid())
-                showError(query.lastError());
+        bool undone = true;
+        if (error.isValid()) {
+            undone = project->rollbackTransaction();
+        } else if (!project->endTransaction()) {
+            error = project->lastTransactionError();
+            undone = project->transactionUndone();
+        } else {
+            ++done;
             continue;
         }
-        if (shrunk)
-            shrunk(id, oldSize, picture.size());
+        // A change that may have stayed counts as made: the project is then marked changed.
+        if (!undone)
+            ++done;
+        *failure = error.text();
+        return done;
     }
-    return 0;
+    return done;
 }
 
 bool PLVPictureStore::remove(int id)
@@ -211,14 +225,13 @@ QSize PLVPictureStore::readSize(int id, QSqlError* error)
     return QSize(query.value(0).toInt(), query.value(1).toInt());
 }
 
-int PLVPictureStore::planInfoIdOfPlan(int planId, bool* ok)
+int PLVPictureStore::planInfoIdOfPlan(int planId, QSqlError* error)
 {
     QSqlQuery query(PLVProject::database());
     query.prepare(QStringLiteral("SELECT id FROM plan_info WHERE plan_id = :planId"));
     query.bindValue(QStringLiteral(":planId"), planId);
-    *ok = query.exec();
-    if (!*ok) {
-        showError(query.lastError());
+    if (!query.exec()) {
+        *error = query.lastError();
         return -1;
     }
     return query.next() ? query.value(0).toInt() : -1;

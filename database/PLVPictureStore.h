@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -13,15 +14,16 @@
 
 class QSqlError;
 class QSqlQuery;
+class PLVProject;
 
 // Reads and writes the pictures of one of the two picture tables of the open project, `image`
 // (photos and logos) and `plan` (plan pictures): JPEG picture, size, JPEG thumbnail. Runs its
 // own statements on the project connection (PLVProject::database); there is no table model
-// for these tables. Failed statements of the searches and of the shrinking are shown in a
-// message box over the main window; everything else reports failure through its result only.
-// GUI thread only.
+// for these tables. Failed statements of the searches are shown in a message box over the
+// main window; everything else reports failure through its result only. GUI thread only.
 class PLVPictureStore
 {
+    Q_DECLARE_TR_FUNCTIONS(PLVPictureStore)
 public:
     enum Table { Images, Plans };
 
@@ -55,12 +57,17 @@ public:
     bool update(int id, const Encoded& encoded);
     // Appends the ids of the rows whose stored width or height exceeds maxSize; their number.
     int idsLargerThan(int maxSize, QList<int>* ids);
-    // Called after a picture has been shrunk, with its size before and after.
-    using ShrinkNotice = std::function<void(int id, const QSize& oldSize, const QSize& newSize)>;
+    // Called after a picture has been shrunk, with its size before and after, to store what
+    // goes with it; an invalid error when that was stored.
+    using ShrinkNotice =
+        std::function<QSqlError(int id, const QSize& oldSize, const QSize& newSize)>;
     // Scales each listed picture into the square of maxSize (thumbnails are kept) and stores
-    // it; -1 as soon as a listed picture cannot be decoded, else 0. A failed statement is shown
-    // and the next picture taken. With a notice the stored size is read before the update.
-    int downscale(int maxSize, const QList<int>& ids, const ShrinkNotice& shrunk = nullptr);
+    // it together with what the notice stores, in a transaction of the project's bracket for
+    // each picture. Stops at the first picture that cannot be decoded or stored, with the
+    // reason in *failure (empty when every picture was shrunk); the number of pictures shrunk,
+    // from the start of the list. With a notice the stored size is read before the update.
+    int downscale(int maxSize, const QList<int>& ids, PLVProject* project, QString* failure,
+                  const ShrinkNotice& shrunk = nullptr);
     bool remove(int id);
 
     QByteArray pictureData(int id);
@@ -72,9 +79,9 @@ public:
     // The stored width and height; an invalid size when there is no row or no size.
     QSize storedSize(int id);
 
-    // Id of the first plan_info row that shows the plan, -1 when none; *ok false after a
-    // failed statement (shown).
-    static int planInfoIdOfPlan(int planId, bool* ok);
+    // Id of the first plan_info row that shows the plan, -1 when none or when the statement
+    // failed (*error then set).
+    static int planInfoIdOfPlan(int planId, QSqlError* error);
 
 private:
     using Bindings = QList<QPair<const char*, QVariant>>;

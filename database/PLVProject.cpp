@@ -20,6 +20,7 @@
 #include "PLVSqlTableModel.h"
 #include "PLVTableModelSetup.h"
 #include "PLVTableWrites.h"
+#include "PLVTransactionBracket.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -78,8 +79,9 @@ PLVProject::TransactionGuard::TransactionGuard(PLVProject* project)
 
 PLVProject::TransactionGuard::~TransactionGuard()
 {
-    if (m_active)
-        m_project->endTransaction();
+    // An early way out: the caller reports its own failure.
+    if (m_active && !m_project->endTransaction())
+        qDebug() << "Transaction ended without commit:" << m_project->lastTransactionError().text();
 }
 
 bool PLVProject::TransactionGuard::finish()
@@ -151,7 +153,7 @@ bool PLVProject::createProject()
                               text);
         return false;
     }
-    m_transactionDepth = 0;
+    m_bracket = PLVTransactionBracket();
     QSqlQuery(connectionHandle()).exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
 
     const auto giveUp = [this, &path]() {
@@ -166,7 +168,10 @@ bool PLVProject::createProject()
             guard.finish();
             return giveUp();
         }
-        insertDefaultStatuses();
+        if (!insertDefaultStatuses()) {
+            guard.finish();
+            return giveUp();
+        }
         initTableModels();
         m_fileVersion = QStringLiteral("0.1");
 
@@ -202,7 +207,7 @@ bool PLVProject::createProject()
         // project without its tables would refuse every edit.
         const bool committed = guard.finish();
         if (!committed && !failure.isValid())
-            failure = m_lastCommitError;
+            failure = m_bracket.lastError();
         if (!committed || failure.isValid()) {
             PLVHelper::showSqlError(failure, QStringLiteral("PLVProject"),
                                     QStringLiteral("createProject"), __LINE__);
@@ -254,7 +259,6 @@ bool PLVProject::closeProject()
     deleteTableModels();
     commitOpenTransaction();
     removeConnection();
-    m_transactionDepth = 0;
 
     // The working copy goes while the lock is still held: no other instance can have made a
     // file of that name meanwhile.
@@ -274,63 +278,27 @@ bool PLVProject::closeProject()
 
 void PLVProject::beginTransaction()
 {
-    if (m_transactionDepth == 0) {
-        QSqlQuery query(connectionHandle());
-        // When this fails, a statement elsewhere left a transaction open on the shared
-        // connection; the bracket then takes it over and its COMMIT ends it.
-        if (!query.exec(QStringLiteral("BEGIN EXCLUSIVE TRANSACTION")))
-            qDebug() << "BEGIN EXCLUSIVE TRANSACTION:" << query.lastError().text();
-    }
-    ++m_transactionDepth;
+    m_bracket.begin();
 }
 
 bool PLVProject::endTransaction()
 {
-    if (m_transactionDepth <= 0) {
-        qWarning("PLVProject::endTransaction without beginTransaction");
-        m_transactionDepth = 0;
-        return false;
-    }
-    if (--m_transactionDepth > 0)
-        return true;
-    if (m_rollbackPending) {
-        m_rollbackPending = false;
-        QSqlQuery(connectionHandle()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
-        return false;
-    }
-    QSqlQuery query(connectionHandle());
-    if (query.exec(QStringLiteral("COMMIT TRANSACTION")))
-        return true;
-    m_lastCommitError = query.lastError();
-    qDebug() << "COMMIT TRANSACTION:" << query.lastError().text();
-    // SQLite may already have ended the transaction itself (after an I/O error or a full
-    // disk); otherwise it is still open and must not swallow every later statement.
-    QSqlQuery(connectionHandle()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
-    return false;
+    return m_bracket.end();
 }
 
 bool PLVProject::rollbackTransaction()
 {
-    if (m_transactionDepth <= 0)
-        return false;
-    m_rollbackPending = true;
-    if (--m_transactionDepth > 0)
-        return true;
-    m_rollbackPending = false;
-    return QSqlQuery(connectionHandle()).exec(QStringLiteral("ROLLBACK TRANSACTION"));
+    return m_bracket.rollback();
+}
+
+bool PLVProject::isTransactionIntact()
+{
+    return m_bracket.isIntact();
 }
 
 bool PLVProject::commitOpenTransaction()
 {
-    m_transactionDepth = 0;
-    m_rollbackPending = false;
-    if (!connectionHandle().isOpen())
-        return true;
-    QSqlQuery query(connectionHandle());
-    if (query.exec(QStringLiteral("COMMIT TRANSACTION")))
-        return true;
-    // "no transaction is active" is the normal case.
-    return query.lastError().databaseText().contains(QLatin1String("no transaction is active"));
+    return m_bracket.commitOpen();
 }
 
 QString PLVProject::tempFileName(const QString& suffix)
@@ -369,7 +337,7 @@ void PLVProject::reachStep(Step step)
         stepHook()(step);
 }
 
-void PLVProject::insertDefaultStatuses()
+bool PLVProject::insertDefaultStatuses()
 {
     QSqlQuery count(connectionHandle());
     int rows = -1;
@@ -379,11 +347,12 @@ void PLVProject::insertDefaultStatuses()
         QMessageBox::critical(g_mainWindow, tr("Datenbankfehler"),
                               count.lastError().text());
     if (rows > 0)
-        return;
+        return true;
 
     beginTransaction();
     const QStringList colors = defaultStatusColors();
-    for (int i = 1; i <= 8; ++i) {
+    bool intact = true;
+    for (int i = 1; i <= 8 && intact; ++i) {
         QSqlQuery insert(connectionHandle());
         insert.prepare(QStringLiteral("INSERT INTO status (id, status, color, type, "
                                       "reduction_option, pos) VALUES (%1, :status, :color, "
@@ -393,18 +362,23 @@ void PLVProject::insertDefaultStatuses()
         insert.bindValue(QStringLiteral(":status"), defaultStatusTexts().at(i - 1));
         insert.bindValue(QStringLiteral(":color"), colors.at(i - 1));
         insert.bindValue(QStringLiteral(":type"), 1);
-        if (!insert.exec())
+        if (!insert.exec()) {
             QMessageBox::critical(g_mainWindow,
                                   tr("Datenbankfehler"), insert.lastError().text());
+            // The next rows would fail as well once SQLite has ended the transaction.
+            intact = isTransactionIntact();
+        }
     }
-    QSqlQuery counter(connectionHandle());
-    counter.prepare(QStringLiteral(
-        "INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, 8)"));
-    counter.bindValue(QStringLiteral(":tablename"), QStringLiteral("status"));
-    if (!counter.exec())
-        QMessageBox::critical(g_mainWindow, tr("Datenbankfehler"),
-                              counter.lastError().text());
-    endTransaction();
+    if (intact) {
+        QSqlQuery counter(connectionHandle());
+        counter.prepare(QStringLiteral(
+            "INSERT INTO id_generator (id_table, id_counter) VALUES (:tablename, 8)"));
+        counter.bindValue(QStringLiteral(":tablename"), QStringLiteral("status"));
+        if (!counter.exec())
+            QMessageBox::critical(g_mainWindow, tr("Datenbankfehler"),
+                                  counter.lastError().text());
+    }
+    return endTransaction() && intact;
 }
 
 int PLVProject::readAutomaticImportMode()
@@ -480,6 +454,7 @@ void PLVProject::notifyMainWindowImportActions()
 void PLVProject::initTableModels()
 {
     PLVTableWrites::install(connectionHandle());
+    PLVTransactionBracket::installFence(connectionHandle());
     PLVTableModelSetup(this).createMissingModels();
     deleteRetiredModels();
     writeCompleterDefaults();
@@ -619,6 +594,10 @@ void PLVProject::sqlTableIdGenerator(int row, QSqlRecord& record)
 
 bool PLVProject::drawNextId(const QString& table, int* id)
 {
+    // Nothing more is written in a transaction that SQLite has ended: the failure that ended
+    // it was reported when it was found.
+    if (m_bracket.isKnownLost())
+        return false;
     beginTransaction();
     QSqlQuery select(connectionHandle());
     select.prepare(QStringLiteral(
@@ -644,9 +623,16 @@ bool PLVProject::drawNextId(const QString& table, int* id)
         write.bindValue(QStringLiteral(":tablename"), table);
         ok = write.exec();
     }
-    const QSqlError error = select.lastError().isValid() ? select.lastError() : write.lastError();
+    QSqlError error = select.lastError().isValid() ? select.lastError() : write.lastError();
     const bool committed = endTransaction();
     if (!ok || !committed) {
+        // Refused because SQLite had ended the surrounding transaction before: whoever met that
+        // failure reports it, or else the bracket's end.
+        if (!isTransactionIntact()
+            && error.databaseText().contains(QLatin1String(PLVTransactionBracket::RefusalText)))
+            return false;
+        if (!error.isValid() && transactionDepth() == 0)
+            error = m_bracket.lastError();
         if (error.isValid())
             PLVHelper::showSqlError(error, QStringLiteral("PLVProject"),
                                     QStringLiteral("sqlTableIdGenerator"), __LINE__);
@@ -819,9 +805,9 @@ int PLVProject::imageIdsLargerThan(int maxSize, QList<int>* ids)
     return images().idsLargerThan(maxSize, ids);
 }
 
-int PLVProject::downscaleImages(int maxSize, const QList<int>& imageIds)
+int PLVProject::downscaleImages(int maxSize, const QList<int>& imageIds, QString* failure)
 {
-    return images().downscale(maxSize, imageIds);
+    return images().downscale(maxSize, imageIds, this, failure);
 }
 
 bool PLVProject::deleteImage(int imageId)
@@ -885,15 +871,30 @@ int PLVProject::planIdsLargerThan(int maxSize, QList<int>* ids)
     return plans().idsLargerThan(maxSize, ids);
 }
 
-int PLVProject::downscalePlans(int maxSize, const QList<int>& planIds)
+int PLVProject::downscalePlans(int maxSize, const QList<int>& planIds, QString* failure)
 {
     const auto moveMarkers = [this](int planId, const QSize& oldSize, const QSize& newSize) {
-        bool ok = false;
-        const int planInfoId = PLVPictureStore::planInfoIdOfPlan(planId, &ok);
-        if (ok && planInfoId >= 0)
-            rescaleMarkers(planInfoId, oldSize, newSize);
+        QSqlError error;
+        const int planInfoId = PLVPictureStore::planInfoIdOfPlan(planId, &error);
+        if (planInfoId >= 0 && !rescaleMarkers(planInfoId, oldSize, newSize))
+            error = m_markerModel->isDirty() ? m_markerModel->lastError()
+                                             : m_markerTextModel->lastError();
+        return error;
     };
-    return plans().downscale(maxSize, planIds, moveMarkers);
+    const int shrunk = plans().downscale(maxSize, planIds, this, failure, moveMarkers);
+    if (!failure->isEmpty()) {
+        // The markers of the plan that was not shrunk are read again as they are stored, and
+        // the plan view shows them with that plan again.
+        for (PLVSqlTableModel* model : {m_markerModel, m_markerTextModel}) {
+            if (!model)
+                continue;
+            model->revertAll();
+            model->select();
+        }
+        if (g_mainWindow)
+            g_mainWindow->showPlanOfDefect(g_mainWindow->currentDefectRow());
+    }
+    return shrunk;
 }
 
 bool PLVProject::deletePlan(int planId)
@@ -901,9 +902,12 @@ bool PLVProject::deletePlan(int planId)
     return plans().remove(planId);
 }
 
-void PLVProject::rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize)
+bool PLVProject::rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize)
 {
     PLVMarkerRows::rescalePlan(m_markerModel, m_markerTextModel, planInfoId, oldSize, newSize);
+    // Rows whose submit failed still wait in their model.
+    return !(m_markerModel && m_markerModel->isDirty())
+        && !(m_markerTextModel && m_markerTextModel->isDirty());
 }
 
 int PLVProject::importPdfPlan(const QString& pdfPath, int maxSize, bool scaleInConverter,

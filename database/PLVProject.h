@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PLVProjectLock.h"
+#include "PLVTransactionBracket.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -65,11 +66,29 @@ public:
 
     // Nesting transaction bracket: only the outermost pair begins and commits.
     void beginTransaction();
-    bool endTransaction();
+    // Ends one level; the outermost commits. False when the bracket's changes are not
+    // committed: its commit failed, a rollback was asked for inside it, or SQLite had ended the
+    // transaction by itself (see isTransactionIntact); inside a nested bracket false only for
+    // the last.
+    [[nodiscard]] bool endTransaction();
     // Gives up the bracket's changes: the outermost level rolls back at once; inside a nested
-    // bracket the outermost end rolls back instead of committing (and returns false).
-    bool rollbackTransaction();
-    int transactionDepth() const { return m_transactionDepth; }
+    // bracket the outermost end rolls back instead of committing (and returns false). True
+    // when everything the bracket wrote is undone (see transactionUndone).
+    [[nodiscard]] bool rollbackTransaction();
+    // SQLite ends a transaction by itself after some failed statements (a full disk, some I/O
+    // errors, no memory); each later statement would then be committed on its own. Asked after
+    // a failed statement: false once that has happened to the bracket's transaction. From then
+    // on every write to the project's tables fails (see PLVTransactionBracket) until the
+    // outermost end, which does not commit; what the bracket wrote is gone. True outside a
+    // bracket.
+    [[nodiscard]] bool isTransactionIntact();
+    // After an outermost end that did not commit, or a rollback: why, and whether everything
+    // the bracket wrote is undone. Not undone only when SQLite ended a transaction that the
+    // fence could not guard (one begun on a transaction left open elsewhere): writes made after
+    // that may stay.
+    QSqlError lastTransactionError() const { return m_bracket.lastError(); }
+    bool transactionUndone() const { return m_bracket.isUndone(); }
+    int transactionDepth() const { return m_bracket.depth(); }
     // Commits a transaction that some statement on the shared connection left open; called
     // before the connection is closed so that nothing written is silently dropped.
     bool commitOpenTransaction();
@@ -84,7 +103,10 @@ public:
     using StepHook = std::function<void(Step)>;
     static void setStepHook(StepHook hook);
 
-    void insertDefaultStatuses();
+    // The eight default statuses, when the status table is empty, in one bracket; a row that
+    // fails is shown and the next one taken. False when the bracket did not hold (SQLite ended
+    // its transaction, or its commit failed): then none of them is there.
+    bool insertDefaultStatuses();
     // The eight default statuses (ids 1 to 8, in id order): texts in the user interface
     // language, colours.
     static QStringList defaultStatusTexts();
@@ -219,7 +241,10 @@ public:
     int createImageFromFile(const QString& path);
     int updateImage(int imageId, const QPixmap& pixmap, bool scaleToSetting);
     int imageIdsLargerThan(int maxSize, QList<int>* ids);
-    int downscaleImages(int maxSize, const QList<int>& imageIds);
+    // Shrinks the listed pictures into maxSize, each in a transaction of its own; the number
+    // shrunk, from the start of the list. Stops at the first that fails, with the reason in
+    // *failure (empty when all were shrunk); see PLVPictureStore::downscale.
+    int downscaleImages(int maxSize, const QList<int>& imageIds, QString* failure);
     bool deleteImage(int imageId);
     QByteArray imageData(int imageId);
     QPixmap image(int imageId);
@@ -234,12 +259,12 @@ public:
     // there is none.
     QSize planSize(int planId);
     int planIdsLargerThan(int maxSize, QList<int>* ids);
-    // Also moves the markers and marker texts of each shrunk plan.
-    int downscalePlans(int maxSize, const QList<int>& planIds);
+    // Also moves the markers and marker texts of each shrunk plan, in the plan's transaction.
+    int downscalePlans(int maxSize, const QList<int>& planIds, QString* failure);
     bool deletePlan(int planId);
     // Markers and marker texts of a plan_info row follow its plan picture from oldSize to
-    // newSize (see PLVMarkerRows::rescalePlan).
-    void rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize);
+    // newSize (see PLVMarkerRows::rescalePlan); false when they could not be stored.
+    bool rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize);
     // Stores the first page of a PDF as a plan through the outside converter (see
     // PLVPdfConverter); the plan id, or -1 after a message. Callers pass scaleInConverter false.
     int importPdfPlan(const QString& pdfPath, int maxSize, bool scaleInConverter, bool update,
@@ -278,10 +303,7 @@ private:
     // opened): no other instance opens it meanwhile.
     PLVProjectLock m_lock;
     QString m_fileVersion;
-    bool m_rollbackPending = false;
-    // Why the last COMMIT of the bracket failed.
-    QSqlError m_lastCommitError;
-    int m_transactionDepth = 0;
+    PLVTransactionBracket m_bracket;
 
     PLVSqlTableModel* m_metaModel = nullptr;
     PLVSqlTableModel* m_projectDataModel = nullptr;

@@ -340,6 +340,9 @@ void PLVCompanyImportFieldAssignDialog::slot_pbImport_clicked()
     const bool written = writer.finish();
     waitCursor.hide();
     if (!written) {
+        // What could not be undone is in the working copy, not in the project file.
+        if (writer.hasLeftChanges())
+            g_projectModified = true;
         PLVHelper::showSqlError(writer.error(),
                                 QStringLiteral("PLVCompanyImportFieldAssignDialog"),
                                 QStringLiteral("slot_pbImport_clicked"), __LINE__);

@@ -66,7 +66,8 @@ bool PLVCompanyImportWriter::finish()
     if (m_project->endTransaction())
         return true;
     // The commit failed and was undone: the model holds rows that the table does not.
-    fail(PLVProject::database().lastError());
+    fail(m_project->lastTransactionError());
+    m_leftChanges = !m_project->transactionUndone();
     m_model->revertAll();
     m_model->select();
     return false;
@@ -75,7 +76,7 @@ bool PLVCompanyImportWriter::finish()
 void PLVCompanyImportWriter::rollBack()
 {
     m_open = false;
-    m_project->rollbackTransaction();
+    m_leftChanges = !m_project->rollbackTransaction();
     // Rows written before the failure went with the transaction, those not written yet still
     // wait in the model: the model is read again as the table stands.
     m_model->revertAll();

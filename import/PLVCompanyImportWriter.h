@@ -30,6 +30,9 @@ public:
     bool finish();
     // Why the import failed; never empty after a failure.
     QSqlError error() const { return m_error; }
+    // After a failure: whether some of the companies may have stayed in the project, because
+    // the transaction could not be rolled back whole (see PLVProject::transactionUndone).
+    bool hasLeftChanges() const { return m_leftChanges; }
 
 private:
     void fail(const QSqlError& error);
@@ -39,6 +42,7 @@ private:
     PLVSqlTableModel* m_model;
     bool m_open = false;
     bool m_failed = false;
+    bool m_leftChanges = false;
     int m_nextPos = 1;
     QSqlError m_error;
 };

@@ -327,17 +327,14 @@ void PLVVelbrinInitialImport::run(bool fromApp, QString velbrinFile)
     // A part of the file that could not be read is no part that is not there: nothing stays.
     const bool unreadable = m_engine->hasReadFailure();
     ok = ok && !unreadable;
-    if (ok && !m_project->endTransaction()) {
-        m_engine->noteWriteFailure(PLVProject::database().lastError(),
-                                   QStringLiteral("initialDataImport"), __LINE__);
-        ok = false;
-    } else if (!ok) {
-        m_project->rollbackTransaction();
-    }
+    bool undone = true;
+    ok = PLVVelbrinUpdateImport::endTransaction(m_engine, ok, QStringLiteral("initialDataImport"),
+                                                __LINE__, &undone);
     hideProgress();
     PLVHelper::restoreCursor();
     if (!ok) {
-        g_projectModified = wasModified;
+        // What could not be undone is in the working copy, not in the project file.
+        g_projectModified = wasModified || !undone;
         PLVVelbrinUpdateImport::reloadProjectModels(m_project);
         if (g_mainWindow) {
             g_mainWindow->updateDataImportActions();
@@ -347,7 +344,8 @@ void PLVVelbrinInitialImport::run(bool fromApp, QString velbrinFile)
         if (unreadable)
             m_engine->showReadFailure();
         else
-            PLVVelbrinUpdateImport::showWriteFailure(m_engine, QLatin1String(kInitialIcon));
+            PLVVelbrinUpdateImport::showWriteFailure(m_engine, QLatin1String(kInitialIcon),
+                                                     undone);
         return;
     }
     g_projectModified = true;

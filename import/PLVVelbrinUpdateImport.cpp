@@ -88,15 +88,35 @@ void PLVVelbrinUpdateImport::reloadProjectModels(PLVProject* project)
     }
 }
 
-void PLVVelbrinUpdateImport::showWriteFailure(PLVVelbrinDataImport* engine, const QString& icon)
+bool PLVVelbrinUpdateImport::endTransaction(PLVVelbrinDataImport* engine, bool ok,
+                                            const QString& functionName, int line, bool* undone)
+{
+    PLVProject* project = engine->project;
+    if (!ok) {
+        *undone = project->rollbackTransaction();
+        return false;
+    }
+    if (project->endTransaction())
+        return true;
+    engine->noteWriteFailure(project->lastTransactionError(), functionName, line);
+    *undone = project->transactionUndone();
+    return false;
+}
+
+void PLVVelbrinUpdateImport::showWriteFailure(PLVVelbrinDataImport* engine, const QString& icon,
+                                              bool undone)
 {
     PLVHelper::restoreCursor();
+    const QString text =
+        undone ? tr("Beim Schreiben in das Projekt ist ein Fehler aufgetreten:\n%1\n\nDie Daten "
+                    "aus dem Velbrin wurden nicht in das Projekt übernommen; das Projekt ist so "
+                    "geblieben, wie es vor dem Import war.")
+               : tr("Beim Schreiben in das Projekt ist ein Fehler aufgetreten:\n%1\n\nDie Daten "
+                    "aus dem Velbrin konnten nicht vollständig zurückgenommen werden; ein Teil "
+                    "davon kann im Projekt geblieben sein. Schließen Sie das Projekt ohne zu "
+                    "speichern, um zum zuletzt gespeicherten Stand zurückzukehren.");
     QMessageBox box(QMessageBox::Critical, engine->windowTitle,
-                    tr("Beim Schreiben in das Projekt ist ein Fehler aufgetreten:\n%1\n\nDie Daten "
-                       "aus dem Velbrin wurden nicht in das Projekt übernommen; das Projekt ist "
-                       "so geblieben, wie es vor dem Import war.")
-                        .arg(engine->writeFailure().text()),
-                    QMessageBox::Ok, g_mainWindow);
+                    text.arg(engine->writeFailure().text()), QMessageBox::Ok, g_mainWindow);
     box.setWindowIcon(QIcon(icon));
     box.exec();
 }
@@ -359,15 +379,11 @@ void PLVVelbrinUpdateImport::run(bool onlyNew, int reportMode, bool fromApp)
     // A part of the file that could not be read is no part that is not there: nothing stays.
     const bool unreadable = m_engine->hasReadFailure();
     ok = ok && !m_engine->hasWriteFailure() && !unreadable;
-    if (ok && !m_project->endTransaction()) {
-        m_engine->noteWriteFailure(PLVProject::database().lastError(),
-                                   QStringLiteral("updateDataImport"), __LINE__);
-        ok = false;
-    } else if (!ok) {
-        m_project->rollbackTransaction();
-    }
+    bool undone = true;
+    ok = endTransaction(m_engine, ok, QStringLiteral("updateDataImport"), __LINE__, &undone);
     if (!ok) {
-        g_projectModified = wasModified;
+        // What could not be undone is in the working copy, not in the project file.
+        g_projectModified = wasModified || !undone;
         reloadProjectModels(m_project);
         m_engine->restoreDefectModel();
         m_engine->clearVelbrinDefectRecords();
@@ -375,7 +391,7 @@ void PLVVelbrinUpdateImport::run(bool onlyNew, int reportMode, bool fromApp)
         if (unreadable)
             m_engine->showReadFailure();
         else
-            showWriteFailure(m_engine, QLatin1String(kUpdateIcon));
+            showWriteFailure(m_engine, QLatin1String(kUpdateIcon), undone);
         return;
     }
     if (changes > 0)

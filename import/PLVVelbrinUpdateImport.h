@@ -26,10 +26,16 @@ public:
     // The question alone; false when cancelled.
     static bool askOnlyNew(QWidget* parent, bool* onlyNew);
 
+    // Ends the transaction of an import run: commits when ok, else rolls back. False when
+    // nothing was committed (a failed commit is noted as a write failure); *undone then tells
+    // whether everything the run wrote is gone again.
+    static bool endTransaction(PLVVelbrinDataImport* engine, bool ok, const QString& functionName,
+                               int line, bool* undone);
     // Reads every project model anew and drops what waits in them (after a rollback).
     static void reloadProjectModels(PLVProject* project);
-    // The box after a rolled-back import, naming the failure.
-    static void showWriteFailure(PLVVelbrinDataImport* engine, const QString& icon);
+    // The box after an import that was not committed, naming the failure and saying whether
+    // the project is as it was before.
+    static void showWriteFailure(PLVVelbrinDataImport* engine, const QString& icon, bool undone);
 
 private:
     // Steps with the diary file open; false when a write failed (the transaction is then to be

@@ -100,7 +100,7 @@ void TestPLVMarkerRows::rescaleMarkers()
     QSignalSpy markerSubmits(m_project->markerModel(), &PLVSqlTableModel::beforeSubmit);
     QSignalSpy textSubmits(m_project->markerTextModel(), &PLVSqlTableModel::beforeSubmit);
 
-    m_project->rescaleMarkers(1, oldSize, newSize);
+    QVERIFY(m_project->rescaleMarkers(1, oldSize, newSize));
     QCOMPARE(stored("marker", 1), after);
     QCOMPARE(stored("marker_text", 1), after);
     // Items of another plan keep their place.
@@ -125,7 +125,9 @@ void TestPLVMarkerRows::shrinkingStoredPlansMovesTheirMarkers()
 
     QList<int> ids;
     QCOMPARE(m_project->planIdsLargerThan(1000, &ids), 1);
-    QCOMPARE(m_project->downscalePlans(1000, ids), 0);
+    QString failure;
+    QCOMPARE(m_project->downscalePlans(1000, ids, &failure), 1);
+    QVERIFY(failure.isEmpty());
     QCOMPARE(m_project->planSize(planId), QSize(1000, 500));
     QCOMPARE(stored("marker", 1), QStringLiteral("40 20 1"));
     QCOMPARE(stored("marker_text", 1), QStringLiteral("40 20 1"));

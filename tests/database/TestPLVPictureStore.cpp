@@ -204,7 +204,9 @@ void TestPLVPictureStore::pictureStoredDamagedIsStillShown()
     // Shown with what can be decoded, as they always were; never shrunk and stored again.
     QCOMPARE(m_project->image(image).size(), QSize(800, 600));
     QCOMPARE(m_project->plan(plan).size(), QSize(800, 600));
-    QCOMPARE(m_project->downscaleImages(400, {image}), -1);
+    QString failure;
+    QCOMPARE(m_project->downscaleImages(400, {image}, &failure), 0);
+    QCOMPARE(failure, QStringLiteral("Ein gespeichertes Bild konnte nicht gelesen werden."));
     QCOMPARE(m_project->imageData(image), cut);
 }
 
@@ -251,8 +253,11 @@ void TestPLVPictureStore::downscaleImagesKeepsThumbnails()
     const int second = m_project->createImageFromFile(writeJpeg(QSize(600, 1800), 6));
     const QByteArray thumbnail = m_project->imageThumbnailData(second);
 
-    QCOMPARE(m_project->downscaleImages(1000, {}), 0);
-    QCOMPARE(m_project->downscaleImages(500, {first, second}), 0);
+    QString failure = "vorher";
+    QCOMPARE(m_project->downscaleImages(1000, {}, &failure), 0);
+    QVERIFY(failure.isEmpty());
+    QCOMPARE(m_project->downscaleImages(500, {first, second}, &failure), 2);
+    QVERIFY(failure.isEmpty());
     QCOMPARE(m_project->image(first).size(), QSize(500, 375));
     QCOMPARE(storedRow("image", first).value("image_width").toInt(), 500);
     QCOMPARE(storedRow("image", first).value("image_height").toInt(), 375);
@@ -286,7 +291,9 @@ void TestPLVPictureStore::downscaleStopsAtAPictureThatCannotBeRead()
     const int broken = query.lastInsertId().toInt();
 
     PLVMessageBoxAnswerer answerer;
-    QCOMPARE(m_project->downscaleImages(800, {first, broken, last}), -1);
+    QString failure;
+    QCOMPARE(m_project->downscaleImages(800, {first, broken, last}, &failure), 1);
+    QVERIFY(!failure.isEmpty());
     QCOMPARE(m_project->image(first).width(), 800);
     QCOMPARE(m_project->image(last).width(), 1600);
     QCOMPARE(answerer.count(), 0);
@@ -390,7 +397,9 @@ void TestPLVPictureStore::downscalePlans()
     QList<int> ids;
     QCOMPARE(m_project->planIdsLargerThan(1000, &ids), 1);
     QCOMPARE(ids, QList<int>({big}));
-    QCOMPARE(m_project->downscalePlans(1000, ids), 0);
+    QString failure;
+    QCOMPARE(m_project->downscalePlans(1000, ids, &failure), 1);
+    QVERIFY(failure.isEmpty());
     QCOMPARE(m_project->planSize(big), QSize(1000, 500));
     QCOMPARE(m_project->plan(big).size(), QSize(1000, 500));
     QCOMPARE(m_project->planThumbnailData(big), thumbnail);

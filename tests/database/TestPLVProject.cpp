@@ -32,6 +32,9 @@ private slots:
     void nestedBracketsCommitOnce();
     void bracketEndsATransactionLeftOpenElsewhere();
     void guardEndsTransactionOnEarlyExit();
+    void writesAfterSQLiteEndedTheTransactionAreRefused_data();
+    void writesAfterSQLiteEndedTheTransactionAreRefused();
+    void defaultStatusesStopWhenSQLiteEndsTheirTransaction();
     void automaticImportModeIsStoredInMeta();
     void fileVersionIsReadAndWritten();
     void tempFileNameHonoursSuffix_data();
@@ -42,6 +45,8 @@ private slots:
 
 private:
     bool inTransaction();
+    static bool exec(const QString& statement);
+    static QVariant scalar(const QString& statement);
     PLVProject* m_project = nullptr;
 };
 
@@ -69,6 +74,17 @@ bool TestPLVProject::inTransaction()
         return false;
     }
     return true;
+}
+
+bool TestPLVProject::exec(const QString& statement)
+{
+    return QSqlQuery(PLVProject::database()).exec(statement);
+}
+
+QVariant TestPLVProject::scalar(const QString& statement)
+{
+    QSqlQuery query(PLVProject::database());
+    return query.exec(statement) && query.next() ? query.value(0) : QVariant();
 }
 
 void TestPLVProject::createdSchemaMatchesTheFileFormat_data()
@@ -397,6 +413,85 @@ void TestPLVProject::guardEndsTransactionOnEarlyExit()
         QVERIFY(inTransaction());
     }
     QVERIFY(!inTransaction());
+    QCOMPARE(m_project->transactionDepth(), 0);
+}
+
+void TestPLVProject::writesAfterSQLiteEndedTheTransactionAreRefused_data()
+{
+    QTest::addColumn<bool>("nested");
+    QTest::addColumn<bool>("openElsewhere");
+    QTest::addColumn<bool>("rollback");
+    QTest::newRow("rolled back") << false << false << true;
+    QTest::newRow("ended as if nothing had failed") << false << false << false;
+    QTest::newRow("nested bracket") << true << false << true;
+    // The bracket took over a transaction that another statement left open: what the unit
+    // writes after SQLite ended it cannot be kept out, and the rollback does not claim it.
+    QTest::newRow("begun on a transaction left open elsewhere") << false << true << true;
+}
+
+void TestPLVProject::writesAfterSQLiteEndedTheTransactionAreRefused()
+{
+    QFETCH(bool, nested);
+    QFETCH(bool, openElsewhere);
+    QFETCH(bool, rollback);
+    // SQLite rolls the whole transaction back on this write, as it may on a full disk.
+    QVERIFY(exec("CREATE TRIGGER full_disk BEFORE INSERT ON meta WHEN NEW.key = 'voll' BEGIN "
+                 "SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
+    PLVSqlTableModel* defects = m_project->defectModel();
+    const int defectRows = defects->rowCount();
+    PLVMessageBoxAnswerer answerer;
+    if (openElsewhere)
+        QVERIFY(exec("BEGIN"));
+    m_project->beginTransaction();
+    if (nested)
+        m_project->beginTransaction();
+    QVERIFY(exec("INSERT INTO meta (key, value) VALUES ('vorher', '1')"));
+    QVERIFY(m_project->isTransactionIntact());
+    QVERIFY(!exec("INSERT INTO meta (key, value) VALUES ('voll', '1')"));
+    QVERIFY(!m_project->isTransactionIntact());
+
+    // Nothing more is written for the unit: a new row draws no id, and no box says so.
+    const bool fenced = !openElsewhere;
+    QCOMPARE(exec("INSERT INTO meta (key, value) VALUES ('danach', '1')"), !fenced);
+    QCOMPARE(defects->appendRecord({{"description", "Riss"}}), -1);
+    if (nested)
+        QVERIFY(!m_project->endTransaction());
+    if (rollback) {
+        QCOMPARE(m_project->rollbackTransaction(), fenced);
+    } else {
+        QVERIFY(!m_project->endTransaction());
+        QCOMPARE(m_project->lastTransactionError().text().trimmed(),
+                 QStringLiteral("Die Datenbank hat den Vorgang nach einem Schreibfehler "
+                                "abgebrochen."));
+    }
+    QCOMPARE(m_project->transactionUndone(), fenced);
+    QCOMPARE(answerer.count(), 0);
+    QCOMPARE(scalar("SELECT group_concat(key) FROM meta WHERE key IN ('vorher', 'voll', "
+                    "'danach')").toString(),
+             fenced ? QString() : QStringLiteral("danach"));
+    QCOMPARE(defects->rowCount(), defectRows);
+
+    // After the bracket's end everything is written again.
+    QCOMPARE(m_project->transactionDepth(), 0);
+    QVERIFY(!inTransaction());
+    QVERIFY(exec("INSERT INTO meta (key, value) VALUES ('später', '1')"));
+    QVERIFY(defects->appendRecord({{"description", "Riss"}}) >= 0);
+    QVERIFY(defects->submitChanges());
+}
+
+void TestPLVProject::defaultStatusesStopWhenSQLiteEndsTheirTransaction()
+{
+    QVERIFY(exec("DELETE FROM status"));
+    QVERIFY(exec("DELETE FROM id_generator WHERE id_table = 'status'"));
+    QVERIFY(exec("CREATE TRIGGER full_disk BEFORE INSERT ON status WHEN NEW.id = 3 BEGIN "
+                 "SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
+    PLVMessageBoxAnswerer answerer;
+    QVERIFY(!m_project->insertDefaultStatuses());
+    // One box, for the row that met the full disk; no row and no counter stay.
+    QCOMPARE(answerer.count(), 1);
+    QVERIFY(answerer.boxes().first().text.contains("database or disk is full"));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM status").toInt(), 0);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM id_generator WHERE id_table = 'status'").toInt(), 0);
     QCOMPARE(m_project->transactionDepth(), 0);
 }
 

@@ -8,10 +8,12 @@
 #include "PLVSqlTableModel.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
+#include "PLVTestSmallVolume.h"
 #include "PLVVelbrinDataImport.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -43,7 +45,10 @@ private slots:
     void automaticImportWhenALinkedProjectOpens();
     void updateCommandTakesItsModeOrAsks_data();
     void updateCommandTakesItsModeOrAsks();
+    void failedWriteLeavesTheProjectUnlinkedAndUnchanged_data();
     void failedWriteLeavesTheProjectUnlinkedAndUnchanged();
+    void fullVolumeLeavesTheProjectAsItWas_data();
+    void fullVolumeLeavesTheProjectAsItWas();
 
 private:
     // Answers the next file dialog with path.
@@ -490,22 +495,101 @@ void TestPLVVelbrinInitialImport::updateCommandTakesItsModeOrAsks()
              room);
 }
 
+void TestPLVVelbrinInitialImport::failedWriteLeavesTheProjectUnlinkedAndUnchanged_data()
+{
+    QTest::addColumn<QString>("raise");
+    QTest::addColumn<bool>("leftOpen");
+    QTest::newRow("the row is refused") << "ABORT" << false;
+    // As a full disk may: SQLite rolls back the whole transaction, and the import goes on.
+    QTest::newRow("SQLite ends the transaction") << "ROLLBACK" << false;
+    // The import's bracket took over a transaction that another statement left open: what
+    // follows SQLite's rollback cannot be kept out, and the message does not deny it.
+    QTest::newRow("SQLite ends a transaction left open elsewhere") << "ROLLBACK" << true;
+}
+
 void TestPLVVelbrinInitialImport::failedWriteLeavesTheProjectUnlinkedAndUnchanged()
 {
-    QVERIFY(PLVImportWindowFixture::exec(
-        "CREATE TRIGGER refuse BEFORE INSERT ON photo_info BEGIN SELECT RAISE(ABORT, 'Platte "
-        "voll'); END"));
+    QFETCH(QString, raise);
+    QFETCH(bool, leftOpen);
+    QVERIFY(PLVImportWindowFixture::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON "
+                                                        "photo_info BEGIN SELECT RAISE(%1, "
+                                                        "'Platte voll'); END")
+                                             .arg(raise)));
     const QString before = PLVImportWindowFixture::snapshot();
+    if (leftOpen)
+        QVERIFY(PLVImportWindowFixture::exec("BEGIN"));
     PLVMessageBoxAnswerer answerer;
     QVERIFY(!m_fixture->initialImport(1, false));
     QVERIFY2(answerer.summary().contains("Beim Schreiben in das Projekt ist ein Fehler "
                                          "aufgetreten"),
              qPrintable(answerer.summary()));
     QVERIFY(!answerer.summary().contains("importiert."));
-    QCOMPARE(PLVImportWindowFixture::snapshot(), before);
     QVERIFY(!hasMeta("automaticImportMode"));
-    QVERIFY(!g_projectModified);
     QVERIFY(m_fixture->window()->form().actionInitialDataImport->isVisible());
+    if (leftOpen) {
+        QVERIFY2(answerer.summary().contains("ein Teil davon kann im Projekt geblieben sein"),
+                 qPrintable(answerer.summary()));
+        QVERIFY(PLVImportWindowFixture::snapshot() != before);
+        QVERIFY(g_projectModified);
+        return;
+    }
+    QVERIFY(answerer.summary().contains("das Projekt ist so geblieben, wie es vor dem Import "
+                                        "war."));
+    QCOMPARE(PLVImportWindowFixture::snapshot(), before);
+    QVERIFY(!g_projectModified);
+}
+
+void TestPLVVelbrinInitialImport::fullVolumeLeavesTheProjectAsItWas_data()
+{
+    QTest::addColumn<int>("freeKB");
+    // The room left decides where the import meets the full disk: its first write, the drawing
+    // of an id, a picture, the commit. SQLite then rolls back the whole transaction or only
+    // the statement.
+    for (const int kb : {0, 12, 16, 24, 32, 48})
+        QTest::newRow(qPrintable(QStringLiteral("%1 KB left").arg(kb))) << kb;
+}
+
+void TestPLVVelbrinInitialImport::fullVolumeLeavesTheProjectAsItWas()
+{
+    QFETCH(int, freeKB);
+    PLVTestSmallVolume volume(4 * 1024 * 1024);
+    if (!volume.isMounted())
+        QSKIP(qPrintable(volume.skipReason()));
+    PLVProject* project = m_fixture->project();
+    QCOMPARE(project->save(volume.filePath("Haus.plp")), 0);
+    const QString before = PLVImportWindowFixture::snapshot();
+    QVERIFY(volume.fill(freeKB * 1024));
+
+    PLVMessageBoxAnswerer answerer;
+    if (!m_fixture->initialImport(0, false)) {
+        // Nothing of it stays, and the message says so: no row, no link, not marked changed,
+        // nothing waiting in the models.
+        QVERIFY2(answerer.summary().contains("das Projekt ist so geblieben, wie es vor dem "
+                                             "Import war."),
+                 qPrintable(answerer.summary()));
+        QCOMPARE(PLVImportWindowFixture::snapshot(), before);
+        QVERIFY(!g_projectModified);
+        QCOMPARE(project->companyModel()->rowCount(), 0);
+        QCOMPARE(project->defectModel()->rowCount(), 0);
+        QCOMPARE(project->importedReportModel()->rowCount(), 0);
+        QVERIFY(m_fixture->window()->form().actionInitialDataImport->isVisible());
+
+        // Once there is room the import is made again, and everything comes once.
+        QVERIFY(QFile::remove(volume.filePath("filler")));
+        answerer.clear();
+        QVERIFY(m_fixture->initialImport(0, false));
+    }
+    QVERIFY2(answerer.summary().contains("Es wurden 2 Firmen und 3 Mängel mit 3 Fotos "
+                                         "importiert."),
+             qPrintable(answerer.summary()));
+    QCOMPARE(PLVImportWindowFixture::count("company"), 2);
+    QCOMPARE(PLVImportWindowFixture::count("defect"), 3);
+    QCOMPARE(PLVImportWindowFixture::count("photo_info"), 3);
+    QCOMPARE(PLVImportWindowFixture::count("imported_report"), 2);
+    QCOMPARE(project->defectModel()->rowCount(), 3);
+    // The project leaves the volume before it goes.
+    g_projectModified = false;
+    QVERIFY(m_fixture->window()->closeProject(false));
 }
 
 PLV_REGISTER_TEST(TestPLVVelbrinInitialImport)

@@ -44,6 +44,7 @@ private slots:
     void defectListKeepsSortAndCurrentDefect();
     void photoTurnedInThePhotoListKeepsItsTurn_data();
     void photoTurnedInThePhotoListKeepsItsTurn();
+    void failedWriteIsReportedAndUndone_data();
     void failedWriteIsReportedAndUndone();
     void movedDiaryIsChosenAnewAndStored();
 
@@ -551,8 +552,20 @@ void TestPLVVelbrinUpdateImport::photoTurnedInThePhotoListKeepsItsTurn()
     }
 }
 
+void TestPLVVelbrinUpdateImport::failedWriteIsReportedAndUndone_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("the new defect is refused")
+        << "BEFORE INSERT ON defect BEGIN SELECT RAISE(ABORT, 'Platte voll'); END";
+    // As a full disk may: SQLite rolls back the whole transaction, and the import goes on with
+    // the reports.
+    QTest::newRow("SQLite ends the transaction at the company")
+        << "BEFORE UPDATE ON company BEGIN SELECT RAISE(ROLLBACK, 'Platte voll'); END";
+}
+
 void TestPLVVelbrinUpdateImport::failedWriteIsReportedAndUndone()
 {
+    QFETCH(QString, trigger);
     QVERIFY(PLVImportWindowFixture::changeDiary(m_fixture->diaryPath(), [](PLVTestDiaryFile& d) {
         PLVTestDiaryFile::Defect added;
         added.id = 22;
@@ -560,9 +573,7 @@ void TestPLVVelbrinUpdateImport::failedWriteIsReportedAndUndone()
         added.description = "Neu";
         return d.add(added) && d.exec("UPDATE company SET city = 'Ulm' WHERE id = 2");
     }));
-    QVERIFY(PLVImportWindowFixture::exec(
-        "CREATE TRIGGER refuse BEFORE INSERT ON defect BEGIN SELECT RAISE(ABORT, 'Platte "
-        "voll'); END"));
+    QVERIFY(PLVImportWindowFixture::exec("CREATE TRIGGER refuse " + trigger));
     const QString before = PLVImportWindowFixture::snapshot();
     PLVMessageBoxAnswerer answerer;
     update(false, PLVVelbrinDataImport::ReportIfChanged);
@@ -571,9 +582,11 @@ void TestPLVVelbrinUpdateImport::failedWriteIsReportedAndUndone()
              qPrintable(answerer.summary()));
     QVERIFY(answerer.summary().contains("Platte voll"));
     QVERIFY(!answerer.summary().contains("Die Daten wurden aktualisiert."));
-    // The company change went with the failed defect.
+    // The company change and the new defect go together.
     QCOMPARE(PLVImportWindowFixture::snapshot(), before);
     QVERIFY(!g_projectModified);
+    QVERIFY(answerer.summary().contains("das Projekt ist so geblieben, wie es vor dem Import "
+                                        "war."));
 }
 
 void TestPLVVelbrinUpdateImport::movedDiaryIsChosenAnewAndStored()
