@@ -420,24 +420,32 @@ int PLVProject::readAutomaticImportMode()
     return -1;
 }
 
-void PLVProject::setAutomaticImportMode(int mode)
+bool PLVProject::setAutomaticImportMode(int mode)
 {
     if (!m_metaModel)
-        return;
+        return true;
     m_metaModel->fetchAll();
     for (int row = 0; row < m_metaModel->rowCount(); ++row) {
         if (m_metaModel->value(row, QStringLiteral("key")).toString()
             == QLatin1String("automaticImportMode")) {
             m_metaModel->setValue(row, QStringLiteral("value"), QString::number(mode));
-            m_metaModel->submitChanges(true);
-            return;
+            return submitMeta();
         }
     }
     QHash<QString, QVariant> values;
     values.insert(QStringLiteral("key"), QStringLiteral("automaticImportMode"));
     values.insert(QStringLiteral("value"), QString::number(mode));
     m_metaModel->appendRecord(values);
-    m_metaModel->submitChanges(true);
+    return submitMeta();
+}
+
+bool PLVProject::submitMeta()
+{
+    if (m_metaModel->submitChanges(true))
+        return true;
+    // Nothing stays pending for an unrelated write; lastError() still tells why.
+    m_metaModel->revertAll();
+    return false;
 }
 
 void PLVProject::loadFileVersion()
@@ -452,17 +460,17 @@ void PLVProject::loadFileVersion()
     }
 }
 
-void PLVProject::setFileVersion(const QString& version)
+bool PLVProject::setFileVersion(const QString& version)
 {
     if (!m_metaModel)
-        return;
+        return true;
     m_metaModel->fetchAll();
     for (int row = 0; row < m_metaModel->rowCount(); ++row) {
         if (m_metaModel->value(row, QStringLiteral("key")).toString()
             == QLatin1String("fileversion"))
             m_metaModel->setValue(row, QStringLiteral("value"), version);
     }
-    m_metaModel->submitChanges(true);
+    return submitMeta();
 }
 
 void PLVProject::notifyMainWindowProjectLabel()
@@ -887,13 +895,17 @@ int PLVProject::planIdsLargerThan(int maxSize, QList<int>* ids)
 
 int PLVProject::downscalePlans(int maxSize, const QList<int>& planIds)
 {
-    const auto moveMarkers = [this](int planId, const QSize& oldSize, const QSize& newSize) {
+    // Markers that cannot follow their plan were shown; the shrinking is no success then.
+    bool markersFollowed = true;
+    const auto moveMarkers = [this, &markersFollowed](int planId, const QSize& oldSize,
+                                                      const QSize& newSize) {
         bool ok = false;
         const int planInfoId = PLVPictureStore::planInfoIdOfPlan(planId, &ok);
-        if (ok && planInfoId >= 0)
-            rescaleMarkers(planInfoId, oldSize, newSize);
+        if (ok && planInfoId >= 0 && !rescaleMarkers(planInfoId, oldSize, newSize))
+            markersFollowed = false;
     };
-    return plans().downscale(maxSize, planIds, moveMarkers);
+    const int result = plans().downscale(maxSize, planIds, moveMarkers);
+    return markersFollowed ? result : -1;
 }
 
 bool PLVProject::deletePlan(int planId)
@@ -901,9 +913,9 @@ bool PLVProject::deletePlan(int planId)
     return plans().remove(planId);
 }
 
-void PLVProject::rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize)
+bool PLVProject::rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize)
 {
-    PLVMarkerRows::rescalePlan(m_markerModel, m_markerTextModel, planInfoId, oldSize, newSize);
+    return PLVMarkerRows::rescalePlan(m_markerModel, m_markerTextModel, planInfoId, oldSize, newSize);
 }
 
 int PLVProject::importPdfPlan(const QString& pdfPath, int maxSize, bool scaleInConverter,

@@ -3,9 +3,11 @@
 #include "PLVBackupFiles.h"
 #include "PLVFileOperations.h"
 #include "PLVGlobals.h"
+#include "PLVHelper.h"
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVProjectOpener.h"
+#include "PLVSqlTableModel.h"
 #include "PLVUserDataFile.h"
 #include "PLVWaitCursor.h"
 
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScopedValueRollback>
+#include <QSqlError>
 
 namespace {
 QString native(const QString& path)
@@ -71,7 +74,12 @@ int PLVProjectSaver::save(const QString& target)
         return Failed;
     if (g_mainWindow)
         g_mainWindow->saveDefectSelection();
-    m_project->setFileVersion(QLatin1String(PLVProject::FileVersion));
+    if (!m_project->setFileVersion(QLatin1String(PLVProject::FileVersion))) {
+        PLVHelper::showSqlError(m_project->metaModel()->lastError(),
+                                QStringLiteral("PLVProjectSaver"), QStringLiteral("save"),
+                                __LINE__);
+        return Failed;
+    }
 
     const bool inPlace = target.isEmpty() || isSameFile(target);
     // Refusals come before the views are detached: the project stays as it is.

@@ -71,6 +71,9 @@ PLVTableView::PLVTableView(QWidget* parent) : QTableView(parent)
             &PLVTableView::rowCountChanged);
     // The header of this view; a header set later (the photo list's) reports no hand resizes.
     connect(header, &QHeaderView::sectionResized, this, &PLVTableView::noteColumnResize);
+    // A press that may sort ends an open cell edit first (see showEvent for a header set
+    // later): the header takes no focus, and the editor that keeps it would not be committed.
+    header->viewport()->installEventFilter(this);
 
     hintLabel = new QLabel(tr("Doppelklick für neue Zeile"), this);
     hintLabel->setObjectName(QStringLiteral("hintLabel"));
@@ -693,7 +696,32 @@ bool PLVTableView::eventFilter(QObject* obj, QEvent* event)
 {
     if (obj == hintLabel && event->type() == QEvent::MouseButtonDblClick)
         emit signalAddButtonClicked();
+    // The type first: a header replaced by another is destroyed through here.
+    if (event->type() == QEvent::MouseButtonPress && obj == horizontalHeader()->viewport()
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && isSortingEnabled()) {
+        commitOpenEditor();
+        return m_storeBeforeSort && !m_storeBeforeSort();
+    }
     return false;
+}
+
+void PLVTableView::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    // The photo, plan and status lists set a header of their own: it is watched as the first.
+    horizontalHeader()->viewport()->installEventFilter(this);
+}
+
+bool PLVTableView::commitOpenEditor()
+{
+    if (state() != EditingState)
+        return false;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        return false;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 void PLVTableView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -863,14 +891,19 @@ void PLVTableView::slotDeleteButtonClicked()
         viewport()->update();
         return;
     }
+    // A step that cannot be written was shown and undone; the row stays.
     if (isStatus && project) {
-        if (PLVTableRowRemoval::releaseStatus(
-                project, projectModel->value(row, QStringLiteral("id")).toInt()))
+        bool released = false;
+        if (!PLVTableRowRemoval::releaseStatus(
+                project, projectModel->value(row, QStringLiteral("id")).toInt(), &released))
+            return;
+        if (released)
             g_projectModified = true;
     }
     const bool isDefect = table == QLatin1String("defect");
-    if (isDefect && project)
-        PLVTableRowRemoval::removePartsOfDefect(project, projectModel, row);
+    if (isDefect && project
+        && !PLVTableRowRemoval::removePartsOfDefect(project, projectModel, row))
+        return;
     removeProjectRow(projectModel, row);
     if (isDefect)
         emit signalDeleteButtonClicked();
@@ -878,8 +911,19 @@ void PLVTableView::slotDeleteButtonClicked()
 
 void PLVTableView::removeProjectRow(PLVSqlTableModel* projectModel, int row)
 {
-    if (projectModel->removeRowsAndSubmit(row, 1, QModelIndex(), true))
-        g_projectModified = true;
-    projectModel->submitChanges(true);
+    const int id = projectModel->value(row, QStringLiteral("id")).toInt();
+    if (!projectModel->removeRowsAndSubmit(row, 1, QModelIndex(), true)) {
+        PLVHelper::showSqlError(projectModel->lastError(), QStringLiteral("PLVTableView"),
+                                QStringLiteral("removeProjectRow"), __LINE__);
+        const int pending = projectModel->rowForId(id);
+        if (pending >= 0)
+            projectModel->revertRow(pending);
+        viewport()->update();
+        return;
+    }
+    g_projectModified = true;
+    if (!projectModel->submitChanges(true))
+        PLVHelper::showSqlError(projectModel->lastError(), QStringLiteral("PLVTableView"),
+                                QStringLiteral("removeProjectRow"), __LINE__);
     viewport()->update();
 }

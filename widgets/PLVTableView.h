@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <functional>
+
 class QLabel;
 class QToolButton;
 class PLVItemDelegate;
@@ -89,6 +91,17 @@ public:
     void saveColumnWidths();
     QString columnWidthsKey() const;
 
+    // Ends an open cell edit as leaving the cell does: the editor's value goes to the model and
+    // the editor closes. For the ways out of a dialog that store the list's edits, and for a
+    // sort, which reads the rows anew: Qt closes an editor then without committing it. False
+    // when no editor was open.
+    bool commitOpenEditor();
+    // Run by a press on the header of this view while it sorts, after an open editor was
+    // committed and before the header may sort: the owner writes the list's pending edits.
+    // False (they could not be written, and a sort would read them away) takes the press, so
+    // that nothing sorts. Unset, the press goes on.
+    void setStoreBeforeSort(const std::function<bool()>& store) { m_storeBeforeSort = store; }
+
     // Makes the row current and selected without opening an editor; takes the keyboard focus.
     void setRowFocus(int row);
     // False until the view has been painted once.
@@ -121,6 +134,7 @@ public slots:
     bool eventFilter(QObject* obj, QEvent* event) override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -179,5 +193,6 @@ private:
     int m_rowHeaderWidth = 0;
     // True while the view sets column widths itself.
     bool m_fitting = false;
+    std::function<bool()> m_storeBeforeSort;
     bool m_resizedSinceFit = false;
 };

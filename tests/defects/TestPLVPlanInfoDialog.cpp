@@ -32,6 +32,9 @@ private slots:
     void assigningAPlan_data();
     void assigningAPlan();
     void escapeStoresTableEdits();
+    void openCellIsStoredByEveryWayOutButEscape_data();
+    void openCellIsStoredByEveryWayOutButEscape();
+    void nameThatCannotBeWrittenStaysOnScreen();
     void addingPlansGoesOnPastAFailure();
     void newVersion_data();
     void newVersion();
@@ -126,7 +129,7 @@ void TestPLVPlanInfoDialog::sortingKeepsTheSelection()
     const int c = addPlan(m_project, m_dir.path(), "C", QSize(60, 30));
     m_project->planInfoModel()->setValueById(a, "plan_index", "z");
     m_project->planInfoModel()->setValueById(c, "plan_index", "a");
-    m_project->planInfoModel()->submitChanges(true);
+    QVERIFY(m_project->planInfoModel()->submitChanges(true));
     openDialog(-1);
     selectPlans({a, c});
     auto* table = m_dialog->findChild<QTableView*>("tvPlanInfo");
@@ -242,6 +245,80 @@ void TestPLVPlanInfoDialog::escapeStoresTableEdits()
     QCOMPARE(stored("SELECT plan_name FROM plan_info WHERE id = ?", eg).toString(),
              QStringLiteral("Erdgeschoss"));
     QVERIFY(!m_project->planInfoModel()->isDirty());
+}
+
+void TestPLVPlanInfoDialog::openCellIsStoredByEveryWayOutButEscape_data()
+{
+    plvAddWaysOutWithOpenCell();
+}
+
+// A name typed into a cell whose editor is still open when the user leaves is stored by each way
+// out, and a sort does not read it away.
+void TestPLVPlanInfoDialog::openCellIsStoredByEveryWayOutButEscape()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, kept);
+    const int eg = addPlan(m_project, m_dir.path(), "EG", QSize(600, 300));
+    addPlan(m_project, m_dir.path(), "OG", QSize(600, 300));
+    openDialog(-1);
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    PLVSqlTableModel* model = m_project->planInfoModel();
+    auto* table = m_dialog->findChild<QTableView*>("tvPlanInfo");
+    const QString text = QStringLiteral("Erdgeschoss");
+    QLineEdit* editor =
+        plvTypeIntoOpenCell(table, model->cellIndexById(eg, "plan_name"), text);
+    QVERIFY(editor);
+
+    // Listed by name ascending: the click sorts descending, the rows are read anew.
+    plvLeaveWithOpenCell(m_dialog.get(), table, editor, way, model->fieldIndex("plan_name"));
+    if (way == "sort") {
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(model->value(1, "id").toInt(), eg);
+        QCOMPARE(model->valueById(eg, "plan_name").toString(), text);
+    }
+    QCOMPARE(stored("SELECT plan_name FROM plan_info WHERE id = ?", eg).toString(),
+             kept ? text : QStringLiteral("EG"));
+    QVERIFY(!model->isDirty());
+}
+
+// A name that cannot be written is shown as the database reports it and stays in the list, no
+// sort reads it away, and Schließen stores it once it can.
+void TestPLVPlanInfoDialog::nameThatCannotBeWrittenStaysOnScreen()
+{
+    const int eg = addPlan(m_project, m_dir.path(), "EG", QSize(600, 300));
+    const int og = addPlan(m_project, m_dir.path(), "OG", QSize(600, 300));
+    QVERIFY(QSqlQuery(PLVProject::database())
+                .exec("CREATE TRIGGER read_only BEFORE UPDATE ON plan_info BEGIN "
+                      "SELECT RAISE(ABORT, 'attempt to write a readonly database'); END"));
+    openDialog(-1);
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    PLVSqlTableModel* model = m_project->planInfoModel();
+    auto* table = m_dialog->findChild<QTableView*>("tvPlanInfo");
+    auto* close = m_dialog->findChild<QPushButton*>("pbClose");
+    const QString text = QStringLiteral("Zwischengeschoss");
+    QLineEdit* editor = plvTypeIntoOpenCell(table, model->cellIndexById(eg, "plan_name"), text);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Tab);
+
+    close->click();
+    QCOMPARE(m_answers->count(), 1);
+    QCOMPARE(m_answers->boxes().first().icon, QMessageBox::Critical);
+    QVERIFY2(m_answers->boxes().first().text.contains("readonly"),
+             qPrintable(m_answers->summary()));
+    QVERIFY(m_dialog->isVisible());
+    // Sorted by name, the renamed plan would come last.
+    plvClickHeaderSection(table, model->fieldIndex("plan_name"));
+    QCOMPARE(m_answers->count(), 2);
+    QCOMPARE(model->value(0, "id").toInt(), eg);
+    QCOMPARE(model->valueById(eg, "plan_name").toString(), text);
+
+    QVERIFY(QSqlQuery(PLVProject::database()).exec("DROP TRIGGER read_only"));
+    close->click();
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_answers->count(), 2);
+    QCOMPARE(stored("SELECT plan_name FROM plan_info WHERE id = ?", eg).toString(), text);
+    QCOMPARE(stored("SELECT plan_name FROM plan_info WHERE id = ?", og).toString(),
+             QStringLiteral("OG"));
 }
 
 void TestPLVPlanInfoDialog::addingPlansGoesOnPastAFailure()
