@@ -1,5 +1,6 @@
 #include "PLVTableRowRemoval.h"
 
+#include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
@@ -10,17 +11,20 @@
 
 bool PLVTableRowRemoval::submitOrRevert(PLVSqlTableModel* model, const char* function, int line)
 {
-    if (model->submitChanges(true))
+    const bool pending = model->isDirty();
+    if (model->submitChanges(true)) {
+        if (pending)
+            g_projectModified = true;
         return true;
+    }
     PLVHelper::showSqlError(model->lastError(), QStringLiteral("PLVTableRowRemoval"),
                             QLatin1String(function), line);
     model->revertAll();
     return false;
 }
 
-bool PLVTableRowRemoval::releaseStatus(PLVProject* project, int statusId, bool* changed)
+bool PLVTableRowRemoval::releaseStatus(PLVProject* project, int statusId)
 {
-    *changed = false;
     PLVSqlTableModel* defects = project->defectModel();
     if (!defects)
         return true;
@@ -33,10 +37,7 @@ bool PLVTableRowRemoval::releaseStatus(PLVProject* project, int statusId, bool* 
             released = true;
         }
     }
-    if (released && !submitOrRevert(defects, "releaseStatus", __LINE__))
-        return false;
-    *changed = released;
-    return true;
+    return !released || submitOrRevert(defects, "releaseStatus", __LINE__);
 }
 
 void PLVTableRowRemoval::recordDeletedCompany(PLVProject* project, int velbrinId)
@@ -109,6 +110,7 @@ bool PLVTableRowRemoval::removePhotosOfDefect(PLVProject* project, int defectId)
             removed = false;
             break;
         }
+        g_projectModified = true;
         project->deleteImage(photo.second);
     }
     if (removed)

@@ -7,13 +7,13 @@ class PLVSqlTableModel;
 // references to a status, the record of a deleted imported company or defect for later
 // imports, and a defect's markers, marker texts, photo rows and pictures. A step that cannot
 // be written is shown and undone, and the steps after it are not taken: the deletion stops
-// there. GUI thread only.
+// there. What was written marks the project changed. GUI thread only.
 class PLVTableRowRemoval
 {
 public:
-    // Every defect of the status loses it (status 0); submits the defect model when any did,
-    // and sets *changed then. False after the error was shown, with the defects as stored.
-    [[nodiscard]] static bool releaseStatus(PLVProject* project, int statusId, bool* changed);
+    // Every defect of the status loses it (status 0); submits the defect model when any did.
+    // False after the error was shown, with the defects as stored.
+    [[nodiscard]] static bool releaseStatus(PLVProject* project, int statusId);
     // Records an imported company (velbrin_id above 0) as deleted; nothing is submitted.
     static void recordDeletedCompany(PLVProject* project, int velbrinId);
     // Removes the defect's markers, marker texts, photo rows and their pictures and records an

@@ -892,24 +892,19 @@ void PLVTableView::slotDeleteButtonClicked()
         return;
     }
     // A step that cannot be written was shown and undone; the row stays.
-    if (isStatus && project) {
-        bool released = false;
-        if (!PLVTableRowRemoval::releaseStatus(
-                project, projectModel->value(row, QStringLiteral("id")).toInt(), &released))
-            return;
-        if (released)
-            g_projectModified = true;
-    }
+    if (isStatus && project
+        && !PLVTableRowRemoval::releaseStatus(
+            project, projectModel->value(row, QStringLiteral("id")).toInt()))
+        return;
     const bool isDefect = table == QLatin1String("defect");
     if (isDefect && project
         && !PLVTableRowRemoval::removePartsOfDefect(project, projectModel, row))
         return;
-    removeProjectRow(projectModel, row);
-    if (isDefect)
+    if (removeProjectRow(projectModel, row) && isDefect)
         emit signalDeleteButtonClicked();
 }
 
-void PLVTableView::removeProjectRow(PLVSqlTableModel* projectModel, int row)
+bool PLVTableView::removeProjectRow(PLVSqlTableModel* projectModel, int row)
 {
     const int id = projectModel->value(row, QStringLiteral("id")).toInt();
     if (!projectModel->removeRowsAndSubmit(row, 1, QModelIndex(), true)) {
@@ -919,11 +914,12 @@ void PLVTableView::removeProjectRow(PLVSqlTableModel* projectModel, int row)
         if (pending >= 0)
             projectModel->revertRow(pending);
         viewport()->update();
-        return;
+        return false;
     }
     g_projectModified = true;
     if (!projectModel->submitChanges(true))
         PLVHelper::showSqlError(projectModel->lastError(), QStringLiteral("PLVTableView"),
                                 QStringLiteral("removeProjectRow"), __LINE__);
     viewport()->update();
+    return true;
 }

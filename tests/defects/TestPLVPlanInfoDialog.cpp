@@ -357,10 +357,18 @@ void TestPLVPlanInfoDialog::newVersion_data()
     QTest::addColumn<QSize>("storedSize");
     QTest::addColumn<double>("posX");
     QTest::addColumn<double>("scale");
-    QTest::newRow("half the size") << QSize(2000, 1000) << QSize(2000, 1000) << 40.0 << 0.3;
+    QTest::addColumn<bool>("markersRefused"); // the marker table takes no change
+    QTest::addColumn<QString>("lastBox");
+    const QString question = QStringLiteral("Neue Planversion laden");
+    QTest::newRow("half the size") << QSize(2000, 1000) << QSize(2000, 1000) << 40.0 << 0.3
+                                   << false << question;
     QTest::newRow("twice the size, shrunk") << QSize(8000, 4000) << QSize(4000, 2000) << 100.0
-                                            << 0.6;
-    QTest::newRow("not a picture") << QSize() << QSize(4000, 2000) << 100.0 << 0.6;
+                                            << 0.6 << false << question;
+    QTest::newRow("not a picture") << QSize() << QSize(4000, 2000) << 100.0 << 0.6 << false
+                                   << "Fehler Plan Import";
+    // The database's message, and no word of success.
+    QTest::newRow("half the size, the markers cannot follow")
+        << QSize(2000, 1000) << QSize(2000, 1000) << 100.0 << 0.6 << true << QString();
 }
 
 void TestPLVPlanInfoDialog::newVersion()
@@ -369,6 +377,8 @@ void TestPLVPlanInfoDialog::newVersion()
     QFETCH(QSize, storedSize);
     QFETCH(double, posX);
     QFETCH(double, scale);
+    QFETCH(bool, markersRefused);
+    QFETCH(QString, lastBox);
     const int plan = addPlan(m_project, m_dir.path(), "EG", QSize(4000, 2000));
     const int other = addPlan(m_project, m_dir.path(), "OG", QSize(600, 300));
     const int defect = addDefect(m_project, "Riss", plan);
@@ -382,6 +392,10 @@ void TestPLVPlanInfoDialog::newVersion()
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("no picture");
     }
+    if (markersRefused)
+        QVERIFY(QSqlQuery(PLVProject::database())
+                    .exec("CREATE TRIGGER refuse BEFORE UPDATE ON marker "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     openDialog(-1);
     // The preview shows another plan than the selected one.
     auto* table = m_dialog->findChild<QTableView*>("tvPlanInfo");
@@ -401,8 +415,9 @@ void TestPLVPlanInfoDialog::newVersion()
     QCOMPARE(stored("SELECT scale_factor FROM marker_text WHERE defect_id = ?", defect)
                  .toDouble(),
              scale);
-    QCOMPARE(m_answers->boxes().last().title,
-             QString(file.isValid() ? "Neue Planversion laden" : "Fehler Plan Import"));
+    QCOMPARE(m_answers->boxes().last().title, lastBox);
+    QVERIFY(!m_project->markerModel()->isDirty());
+    QVERIFY(!m_project->markerTextModel()->isDirty());
     QCOMPARE(stored("SELECT plan_name FROM plan_info WHERE id = ?", plan).toString(),
              QStringLiteral("EG"));
 }
