@@ -1688,6 +1688,14 @@ Para imprimir todos los defectos, quite todas las marcas.</translation>
         <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Imágenes (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Fehler Logoimport</source>
+        <translation>Error al importar el logotipo</translation>
+    </message>
+    <message>
+        <source>Das Logo %1 konnte nicht importiert werden.</source>
+        <translation>No se ha podido importar el logotipo %1.</translation>
+    </message>
 </context>
 <context>
     <name>PLVMainWindow</name>
@@ -2927,6 +2935,17 @@ Compruebe sus permisos de escritura para la carpeta y el espacio libre en el dis
     </message>
 </context>
 <context>
+    <name>PLVPrintJob</name>
+    <message>
+        <source>Die Druckdatei konnte im temporären Ordner
+%1
+nicht vollständig geschrieben werden. Überprüfen Sie den freien Platz auf diesem Datenträger.</source>
+        <translation>No se ha podido escribir completo el archivo de impresión en la carpeta temporal
+%1
+Compruebe el espacio libre en esa unidad.</translation>
+    </message>
+</context>
+<context>
     <name>PLVPrintModeSelectDialog</name>
     <message>
         <source>&amp;Abbrechen</source>
@@ -3238,6 +3257,16 @@ Se abre el último estado de edición. Guarde el archivo si desea conservarlo.</
         <translation>No se puede abrir el archivo porque se creó con una versión más reciente del programa.</translation>
     </message>
     <message>
+        <source>Der Dateiname
+%1
+ist zu lang: Neben der Projektdatei legt das Programm weitere Dateien an, deren Namen länger sind und in diesem Ordner nicht angelegt werden können.
+Verwenden Sie einen kürzeren Dateinamen.</source>
+        <translation>El nombre del archivo
+%1
+es demasiado largo: junto al archivo del proyecto el programa crea otros archivos cuyos nombres son más largos y no se pueden crear en esta carpeta.
+Utilice un nombre de archivo más corto.</translation>
+    </message>
+    <message>
         <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
         <translation>No se ha podido crear el archivo de copia de trabajo.</translation>
     </message>
@@ -3370,6 +3399,23 @@ Libere al menos %2 MB e inténtelo de nuevo.</translation>
         <translation>No se ha podido borrar el archivo de copia de seguridad
 %1
 .</translation>
+    </message>
+    <message>
+        <source>Der bisherige Stand der Projektdatei wurde stattdessen in
+%1
+gesichert.</source>
+        <translation>En su lugar, el estado anterior del archivo de proyecto se ha guardado en
+%1.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht in eine Backup-Datei umbenannt werden. Das Projekt wurde nicht gespeichert.
+Schließen Sie Programme, die die Datei geöffnet haben, und versuchen Sie es erneut.</source>
+        <translation>No se ha podido cambiar el nombre del archivo
+%1
+a un archivo de copia de seguridad. El proyecto no se ha guardado.
+Cierre los programas que tengan el archivo abierto e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Fehler beim Kopieren der Working Copy Datei.</source>

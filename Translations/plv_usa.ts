@@ -1688,6 +1688,14 @@ To print all defects, remove all check marks.</translation>
         <source>Bilder (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</source>
         <translation>Images (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)</translation>
     </message>
+    <message>
+        <source>Fehler Logoimport</source>
+        <translation>Logo import error</translation>
+    </message>
+    <message>
+        <source>Das Logo %1 konnte nicht importiert werden.</source>
+        <translation>The logo %1 could not be imported.</translation>
+    </message>
 </context>
 <context>
     <name>PLVMainWindow</name>
@@ -2928,6 +2936,17 @@ Please check your write permissions for the folder and the free space on the dri
     </message>
 </context>
 <context>
+    <name>PLVPrintJob</name>
+    <message>
+        <source>Die Druckdatei konnte im temporären Ordner
+%1
+nicht vollständig geschrieben werden. Überprüfen Sie den freien Platz auf diesem Datenträger.</source>
+        <translation>The print file could not be written completely in the temporary folder
+%1
+Please check the free space on that drive.</translation>
+    </message>
+</context>
+<context>
     <name>PLVPrintModeSelectDialog</name>
     <message>
         <source>&amp;Abbrechen</source>
@@ -3239,6 +3258,16 @@ The last state of editing is opened. Save the file if you want to keep this stat
         <translation>The file cannot be opened because it was created with a newer version of the program.</translation>
     </message>
     <message>
+        <source>Der Dateiname
+%1
+ist zu lang: Neben der Projektdatei legt das Programm weitere Dateien an, deren Namen länger sind und in diesem Ordner nicht angelegt werden können.
+Verwenden Sie einen kürzeren Dateinamen.</source>
+        <translation>The file name
+%1
+is too long: next to the project file the program creates additional files whose names are longer and cannot be created in this folder.
+Use a shorter file name.</translation>
+    </message>
+    <message>
         <source>Die Working Copy Datei konnte nicht erstellt werden.</source>
         <translation>The working copy file could not be created.</translation>
     </message>
@@ -3371,6 +3400,24 @@ Free at least %2 MB and try again.</translation>
         <translation>Deleting the backup file
 %1
  failed.</translation>
+    </message>
+    <message>
+        <source>Der bisherige Stand der Projektdatei wurde stattdessen in
+%1
+gesichert.</source>
+        <translation>The previous state of the project file was kept in
+%1
+instead.</translation>
+    </message>
+    <message>
+        <source>Die Datei
+%1
+konnte nicht in eine Backup-Datei umbenannt werden. Das Projekt wurde nicht gespeichert.
+Schließen Sie Programme, die die Datei geöffnet haben, und versuchen Sie es erneut.</source>
+        <translation>The file
+%1
+could not be renamed to a backup file. The project was not saved.
+Close any programs that have the file open and try again.</translation>
     </message>
     <message>
         <source>Fehler beim Kopieren der Working Copy Datei.</source>

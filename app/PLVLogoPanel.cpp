@@ -8,9 +8,12 @@
 #include "PLVPicture.h"
 #include "PLVProject.h"
 #include "PLVTooltips.h"
+#include "PLVWaitCursor.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -115,8 +118,10 @@ bool PLVLogoPanel::readImage(int id, int alignment)
     }
     if (!query.next())
         return false;
-    QImage picture;
-    if (!picture.loadFromData(query.value(0).toByteArray()))
+    // A logo stored damaged, before such pictures were refused, shows what can be decoded.
+    const QImage picture =
+        PLVPicture::decode(query.value(0).toByteArray(), 0, PLVPicture::ShowDamage);
+    if (picture.isNull())
         return false;
     imageId = id;
     align = alignment;
@@ -135,9 +140,8 @@ int PLVLogoPanel::appendImage(const QImage& picture)
     QImage stored = picture;
     if (picture.width() > maxSize || picture.height() > maxSize)
         stored = picture.scaled(maxSize, maxSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    // The thumbnail from the unshrunk picture, scaled up when smaller.
-    const QImage thumbnail = picture.scaled(PLVPicture::ThumbnailSide, PLVPicture::ThumbnailSide,
-                                            Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // The thumbnail from the picture as it was read, scaled up when smaller.
+    const QImage thumbnail = PLVPicture::thumbnail(picture);
     const QByteArray storedBytes = PLVPicture::encode(stored);
     const QByteArray thumbnailBytes = PLVPicture::encode(thumbnail);
 
@@ -269,9 +273,17 @@ void PLVLogoPanel::slotAppendClicked()
         QFileDialog::Options(), FileDialogPurpose::LogoAdd);
     if (file.isEmpty())
         return;
-    QImage picture(QDir::toNativeSeparators(file));
-    if (picture.isNull())
+    // Read as a photo is: upright, shrunk while it is read, refused when cut or damaged.
+    const QString path = QDir::toNativeSeparators(file);
+    PLVWaitCursor wait;
+    const QImage picture = PLVPicture::readFile(path, PLVConfig::imageSize());
+    wait.hide();
+    if (picture.isNull()) {
+        QMessageBox::critical(this, tr("Fehler Logoimport"),
+                              tr("Das Logo %1 konnte nicht importiert werden.").arg(path),
+                              QMessageBox::Ok);
         return;
+    }
     // A replaced stored logo's row goes on OK, like a removed one.
     if (imageId != 0)
         deleteImageId = imageId;

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include <climits>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
@@ -194,6 +196,22 @@ bool PLVFileOperations::copyToTemporary(const QString& source, const QString& ta
     return true;
 }
 
+bool PLVFileOperations::syncFile(const QString& path, QString* error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, errnoText());
+    bool ok = true;
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) {
+            ok = fail(error, errnoText());
+            break;
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
 bool PLVFileOperations::addSecondName(const QString& path, const QString& secondName,
                                       bool* stillAtPath)
 {
@@ -249,6 +267,17 @@ bool PLVFileOperations::copyToTemporary(const QString& source, const QString& ta
     return true;
 }
 
+bool PLVFileOperations::syncFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return fail(error, file.errorString());
+#ifdef Q_OS_WIN
+    if (!FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))))
+        return fail(error, QStringLiteral("FlushFileBuffers: %1").arg(GetLastError()));
+#endif
+    return true;
+}
 
 bool PLVFileOperations::addSecondName(const QString& path, const QString& secondName,
                                       bool* stillAtPath)
@@ -333,4 +362,45 @@ bool PLVFileOperations::canReplace(const QString& file)
 {
     const QFileInfo info(file);
     return info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
+}
+
+QString PLVFileOperations::realPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString real = info.canonicalFilePath();
+    if (!real.isEmpty())
+        return real;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return QDir::cleanPath(info.absoluteFilePath());
+    return QDir(folder).filePath(info.fileName());
+}
+
+int PLVFileOperations::nameLimit(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 && limit < INT_MAX ? int(limit) : -1;
+#elif defined(Q_OS_WIN)
+    const QString root = QDir::toNativeSeparators(QStorageInfo(folder).rootPath());
+    DWORD limit = 0;
+    if (root.isEmpty()
+        || !GetVolumeInformationW(reinterpret_cast<const wchar_t*>(root.utf16()), nullptr, 0,
+                                  nullptr, &limit, nullptr, nullptr, 0)
+        || limit == 0 || limit > DWORD(INT_MAX))
+        return -1;
+    return int(limit);
+#else
+    Q_UNUSED(folder);
+    return -1;
+#endif
+}
+
+int PLVFileOperations::nameLength(const QString& fileName)
+{
+#ifdef Q_OS_WIN
+    return fileName.size();
+#else
+    return QFile::encodeName(fileName).size();
+#endif
 }

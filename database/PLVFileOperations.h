@@ -33,6 +33,11 @@ public:
     // (a copy whose source cannot be removed is removed again). On failure source is untouched.
     static bool moveFile(const QString& source, const QString& target, QString* error = nullptr);
 
+    // Flushes a file that another writer wrote and closed (such as Qt's PDF engine) to disk.
+    // False, and *error (when given) says why, when the file system reports that some of it
+    // could not be written, as a network or removable volume may do only now.
+    [[nodiscard]] static bool syncFile(const QString& path, QString* error = nullptr);
+
     // Gives the file path the additional name secondName (which must not exist). Where the file
     // system has hard links, path keeps its name as well, so there is no moment without a file
     // under path; elsewhere the file is renamed. *stillAtPath tells which happened.
@@ -54,4 +59,13 @@ public:
     // Whether file can be replaced by a new file written beside it: the file is writable and
     // its folder takes new files and renames.
     static bool canReplace(const QString& file);
+
+    // The absolute path of the file that path names, symbolic links resolved: the real file
+    // where it exists, else the name in the real folder.
+    static QString realPath(const QString& path);
+    // The longest file name that folder takes, counted as nameLength counts; -1 when unknown.
+    static int nameLimit(const QString& folder);
+    // A file name's length as the file system counts it: bytes of the encoded name on POSIX,
+    // UTF-16 units on Windows.
+    static int nameLength(const QString& fileName);
 };

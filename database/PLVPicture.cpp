@@ -1,12 +1,15 @@
 #include "PLVPicture.h"
 
 #include "PLVExifReader.h"
+#include "PLVJpegStructure.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QStringList>
 #include <QThread>
 #include <QTransform>
 
@@ -28,7 +31,7 @@ bool isDamageWarning(const QString& text)
 }
 
 // Qt's JPEG reader returns a picture that libjpeg found cut short or corrupt, the missing part
-// grey, and says so only in a qWarning(): a read is watched for that warning. The message
+// grey, and says so only in a qWarning(): a read is watched for its warnings. The message
 // handler is process-wide, so watched reads take turns.
 class DamageWatch
 {
@@ -51,16 +54,17 @@ public:
     DamageWatch(const DamageWatch&) = delete;
     DamageWatch& operator=(const DamageWatch&) = delete;
 
-    bool foundDamage() const { return m_damaged; }
+    // The warnings of the read, in order; libjpeg gives only the first of its own.
+    const QStringList& warnings() const { return m_warnings; }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
         DamageWatch* watch = s_active.load();
-        if (watch && type == QtWarningMsg && QThread::currentThread() == watch->m_thread
-            && isDamageWarning(text)) {
-            watch->m_damaged = true;
-            return;
+        if (watch && type == QtWarningMsg && QThread::currentThread() == watch->m_thread) {
+            watch->m_warnings << text;
+            if (isDamageWarning(text))
+                return;
         }
         if (const QtMessageHandler previous = s_previous.load())
             previous(type, context, text);
@@ -73,11 +77,25 @@ private:
     QMutexLocker m_turn;
     QThread* m_thread;
     bool m_warningsWereOn = true;
-    bool m_damaged = false;
+    QStringList m_warnings;
 };
 QMutex DamageWatch::s_turn;
 std::atomic<DamageWatch*> DamageWatch::s_active{nullptr};
 std::atomic<QtMessageHandler> DamageWatch::s_previous{nullptr};
+
+// Whether the warnings of a read show that the picture is incomplete or damaged. JPEG data is
+// read without its stray bytes between segments, so that libjpeg's one warning is about the
+// picture data. Data that ends in a scan is whole only when libjpeg decoded it completely: no
+// warning at all, or only one about the last bytes in front of the end that Qt's reader adds.
+bool showsDamage(const QStringList& warnings, PLVJpegStructure::Ending ending)
+{
+    if (ending != PLVJpegStructure::EndsInScan)
+        return std::any_of(warnings.begin(), warnings.end(), isDamageWarning);
+    return std::any_of(warnings.begin(), warnings.end(), [](const QString& text) {
+        return !(text.contains(QLatin1String("extraneous bytes"))
+                 && text.endsWith(QLatin1String("marker 0xd9")));
+    });
+}
 
 // The weights of the source pixels of one target pixel add up to exactly this.
 const quint32 kUnit = 4096;
@@ -182,37 +200,50 @@ bool shrinksWhileDecoding(QImageReader& reader)
 
 // The reader's picture scaled to target (as stored when target is not valid); null when it
 // cannot be read or, with PLVPicture::RefuseDamage, when the reader finds it incomplete or
-// damaged.
-QImage readPicture(QImageReader& reader, const QSize& target,
-                   PLVPicture::Damage damage = PLVPicture::RefuseDamage)
+// damaged. ending: how the reader's data ends, when it is JPEG data that was walked.
+QImage readPicture(QImageReader& reader, const std::function<QSize(QImageReader&)>& target,
+                   PLVPicture::Damage damage, PLVJpegStructure::Ending ending)
 {
     reader.setAutoTransform(false);
     const QSize stored = reader.size();
-    const bool scaled = target.isValid() && target != stored;
-    const bool inBands = scaled && stored.isValid() && target.width() <= stored.width()
-        && target.height() <= stored.height() && !shrinksWhileDecoding(reader);
+    const QSize size = target(reader);
+    const bool scaled = size.isValid() && size != stored;
+    const bool inBands = scaled && stored.isValid() && size.width() <= stored.width()
+        && size.height() <= stored.height() && !shrinksWhileDecoding(reader);
     if (scaled && !inBands)
-        reader.setScaledSize(target);
+        reader.setScaledSize(size);
     QImage picture;
     {
         DamageWatch watch;
         picture = reader.read();
-        if (watch.foundDamage() && damage == PLVPicture::RefuseDamage)
+        if (damage == PLVPicture::RefuseDamage && showsDamage(watch.warnings(), ending))
             return QImage();
     }
     if (inBands && !picture.isNull())
-        picture = shrinkInBands(picture, target);
+        picture = shrinkInBands(picture, size);
     return picture;
 }
 
+// The same for data in memory. JPEG data that is to be refused when damaged is walked first:
+// data that ends before its picture data does is refused without decoding, and the stray bytes
+// between its segments are left out of the decoding.
 QImage readBytes(const QByteArray& data, const std::function<QSize(QImageReader&)>& target,
                  PLVPicture::Damage damage = PLVPicture::RefuseDamage)
 {
+    PLVJpegStructure::Ending ending = PLVJpegStructure::NotJpeg;
     QBuffer buffer;
-    buffer.setData(data);
+    if (damage == PLVPicture::RefuseDamage) {
+        const PLVJpegStructure jpeg(data);
+        ending = jpeg.ending();
+        if (ending == PLVJpegStructure::Cut)
+            return QImage();
+        buffer.setData(jpeg.withoutStrayBytes());
+    } else {
+        buffer.setData(data);
+    }
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    return readPicture(reader, target(reader), damage);
+    return readPicture(reader, target, damage, ending);
 }
 
 bool isQuarterTurn(int orientation)
@@ -229,19 +260,29 @@ QSize PLVPicture::fittedSize(const QSize& size, int side)
 QImage PLVPicture::readFile(const QString& path, int maxSize)
 {
     const int orientation = PLVExifReader::orientation(path);
-    QImageReader reader(path);
-    const QSize stored = reader.size();
-    QSize target;
-    if (maxSize > 0 && stored.isValid()) {
+    const auto target = [&](QImageReader& reader) {
+        const QSize stored = reader.size();
+        if (maxSize <= 0 || !stored.isValid())
+            return QSize();
         const QSize upright = isQuarterTurn(orientation) ? stored.transposed() : stored;
-        if (upright.width() > maxSize || upright.height() > maxSize) {
-            // Shrinking before the turn gives the same picture as after it: the limit is a
-            // square, so a quarter turn only swaps the sides of the target.
-            const QSize fitted = fittedSize(upright, maxSize);
-            target = isQuarterTurn(orientation) ? fitted.transposed() : fitted;
-        }
+        if (upright.width() <= maxSize && upright.height() <= maxSize)
+            return QSize();
+        // Shrinking before the turn gives the same picture as after it: the limit is a
+        // square, so a quarter turn only swaps the sides of the target.
+        const QSize fitted = fittedSize(upright, maxSize);
+        return isQuarterTurn(orientation) ? fitted.transposed() : fitted;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    QImage picture;
+    if (file.peek(2) == QByteArray("\xFF\xD8", 2)) {
+        // JPEG data is walked before it is decoded, so it is read whole first.
+        picture = readBytes(file.readAll(), target);
+    } else {
+        QImageReader reader(&file);
+        picture = readPicture(reader, target, RefuseDamage, PLVJpegStructure::NotJpeg);
     }
-    QImage picture = readPicture(reader, target);
     if (picture.isNull())
         return picture;
     picture = turnedUpright(picture, orientation);

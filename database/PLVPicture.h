@@ -8,8 +8,10 @@
 // The picture rules shared by stored photos and plans: a picture file is turned upright by its
 // camera orientation and shrunk into a square of the size limit, its thumbnail fits 240 by 240
 // with the longer side exactly 240, and both are stored as JPEG of quality 100. A picture that
-// its reader finds incomplete or damaged counts as unreadable. Static only; any thread
-// (decoding takes turns across threads, see PLVPicture.cpp).
+// its reader finds incomplete or damaged counts as unreadable; JPEG data is judged by its
+// marker structure too (PLVJpegStructure), as libjpeg reports only the first oddity it meets.
+// Every picture the program takes is read here. Static only; any thread (decoding takes turns
+// across threads, see PLVPicture.cpp).
 class PLVPicture
 {
 public:

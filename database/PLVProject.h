@@ -105,6 +105,8 @@ public:
     // projectOpened() (also when a failed save attaches the working copy again): the project
     // that comes back holds what it held before.
     bool isSaving() const { return m_saving; }
+    // The project file by its real path: a link the user chose is resolved when the project is
+    // opened or saved under a name, and every file of the project sits beside the real file.
     QString filepath() const { return m_filepath; }
     QString filepathWorkingCopy() const { return m_filepathWorkingCopy; }
     QString userDataFilepath() const { return m_userDataFilepath; }

@@ -9,6 +9,7 @@
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVProjectLock.h"
+#include "PLVProjectPaths.h"
 #include "PLVScopedConnection.h"
 #include "PLVUserDataFile.h"
 #include "PLVWaitCursor.h"
@@ -81,21 +82,38 @@ PLVProjectOpener::PLVProjectOpener(PLVProject* project)
 {
 }
 
-bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
+bool PLVProjectOpener::open(const QString& chosenFile, bool* showGenericError)
 {
     *showGenericError = true;
     if (m_project->m_valid)
         return false;
-    if (!QFileInfo::exists(file)) {
+    if (!QFileInfo::exists(chosenFile)) {
         QMessageBox::critical(g_mainWindow, PLVProject::tr("Dateifehler"),
-                              PLVProject::tr("Die Datei\n%1\nexistiert nicht.").arg(native(file)));
+                              PLVProject::tr("Die Datei\n%1\nexistiert nicht.")
+                                  .arg(native(chosenFile)));
         if (g_mainWindow)
-            g_mainWindow->removeRecentFile(file);
+            g_mainWindow->removeRecentFile(chosenFile);
+        *showGenericError = false;
+        return false;
+    }
+    // Everything is worked out beside the real file, so that an instance that opens it through
+    // a link and one that opens it by its own name meet at the same lock and working copy.
+    const QString file = PLVFileOperations::realPath(chosenFile);
+    // SQLite would wait for a writer on a named pipe for good; a device or a socket is no
+    // project either. Nothing is made beside them.
+    if (!QFileInfo(file).isFile()) {
+        QMessageBox::critical(g_mainWindow, PLVProject::tr("Dateifehler"),
+                              openErrorText(native(chosenFile)));
+        *showGenericError = false;
+        return false;
+    }
+    if (!PLVProjectPaths::namesFit(file)) {
+        PLVProjectPaths::reportNameTooLong(file);
         *showGenericError = false;
         return false;
     }
 
-    m_project->m_userDataFilepath = file + QStringLiteral(".udf");
+    m_project->m_userDataFilepath = PLVProjectPaths::userData(file);
     PLVWaitCursor cursor;
     // Which instance opens the project is settled here, in one step, before anything is looked
     // at: the one that holds the lock on the user data file, and holds it while the project is
@@ -127,7 +145,7 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
         return true;
     // A failed opening takes away the user data file that it made or wrote, unless that names
     // who left the working copy that stays beside the project file.
-    const QString workingCopy = file + QStringLiteral(".workingcopy");
+    const QString workingCopy = PLVProjectPaths::workingCopy(file);
     lock.release(lock.isWritten() ? !QFileInfo::exists(workingCopy) : lock.madeFile());
     return false;
 }
@@ -135,7 +153,7 @@ bool PLVProjectOpener::open(const QString& file, bool* showGenericError)
 bool PLVProjectOpener::openClaimed(const QString& file, PLVWaitCursor& cursor,
                                    bool* showGenericError)
 {
-    const QString workingCopy = file + QStringLiteral(".workingcopy");
+    const QString workingCopy = PLVProjectPaths::workingCopy(file);
     LeftoverVerdict leftover = Discard;
     if (QFileInfo::exists(workingCopy)) {
         leftover = judgeLeftover(workingCopy, cursor, showGenericError);

@@ -7,17 +7,20 @@ class PLVProject;
 class PLVWaitCursor;
 
 // Opens a project file for its project: claims the project's lock on its user data file (see
-// PLVProjectLock), judges what a crash or another running instance left beside the file, checks the file version, the integrity (offering the newest intact backup
-// for a damaged file) and the free space, makes the working copy, attaches the project
-// connection to it, writes the user data file and starts the automatic import. Also attaches
-// an existing working copy again after a failed save. Works on the project's own state.
-// GUI thread only.
+// PLVProjectLock), judges what a crash or another running instance left beside the file, checks
+// the file version, the integrity (offering the newest intact backup for a damaged file) and the
+// free space, makes the working copy, attaches the project connection to it, writes the user
+// data file and starts the automatic import. Only a regular file whose derived names fit its
+// folder is opened. Also attaches an existing working copy again after a failed save. Works on
+// the project's own state. GUI thread only.
 class PLVProjectOpener
 {
 public:
     explicit PLVProjectOpener(PLVProject* project);
 
-    bool open(const QString& file, bool* showGenericError);
+    // The project is opened as the real file that chosenFile names (a link resolved): its
+    // path is the project's file path.
+    bool open(const QString& chosenFile, bool* showGenericError);
     void reopenWorkingCopy();
 
     // Opens the project connection on path in exclusive locking mode. On failure nothing stays
@@ -32,8 +35,12 @@ public:
     // Free-space rule for opening a file of fileSize bytes with available bytes free.
     enum SpaceVerdict { EnoughSpace, LittleSpace, NotEnoughSpace };
     static SpaceVerdict spaceForOpening(qint64 available, qint64 fileSize);
-    // Missing bytes as shown in messages: whole units of 1,000,000 bytes, rounded down.
-    static qint64 megabytesMissing(qint64 missingBytes) { return missingBytes / 1000000; }
+    // Missing bytes as shown in messages: whole units of 1,000,000 bytes, rounded up, so that a
+    // refusal never asks for 0 MB.
+    static qint64 megabytesMissing(qint64 missingBytes)
+    {
+        return (missingBytes + 999999) / 1000000;
+    }
 
     // Whether a file version text ("major.minor") is newer than the program's.
     static bool isNewerFileVersion(const QString& version);

@@ -7,6 +7,7 @@
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVProjectOpener.h"
+#include "PLVProjectPaths.h"
 #include "PLVSqlTableModel.h"
 #include "PLVUserDataFile.h"
 #include "PLVWaitCursor.h"
@@ -47,10 +48,24 @@ const char* const kBackupRenameFailed =
     QT_TRANSLATE_NOOP("PLVProject", "Umbenennen der Backup-Datei\n%1\n fehlgeschlagen.");
 const char* const kBackupDeleteFailed =
     QT_TRANSLATE_NOOP("PLVProject", "Löschen der Backup-Datei\n%1\n fehlgeschlagen.");
+const char* const kStateKeptElsewhere = QT_TRANSLATE_NOOP(
+    "PLVProject", "Der bisherige Stand der Projektdatei wurde stattdessen in\n%1\ngesichert.");
+const char* const kProjectFileNotKept = QT_TRANSLATE_NOOP(
+    "PLVProject", "Die Datei\n%1\nkonnte nicht in eine Backup-Datei umbenannt werden. Das "
+                  "Projekt wurde nicht gespeichert.\nSchließen Sie Programme, die die Datei "
+                  "geöffnet haben, und versuchen Sie es erneut.");
 const char* const kWorkingCopyCopyFailed =
     QT_TRANSLATE_NOOP("PLVProject", "Fehler beim Kopieren der Working Copy Datei.");
 const char* const kUserDataCopyFailed =
     QT_TRANSLATE_NOOP("PLVProject", "Fehler beim Kopieren der User Data Datei.");
+
+// The first backup slot from slot on that holds no file.
+QString freeSlot(const QString& file, int slot)
+{
+    while (QFileInfo::exists(PLVBackupFiles::slotName(file, slot)))
+        ++slot;
+    return PLVBackupFiles::slotName(file, slot);
+}
 
 void showTargetInUse(const QString& target)
 {
@@ -68,7 +83,7 @@ PLVProjectSaver::PLVProjectSaver(PLVProject* project)
 {
 }
 
-int PLVProjectSaver::save(const QString& target)
+int PLVProjectSaver::save(const QString& chosenTarget)
 {
     if (!m_project->m_valid)
         return Failed;
@@ -81,9 +96,12 @@ int PLVProjectSaver::save(const QString& target)
         return Failed;
     }
 
+    // Through a link the real file is saved, and everything is made beside it.
+    const QString target =
+        chosenTarget.isEmpty() ? QString() : PLVFileOperations::realPath(chosenTarget);
     const bool inPlace = target.isEmpty() || isSameFile(target);
     // Refusals come before the views are detached: the project stays as it is.
-    if (inPlace ? refuseReadOnly(m_project->m_filepath) : refuseOpenTarget(target))
+    if (inPlace ? refuseReadOnly(m_project->m_filepath) : refuseTarget(target))
         return Refused;
     // The views' answers to projectClosed and projectOpened clear the unsaved-changes mark; a
     // save that fails gives it back, so that closing still asks and keeps the working copy.
@@ -99,8 +117,11 @@ int PLVProjectSaver::save(const QString& target)
     m_project->suspendConnection();
 
     PLVWaitCursor cursor;
-    if (!(inPlace ? saveInPlace(cursor) : saveAs(target, cursor)))
-        return fail(cursor);
+    const int result = inPlace ? (saveInPlace(cursor) ? Saved : Failed) : saveAs(target, cursor);
+    if (result != Saved) {
+        fail(cursor);
+        return result;
+    }
     cursor.hide();
 
     QString error;
@@ -147,13 +168,18 @@ bool PLVProjectSaver::refuseReadOnly(const QString& file)
     return true;
 }
 
-bool PLVProjectSaver::refuseOpenTarget(const QString& target)
+bool PLVProjectSaver::refuseTarget(const QString& target)
 {
+    if (!PLVProjectPaths::namesFit(target)) {
+        PLVProjectPaths::reportNameTooLong(target);
+        return true;
+    }
     // A working copy beside the target belongs to an instance that has it open, or holds
     // unsaved work of a crashed one: overwriting the file would undercut either. An instance
-    // that is opening the target holds its lock before it makes a working copy.
-    if (!QFileInfo::exists(target + QStringLiteral(".workingcopy"))
-        && !PLVProjectLock::isHeldElsewhere(target + QStringLiteral(".udf")))
+    // that is opening the target holds its lock before it makes a working copy. This look is
+    // only a hint: saveAs looks again once it holds the target's lock.
+    if (!QFileInfo::exists(PLVProjectPaths::workingCopy(target))
+        && !PLVProjectLock::isHeldElsewhere(PLVProjectPaths::userData(target)))
         return false;
     showTargetInUse(target);
     return true;
@@ -183,10 +209,12 @@ bool PLVProjectSaver::saveInPlace(PLVWaitCursor& cursor)
         fileWarning(kCopyFailed, workingCopy);
         return false;
     }
-    const int slotCount = PLVBackupFiles::numberOfBackupsToKeep();
-    if (slotCount >= 1)
-        keepBackups(slotCount);
     const QString temporary = PLVFileOperations::temporaryName(file);
+    const int slotCount = PLVBackupFiles::numberOfBackupsToKeep();
+    if (slotCount >= 1 && !keepBackups(slotCount)) {
+        QFile::remove(temporary);
+        return false;
+    }
     if (!PLVFileOperations::replaceFile(temporary, file)) {
         QFile::remove(temporary);
         fileWarning(kCopyFailed, workingCopy);
@@ -197,7 +225,7 @@ bool PLVProjectSaver::saveInPlace(PLVWaitCursor& cursor)
     return true;
 }
 
-void PLVProjectSaver::keepBackups(int slotCount)
+bool PLVProjectSaver::keepBackups(int slotCount)
 {
     const QString file = m_project->m_filepath;
     m_backupSteps.clear();
@@ -205,45 +233,61 @@ void PLVProjectSaver::keepBackups(int slotCount)
     // A later save of the same opening only replaces the newest backup, so each opening adds
     // at most one older state. The backup that gives way is set aside until the new file is
     // in place.
-    setAside(PLVBackupFiles::slotName(file, m_project->m_saved ? 0 : slotCount - 1));
-    if (!m_project->m_saved) {
-        for (int slot = slotCount - 1; slot >= 1; --slot)
-            moveBackup(PLVBackupFiles::slotName(file, slot - 1),
-                       PLVBackupFiles::slotName(file, slot));
+    const int oldest = m_project->m_saved ? 0 : slotCount - 1;
+    QString stuck = PLVBackupFiles::slotName(file, oldest);
+    const char* stuckText = kBackupDeleteFailed;
+    bool rotated = setAside(stuck);
+    for (int slot = oldest; rotated && slot >= 1; --slot) {
+        stuck = PLVBackupFiles::slotName(file, slot - 1);
+        stuckText = kBackupRenameFailed;
+        rotated = moveBackup(stuck, PLVBackupFiles::slotName(file, slot));
     }
-    if (!QFileInfo::exists(file))
-        return;
-    const QString newest = PLVBackupFiles::slotName(file, 0);
+    // A rotation that stops half way is undone, so that no backup is lost; the state the save
+    // replaces then takes a slot beyond the kept ones, which no rotation touches.
+    if (!rotated)
+        undoBackupSteps();
+    if (!QFileInfo::exists(file)) {
+        if (!rotated)
+            fileWarning(stuckText, stuck);
+        return true;
+    }
+    const QString kept = rotated ? PLVBackupFiles::slotName(file, 0) : freeSlot(file, slotCount);
     bool stillAtFile = true;
-    if (PLVFileOperations::addSecondName(file, newest, &stillAtFile))
-        m_backupSteps.append({file, newest, stillAtFile});
-    else
-        fileWarning(kBackupRenameFailed, newest);
+    if (!PLVFileOperations::addSecondName(file, kept, &stillAtFile)) {
+        // Replacing the file now would lose its state: the save stops with everything as it was.
+        undoBackupSteps();
+        fileWarning(kProjectFileNotKept, file);
+        return false;
+    }
+    m_backupSteps.append({file, kept, stillAtFile});
+    if (!rotated)
+        QMessageBox::warning(g_mainWindow, PLVProject::tr("Dateifehler"),
+                             PLVProject::tr(stuckText).arg(native(stuck)) + QLatin1Char('\n')
+                                 + PLVProject::tr(kStateKeptElsewhere).arg(native(kept)));
+    return true;
 }
 
-void PLVProjectSaver::setAside(const QString& backup)
+bool PLVProjectSaver::setAside(const QString& backup)
 {
     if (!QFileInfo::exists(backup))
-        return;
+        return true;
     const QString aside = PLVFileOperations::temporaryName(backup);
-    if (!PLVFileOperations::moveFile(backup, aside)) {
-        fileWarning(kBackupDeleteFailed, backup);
-        return;
-    }
+    if (!PLVFileOperations::moveFile(backup, aside))
+        return false;
     m_backupSteps.append({backup, aside, false});
     m_setAside.append(aside);
+    return true;
 }
 
-void PLVProjectSaver::moveBackup(const QString& from, const QString& to)
+bool PLVProjectSaver::moveBackup(const QString& from, const QString& to)
 {
     if (!QFileInfo::exists(from))
-        return;
+        return true;
     // A backup still in the way stays: it is never replaced.
-    if (QFileInfo::exists(to) || !PLVFileOperations::moveFile(from, to)) {
-        fileWarning(kBackupRenameFailed, from);
-        return;
-    }
+    if (QFileInfo::exists(to) || !PLVFileOperations::moveFile(from, to))
+        return false;
     m_backupSteps.append({from, to, false});
+    return true;
 }
 
 void PLVProjectSaver::undoBackupSteps()
@@ -271,14 +315,21 @@ void PLVProjectSaver::removeSetAside()
     m_setAside.clear();
 }
 
-bool PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)
+PLVProjectSaver::Result PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)
 {
     // The target's lock is claimed before anything is written beside the target, and the old
     // one is given up only once everything is there: no other instance opens either meanwhile.
     // A user data file that cannot be made there fails the save when it is its turn.
-    if (m_targetLock.claim(target + QStringLiteral(".udf")) == PLVProjectLock::HeldElsewhere) {
+    if (m_targetLock.claim(PLVProjectPaths::userData(target)) == PLVProjectLock::HeldElsewhere) {
         showTargetInUse(target);
-        return false;
+        return Refused;
+    }
+    // A working copy that a crashed instance left after the look before the save holds its
+    // unsaved work. With the lock held no other instance makes one now.
+    const QString newWorkingCopy = PLVProjectPaths::workingCopy(target);
+    if (QFileInfo::exists(newWorkingCopy)) {
+        showTargetInUse(target);
+        return Refused;
     }
     const QString workingCopy = m_project->m_filepathWorkingCopy;
     const PLVFileOperations::Volume volume =
@@ -288,19 +339,26 @@ bool PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)
                        missingForSaveAs(volume.available, sizeIfExists(target),
                                         QFileInfo(workingCopy).size()),
                        cursor))
-        return false;
+        return Failed;
 
-    // An existing target is replaced in one step, never deleted first.
+    // An existing target is replaced in one step, never deleted first. A new name that the
+    // save cannot finish is taken away again.
+    const bool newName = !QFileInfo::exists(target);
+    const auto removeNewTarget = [&]() {
+        if (newName)
+            QFile::remove(target);
+    };
     if (!PLVFileOperations::copyFile(workingCopy, target)) {
         fileError(kWorkingCopyCopyFailed);
-        return false;
+        return Failed;
     }
-    // Onto another drive the working copy is copied whole before the old one goes.
-    const QString newWorkingCopy = target + QStringLiteral(".workingcopy");
+    // Onto another drive the working copy is copied whole before the old one goes. Only the
+    // journal of a working copy that is gone can be left here.
     PLVFileOperations::removeDatabaseFile(newWorkingCopy);
     if (!PLVFileOperations::moveFile(workingCopy, newWorkingCopy)) {
+        removeNewTarget();
         fileError(kWorkingCopyCopyFailed);
-        return false;
+        return Failed;
     }
     m_project->m_filepathWorkingCopy = newWorkingCopy;
 
@@ -311,17 +369,19 @@ bool PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)
         fileError(kUserDataCopyFailed);
         // The project keeps its old name; only where its working copy cannot go back
         // does it follow the working copy to the new one.
-        if (PLVFileOperations::moveFile(newWorkingCopy, workingCopy))
+        if (PLVFileOperations::moveFile(newWorkingCopy, workingCopy)) {
             m_project->m_filepathWorkingCopy = workingCopy;
-        else
+            removeNewTarget();
+        } else {
             m_project->m_filepath = target;
-        return false;
+        }
+        return Failed;
     }
     lock.release(true);
     lock = std::move(m_targetLock);
     m_project->m_userDataFilepath = lock.path();
     m_project->m_filepath = target;
-    return true;
+    return Saved;
 }
 
 bool PLVProjectSaver::checkSpace(const QString& volumeName, qint64 missing,
@@ -330,14 +390,18 @@ bool PLVProjectSaver::checkSpace(const QString& volumeName, qint64 missing,
     if (missing <= 0)
         return true;
     cursor.hide();
-    QMessageBox::critical(
-        g_mainWindow, PLVProject::tr("Speicherplatz nicht ausreichend"),
-        PLVProject::tr("Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur "
-                       "Verfügung, um das Projekt zu speichern.\nGeben Sie mindestens %2 MB "
-                       "Speicherplatz frei und versuchen Sie es erneut.")
-            .arg(volumeName)
-            .arg(PLVProjectOpener::megabytesMissing(missing)));
+    QMessageBox::critical(g_mainWindow, PLVProject::tr("Speicherplatz nicht ausreichend"),
+                          notEnoughSpaceText(volumeName, missing));
     return false;
+}
+
+QString PLVProjectSaver::notEnoughSpaceText(const QString& volumeName, qint64 missing)
+{
+    return PLVProject::tr("Auf dem Ziellaufwerk %1 steht nicht genügend Speicherplatz zur "
+                          "Verfügung, um das Projekt zu speichern.\nGeben Sie mindestens %2 MB "
+                          "Speicherplatz frei und versuchen Sie es erneut.")
+        .arg(volumeName)
+        .arg(PLVProjectOpener::megabytesMissing(missing));
 }
 
 int PLVProjectSaver::fail(PLVWaitCursor& cursor)

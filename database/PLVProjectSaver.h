@@ -12,8 +12,9 @@ class PLVWaitCursor;
 // the newest backup and moving older backups one slot on at the first save of an opening; or
 // under a new name, taking the working copy and the user data file along. The project file is
 // at every moment either the old or the new complete file; a backup gives way only once the
-// new file is complete, and a failed save leaves the project file and its backups as they were. Works on the project's own state.
-// GUI thread only.
+// new file is complete, a backup that cannot move stops the rotation without losing one, and a
+// failed save leaves the project file and its backups as they were. Works on the project's own
+// state. GUI thread only.
 class PLVProjectSaver
 {
 public:
@@ -21,23 +22,30 @@ public:
 
     explicit PLVProjectSaver(PLVProject* project);
 
-    // An empty target, or the project file itself, saves in place.
-    int save(const QString& target);
+    // An empty target, or the project file itself, saves in place. A target through a link
+    // saves the real file.
+    int save(const QString& chosenTarget);
 
     // Free-space rules: the bytes missing for the save (0 or less: enough space).
     static qint64 missingForSaveInPlace(qint64 available, qint64 workingCopySize);
     static qint64 missingForSaveAs(qint64 available, qint64 existingTargetSize,
                                    qint64 workingCopySize);
+    // The box text of a save refused for want of room; missing bytes (more than 0).
+    static QString notEnoughSpaceText(const QString& volumeName, qint64 missing);
 
 private:
     bool isSameFile(const QString& target) const;
     bool refuseReadOnly(const QString& file);
-    bool refuseOpenTarget(const QString& target);
+    // A target whose derived names do not fit, or that another instance has open or left.
+    bool refuseTarget(const QString& target);
     bool saveInPlace(PLVWaitCursor& cursor);
-    bool saveAs(const QString& target, PLVWaitCursor& cursor);
-    void keepBackups(int slotCount);
-    void setAside(const QString& backup);
-    void moveBackup(const QString& from, const QString& to);
+    Result saveAs(const QString& target, PLVWaitCursor& cursor);
+    // Keeps the project file's state as the newest backup, the older ones rotated on at the
+    // first save of an opening. False when the state cannot be kept: the save must stop.
+    [[nodiscard]] bool keepBackups(int slotCount);
+    // False when the backup cannot give way or move on; it then stays where it is.
+    [[nodiscard]] bool setAside(const QString& backup);
+    [[nodiscard]] bool moveBackup(const QString& from, const QString& to);
     void undoBackupSteps();
     void removeSetAside();
     bool checkSpace(const QString& file, qint64 missing, PLVWaitCursor& cursor);

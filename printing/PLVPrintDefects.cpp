@@ -2,9 +2,11 @@
 
 #include "PLVConfig.h"
 #include "PLVFileDialogs.h"
+#include "PLVFileOperations.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
+#include "PLVPdfOutputFile.h"
 #include "PLVPrintCompactList.h"
 #include "PLVPrintDetailedList.h"
 #include "PLVPrintPhotoAnnex.h"
@@ -243,7 +245,7 @@ bool PLVPrintDefects::askPdfFilePath(QString* path)
                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                     != QMessageBox::Yes) {
                 again = true;
-            } else if (!QFile::remove(chosen)) {
+            } else if (!PLVFileOperations::canReplace(chosen)) {
                 QMessageBox::critical(
                     parent, tr("Dateifehler"),
                     tr("Die Datei\n%1\nexistiert bereits und kann nicht überschrieben werden.\n"
@@ -336,13 +338,9 @@ void PLVPrintDefects::finishPrinting()
         return;
     delete printer;
     printer = nullptr;
-    if (outputKind != OutputPdf || m_pdfFilePath.isEmpty() || m_outputFailed || m_pageCount == 0)
+    if (outputKind != OutputPdf || !m_pdfInPlace || m_pageCount == 0)
         return;
     const QFileInfo written(m_pdfFilePath);
-    if (!written.exists() || written.size() == 0) {
-        reportUnwrittenOutput();
-        return;
-    }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(written.absoluteFilePath()))) {
         showOutputMessage(QMessageBox::Warning, tr("PDF speichern"),
                           tr("Die PDF-Datei\n%1\nwurde gespeichert, konnte aber nicht geöffnet "
@@ -351,24 +349,18 @@ void PLVPrintDefects::finishPrinting()
     }
 }
 
-void PLVPrintDefects::reportUnwrittenOutput()
+void PLVPrintDefects::reportUnwrittenFile(const QString& file)
 {
-    if (outputKind != OutputPdf) {
-        reportPrintProblem(printJobProblem(printer, false));
-        return;
-    }
-    m_outputFailed = true;
     PLVHelper::restoreCursor();
     showOutputMessage(QMessageBox::Critical, tr("Dateifehler"),
                       tr("Die PDF-Datei\n%1\nkonnte nicht geschrieben werden.\nÜberprüfen Sie "
                          "Ihre Schreibrechte für den Ordner und den freien Platz auf dem "
                          "Datenträger.")
-                          .arg(m_pdfFilePath));
+                          .arg(QDir::toNativeSeparators(file)));
 }
 
 void PLVPrintDefects::reportPrintProblem(const QString& reason)
 {
-    m_outputFailed = true;
     PLVHelper::restoreCursor();
     QString text = tr("Die Mängelliste konnte nicht an den Drucker übergeben werden.");
     if (!reason.isEmpty())
@@ -398,7 +390,80 @@ void PLVPrintDefects::measureProbe(QPainter& painter)
 
 void PLVPrintDefects::sl_PrintPreview(QPrinter* target)
 {
+    // The preview draws its pages through a picture engine; a page range chosen in a print
+    // dialog applies only to a print.
+    const bool previewing =
+        target->paintEngine() && target->paintEngine()->type() == QPaintEngine::Picture;
+    if (!previewing && PLVPrintJob::isPrintSystemPrinter(target)) {
+        printer = target;
+        printJob(PLVPrintJob::settingsOf(target));
+        return;
+    }
     PLVHelper::setWaitCursor();
+    // A PDF file (the PDF output, or a file chosen in a print dialog) is written beside its name.
+    const QString file = !previewing && target->outputFormat() == QPrinter::PdfFormat
+                             ? target->outputFileName()
+                             : QString();
+    if (!file.isEmpty())
+        target->setOutputFileName(PLVPdfOutputFile::partialPath(file));
+    const Painting painting = paintDocument(target, previewing);
+    if (!file.isEmpty())
+        target->setOutputFileName(file);
+    bool written = true;
+    if (!file.isEmpty() && painting != Painting::Skipped) {
+        written = painting == Painting::Ended && PLVPdfOutputFile::putInPlace(file);
+        m_pdfInPlace = written;
+        if (!written) {
+            PLVPdfOutputFile::discard(file);
+            reportUnwrittenFile(file);
+        }
+    }
+    QString problem;
+    if (painting == Painting::NotBegun && file.isEmpty()) {
+        problem = printJobProblem(printer, false);
+    } else if (written && !previewing
+               && (painting == Painting::Ended || painting == Painting::NotEnded)
+               && (outputKind == OutputPrinter || outputKind == OutputPreview)) {
+        // The job is handed to the printer as the painting ends; ask whether it got there.
+        const bool ended = painting == Painting::Ended;
+        problem = s_printJobCheck ? s_printJobCheck(printer, ended)
+                                  : printJobProblem(printer, ended);
+    }
+    endPrint(problem);
+}
+
+void PLVPrintDefects::printJob(const PLVPrintJob::Settings& settings)
+{
+    PLVHelper::setWaitCursor();
+    QPrinter* const chosen = printer;
+    PLVPrintJob::Settings named = settings;
+    named.title = documentName();
+    PLVPrintJob job(named);
+    QString problem;
+    if (QPrinter* spool = job.spoolPrinter()) {
+        const Painting painting = paintDocument(spool, false);
+        if (painting != Painting::Skipped)
+            problem = job.submit(painting == Painting::Ended);
+    } else {
+        problem = PLVPrintJob::unwrittenSpoolFile();
+    }
+    printer = chosen;
+    endPrint(problem);
+}
+
+void PLVPrintDefects::endPrint(const QString& problem)
+{
+    finishPrinting();
+    // A printer handed in by the preview (or a caller) stays theirs.
+    if (outputKind != OutputPrinter && outputKind != OutputPdf)
+        printer = nullptr;
+    if (!problem.isEmpty())
+        reportPrintProblem(problem);
+    PLVHelper::restoreCursor();
+}
+
+PLVPrintDefects::Painting PLVPrintDefects::paintDocument(QPrinter* target, bool previewing)
+{
     printer = target;
     computeDeviceMetrics();
     if (printer->isValid()) {
@@ -411,17 +476,11 @@ void PLVPrintDefects::sl_PrintPreview(QPrinter* target)
         statusModel = project->statusModel();
         planInfoModel = project->planInfoModel();
     }
-    if (!defectModel || !statusModel || !planInfoModel) {
-        PLVHelper::restoreCursor();
-        return;
-    }
+    if (!defectModel || !statusModel || !planInfoModel)
+        return Painting::Skipped;
     if (photosAsAnnex)
         collectAnnexPhotos(rows);
 
-    // The preview draws its pages through a picture engine; a page range chosen in a print
-    // dialog applies only to a print.
-    const bool previewing =
-        printer->paintEngine() && printer->paintEngine()->type() == QPaintEngine::Picture;
     m_firstPage = 0;
     m_lastPage = 0;
     if (!previewing && printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
@@ -430,19 +489,13 @@ void PLVPrintDefects::sl_PrintPreview(QPrinter* target)
         const int pages = countPagesOnCopy();
         if (pages >= 0 && m_firstPage > pages) {
             reportEmptyPageRange(pages);
-            if (outputKind != OutputPrinter && outputKind != OutputPdf)
-                printer = nullptr;
-            return;
+            return Painting::Skipped;
         }
     }
 
     QPainter painter;
-    if (!painter.begin(printer)) {
-        reportUnwrittenOutput();
-        if (outputKind != OutputPrinter && outputKind != OutputPdf)
-            printer = nullptr;
-        return;
-    }
+    if (!painter.begin(printer))
+        return Painting::NotBegun;
     layoutDocument(painter);
     const QList<int> planIds = countPages(painter);
 
@@ -467,19 +520,7 @@ void PLVPrintDefects::sl_PrintPreview(QPrinter* target)
         paintPlanAnnex(painter, planIds, false);
     }
     m_frame.title = Texts::text(Texts::ListTitle);
-    const bool ended = painter.end();
-    // The job is handed to the printer as the painting ends; ask whether it got there.
-    QString problem;
-    if (!previewing && (outputKind == OutputPrinter || outputKind == OutputPreview))
-        problem = s_printJobCheck ? s_printJobCheck(printer, ended)
-                                  : printJobProblem(printer, ended);
-    finishPrinting();
-    // A printer handed in by the preview (or a caller) stays theirs.
-    if (outputKind != OutputPrinter && outputKind != OutputPdf)
-        printer = nullptr;
-    if (!problem.isEmpty())
-        reportPrintProblem(problem);
-    PLVHelper::restoreCursor();
+    return painter.end() ? Painting::Ended : Painting::NotEnded;
 }
 
 void PLVPrintDefects::layoutDocument(QPainter& painter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PLVPrintCellRow.h"
+#include "PLVPrintJob.h"
 #include "PLVPrintPageFrame.h"
 
 #include <QFont>
@@ -72,11 +73,27 @@ public:
     QList<int> planInfoIdsOfRows(const QList<PrintRow>& rows);
     QVector<QImage> getThumbnailsOfDefect(int defectId);
 
+    // Prints the document as a job of the print system with these settings (what a print
+    // dialog chose for one of its printers), named after the document: painted into the
+    // temporary folder, read back, and handed over only when whole; what fails is reported.
+    // sl_PrintPreview does this for a printer of the print system; tests, which have none,
+    // name the settings themselves.
+    void printJob(const PLVPrintJob::Settings& settings);
+
 public slots:
-    // Paints the whole document (both passes) on printer.
+    // Paints the whole document (both passes) on printer; a print on a printer of the print
+    // system goes through printJob, a PDF file is written beside its name and put in place
+    // when whole.
     void sl_PrintPreview(QPrinter* printer);
 
 private:
+    // How a painting went: not started (nothing to paint, or an empty page range, which is
+    // reported), the painter did not begin, or it ended well or not.
+    enum class Painting { Skipped, NotBegun, Ended, NotEnded };
+    Painting paintDocument(QPrinter* target, bool previewing);
+    // The end of every print: the printer finished (and deleted when it is the engine's), the
+    // problem (if any) reported.
+    void endPrint(const QString& problem);
     bool createPrinter();
     void applyPageLayout();
     bool setupPdfOutput();
@@ -86,7 +103,7 @@ private:
     void finishPrinting();
     void computeDeviceMetrics();
     void measureProbe(QPainter& painter);
-    void reportUnwrittenOutput();
+    void reportUnwrittenFile(const QString& file);
     void reportPrintProblem(const QString& reason);
     void reportEmptyPageRange(int pages);
     QString projectName() const;
@@ -177,6 +194,7 @@ private:
     // drawing is clipped to the body.
     bool m_clipToBody = false;
     QRect m_bodyRect;
-    bool m_outputFailed = false;
+    // The PDF output is whole under its name.
+    bool m_pdfInPlace = false;
     std::unique_ptr<PLVPrintPhotoAnnex> m_photoAnnex;
 };

@@ -1,9 +1,40 @@
 #include "PLVPrintSystem.h"
 
+#include <QFile>
+#include <QLibrary>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+
+namespace {
+PLVPrintSystem::Submitter s_submitter;
+
+// libcups's types and functions as its public headers declare them (unchanged since CUPS 1.2).
+struct CupsOption
+{
+    char* name;
+    char* value;
+};
+struct CupsDest
+{
+    char* name;
+    char* instance;
+    int isDefault;
+    int optionCount;
+    CupsOption* options;
+};
+using CupsGetNamedDest = CupsDest* (*)(void* http, const char* name, const char* instance);
+using CupsFreeDests = void (*)(int count, CupsDest* dests);
+using CupsAddOption = int (*)(const char* name, const char* value, int count,
+                              CupsOption** options);
+using CupsFreeOptions = void (*)(int count, CupsOption* options);
+using CupsPrintFile = int (*)(const char* name, const char* file, const char* title, int count,
+                              CupsOption* options);
+using CupsLastError = int (*)();
+using CupsLastErrorString = const char* (*)();
+using IppErrorString = const char* (*)(int status);
+}
 
 PLVPrintSystem::Acceptance PLVPrintSystem::acceptance(const QString& printerName)
 {
@@ -61,4 +92,68 @@ QString PLVPrintSystem::refusal(const QString& printerName)
     }
     // Without lpstat Qt's list of printers still tells a printer that was removed.
     return QPrinterInfo::availablePrinterNames().contains(printerName) ? QString() : gone;
+}
+
+void PLVPrintSystem::setSubmitter(const Submitter& submitter)
+{
+    s_submitter = submitter;
+}
+
+QString PLVPrintSystem::submit(const Job& job)
+{
+    if (s_submitter)
+        return s_submitter(job);
+    const QString failure = submitToCups(job);
+    if (failure.isEmpty())
+        return QString();
+    // lpstat tells a printer that is gone or refuses jobs in the user's words; anything else
+    // (no scheduler, a file it cannot read) only CUPS names.
+    switch (acceptance(job.printerName)) {
+    case Acceptance::Rejecting:
+    case Acceptance::NoSuchPrinter:
+        return refusal(job.printerName);
+    case Acceptance::Accepting:
+    case Acceptance::NoAnswer:
+        break;
+    }
+    return failure;
+}
+
+QString PLVPrintSystem::submitToCups(const Job& job)
+{
+    QLibrary cups(QStringLiteral("cups"), 2);
+    const auto getNamedDest = reinterpret_cast<CupsGetNamedDest>(cups.resolve("cupsGetNamedDest"));
+    const auto freeDests = reinterpret_cast<CupsFreeDests>(cups.resolve("cupsFreeDests"));
+    const auto addOption = reinterpret_cast<CupsAddOption>(cups.resolve("cupsAddOption"));
+    const auto freeOptions = reinterpret_cast<CupsFreeOptions>(cups.resolve("cupsFreeOptions"));
+    const auto printFile = reinterpret_cast<CupsPrintFile>(cups.resolve("cupsPrintFile"));
+    const auto lastError = reinterpret_cast<CupsLastError>(cups.resolve("cupsLastError"));
+    const auto lastErrorString =
+        reinterpret_cast<CupsLastErrorString>(cups.resolve("cupsLastErrorString"));
+    const auto errorString = reinterpret_cast<IppErrorString>(cups.resolve("ippErrorString"));
+    if (!getNamedDest || !freeDests || !addOption || !freeOptions || !printFile || !lastError
+        || !lastErrorString || !errorString)
+        return cups.errorString();
+
+    // CUPS queues jobs for a queue; an instance is the queue with options of its own.
+    const QByteArray queue = job.printerName.section(QLatin1Char('/'), 0, 0).toUtf8();
+    const QByteArray instance = job.printerName.section(QLatin1Char('/'), 1).toUtf8();
+    int count = 0;
+    CupsOption* options = nullptr;
+    if (CupsDest* dest = getNamedDest(nullptr, queue.constData(),
+                                      instance.isEmpty() ? nullptr : instance.constData())) {
+        for (int i = 0; i < dest->optionCount; ++i)
+            count = addOption(dest->options[i].name, dest->options[i].value, count, &options);
+        freeDests(1, dest);
+    }
+    for (const auto& option : job.options)
+        count = addOption(option.first.constData(), option.second.constData(), count, &options);
+    const int jobId = printFile(queue.constData(), QFile::encodeName(job.filePath).constData(),
+                                job.title.toUtf8().constData(), count, options);
+    freeOptions(count, options);
+    if (jobId > 0)
+        return QString();
+    // The status's own text; its name (never empty) where CUPS gives none.
+    const QString reason = QString::fromUtf8(lastErrorString());
+    return reason.isEmpty() ? QString::fromUtf8(errorString(lastError())) : reason;
 }

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QList>
+#include <QPair>
 #include <QString>
 
-// What the print system (CUPS) says about one of its printers: whether it is still there and
-// takes jobs. Qt hands a job to CUPS when the painting ends and does not learn whether CUPS
-// took it, so the print engine asks here afterwards. Asks `lpstat`, run with an argument
-// list; where that cannot be run or gives no answer, Qt's list of printers. Static only; GUI
-// thread only.
+#include <functional>
+
+// The print system (CUPS): what it says about one of its printers (whether it is still there
+// and takes jobs), and the hand-over of a job. Asks `lpstat`, run with an argument list; where
+// that cannot be run or gives no answer, Qt's list of printers. Hands jobs over through libcups,
+// which Qt's print support loads anyway (its headers are not needed: it is loaded at run time).
+// Static only; GUI thread only.
 class PLVPrintSystem
 {
     Q_DECLARE_TR_FUNCTIONS(PLVPrintSystem)
@@ -22,4 +27,25 @@ public:
     // Why the print system does not take jobs for the printer (it is gone, or refuses them),
     // in the user's words; empty when it takes them.
     static QString refusal(const QString& printerName);
+
+    // A print job: a whole file and the CUPS options (name, value) chosen for it.
+    struct Job
+    {
+        QString printerName; // as Qt lists it: "queue" or "queue/instance"
+        QString filePath;
+        QString title;
+        QList<QPair<QByteArray, QByteArray>> options;
+    };
+    // Hands the job to CUPS, which has read the file when this returns. The options of the
+    // printer or instance that the user keeps (lpoptions) apply first, the job's over them, as
+    // with `lp -d queue/instance`. Empty when CUPS took the job; else why not, in the user's
+    // words where lpstat tells, else in CUPS's.
+    [[nodiscard]] static QString submit(const Job& job);
+    // Takes the place of the hand-over (for tests, which have no print system); an empty
+    // function gives it back.
+    using Submitter = std::function<QString(const Job& job)>;
+    static void setSubmitter(const Submitter& submitter);
+
+private:
+    static QString submitToCups(const Job& job);
 };

@@ -5,9 +5,11 @@
 #include "PLVProject.h"
 #include "PLVTestHelper.h"
 #include "PLVTestMainWindow.h"
+#include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -35,6 +37,8 @@ private slots:
 
     void insertedLogoIsStoredByThePictureRules_data();
     void insertedLogoIsStoredByThePictureRules();
+    void unreadableLogoIsRefusedWithAMessage_data();
+    void unreadableLogoIsRefusedWithAMessage();
     void removedLogoDeletesItsRowOnOk();
     void cancelAndReturnChangeNothing();
     void unchangedOkWritesNothing();
@@ -161,7 +165,8 @@ void TestPLVLogoDialog::insertedLogoIsStoredByThePictureRules()
     PLVLogoDialog dialog(m_window.get());
     PLVLogoPanel* target = panel == 0 ? dialog.panel1 : dialog.panel2;
     insertLogo(target, writePicture(picture));
-    QCOMPARE(target->image.size(), picture);
+    // Shrunk while it is read, as a photo is.
+    QCOMPARE(target->image.size(), stored);
     QRadioButton* on = target->rbLeft->isChecked()     ? target->rbLeft
                        : target->rbCenter->isChecked() ? target->rbCenter
                                                        : target->rbRight;
@@ -183,6 +188,48 @@ void TestPLVLogoDialog::insertedLogoIsStoredByThePictureRules()
     QCOMPARE(QImage::fromData(imageBlob(logo.imageId)).size(), stored);
     QVERIFY(g_projectModified);
     QCOMPARE(storedLogo(1 - panel).imageId, 0);
+}
+
+void TestPLVLogoDialog::unreadableLogoIsRefusedWithAMessage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("data");
+
+    const QByteArray photo = PLVTestPictures::jpeg(PLVTestPictures::photoLike(QSize(1000, 666)));
+    QTest::newRow("JPEG cut at half") << "logo.jpg" << photo.left(photo.size() / 2);
+    QTest::newRow("JPEG with two stray bytes before its scan, cut at half")
+        << "logo.jpg" << PLVTestPictures::insertedBefore(photo, 0xDA, "xx").left(photo.size() / 2);
+    QTest::newRow("PDF named .png")
+        << "logo.png" << QByteArray("%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n");
+}
+
+void TestPLVLogoDialog::unreadableLogoIsRefusedWithAMessage()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, data);
+    const QString file = m_dir->filePath(name);
+    QVERIFY(PLVTestPictures::writeFile(file, data));
+    storeTwoLogos();
+    const Logo before = storedLogo(0);
+    const QByteArray blob = imageBlob(before.imageId);
+    const int rows = imageRows();
+
+    PLVMessageBoxAnswerer answerer;
+    PLVLogoDialog dialog(m_window.get());
+    const QSize shown = dialog.panel1->image.size();
+    insertLogo(dialog.panel1, file);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().text,
+             QString("Das Logo %1 konnte nicht importiert werden.")
+                 .arg(QDir::toNativeSeparators(file)));
+    // The panel keeps the logo it showed, and OK stores nothing.
+    QCOMPARE(dialog.panel1->image.size(), shown);
+    QCOMPARE(dialog.panel1->imageId, before.imageId);
+    QTest::mouseClick(dialog.pbOk, Qt::LeftButton);
+    QCOMPARE(storedLogo(0).imageId, before.imageId);
+    QCOMPARE(imageBlob(before.imageId), blob);
+    QCOMPARE(imageRows(), rows);
+    QVERIFY(!g_projectModified);
 }
 
 void TestPLVLogoDialog::removedLogoDeletesItsRowOnOk()

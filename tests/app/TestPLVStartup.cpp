@@ -63,6 +63,7 @@ private slots:
     void refusedStartOpenLeavesNoProject();
     void wrongConnectModeArgumentsAreReportedInOneBox();
     void connectModeNewDoesNotReplaceAnExistingFileUnasked();
+    void connectModeNewRefusesANameTooLongForTheFilesBesideIt();
     void reopenAfterRestartOpensTheProjectInsteadOfTheCommandLine();
     void languageRestartReopensOnlyTheProjectOpenAtTheRestart_data();
     void languageRestartReopensOnlyTheProjectOpenAtTheRestart();
@@ -603,6 +604,7 @@ void TestPLVStartup::refusedStartOpenLeavesNoProject_data()
     QTest::addColumn<QString>("title");    // of the first box
 
     QTest::newRow("file missing") << "missing" << "" << "Dateifehler";
+    QTest::newRow("folder named like a project") << "folder" << "" << "Dateifehler";
     QTest::newRow("no project file, cancelled")
         << "text" << "Abbrechen" << "Beschädigte Datenbank-Datei";
     QTest::newRow("no project file, opened anyway")
@@ -622,6 +624,8 @@ void TestPLVStartup::refusedStartOpenLeavesNoProject()
         QFile text(path);
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("Mängelliste Haus Ahornweg\n");
+    } else if (file == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
     }
     startupWithWindow();
     PLVMainWindow* window = m_startup->mainWindow();
@@ -689,6 +693,28 @@ void TestPLVStartup::connectModeNewDoesNotReplaceAnExistingFileUnasked()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep me"));
     QCOMPARE(m_startup->mainWindow()->project()->filepathWorkingCopy(), workingCopy);
+}
+
+// The diary program names a new project whose working copy and journal would not fit the
+// folder: nothing is made there and nothing imported.
+void TestPLVStartup::connectModeNewRefusesANameTooLongForTheFilesBesideIt()
+{
+    startupWithWindow();
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QString(240, QLatin1Char('a')) + QStringLiteral(".plp"));
+    const QString diary = dir.filePath(QStringLiteral("diary.vb2"));
+    QFile(diary).open(QIODevice::WriteOnly);
+
+    PLVMessageBoxAnswerer answerer;
+    QVERIFY(m_startup->openStartProject(
+        {"plenvo", "-connectmode", "101", "-file", project, "-velbrinfile", diary}));
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().title, QStringLiteral("Dateifehler"));
+    QVERIFY2(answerer.boxes().first().text.contains(QLatin1String("ist zu lang")),
+             qPrintable(answerer.summary()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"diary.vb2"});
+    QVERIFY(m_startup->mainWindow()->project()->isNewProject());
+    QVERIFY(m_startup->mainWindow()->recentFiles().isEmpty());
 }
 
 void TestPLVStartup::reopenAfterRestartOpensTheProjectInsteadOfTheCommandLine()

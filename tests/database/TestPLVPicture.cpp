@@ -3,6 +3,7 @@
 #include "PLVTestRegistry.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,8 @@ private slots:
 
 private:
     QString writeJpeg(const QImage& picture, int orientation);
+    // A JPEG file that Qt cannot write, from the test's resources.
+    static QByteArray sample(const char* name);
     QTemporaryDir m_dir;
 };
 
@@ -37,6 +40,12 @@ QString TestPLVPicture::writeJpeg(const QImage& picture, int orientation)
     return PLVTestPictures::writeFile(path, PLVTestPictures::jpeg(picture, orientation))
         ? path
         : QString();
+}
+
+QByteArray TestPLVPicture::sample(const char* name)
+{
+    QFile file(QStringLiteral(":/pictures/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void TestPLVPicture::cameraOrientationIsTurnedUpright_data()
@@ -113,29 +122,57 @@ void TestPLVPicture::damagedPictureCountsAsUnreadable_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<bool>("sound");
 
-    const QByteArray photo = PLVTestPictures::jpeg(PLVTestPictures::photoLike(QSize(800, 600)));
-    const QByteArray png = PLVTestPictures::png(PLVTestPictures::photoLike(QSize(800, 600)));
-    // libjpeg skips bytes between two segments with a warning.
-    QByteArray strayBytes = photo;
-    strayBytes.insert(photo.indexOf("\xFF\xDB"), "xx");
+    const QImage picture = PLVTestPictures::photoLike(QSize(800, 600));
+    const QByteArray photo = PLVTestPictures::jpeg(picture);
+    const QByteArray png = PLVTestPictures::png(picture);
+    const QByteArray progressive = PLVTestPictures::progressiveJpeg(picture);
+    const QByteArray restartMarkers = sample("restart-markers.jpg");
+    const QByteArray cmyk = sample("cmyk.jpg");
+    // libjpeg skips bytes between two segments with a warning, and prints only the first
+    // warning of a picture.
+    const QByteArray strayBytes = PLVTestPictures::insertedBefore(photo, 0xDB, "xx");
+    const QByteArray strayBytesBeforeScan = PLVTestPictures::insertedBefore(photo, 0xDA, "xx");
+    const auto half = [](const QByteArray& data) { return data.left(data.size() / 2); };
 
     // Whole pictures
     QTest::newRow("sound JPEG") << photo << true;
     QTest::newRow("JPEG with data after its end") << photo + QByteArray(5000, 'p') << true;
     QTest::newRow("JPEG without its end marker") << photo.chopped(2) << true;
     QTest::newRow("JPEG with stray bytes between its segments") << strayBytes << true;
+    QTest::newRow("JPEG with two stray bytes before its scan") << strayBytesBeforeScan << true;
+    QTest::newRow("JPEG with two stray bytes before its scan, without its end marker")
+        << strayBytesBeforeScan.chopped(2) << true;
+    QTest::newRow("progressive JPEG") << progressive << true;
+    QTest::newRow("JPEG with restart markers") << restartMarkers << true;
+    QTest::newRow("CMYK JPEG") << cmyk << true;
+    QTest::newRow("JPEG turned by its EXIF orientation") << PLVTestPictures::jpeg(picture, 6)
+                                                          << true;
     QTest::newRow("sound PNG") << png << true;
     // Incomplete or damaged ones
     QTest::newRow("JPEG cut at 40 %") << photo.left(photo.size() * 4 / 10) << false;
     QTest::newRow("JPEG claiming ten times its size")
         << PLVTestPictures::claimingSize(photo, QSize(8000, 6000)) << false;
     QTest::newRow("PNG cut at 40 %") << png.left(png.size() * 4 / 10) << false;
+    // ... also when a harmless oddity came first
+    QTest::newRow("JPEG with two stray bytes before its scan, cut at half")
+        << half(strayBytesBeforeScan) << false;
+    QTest::newRow("JPEG with stray bytes between its segments, cut at half") << half(strayBytes)
+                                                                             << false;
+    QTest::newRow("JPEG with two stray bytes before its scan, claiming ten times its size")
+        << PLVTestPictures::claimingSize(strayBytesBeforeScan, QSize(8000, 6000)) << false;
+    // ... and whatever kind of JPEG it is
+    QTest::newRow("progressive JPEG cut at half") << half(progressive) << false;
+    QTest::newRow("progressive JPEG cut before its last scan")
+        << progressive.left(PLVTestPictures::markerOffsets(progressive, 0xDA).last()) << false;
+    QTest::newRow("JPEG with restart markers cut at half") << half(restartMarkers) << false;
+    QTest::newRow("CMYK JPEG cut at half") << half(cmyk) << false;
 }
 
 void TestPLVPicture::damagedPictureCountsAsUnreadable()
 {
     QFETCH(QByteArray, data);
     QFETCH(bool, sound);
+    QVERIFY(!data.isEmpty());
     const QString path = m_dir.filePath(QStringLiteral("picture"));
     QVERIFY(PLVTestPictures::writeFile(path, data));
 

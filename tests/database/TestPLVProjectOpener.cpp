@@ -791,12 +791,15 @@ void TestPLVProjectOpener::spaceRules_data()
                                                 << int(PLVProjectOpener::LittleSpace) << qint64(0);
     QTest::newRow("exactly the file") << qint64(1000000) << qint64(1000000)
                                       << int(PLVProjectOpener::LittleSpace) << qint64(0);
-    QTest::newRow("one byte short shows 0 MB") << qint64(999999) << qint64(1000000)
+    QTest::newRow("one byte short shows 1 MB") << qint64(999999) << qint64(1000000)
                                                << int(PLVProjectOpener::NotEnoughSpace)
-                                               << qint64(0);
-    QTest::newRow("2.5 MB short shows 2 MB") << qint64(1000000) << qint64(3500000)
+                                               << qint64(1);
+    QTest::newRow("exactly 1 MB short shows 1 MB") << qint64(1000000) << qint64(2000000)
+                                                   << int(PLVProjectOpener::NotEnoughSpace)
+                                                   << qint64(1);
+    QTest::newRow("2.5 MB short shows 3 MB") << qint64(1000000) << qint64(3500000)
                                              << int(PLVProjectOpener::NotEnoughSpace)
-                                             << qint64(2);
+                                             << qint64(3);
 }
 
 void TestPLVProjectOpener::spaceRules()

@@ -4,6 +4,7 @@
 #include "PLVGlobals.h"
 #include "PLVProject.h"
 #include "PLVProjectFileFixture.h"
+#include "PLVProjectLock.h"
 #include "PLVProjectSaver.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTestHelper.h"
@@ -28,6 +29,22 @@
 
 using Fixture = PLVProjectFileFixture;
 
+namespace {
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The box of a save that cannot keep the project file's state as a backup.
+QString projectFileNotKept(const QString& file)
+{
+    return QStringLiteral("Die Datei\n%1\nkonnte nicht in eine Backup-Datei umbenannt werden. "
+                          "Das Projekt wurde nicht gespeichert.\nSchließen Sie Programme, die "
+                          "die Datei geöffnet haben, und versuchen Sie es erneut.")
+        .arg(native(file));
+}
+}
+
 class TestPLVProjectSaver : public QObject
 {
     Q_OBJECT
@@ -50,11 +67,19 @@ private slots:
     void saveAsReplacesAnExistingFile();
     void saveAsOntoTheOpenFileIsASaveInPlace();
     void saveAsOntoAFileOpenElsewhereIsRefused();
+    void saveAsOntoAFileTakenMeanwhileIsRefused_data();
+    void saveAsOntoAFileTakenMeanwhileIsRefused();
+    void failedSaveAsKeepsTheProjectWhereItWas_data();
     void failedSaveAsKeepsTheProjectWhereItWas();
     void failedSaveLeavesTheProjectFileAndBackups_data();
     void failedSaveLeavesTheProjectFileAndBackups();
+    void backupThatCannotBeMovedKeepsEveryState_data();
+    void backupThatCannotBeMovedKeepsEveryState();
+    void compactionNamesTheProjectFileItCannotMove();
     void spaceRules_data();
     void spaceRules();
+    void megabytesToFree_data();
+    void megabytesToFree();
     void readOnlyProjectFile();
     void sizeTexts_data();
     void sizeTexts();
@@ -62,6 +87,8 @@ private slots:
 
 private:
     void open();
+    // Writes "slot <k>" into each of these backup slots of the project file.
+    bool seedSlots(const QList<int>& numbers);
     // "slot:tag" for every backup slot 0 to 15 that exists; tag is "F<n>" for the project file
     // as it was before save n, "s<k>" for the file pre-seeded into slot k.
     QStringList slotState();
@@ -95,6 +122,7 @@ void TestPLVProjectSaver::init()
 
 void TestPLVProjectSaver::cleanup()
 {
+    PLVProject::setStepHook(nullptr);
     if (m_project->isValid())
         m_project->closeProject();
     delete m_project;
@@ -105,6 +133,17 @@ void TestPLVProjectSaver::open()
 {
     bool showGenericError = false;
     QVERIFY(m_project->openProject(m_file, &showGenericError));
+}
+
+bool TestPLVProjectSaver::seedSlots(const QList<int>& numbers)
+{
+    for (int slot : numbers) {
+        QFile file(PLVBackupFiles::slotName(m_file, slot));
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write("slot " + QByteArray::number(slot)) < 0)
+            return false;
+    }
+    return true;
 }
 
 QStringList TestPLVProjectSaver::slotState()
@@ -178,11 +217,7 @@ void TestPLVProjectSaver::backupRotation()
     QFETCH(QStringList, afterSecond);
     if (setting.isValid())
         QSettings().setValue(QLatin1String(PLVBackupFiles::NumberOfBackupsKey), setting);
-    for (int slot : seeded) {
-        QFile file(PLVBackupFiles::slotName(m_file, slot));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("slot " + QByteArray::number(slot));
-    }
+    QVERIFY(seedSlots(seeded));
     open();
 
     for (int save = 0; save < 2; ++save) {
@@ -527,19 +562,100 @@ void TestPLVProjectSaver::saveAsOntoAFileOpenElsewhereIsRefused()
     QCOMPARE(Fixture::contents(target), before);
 }
 
+// Another instance opens the target between the look before the save and the claim of the
+// target's lock, and ends abnormally, or is still opening it: its working copy holds work that
+// the next opening of the target recovers.
+void TestPLVProjectSaver::saveAsOntoAFileTakenMeanwhileIsRefused_data()
+{
+    QTest::addColumn<bool>("crashed");   // false: the other instance holds the target's lock
+
+    QTest::newRow("working copy left by a crash") << true;
+    QTest::newRow("target being opened") << false;
+}
+
+void TestPLVProjectSaver::saveAsOntoAFileTakenMeanwhileIsRefused()
+{
+    QFETCH(bool, crashed);
+    open();
+    QVERIFY(Fixture::addDefects(m_project, 1));
+    g_projectModified = true;
+    const QString target = m_dir->filePath(QStringLiteral("Q.plp"));
+    const QString otherCopy = target + QStringLiteral(".workingcopy");
+    const QString otherUserData = target + QStringLiteral(".udf");
+    QVERIFY(QFile::copy(m_master, target));
+    const QByteArray before = Fixture::contents(target);
+    QByteArray otherWork;
+    PLVProjectLock otherLock;
+    PLVProject::setStepHook([&](PLVProject::Step step) {
+        if (step != PLVProject::Step::SavingDetached)
+            return;
+        QVERIFY(QFile::copy(m_master, otherCopy));
+        QVERIFY(Fixture::execute(otherCopy, {"INSERT INTO defect (id, description) VALUES "
+                                             "(100, 'ungespeichert')"}));
+        otherWork = Fixture::contents(otherCopy);
+        if (crashed) {
+            QFile userData(otherUserData);
+            QVERIFY(userData.open(QIODevice::WriteOnly));
+            userData.write("Polier\nBAUSTELLE\n01.02.2024\n08:15\n4711\n");
+        } else {
+            QCOMPARE(otherLock.claim(otherUserData), PLVProjectLock::Claimed);
+        }
+    });
+    const QByteArray otherUserDataBefore =
+        crashed ? QByteArray("Polier\nBAUSTELLE\n01.02.2024\n08:15\n4711\n") : QByteArray();
+
+    PLVMessageBoxAnswerer answerer;
+    QCOMPARE(m_project->save(target), 1);
+    QVERIFY(!otherWork.isEmpty());
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Dateifehler"));
+    QCOMPARE(answerer.boxes().at(0).text,
+             QStringLiteral("Die Datei\n%1\nkann nicht überschrieben werden, da sie in "
+                            "Bearbeitung ist oder ihre letzte Bearbeitung nicht ordnungsgemäß "
+                            "abgeschlossen wurde.\nWählen Sie einen anderen Dateinamen.")
+                 .arg(QDir::toNativeSeparators(target)));
+    QCOMPARE(Fixture::contents(otherCopy), otherWork);
+    QCOMPARE(Fixture::contents(otherUserData), otherUserDataBefore);
+    QCOMPARE(Fixture::contents(target), before);
+    // The project stays where it was, with its changes unsaved.
+    QVERIFY(m_project->isValid());
+    QCOMPARE(m_project->filepath(), m_file);
+    QVERIFY(g_projectModified);
+    QCOMPARE(Fixture::defectCount(m_project->filepathWorkingCopy()), 4);
+    QVERIFY(QFileInfo::exists(m_file + QStringLiteral(".udf")));
+}
+
+void TestPLVProjectSaver::failedSaveAsKeepsTheProjectWhereItWas_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("folder missing") << "folder" << "Fehler beim Kopieren der Working Copy Datei.";
+    QTest::newRow("user data file cannot be made")
+        << "udf" << "Fehler beim Kopieren der User Data Datei.";
+}
+
+// A Save As that fails onto a new name leaves no file under it.
 void TestPLVProjectSaver::failedSaveAsKeepsTheProjectWhereItWas()
 {
+    QFETCH(QString, fault);
+    QFETCH(QString, text);
     open();
     g_projectModified = true;
     const QString workingCopy = m_project->filepathWorkingCopy();
-    const QString target = m_dir->filePath(QStringLiteral("fehlt/Neu.plp"));
+    const QString target = m_dir->filePath(fault == QLatin1String("folder")
+                                               ? QStringLiteral("fehlt/Neu.plp")
+                                               : QStringLiteral("Neu.plp"));
+    if (fault == QLatin1String("udf"))
+        QVERIFY(QDir().mkdir(target + QStringLiteral(".udf")));
     QSignalSpy opened(m_project, &PLVProject::projectOpened);
 
     PLVMessageBoxAnswerer answerer;
     QCOMPARE(m_project->save(target), 2);
     QCOMPARE(answerer.count(), 1);
-    QCOMPARE(answerer.boxes().at(0).text,
-             QStringLiteral("Fehler beim Kopieren der Working Copy Datei."));
+    QCOMPARE(answerer.boxes().at(0).text, text);
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral(".workingcopy")));
     QCOMPARE(m_project->filepath(), m_file);
     QCOMPARE(m_project->filepathWorkingCopy(), workingCopy);
     QVERIFY(m_project->isValid());
@@ -556,6 +672,7 @@ void TestPLVProjectSaver::failedSaveAsKeepsTheProjectWhereItWas()
     QVERIFY(m_project->isValid());
     QVERIFY(m_project->isNewProject());
     QVERIFY(m_project->filepath().isEmpty());
+    QVERIFY(!QFileInfo::exists(target));
 }
 
 // Whatever step fails, the project file and every backup stay exactly as they were: a backup
@@ -565,13 +682,20 @@ void TestPLVProjectSaver::failedSaveLeavesTheProjectFileAndBackups_data()
     QTest::addColumn<QVariant>("setting");
     QTest::addColumn<bool>("savedBefore");   // this opening was saved once already
     QTest::addColumn<QString>("fault");      // copy: nothing can be written beside the file;
-                                             // rename: the file cannot be replaced
-    QTest::newRow("copy fails at the first save of an opening") << QVariant() << false << "copy";
-    QTest::newRow("copy fails at a later save") << QVariant() << true << "copy";
-    QTest::newRow("copy fails, no backups kept") << QVariant(0) << false << "copy";
+                                             // rename: the file cannot be replaced or renamed
+    QTest::addColumn<QString>("named");      // the file the one box names
+    QTest::newRow("copy fails at the first save of an opening")
+        << QVariant() << false << "copy" << "working copy";
+    QTest::newRow("copy fails at a later save") << QVariant() << true << "copy" << "working copy";
+    QTest::newRow("copy fails, no backups kept") << QVariant(0) << false << "copy"
+                                                 << "working copy";
+    // The project file that cannot become a backup stops the save before it is replaced.
     QTest::newRow("rename fails at the first save of an opening")
-        << QVariant() << false << "rename";
-    QTest::newRow("rename fails at a later save") << QVariant() << true << "rename";
+        << QVariant() << false << "rename" << "project file";
+    QTest::newRow("rename fails at a later save") << QVariant() << true << "rename"
+                                                  << "project file";
+    QTest::newRow("rename fails, no backups kept") << QVariant(0) << false << "rename"
+                                                   << "working copy";
 }
 
 void TestPLVProjectSaver::failedSaveLeavesTheProjectFileAndBackups()
@@ -579,13 +703,10 @@ void TestPLVProjectSaver::failedSaveLeavesTheProjectFileAndBackups()
     QFETCH(QVariant, setting);
     QFETCH(bool, savedBefore);
     QFETCH(QString, fault);
+    QFETCH(QString, named);
     if (setting.isValid())
         QSettings().setValue(QLatin1String(PLVBackupFiles::NumberOfBackupsKey), setting);
-    for (int slot = 0; slot < 5; ++slot) {
-        QFile file(PLVBackupFiles::slotName(m_file, slot));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("slot " + QByteArray::number(slot));
-    }
+    QVERIFY(seedSlots({0, 1, 2, 3, 4}));
     open();
     if (savedBefore) {
         QVERIFY(Fixture::addDefects(m_project, 1));
@@ -608,12 +729,13 @@ void TestPLVProjectSaver::failedSaveLeavesTheProjectFileAndBackups()
 
     PLVMessageBoxAnswerer answerer;
     QCOMPARE(m_project->save(), 2);
-    if (fault == QLatin1String("copy"))
-        QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.count(), 1);
     QCOMPARE(answerer.boxes().last().title, QStringLiteral("Dateifehler"));
     QCOMPARE(answerer.boxes().last().text,
-             QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.")
-                 .arg(QDir::toNativeSeparators(m_project->filepathWorkingCopy())));
+             named == QLatin1String("working copy")
+                 ? QStringLiteral("Kopieren der Datei\n%1\n fehlgeschlagen.")
+                       .arg(QDir::toNativeSeparators(m_project->filepathWorkingCopy()))
+                 : projectFileNotKept(m_file));
     QCOMPARE(projectFiles(), filesBefore);
     QCOMPARE(Fixture::contents(m_file), before);
     QVERIFY(m_project->isValid());
@@ -630,6 +752,100 @@ void TestPLVProjectSaver::failedSaveLeavesTheProjectFileAndBackups()
         QCOMPARE(Fixture::contents(PLVBackupFiles::slotName(m_file, 1)),
                  savedBefore ? secondBefore : newestBefore);
     }
+}
+
+// A backup that cannot give way stops the rotation: every backup stays where it was, and the
+// state the save replaces takes the first free slot beyond the kept ones. One box names the
+// backup that could not be moved and the file that holds the state; the save goes on.
+void TestPLVProjectSaver::backupThatCannotBeMovedKeepsEveryState_data()
+{
+    QTest::addColumn<QList<int>>("seeded");
+    QTest::addColumn<bool>("savedBefore");   // this opening was saved once already
+    QTest::addColumn<int>("pinned");         // the slot that cannot be renamed or removed
+    QTest::addColumn<bool>("toBeRemoved");   // the pinned slot was to give way, not to move on
+    QTest::addColumn<int>("kept");           // the slot that takes the replaced state
+    QTest::addColumn<QStringList>("after");
+
+    const QList<int> five{0, 1, 2, 3, 4};
+    const QStringList fiveKept{"0:s0", "1:s1", "2:s2", "3:s3", "4:s4"};
+    QTest::newRow("newest backup pinned at the first save of an opening")
+        << five << false << 0 << false << 5 << (fiveKept + QStringList{"5:F0"});
+    QTest::newRow("middle backup pinned at the first save of an opening")
+        << five << false << 2 << false << 5 << (fiveKept + QStringList{"5:F0"});
+    QTest::newRow("oldest backup pinned at the first save of an opening")
+        << five << false << 4 << true << 5 << (fiveKept + QStringList{"5:F0"});
+    QTest::newRow("newest backup pinned at a later save")
+        << five << true << 0 << true << 5
+        << QStringList{"0:F0", "1:s0", "2:s1", "3:s2", "4:s3", "5:F1"};
+    QTest::newRow("the slot beyond the kept ones is taken already")
+        << QList<int>{0, 1, 2, 3, 4, 5} << false << 0 << false << 6
+        << (fiveKept + QStringList{"5:s5", "6:F0"});
+}
+
+void TestPLVProjectSaver::backupThatCannotBeMovedKeepsEveryState()
+{
+    QFETCH(QList<int>, seeded);
+    QFETCH(bool, savedBefore);
+    QFETCH(int, pinned);
+    QFETCH(bool, toBeRemoved);
+    QFETCH(int, kept);
+    QFETCH(QStringList, after);
+    QVERIFY(seedSlots(seeded));
+    open();
+    if (savedBefore) {
+        QVERIFY(Fixture::addDefects(m_project, 1));
+        m_states << Fixture::contents(m_file);
+        QCOMPARE(m_project->save(), 0);
+    }
+    QVERIFY(Fixture::addDefects(m_project, 1));
+    m_states << Fixture::contents(m_file);
+    const QString stuck = PLVBackupFiles::slotName(m_file, pinned);
+    const PLVTestPinnedFile pin(stuck);
+    if (!pin.isPinned())
+        QSKIP(qPrintable(pin.skipReason()));
+
+    PLVMessageBoxAnswerer answerer;
+    QCOMPARE(m_project->save(), 0);
+    QVERIFY2(answerer.count() == 1, qPrintable(answerer.summary()));
+    QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Dateifehler"));
+    QCOMPARE(answerer.boxes().at(0).text,
+             (toBeRemoved ? QStringLiteral("Löschen der Backup-Datei\n%1\n fehlgeschlagen.")
+                          : QStringLiteral("Umbenennen der Backup-Datei\n%1\n fehlgeschlagen."))
+                     .arg(native(stuck))
+                 + QStringLiteral("\nDer bisherige Stand der Projektdatei wurde stattdessen in"
+                                  "\n%1\ngesichert.")
+                       .arg(native(PLVBackupFiles::slotName(m_file, kept))));
+    QCOMPARE(slotState(), after);
+    QCOMPARE(Fixture::defectCount(m_file), savedBefore ? 5 : 4);
+    QVERIFY(m_project->isValid());
+    const QStringList names = QDir(m_dir->path()).entryList(QDir::Files);
+    for (const QString& name : names)
+        QVERIFY2(!name.endsWith(QLatin1String(".plvtmp")), qPrintable(name));
+}
+
+// Compacting saves in place: a project file that cannot become a backup is named as such, and
+// nothing beside it changes.
+void TestPLVProjectSaver::compactionNamesTheProjectFileItCannotMove()
+{
+    QVERIFY(seedSlots({0, 1, 2, 3, 4}));
+    open();
+    QVERIFY(Fixture::addDefects(m_project, 1));
+    g_projectModified = true;
+    const QStringList filesBefore = projectFiles();
+    const PLVTestPinnedFile pin(m_file);
+    if (!pin.isPinned())
+        QSKIP(qPrintable(pin.skipReason()));
+
+    PLVMessageBoxAnswerer answerer;
+    m_project->compactDatabase(true);
+    QVERIFY2(answerer.count() == 2, qPrintable(answerer.summary()));
+    QCOMPARE(answerer.boxes().at(0).text, projectFileNotKept(m_file));
+    QCOMPARE(answerer.boxes().at(1).text,
+             QStringLiteral("Beim Speichern des Projekts ist ein Fehler aufgetreten!\nDie "
+                            "Datenbank konnte nicht bereinigt werden.\n"));
+    QCOMPARE(projectFiles(), filesBefore);
+    QVERIFY(g_projectModified);
+    QVERIFY(m_project->isValid());
 }
 
 void TestPLVProjectSaver::spaceRules_data()
@@ -670,6 +886,28 @@ void TestPLVProjectSaver::spaceRules()
         ? PLVProjectSaver::missingForSaveAs(available, freed, workingCopy)
         : PLVProjectSaver::missingForSaveInPlace(available, workingCopy);
     QCOMPARE(qMax(result, qint64(0)), missing);
+}
+
+// The room a refused save asks for is rounded up to whole megabytes: never "0 MB".
+void TestPLVProjectSaver::megabytesToFree_data()
+{
+    QTest::addColumn<qint64>("missing");
+    QTest::addColumn<int>("megabytes");
+    QTest::newRow("1 byte") << qint64(1) << 1;
+    QTest::newRow("1 MB - 1") << qint64(999999) << 1;
+    QTest::newRow("exactly 1 MB") << qint64(1000000) << 1;
+    QTest::newRow("1 MB + 1") << qint64(1000001) << 2;
+}
+
+void TestPLVProjectSaver::megabytesToFree()
+{
+    QFETCH(qint64, missing);
+    QFETCH(int, megabytes);
+    QCOMPARE(PLVProjectSaver::notEnoughSpaceText(QStringLiteral("USB"), missing),
+             QStringLiteral("Auf dem Ziellaufwerk USB steht nicht genügend Speicherplatz zur "
+                            "Verfügung, um das Projekt zu speichern.\nGeben Sie mindestens %1 MB "
+                            "Speicherplatz frei und versuchen Sie es erneut.")
+                 .arg(megabytes));
 }
 
 void TestPLVProjectSaver::readOnlyProjectFile()

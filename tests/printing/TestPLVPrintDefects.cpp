@@ -1,8 +1,10 @@
 #include "PLVPrintDefects.h"
+#include "PLVPrintSystem.h"
 #include "PLVPrintingFixture.h"
 #include "PLVProject.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
+#include "PLVTestSmallVolume.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -51,6 +53,8 @@ private slots:
     void pdfTargetSuffixAndReplacing();
     void pdfFolderIsRemembered();
     void unwritablePdfIsReportedAndNotOpened();
+    void pdfThatDoesNotFitIsReportedAndKeepsTheOldOne_data();
+    void pdfThatDoesNotFitIsReportedAndKeepsTheOldOne();
     void previewCountsThePagesOfThePdfAndFollowsLandscape();
     void previewOpensWithItsWholeToolBar();
     void cancelledPrintDialogPrintsNothing();
@@ -59,6 +63,8 @@ private slots:
     void printJobThatDoesNotReachThePrinterIsReported_data();
     void printJobThatDoesNotReachThePrinterIsReported();
     void printJobProblemOfAFilePrinter();
+    void printJobReachesThePrintSystemOnlyWhole_data();
+    void printJobReachesThePrintSystemOnlyWhole();
     void documentIsNamedAfterTheProject_data();
     void documentIsNamedAfterTheProject();
 
@@ -583,6 +589,76 @@ void TestPLVPrintDefects::unwritablePdfIsReportedAndNotOpened()
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/liste.pdf")));
 }
 
+void TestPLVPrintDefects::pdfThatDoesNotFitIsReportedAndKeepsTheOldOne_data()
+{
+    QTest::addColumn<bool>("oldPdf");
+    QTest::addColumn<bool>("room");
+    QTest::addColumn<bool>("viaPrintDialog"); // a file chosen in the print dialog
+    QTest::newRow("full volume, new name") << false << false << false;
+    QTest::newRow("full volume, over an old PDF") << true << false << false;
+    QTest::newRow("room, over an old PDF") << true << true << false;
+    QTest::newRow("print dialog, full volume, over an old file") << true << false << true;
+    QTest::newRow("print dialog, room, over an old file") << true << true << true;
+}
+
+void TestPLVPrintDefects::pdfThatDoesNotFitIsReportedAndKeepsTheOldOne()
+{
+    QFETCH(bool, oldPdf);
+    QFETCH(bool, room);
+    QFETCH(bool, viaPrintDialog);
+    PLVTestSmallVolume volume(1024 * 1024);
+    if (!volume.isMounted())
+        QSKIP(qPrintable(volume.skipReason()));
+    addNumberedDefects(3);
+    const QString target = volume.filePath(QStringLiteral("liste.pdf"));
+    const QByteArray old("%PDF-1.4 the list printed before");
+    if (oldPdf) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), qint64(old.size()));
+    }
+    // A few KB left: far less than the list with its fonts.
+    if (!room)
+        QVERIFY(volume.fill(8192));
+    PLVMessageBoxAnswerer boxes;
+    // The file dialog asks before it takes an existing name.
+    if (oldPdf && !viaPrintDialog)
+        boxes.enqueue(QMessageBox::Yes);
+    if (viaPrintDialog)
+        printThroughDialog(m_fixture.allRows(), target, 0, 0, false, false);
+    else
+        m_fixture.printPdf(m_fixture.allRows(), target);
+    // Only the PDF output is opened.
+    const int opened = viaPrintDialog ? 0 : 1;
+    const int asked = oldPdf && !viaPrintDialog ? 1 : 0;
+
+    QStringList left = QDir(volume.filePath(QString())).entryList(QDir::Files);
+    left.removeOne(QStringLiteral("filler"));
+    if (room) {
+        QCOMPARE(boxes.count(), asked);
+        QCOMPARE(PLVPrintingFixture::pdfPages(target), 1);
+        QCOMPARE(m_fixture.urls.urls.size(), opened);
+        QCOMPARE(left, QStringList{QStringLiteral("liste.pdf")});
+        return;
+    }
+    // Reported, not opened; the old file as it was, and nothing cut under any name.
+    QCOMPARE(boxes.count(), asked + 1);
+    QCOMPARE(boxes.boxes().last().icon, QMessageBox::Critical);
+    QVERIFY2(boxes.boxes().last().text.contains(QDir::toNativeSeparators(target))
+                 && boxes.boxes().last().text.contains(
+                     QStringLiteral("konnte nicht geschrieben werden")),
+             qPrintable(boxes.summary()));
+    QVERIFY(m_fixture.urls.urls.isEmpty());
+    if (oldPdf) {
+        QCOMPARE(left, QStringList{QStringLiteral("liste.pdf")});
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    } else {
+        QCOMPARE(left, QStringList());
+    }
+}
+
 void TestPLVPrintDefects::previewCountsThePagesOfThePdfAndFollowsLandscape()
 {
     addNumberedDefects(45);
@@ -792,6 +868,136 @@ void TestPLVPrintDefects::printJobProblemOfAFilePrinter()
     QCOMPARE(PLVPrintDefects::printJobProblem(&file, true), QString());
     QCOMPARE(PLVPrintDefects::printJobProblem(&file, false),
              QStringLiteral("Der Drucker meldet einen Fehler."));
+}
+
+using CupsOptions = QList<QPair<QByteArray, QByteArray>>;
+Q_DECLARE_METATYPE(CupsOptions)
+
+void TestPLVPrintDefects::printJobReachesThePrintSystemOnlyWhole_data()
+{
+    QTest::addColumn<bool>("fullTemporaryFolder");
+    QTest::addColumn<int>("fromPage");
+    QTest::addColumn<int>("toPage");
+    QTest::addColumn<QString>("answer");       // the print system's: empty when it takes the job
+    QTest::addColumn<QStringList>("received"); // the pages of the job that reaches it
+    QTest::addColumn<CupsOptions>("options");
+
+    // Two copies, collated, both sides, grey, and an option of the dialog's own.
+    const CupsOptions chosen = {{"media", "A4"},
+                                {"copies", "2"},
+                                {"Collate", "True"},
+                                {"sides", "two-sided-long-edge"},
+                                {"print-color-mode", "monochrome"},
+                                {"job-priority", "80"}};
+    // One page of three, as the queue's defaults have it.
+    const CupsOptions page = {{"media", "A4"}, {"sides", "one-sided"},
+                              {"print-color-mode", "color"}};
+    const QStringList all = {"Seite 1/3", "Seite 2/3", "Seite 3/3"};
+    QTest::newRow("room: the whole job") << false << 0 << 0 << "" << all << chosen;
+    QTest::newRow("room: the chosen page") << false << 2 << 2 << "" << QStringList{"Seite 2/3"}
+                                           << page;
+    QTest::newRow("room, the print system refuses")
+        << false << 0 << 0 << "Der Drucker \"PLV-Test\" nimmt zurzeit keine Aufträge an." << all
+        << chosen;
+    QTest::newRow("full temporary folder") << true << 0 << 0 << "" << QStringList() << chosen;
+    QTest::newRow("full temporary folder, the chosen page")
+        << true << 2 << 2 << "" << QStringList() << page;
+}
+
+void TestPLVPrintDefects::printJobReachesThePrintSystemOnlyWhole()
+{
+    QFETCH(bool, fullTemporaryFolder);
+    QFETCH(int, fromPage);
+    QFETCH(int, toPage);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, received);
+    QFETCH(CupsOptions, options);
+    QVERIFY(m_fixture.exec(QStringLiteral("UPDATE plv SET projectname='Neubau Halle' WHERE id=1")));
+    addNumberedDefects(40);
+    const auto rows = m_fixture.allRows();
+
+    // The temporary folder: a small volume with a few KB left, or an empty folder of its own.
+    PLVTestSmallVolume volume(1024 * 1024);
+    QString temporary = m_fixture.path(QStringLiteral("tmp"));
+    if (fullTemporaryFolder) {
+        if (!volume.isMounted())
+            QSKIP(qPrintable(volume.skipReason()));
+        QVERIFY(volume.fill(8192));
+        temporary = volume.filePath(QString());
+    } else {
+        QVERIFY(QDir().mkpath(temporary));
+    }
+    struct TemporaryFolder
+    {
+        explicit TemporaryFolder(const QString& path) : before(qgetenv("TMPDIR"))
+        {
+            qputenv("TMPDIR", QFile::encodeName(path));
+        }
+        ~TemporaryFolder() { qputenv("TMPDIR", before); }
+        const QByteArray before;
+    } temporaryFolder(temporary);
+    QCOMPARE(QDir(QDir::tempPath()).canonicalPath(), QDir(temporary).canonicalPath());
+
+    // The stand-in for the print system keeps what reaches it.
+    const QString copy = m_fixture.path(QStringLiteral("received.pdf"));
+    QList<PLVPrintSystem::Job> jobs;
+    PLVPrintSystem::setSubmitter([&](const PLVPrintSystem::Job& job) {
+        jobs << job;
+        QFile::copy(job.filePath, copy);
+        return answer;
+    });
+    PLVPrintJob::Settings settings;
+    settings.printerName = QStringLiteral("PLV-Test/Entwurf");
+    settings.pageLayout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 10, 15, 10), QPageLayout::Millimeter);
+    if (fromPage > 0) {
+        settings.printRange = QPrinter::PageRange;
+        settings.fromPage = fromPage;
+        settings.toPage = toPage;
+    } else {
+        settings.copies = 2;
+        settings.duplex = QPrinter::DuplexLongSide;
+        settings.colorMode = QPrinter::GrayScale;
+        settings.cupsOptions = QStringList{"job-priority", "80"};
+    }
+    PLVMessageBoxAnswerer boxes;
+    PLVPrintDefects engine(m_fixture.project(), nullptr);
+    engine.setDocument(rows, PLVPrintDefects::ListCompact, false, false, false);
+    engine.printJob(settings);
+    PLVPrintSystem::setSubmitter(PLVPrintSystem::Submitter());
+
+    // Nothing of the job is left in the temporary folder.
+    QStringList left = QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    left.removeOne(QStringLiteral("filler"));
+    QCOMPARE(left, QStringList());
+    const QString failed =
+        QStringLiteral("Die Mängelliste konnte nicht an den Drucker übergeben werden.\n");
+    if (received.isEmpty()) {
+        // A cut job never reaches the print system; the user is told why.
+        QCOMPARE(jobs.size(), 0);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
+        QCOMPARE(boxes.boxes().first().title, QStringLiteral("Drucken"));
+        QVERIFY2(boxes.boxes().first().text.startsWith(failed)
+                     && boxes.boxes().first().text.contains(
+                         QDir::toNativeSeparators(QDir::tempPath())),
+                 qPrintable(boxes.summary()));
+        return;
+    }
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs.first().printerName, QStringLiteral("PLV-Test/Entwurf"));
+    QCOMPARE(jobs.first().title, QStringLiteral("Neubau Halle - Mängelliste"));
+    QCOMPARE(jobs.first().options, options);
+    QCOMPARE(pdfTitle(copy), QStringLiteral("Neubau Halle - Mängelliste"));
+    QCOMPARE(PLVPrintingFixture::pdfPages(copy), received.size());
+    for (int page = 1; page <= received.size(); ++page)
+        QVERIFY(wordsOfPage(copy, page).contains(received.at(page - 1)));
+    if (answer.isEmpty()) {
+        QCOMPARE(boxes.count(), 0);
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.boxes().first().text, failed + answer);
+    }
 }
 
 void TestPLVPrintDefects::documentIsNamedAfterTheProject_data()

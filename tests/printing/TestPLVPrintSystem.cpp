@@ -10,7 +10,8 @@
 // The print system's answer about a printer, from a stand-in `lpstat` put first on PATH: its
 // queue accepting or refusing jobs, the printer gone, no answer (then Qt's list of printers,
 // which knows no printer of this name), printers chosen as an instance of a queue, and the
-// arguments it was run with.
+// arguments it was run with. A job handed to CUPS (libcups) for a printer that no print system
+// has fails, and says why.
 class TestPLVPrintSystem : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ private slots:
 
     void refusalFollowsLpstat_data();
     void refusalFollowsLpstat();
+    void failedHandOverIsWordedByLpstatOrCups_data();
+    void failedHandOverIsWordedByLpstatOrCups();
 
 private:
     // A stand-in lpstat that prints out and err and exits with exitCode. Asked about an
@@ -151,6 +154,55 @@ void TestPLVPrintSystem::refusalFollowsLpstat()
     QFile locale(m_dir->filePath("locale"));
     QVERIFY(locale.open(QIODevice::ReadOnly));
     QCOMPARE(locale.readAll(), QByteArray("C\n"));
+}
+
+void TestPLVPrintSystem::failedHandOverIsWordedByLpstatOrCups_data()
+{
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("reason"); // empty: CUPS's own words
+
+    const QString since = QStringLiteral(" requests since Fri 15 Jan 2027 10:00:00 AM CET\n");
+    const QString invalid =
+        QStringLiteral("lpstat: Invalid destination name in list \"%1\".\n").arg(kPrinter);
+    const QString instance = kPrinter + QStringLiteral("/Entwurf");
+    QTest::newRow("queue refuses")
+        << kPrinter << kPrinter + " not accepting" + since << ""
+        << QStringLiteral("Der Drucker \"%1\" nimmt zurzeit keine Aufträge an.").arg(kPrinter);
+    QTest::newRow("instance of a removed queue")
+        << instance << "" << invalid
+        << QStringLiteral("Der Drucker \"%1\" ist nicht mehr vorhanden.").arg(instance);
+    QTest::newRow("scheduler not running")
+        << kPrinter << "" << "lpstat: Scheduler is not running.\n" << "";
+}
+
+void TestPLVPrintSystem::failedHandOverIsWordedByLpstatOrCups()
+{
+    QFETCH(QString, printer);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QString, reason);
+    writeLpstat(out, err, err.isEmpty() ? 0 : 1);
+    qputenv("PATH", QFile::encodeName(m_dir->path()) + ":/usr/bin:/bin");
+    QFile file(m_dir->filePath("job.pdf"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n%%EOF\n");
+    file.close();
+
+    PLVPrintSystem::Job job;
+    job.printerName = printer;
+    job.filePath = file.fileName();
+    job.title = QStringLiteral("Neubau Halle - Mängelliste");
+    job.options = {qMakePair(QByteArray("copies"), QByteArray("2"))};
+    const QString failure = PLVPrintSystem::submit(job);
+    if (!reason.isEmpty()) {
+        QCOMPARE(failure, reason);
+        return;
+    }
+    // Whatever CUPS says: never taken for a job it took, never a guess about the printer.
+    QVERIFY(!failure.isEmpty());
+    QVERIFY2(!failure.contains(kPrinter), qPrintable(failure));
 }
 
 PLV_REGISTER_TEST(TestPLVPrintSystem)

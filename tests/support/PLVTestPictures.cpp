@@ -74,6 +74,19 @@ QByteArray exifBlock(int orientation, const QByteArray& dateTimeOriginal)
     return segment;
 }
 
+// The picture written in format; empty when it cannot be written.
+QByteArray written(const QImage& picture, const char* format, int quality = -1,
+                   bool progressive = false)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(picture) ? data : QByteArray();
+}
+
 // Ink of a plan drawing at x, y: walls, thin axes and hatched rooms.
 bool isPlanInk(int x, int y)
 {
@@ -167,14 +180,8 @@ QImage PLVTestPictures::storedForOrientation(const QSize& uprightSize, int orien
 QByteArray PLVTestPictures::jpeg(const QImage& picture, int orientation,
                                  const QByteArray& dateTimeOriginal, int quality)
 {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPEG");
-    writer.setQuality(quality);
-    if (!writer.write(picture))
-        return QByteArray();
-    if (orientation <= 0 && dateTimeOriginal.isEmpty())
+    QByteArray data = written(picture, "JPEG", quality);
+    if (data.isEmpty() || (orientation <= 0 && dateTimeOriginal.isEmpty()))
         return data;
     // Right behind the start-of-image marker, as cameras write it.
     data.insert(2, exifBlock(orientation, dateTimeOriginal));
@@ -233,28 +240,61 @@ QImage PLVTestPictures::planDrawing(const QSize& size, QImage::Format format)
 
 QByteArray PLVTestPictures::png(const QImage& picture)
 {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "PNG");
-    return writer.write(picture) ? data : QByteArray();
+    return written(picture, "PNG");
+}
+
+QByteArray PLVTestPictures::progressiveJpeg(const QImage& picture)
+{
+    return written(picture, "JPEG", 90, true);
 }
 
 QByteArray PLVTestPictures::claimingSize(const QByteArray& jpeg, const QSize& size)
 {
-    // Segment by segment from behind the start-of-image marker to the frame header.
-    QByteArray data = jpeg;
-    int at = 2;
-    while (at + 9 < data.size() && uchar(data.at(at)) == 0xFF) {
-        const uchar marker = uchar(data.at(at + 1));
-        if (marker >= 0xC0 && marker <= 0xC2) {
-            data[at + 5] = char(size.height() >> 8);
-            data[at + 6] = char(size.height() & 0xFF);
-            data[at + 7] = char(size.width() >> 8);
-            data[at + 8] = char(size.width() & 0xFF);
-            return data;
-        }
-        at += 2 + ((uchar(data.at(at + 2)) << 8) | uchar(data.at(at + 3)));
+    // The frame header of a baseline, extended or progressive JPEG.
+    for (const uchar marker : {0xC0, 0xC1, 0xC2}) {
+        const QList<int> frames = markerOffsets(jpeg, marker);
+        if (frames.isEmpty())
+            continue;
+        QByteArray data = jpeg;
+        const int at = frames.first();
+        data[at + 5] = char(size.height() >> 8);
+        data[at + 6] = char(size.height() & 0xFF);
+        data[at + 7] = char(size.width() >> 8);
+        data[at + 8] = char(size.width() & 0xFF);
+        return data;
     }
     return QByteArray();
+}
+
+QList<int> PLVTestPictures::markerOffsets(const QByteArray& jpeg, uchar marker)
+{
+    QList<int> offsets;
+    // From behind the start-of-image marker to the end-of-image marker.
+    int at = 2;
+    while (at + 3 < jpeg.size() && uchar(jpeg.at(at)) == 0xFF) {
+        const uchar found = uchar(jpeg.at(at + 1));
+        if (found == marker)
+            offsets << at;
+        if (found == 0xD9)
+            break;
+        at += 2 + ((uchar(jpeg.at(at + 2)) << 8) | uchar(jpeg.at(at + 3)));
+        if (found != 0xDA)
+            continue;
+        // Compressed data: 0xFF is followed by a stuffed zero or a restart marker.
+        while (at + 1 < jpeg.size()
+               && (uchar(jpeg.at(at)) != 0xFF || uchar(jpeg.at(at + 1)) == 0
+                   || (uchar(jpeg.at(at + 1)) >= 0xD0 && uchar(jpeg.at(at + 1)) <= 0xD7)))
+            ++at;
+    }
+    return offsets;
+}
+
+QByteArray PLVTestPictures::insertedBefore(const QByteArray& jpeg, uchar marker,
+                                           const QByteArray& bytes)
+{
+    const QList<int> offsets = markerOffsets(jpeg, marker);
+    if (offsets.isEmpty())
+        return QByteArray();
+    QByteArray data = jpeg;
+    return data.insert(offsets.first(), bytes);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -27,6 +28,8 @@ public:
     // (empty: none) in an EXIF block in front of the JPEG data.
     static QByteArray jpeg(const QImage& picture, int orientation = 0,
                            const QByteArray& dateTimeOriginal = QByteArray(), int quality = 90);
+    // The picture as progressive JPEG: several scans, each refining the one before.
+    static QByteArray progressiveJpeg(const QImage& picture);
     static bool writeFile(const QString& path, const QByteArray& data);
 
     // A floor plan drawing, black walls and axes and coloured hatching on white, written
@@ -37,4 +40,11 @@ public:
     static QByteArray png(const QImage& picture);
     // The JPEG with its frame header changed to claim size; the data stays as it is.
     static QByteArray claimingSize(const QByteArray& jpeg, const QSize& size);
+    // Where the markers of the JPEG begin (the offset of their 0xFF), in order, found segment by
+    // segment and through the compressed data of each scan; restart markers are left out.
+    static QList<int> markerOffsets(const QByteArray& jpeg, uchar marker);
+    // The JPEG with bytes inserted in front of the first marker given, as some cameras and
+    // editors write stray bytes between two segments.
+    static QByteArray insertedBefore(const QByteArray& jpeg, uchar marker,
+                                     const QByteArray& bytes);
 };

@@ -1,0 +1,64 @@
+#include "PLVProjectPaths.h"
+
+#include "PLVBackupFiles.h"
+#include "PLVFileOperations.h"
+#include "PLVGlobals.h"
+#include "PLVMainWindow.h"
+#include "PLVProject.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+QString PLVProjectPaths::workingCopy(const QString& file)
+{
+    return file + QStringLiteral(".workingcopy");
+}
+
+QString PLVProjectPaths::userData(const QString& file)
+{
+    return file + QStringLiteral(".udf");
+}
+
+QStringList PLVProjectPaths::derivedNames(const QString& file)
+{
+    const QString copy = workingCopy(file);
+    QStringList names{file,
+                      copy,
+                      // SQLite's rollback journal of the working copy, made at every change.
+                      copy + QStringLiteral("-journal"),
+                      PLVFileOperations::temporaryName(copy),
+                      userData(file),
+                      PLVFileOperations::temporaryName(file),
+                      PLVBackupFiles::damagedFileName(file)};
+    const int slotCount = PLVBackupFiles::numberOfBackupsToKeep();
+    if (slotCount >= 1) {
+        // The names of the slots grow with their number: the last one is the longest.
+        const QString last = PLVBackupFiles::slotName(file, slotCount - 1);
+        names << last << PLVFileOperations::temporaryName(last);
+    }
+    return names;
+}
+
+bool PLVProjectPaths::namesFit(const QString& file)
+{
+    const int limit = PLVFileOperations::nameLimit(QFileInfo(file).absolutePath());
+    if (limit < 0)
+        return true;
+    const QStringList names = derivedNames(file);
+    for (const QString& name : names) {
+        if (PLVFileOperations::nameLength(QFileInfo(name).fileName()) > limit)
+            return false;
+    }
+    return true;
+}
+
+void PLVProjectPaths::reportNameTooLong(const QString& file)
+{
+    QMessageBox::critical(
+        g_mainWindow, PLVProject::tr("Dateifehler"),
+        PLVProject::tr("Der Dateiname\n%1\nist zu lang: Neben der Projektdatei legt das Programm "
+                       "weitere Dateien an, deren Namen länger sind und in diesem Ordner nicht "
+                       "angelegt werden können.\nVerwenden Sie einen kürzeren Dateinamen.")
+            .arg(QDir::toNativeSeparators(file)));
+}
