@@ -33,8 +33,9 @@ public:
     // show the plan again when it shows this plan_info row. Sizes with a side of 0 or less
     // change no row. False when a model could not be written: the error was shown, and its rows
     // keep what is stored (the texts are not moved when the markers could not be).
-    [[nodiscard]] static bool rescalePlan(PLVSqlTableModel* markerModel, PLVSqlTableModel* markerTextModel,
-                            int planInfoId, const QSize& oldSize, const QSize& newSize);
+    [[nodiscard]] static bool rescalePlan(PLVSqlTableModel* markerModel,
+                                          PLVSqlTableModel* markerTextModel, int planInfoId,
+                                          const QSize& oldSize, const QSize& newSize);
 
 private:
     // Scales the rows of planInfoId by fx horizontally and fy vertically: the point about which

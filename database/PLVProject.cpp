@@ -915,7 +915,8 @@ bool PLVProject::deletePlan(int planId)
 
 bool PLVProject::rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize)
 {
-    return PLVMarkerRows::rescalePlan(m_markerModel, m_markerTextModel, planInfoId, oldSize, newSize);
+    return PLVMarkerRows::rescalePlan(m_markerModel, m_markerTextModel, planInfoId, oldSize,
+                                      newSize);
 }
 
 int PLVProject::importPdfPlan(const QString& pdfPath, int maxSize, bool scaleInConverter,

@@ -18,8 +18,8 @@ class PLVSqlTableModel;
 // photos and plans) over a project table model, directly or behind a proxy: add, delete and
 // copy buttons at the top of the vertical scroll bar with the delete rules of each table, a
 // hint on empty tables, column widths by rules and remembered per table, the model's item
-// delegate, and the selection kept over a submission. Adding and copying are left to the owner
-// (signals). GUI thread only.
+// delegate, the selection kept over a submission, and an open cell edit ended before a sort.
+// Adding and copying are left to the owner (signals). GUI thread only.
 class PLVTableView : public QTableView
 {
     Q_OBJECT
