@@ -2,6 +2,7 @@
 
 #include "PLVAutomaticImport.h"
 #include "PLVGlobals.h"
+#include "PLVHelper.h"
 #include "PLVImportFromAppDialog.h"
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
@@ -49,7 +50,14 @@ void PLVDataImportActions::update(PLVProject* project, Ui::PLVMainWindowClass& u
 void PLVDataImportActions::toggleAutomaticImport(PLVProject* project, int mode)
 {
     const int current = project->readAutomaticImportMode();
-    project->setAutomaticImportMode(current == mode ? PLVProject::AutomaticImportOff : mode);
+    if (!project->setAutomaticImportMode(current == mode ? PLVProject::AutomaticImportOff
+                                                         : mode)) {
+        // The menu shows the mode as stored.
+        PLVHelper::showSqlError(project->metaModel()->lastError(),
+                                QStringLiteral("PLVDataImportActions"),
+                                QStringLiteral("toggleAutomaticImport"), __LINE__);
+        return;
+    }
     g_projectModified = true;
 }
 

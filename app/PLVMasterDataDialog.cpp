@@ -228,6 +228,8 @@ void PLVMasterDataDialog::on_leHeaderLeft_editingFinished()
 
 void PLVMasterDataDialog::on_pbOk_clicked()
 {
+    // The text of an open company cell is stored too.
+    ui.tvCompanies->commitOpenEditor();
     QCoreApplication::processEvents();
     saveCompanyOutputFormat();
     storeGeometry();
@@ -348,7 +350,11 @@ void PLVMasterDataDialog::slotAddCompany()
 
 void PLVMasterDataDialog::slotImportCompanyData()
 {
-    if (!companyImportRunner() || !actionSubmit())
+    if (!companyImportRunner())
+        return;
+    // The import stores everything pending first, the text of an open company cell too.
+    ui.tvCompanies->commitOpenEditor();
+    if (!actionSubmit())
         return;
     companyImportRan = true;
     companyImportRunner()(project, this);

@@ -1,6 +1,7 @@
 #include "PLVPlanViewDoubleClick.h"
 
 #include "PLVGlobals.h"
+#include "PLVHelper.h"
 #include "PLVMainWindow.h"
 #include "PLVPlanEditor.h"
 #include "PLVPlanInfoDialog.h"
@@ -22,10 +23,17 @@ void PLVPlanViewDoubleClick::run(PLVProject* project, PLVPlanGraphicsScene* scen
             dialog.init();
             dialog.exec();
         }
-        // The submit reads the rows anew: the defect stays the current one.
+        // The submit reads the rows anew: the defect stays the current one. A plan assignment
+        // that cannot be written is shown and undone: the defect keeps no plan.
         if (g_mainWindow)
             g_mainWindow->rememberCurrentDefect();
-        defects->submitChanges(true);
+        if (!defects->submitChanges(true)) {
+            PLVHelper::showSqlError(defects->lastError(), QStringLiteral("PLVPlanViewDoubleClick"),
+                                    QStringLiteral("run"), __LINE__);
+            const int pending = defects->rowForId(defectId);
+            if (pending >= 0)
+                defects->revertRow(pending);
+        }
         if (g_mainWindow)
             g_mainWindow->selectRememberedDefect();
         const int shownRow = defects->rowForId(defectId);

@@ -2,6 +2,7 @@
 
 #include "PLVGlobals.h"
 #include "PLVHeaderView.h"
+#include "PLVHelper.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTableView.h"
@@ -88,6 +89,12 @@ PLVStatusDialog::PLVStatusDialog(PLVProject* project, QWidget* parent)
             &PLVStatusDialog::slotAddStatus);
     connect(ui.tvStatus, &PLVTableView::mouseClickOnStatusColorField, this,
             &PLVStatusDialog::slotColorEditor);
+    // A sort reads the rows anew and would drop names and colours that could not be written: it
+    // waits until they are.
+    ui.tvStatus->setStoreBeforeSort([this] {
+        return !statusModel || !statusModel->isDirty()
+            || submit(statusModel, "setStoreBeforeSort", __LINE__);
+    });
 
     setTooltips();
 }
@@ -209,7 +216,14 @@ void PLVStatusDialog::slotAddStatus()
         return;
     }
     const int id = statusModel->value(row, kId).toInt();
-    statusModel->submitChanges(true);
+    if (!submit(statusModel, "slotAddStatus", __LINE__)) {
+        // Not added; names and colours typed before stay pending for the next write.
+        const int pending = statusModel->rowForId(id);
+        if (pending >= 0)
+            statusModel->revertRow(pending);
+        ui.tvStatus->setCurrentIndex(QModelIndex());
+        return;
+    }
     g_projectModified = true;
 
     const int newRow = statusModel->rowForId(id);
@@ -249,30 +263,38 @@ void PLVStatusDialog::on_pbRemoveUserStatus_clicked()
         if (statusModel->value(row, kType).toInt() == kUserStatus)
             ids << statusModel->value(row, kId).toInt();
     }
+    // A removal that cannot be written is undone; the statuses after it stay, and the defects
+    // lose only the statuses that went.
+    QList<int> removed;
     for (const int id : qAsConst(ids)) {
         const int row = statusModel->rowForId(id);
         if (row < 0)
             continue;
         statusModel->removeRow(row);
-        statusModel->submitChanges(true);
+        if (!submit(statusModel, "on_pbRemoveUserStatus_clicked", __LINE__)) {
+            const int pending = statusModel->rowForId(id);
+            if (pending >= 0)
+                statusModel->revertRow(pending);
+            break;
+        }
+        removed << id;
         g_projectModified = true;
     }
 
     PLVSqlTableModel* defects = project ? project->defectModel() : nullptr;
-    if (!ids.isEmpty() && defects) {
+    if (!removed.isEmpty() && defects) {
         defects->fetchAll();
         bool changed = false;
         const QString field = QStringLiteral("status_id");
         for (int row = 0; row < defects->rowCount(); ++row) {
-            if (ids.contains(defects->value(row, field).toInt())) {
+            if (removed.contains(defects->value(row, field).toInt())) {
                 defects->setValue(row, field, 0);
                 changed = true;
             }
         }
-        if (changed) {
-            defects->submitChanges(true);
+        // What cannot be written stays pending: closing the dialog writes it.
+        if (changed && submit(defects, "on_pbRemoveUserStatus_clicked", __LINE__))
             g_projectModified = true;
-        }
     }
     focusFirstRow();
 }
@@ -315,9 +337,15 @@ void PLVStatusDialog::on_pbDefaultStatus_clicked()
             if (newRow >= 0)
                 statusModel->setValue(newRow, kId, i);
         }
-        statusModel->submitChanges(true);
+        if (!submit(statusModel, "on_pbDefaultStatus_clicked", __LINE__)) {
+            // This status keeps what is stored; the defaults after it are not restored.
+            const int pending = statusModel->rowForId(i);
+            if (pending >= 0)
+                statusModel->revertRow(pending);
+            return;
+        }
+        g_projectModified = true;
     }
-    g_projectModified = true;
 }
 
 void PLVStatusDialog::slotSaveSelectionBeforeSorting(int logicalIndex, Qt::SortOrder order)
@@ -333,7 +361,7 @@ void PLVStatusDialog::slotSaveSelectionBeforeSorting(int logicalIndex, Qt::SortO
     if (!selected.isEmpty())
         selectedStatusId = statusModel->value(selected.first().row(), kId).toInt();
     // Sorting re-reads the model, which would drop pending names and colours.
-    statusModel->submitChanges(true);
+    submit(statusModel, "slotSaveSelectionBeforeSorting", __LINE__);
 }
 
 void PLVStatusDialog::slotRestoreSelectionAfterSorting(int logicalIndex)
@@ -369,13 +397,26 @@ void PLVStatusDialog::slotScroll2Row(int row, int col)
     ui.tvStatus->scrollTo(ui.tvStatus->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
+bool PLVStatusDialog::submit(PLVSqlTableModel* model, const char* function, int line)
+{
+    if (model->submitChanges(true))
+        return true;
+    PLVHelper::showSqlError(model->lastError(), QStringLiteral("PLVStatusDialog"),
+                            QLatin1String(function), line);
+    return false;
+}
+
 void PLVStatusDialog::on_pbClose_clicked()
 {
+    // The name in an open cell is stored too. What cannot be written stays on screen, to be
+    // stored by the next try.
+    ui.tvStatus->commitOpenEditor();
     QSettings().setValue(QLatin1String(GeometryKey), saveGeometry());
-    if (statusModel)
-        statusModel->submitChanges(true);
-    if (project && project->defectModel())
-        project->defectModel()->submitChanges(true);
+    if (statusModel && !submit(statusModel, "on_pbClose_clicked", __LINE__))
+        return;
+    PLVSqlTableModel* defects = project ? project->defectModel() : nullptr;
+    if (defects && !submit(defects, "on_pbClose_clicked", __LINE__))
+        return;
     setWindowState(Qt::WindowNoState);
     ui.tvStatus->saveColumnWidths();
     accept();
@@ -384,20 +425,27 @@ void PLVStatusDialog::on_pbClose_clicked()
 void PLVStatusDialog::storeOnClose()
 {
     QSettings().setValue(QLatin1String(GeometryKey), saveGeometry());
-    if (statusModel)
-        statusModel->submitChanges(true);
+    // The way out while the project cannot be written: the failure was shown, and the shared
+    // models hold nothing the tables do not. Defects are pending here only when the release of
+    // a removed status could not be written.
+    if (statusModel && !submit(statusModel, "storeOnClose", __LINE__))
+        statusModel->revertAll();
+    PLVSqlTableModel* defects = project ? project->defectModel() : nullptr;
+    if (defects && defects->isDirty() && !submit(defects, "storeOnClose", __LINE__))
+        defects->revertAll();
     setWindowState(Qt::WindowNoState);
 }
 
 void PLVStatusDialog::closeEvent(QCloseEvent* event)
 {
+    ui.tvStatus->commitOpenEditor();
     storeOnClose();
     event->accept();
 }
 
 // Escape closes like the window's close button: a renamed or recoloured status must not stay
 // pending in the shared model, where the next save would lose it or an unrelated submit would
-// write it later.
+// write it later. A cell's editor takes the first Escape and drops what it holds.
 void PLVStatusDialog::reject()
 {
     storeOnClose();

@@ -50,8 +50,12 @@ protected:
 
 private:
     // What closing by the window's close button or by Escape does: geometry stored, pending
-    // names and colours submitted, window state normal.
+    // names and colours submitted (dropped after the message when they cannot be), window
+    // state normal.
     void storeOnClose();
+    // Writes the model; a failure is shown as the database reports it, and the changes stay
+    // pending.
+    bool submit(PLVSqlTableModel* model, const char* function, int line);
     void focusFirstRow();
 
     Ui::PLVStatusDialogClass ui;

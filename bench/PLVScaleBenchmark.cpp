@@ -316,7 +316,11 @@ Result measureSize(const QString& folder, const QString& planPicture, int defect
             // An edit through the defect table, as the user makes it, before each save.
             PLVSqlTableModel* model = project->defectModel();
             model->setValue(0, QStringLiteral("roomname"), QStringLiteral("Raum %1").arg(++round));
-            model->submitChanges();
+            // A save without its edit measures something else.
+            if (!model->submitChanges()) {
+                say(QStringLiteral("  the edit before a save could not be written"));
+                g_missed = true;
+            }
             g_projectModified = true;
         },
         [&]() {

@@ -4,6 +4,8 @@
 #include "PLVMainWindow.h"
 #include "PLVSqlTableModel.h"
 
+#include <QSqlError>
+
 const char* const PLVMarkerRows::FallbackStatusColor = "#859FAF";
 
 QString PLVMarkerRows::defectStatusColor(PLVSqlTableModel* defectModel,
@@ -50,29 +52,31 @@ void PLVMarkerRows::removeOfDefect(PLVSqlTableModel* model, int defectId)
     }
 }
 
-void PLVMarkerRows::rescalePlan(PLVSqlTableModel* markerModel,
+bool PLVMarkerRows::rescalePlan(PLVSqlTableModel* markerModel,
                                 PLVSqlTableModel* markerTextModel, int planInfoId,
-                                const QSize& oldSize, const QSize& newSize)
+                                const QSize& oldSize, const QSize& newSize, QSqlError* error)
 {
     // An unknown size must not divide or collapse the items: nothing is moved then.
     const bool sizesKnown = oldSize.width() > 0 && oldSize.height() > 0 && newSize.width() > 0
         && newSize.height() > 0;
+    bool stored = true;
     if (sizesKnown) {
         const double fx = double(newSize.width()) / oldSize.width();
         const double fy = double(newSize.height()) / oldSize.height();
-        if (fx != 1.0 || fy != 1.0) {
-            rescale(markerModel, planInfoId, fx, fy);
-            rescale(markerTextModel, planInfoId, fx, fy);
-        }
+        if (fx != 1.0 || fy != 1.0)
+            stored = rescale(markerModel, planInfoId, fx, fy, error)
+                && rescale(markerTextModel, planInfoId, fx, fy, error);
     }
     if (g_mainWindow && g_mainWindow->currentDefectPlanInfoId() == planInfoId)
         g_mainWindow->showPlanOfDefect(g_mainWindow->currentDefectRow());
+    return stored;
 }
 
-void PLVMarkerRows::rescale(PLVSqlTableModel* model, int planInfoId, double fx, double fy)
+bool PLVMarkerRows::rescale(PLVSqlTableModel* model, int planInfoId, double fx, double fy,
+                            QSqlError* error)
 {
     if (!model)
-        return;
+        return true;
     const QString posX = QStringLiteral("pos_x");
     const QString posY = QStringLiteral("pos_y");
     const QString scale = QStringLiteral("scale_factor");
@@ -93,5 +97,10 @@ void PLVMarkerRows::rescale(PLVSqlTableModel* model, int planInfoId, double fx, 
             model->setValue(row, scale, model->value(row, scale).toDouble() * fy);
         }
     }
-    model->submitChanges(true);
+    if (model->submitChanges(true))
+        return true;
+    *error = model->lastError();
+    // The rows keep what is stored: no change of them stays pending for an unrelated write.
+    model->revertAll();
+    return false;
 }

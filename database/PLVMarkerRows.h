@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+class QSqlError;
+
 class PLVSqlTableModel;
 
 // What the plan canvas and the plan dialogs read and change of the marker and marker text rows
@@ -31,13 +33,19 @@ public:
     // plan picture changes from oldSize to newSize, so that they keep their place on the
     // drawing (see rescale), submits both models when anything scales, and lets the main window
     // show the plan again when it shows this plan_info row. Sizes with a side of 0 or less
-    // change no row.
-    static void rescalePlan(PLVSqlTableModel* markerModel, PLVSqlTableModel* markerTextModel,
-                            int planInfoId, const QSize& oldSize, const QSize& newSize);
+    // change no row. False when a model could not be written: error tells why, and the rows
+    // keep what is stored (the texts are not moved when the markers could not be). Shows
+    // nothing: the caller tells the user.
+    [[nodiscard]] static bool rescalePlan(PLVSqlTableModel* markerModel,
+                                          PLVSqlTableModel* markerTextModel, int planInfoId,
+                                          const QSize& oldSize, const QSize& newSize,
+                                          QSqlError* error);
 
 private:
     // Scales the rows of planInfoId by fx horizontally and fy vertically: the point about which
     // an item is scaled and rotated (position plus transformation origin) keeps its place on
-    // the drawing, and the item's size follows the height only. Submits the model.
-    static void rescale(PLVSqlTableModel* model, int planInfoId, double fx, double fy);
+    // the drawing, and the item's size follows the height only. Submits the model; false with
+    // the model's error in error and the rows as stored.
+    static bool rescale(PLVSqlTableModel* model, int planInfoId, double fx, double fy,
+                        QSqlError* error);
 };

@@ -394,24 +394,32 @@ int PLVProject::readAutomaticImportMode()
     return -1;
 }
 
-void PLVProject::setAutomaticImportMode(int mode)
+bool PLVProject::setAutomaticImportMode(int mode)
 {
     if (!m_metaModel)
-        return;
+        return true;
     m_metaModel->fetchAll();
     for (int row = 0; row < m_metaModel->rowCount(); ++row) {
         if (m_metaModel->value(row, QStringLiteral("key")).toString()
             == QLatin1String("automaticImportMode")) {
             m_metaModel->setValue(row, QStringLiteral("value"), QString::number(mode));
-            m_metaModel->submitChanges(true);
-            return;
+            return submitMeta();
         }
     }
     QHash<QString, QVariant> values;
     values.insert(QStringLiteral("key"), QStringLiteral("automaticImportMode"));
     values.insert(QStringLiteral("value"), QString::number(mode));
     m_metaModel->appendRecord(values);
-    m_metaModel->submitChanges(true);
+    return submitMeta();
+}
+
+bool PLVProject::submitMeta()
+{
+    if (m_metaModel->submitChanges(true))
+        return true;
+    // Nothing stays pending for an unrelated write; lastError() still tells why.
+    m_metaModel->revertAll();
+    return false;
 }
 
 void PLVProject::loadFileVersion()
@@ -426,17 +434,17 @@ void PLVProject::loadFileVersion()
     }
 }
 
-void PLVProject::setFileVersion(const QString& version)
+bool PLVProject::setFileVersion(const QString& version)
 {
     if (!m_metaModel)
-        return;
+        return true;
     m_metaModel->fetchAll();
     for (int row = 0; row < m_metaModel->rowCount(); ++row) {
         if (m_metaModel->value(row, QStringLiteral("key")).toString()
             == QLatin1String("fileversion"))
             m_metaModel->setValue(row, QStringLiteral("value"), version);
     }
-    m_metaModel->submitChanges(true);
+    return submitMeta();
 }
 
 void PLVProject::notifyMainWindowProjectLabel()
@@ -876,9 +884,9 @@ int PLVProject::downscalePlans(int maxSize, const QList<int>& planIds, QString* 
     const auto moveMarkers = [this](int planId, const QSize& oldSize, const QSize& newSize) {
         QSqlError error;
         const int planInfoId = PLVPictureStore::planInfoIdOfPlan(planId, &error);
-        if (planInfoId >= 0 && !rescaleMarkers(planInfoId, oldSize, newSize))
-            error = m_markerModel->isDirty() ? m_markerModel->lastError()
-                                             : m_markerTextModel->lastError();
+        // error tells whether the markers followed.
+        if (planInfoId >= 0)
+            (void)rescaleMarkers(planInfoId, oldSize, newSize, &error);
         return error;
     };
     const int shrunk = plans().downscale(maxSize, planIds, this, failure, moveMarkers);
@@ -902,12 +910,11 @@ bool PLVProject::deletePlan(int planId)
     return plans().remove(planId);
 }
 
-bool PLVProject::rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize)
+bool PLVProject::rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize,
+                                QSqlError* error)
 {
-    PLVMarkerRows::rescalePlan(m_markerModel, m_markerTextModel, planInfoId, oldSize, newSize);
-    // Rows whose submit failed still wait in their model.
-    return !(m_markerModel && m_markerModel->isDirty())
-        && !(m_markerTextModel && m_markerTextModel->isDirty());
+    return PLVMarkerRows::rescalePlan(m_markerModel, m_markerTextModel, planInfoId, oldSize,
+                                      newSize, error);
 }
 
 int PLVProject::importPdfPlan(const QString& pdfPath, int maxSize, bool scaleInConverter,

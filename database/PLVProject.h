@@ -113,9 +113,11 @@ public:
     static QStringList defaultStatusColors();
 
     int readAutomaticImportMode();
-    void setAutomaticImportMode(int mode);
+    // Both write the meta table; false when it cannot be written, with the change dropped and
+    // the reason in metaModel()->lastError().
+    [[nodiscard]] bool setAutomaticImportMode(int mode);
     void loadFileVersion();
-    void setFileVersion(const QString& version);
+    [[nodiscard]] bool setFileVersion(const QString& version);
     QString fileVersion() const { return m_fileVersion; }
 
     bool isValid() const { return m_valid; }
@@ -263,8 +265,10 @@ public:
     int downscalePlans(int maxSize, const QList<int>& planIds, QString* failure);
     bool deletePlan(int planId);
     // Markers and marker texts of a plan_info row follow its plan picture from oldSize to
-    // newSize (see PLVMarkerRows::rescalePlan); false when they could not be stored.
-    bool rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize);
+    // newSize (see PLVMarkerRows::rescalePlan); false with the reason in error when they could
+    // not be stored (nothing shown).
+    [[nodiscard]] bool rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize,
+                                      QSqlError* error);
     // Stores the first page of a PDF as a plan through the outside converter (see
     // PLVPdfConverter); the plan id, or -1 after a message. Callers pass scaleInConverter false.
     int importPdfPlan(const QString& pdfPath, int maxSize, bool scaleInConverter, bool update,
@@ -287,6 +291,8 @@ private:
     friend class PLVTableModelSetup;
 
     bool createSchema();
+    // Writes the meta model; on failure its changes are dropped.
+    bool submitMeta();
     static void reachStep(Step step);
     void notifyMainWindowProjectLabel();
     void notifyMainWindowImportActions();

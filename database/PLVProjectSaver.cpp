@@ -3,10 +3,12 @@
 #include "PLVBackupFiles.h"
 #include "PLVFileOperations.h"
 #include "PLVGlobals.h"
+#include "PLVHelper.h"
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
 #include "PLVProjectOpener.h"
 #include "PLVProjectPaths.h"
+#include "PLVSqlTableModel.h"
 #include "PLVUserDataFile.h"
 #include "PLVWaitCursor.h"
 
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScopedValueRollback>
+#include <QSqlError>
 
 namespace {
 QString native(const QString& path)
@@ -86,7 +89,12 @@ int PLVProjectSaver::save(const QString& chosenTarget)
         return Failed;
     if (g_mainWindow)
         g_mainWindow->saveDefectSelection();
-    m_project->setFileVersion(QLatin1String(PLVProject::FileVersion));
+    if (!m_project->setFileVersion(QLatin1String(PLVProject::FileVersion))) {
+        PLVHelper::showSqlError(m_project->metaModel()->lastError(),
+                                QStringLiteral("PLVProjectSaver"), QStringLiteral("save"),
+                                __LINE__);
+        return Failed;
+    }
 
     // Through a link the real file is saved, and everything is made beside it.
     const QString target =

@@ -464,10 +464,11 @@ bool PLVSqlTableModel::insertRows(int row, int count, const QModelIndex& parent)
 bool PLVSqlTableModel::removeRowsAndSubmit(int row, int count, const QModelIndex& parent,
                                            bool submit)
 {
-    const bool result = removeRows(row, count, parent);
+    bool result = removeRows(row, count, parent);
     if (submit) {
         fetchAll();
-        submitChanges(true);
+        if (!submitChanges(true))
+            result = false;
     }
     return result;
 }

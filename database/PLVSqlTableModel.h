@@ -73,7 +73,10 @@ public:
 
     int appendRecord(const QHash<QString, QVariant>& values);
     bool insertRecordAt(int row, const QHash<QString, QVariant>& values);
-    bool submitChanges(bool notifyViews = true);
+    // Writes every pending change (submitAll). False when the table would not take them: what
+    // failed stays pending, and the caller tells the user and keeps it for another try or undoes
+    // it.
+    [[nodiscard]] bool submitChanges(bool notifyViews = true);
     void suspendSignals() { blockSignals(true); }
     void resumeSignals() { blockSignals(false); }
 
@@ -113,6 +116,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Removes the rows and, with submit, writes every pending change; false when the rows
+    // cannot be removed or, with submit, the changes cannot be written (they stay pending).
     virtual bool removeRowsAndSubmit(int row, int count, const QModelIndex& parent, bool submit);
 
     // A new item delegate with the editor type of each column of this table; owned by the

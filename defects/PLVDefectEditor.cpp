@@ -898,8 +898,10 @@ void PLVDefectEditor::finishPlanStep()
 
 void PLVDefectEditor::slotPlanDialogButtonClicked()
 {
-    if (planInfoModel)
-        planInfoModel->submitChanges(true);
+    // The plan list reads the plans anew: what is pending must be stored first, or it stays
+    // pending here and the list does not open.
+    if (!submit(planInfoModel, "slotPlanDialogButtonClicked", __LINE__))
+        return;
     const int before = defectModel->valueById(defectId, QStringLiteral("plan_info_id")).toInt();
     {
         PLVPlanInfoDialog dialog(project, defectId, this);

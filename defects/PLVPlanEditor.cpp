@@ -3,6 +3,7 @@
 #include "PLVFonts.h"
 #include "PLVGlobals.h"
 #include "PLVGraphicsViewZoom.h"
+#include "PLVHelper.h"
 #include "PLVMarkerItem.h"
 #include "PLVMarkerTextItem.h"
 #include "PLVPlanGraphicsScene.h"
@@ -596,15 +597,30 @@ void PLVPlanEditor::on_pbOk_clicked()
             written += writeText(t);
     }
     // Default rows and deletions are changes too, stored by the submits below.
-    if (written > 0 || m_defaultsCreated || ui.gvPlanEditor->itemsDeleted)
-        g_projectModified = true;
+    const bool changed = written > 0 || m_defaultsCreated || ui.gvPlanEditor->itemsDeleted;
     if (submitOnAccept) {
-        markers->submitChanges(true);
-        if (texts)
-            texts->submitChanges(true);
+        // What cannot be written is shown, and the editor stays open with everything on it:
+        // the next OK writes it again, Cancel drops it.
+        if (!submit(markers, __LINE__))
+            return;
+        if (changed)
+            g_projectModified = true;
+        if (texts && !submit(texts, __LINE__))
+            return;
     }
+    if (changed)
+        g_projectModified = true;
     m_finished = true;
     accept();
+}
+
+bool PLVPlanEditor::submit(PLVSqlTableModel* model, int line)
+{
+    if (model->submitChanges(true))
+        return true;
+    PLVHelper::showSqlError(model->lastError(), QStringLiteral("PLVPlanEditor"),
+                            QStringLiteral("on_pbOk_clicked"), line);
+    return false;
 }
 
 bool PLVPlanEditor::hasChanges() const

@@ -108,6 +108,12 @@ PLVPlanInfoDialog::PLVPlanInfoDialog(PLVProject* project, int defectId, QWidget*
             &PLVPlanInfoDialog::slotSaveSelectionBeforeSorting);
     connect(header, &QHeaderView::sectionClicked, this,
             &PLVPlanInfoDialog::slotRestoreSelectionAfterSorting);
+    // A sort reads the rows anew and would drop edits that could not be written: it waits until
+    // they are.
+    ui.tvPlanInfo->setStoreBeforeSort([this] {
+        return !planInfoModel || !planInfoModel->isDirty()
+            || submit(planInfoModel, "setStoreBeforeSort", __LINE__);
+    });
     clearPreview();
     applyTooltips();
 }
@@ -332,7 +338,7 @@ void PLVPlanInfoDialog::slotSaveSelectionBeforeSorting(int, Qt::SortOrder)
         return;
     for (int row : selectedRows())
         sortSelection << planInfoModel->value(row, kId).toInt();
-    planInfoModel->submitChanges(true);
+    submit(planInfoModel, "slotSaveSelectionBeforeSorting", __LINE__);
 }
 
 void PLVPlanInfoDialog::slotRestoreSelectionAfterSorting(int)
@@ -371,7 +377,16 @@ int PLVPlanInfoDialog::countDefectsOfPlanInfo(int planInfoId)
     return count;
 }
 
-void PLVPlanInfoDialog::storeDefectPlan(int id, int planInfoId, int planId)
+bool PLVPlanInfoDialog::submit(PLVSqlTableModel* model, const char* function, int line)
+{
+    if (model->submitChanges(true))
+        return true;
+    PLVHelper::showSqlError(model->lastError(), QStringLiteral("PLVPlanInfoDialog"),
+                            QLatin1String(function), line);
+    return false;
+}
+
+bool PLVPlanInfoDialog::storeDefectPlan(int id, int planInfoId, int planId)
 {
     QSqlQuery query(PLVProject::database());
     query.prepare(QStringLiteral("UPDATE defect SET plan_info_id = ?, plan_id = ? WHERE id = ?"));
@@ -381,30 +396,41 @@ void PLVPlanInfoDialog::storeDefectPlan(int id, int planInfoId, int planId)
     if (!query.exec()) {
         PLVHelper::showSqlError(query.lastError(), QStringLiteral("PLVPlanInfoDialog"),
                                 QStringLiteral("storeDefectPlan"), __LINE__);
-        return;
+        return false;
     }
     // The model shows what the table holds; its other pending edits stay pending.
     if (PLVSqlTableModel* defects = project->defectModel()) {
         defects->setValueById(id, kPlanInfoId, planInfoId);
         defects->setValueById(id, kPlanId, planId);
     }
+    return true;
 }
 
-void PLVPlanInfoDialog::removeMarkersOf(int id)
+bool PLVPlanInfoDialog::removeMarkersOf(int id)
 {
+    // A removal that cannot be written is undone: the defect keeps what is stored.
     project->removeMarkersOfDefect(id);
-    if (PLVSqlTableModel* markers = project->markerModel())
-        markers->submitChanges(true);
+    if (PLVSqlTableModel* markers = project->markerModel()) {
+        if (!submit(markers, "removeMarkersOf", __LINE__)) {
+            markers->revertAll();
+            return false;
+        }
+    }
     project->removeMarkerTextsOfDefect(id);
-    if (PLVSqlTableModel* texts = project->markerTextModel())
-        texts->submitChanges(true);
+    if (PLVSqlTableModel* texts = project->markerTextModel()) {
+        if (!submit(texts, "removeMarkersOf", __LINE__)) {
+            texts->revertAll();
+            return false;
+        }
+    }
+    return true;
 }
 
-void PLVPlanInfoDialog::detachDefectsFromPlanInfo(int planInfoId)
+bool PLVPlanInfoDialog::detachDefectsFromPlanInfo(int planInfoId)
 {
     PLVSqlTableModel* defects = project->defectModel();
     if (!defects)
-        return;
+        return true;
     defects->fetchAll();
     QList<int> ids;
     for (int row = 0; row < defects->rowCount(); ++row) {
@@ -412,9 +438,10 @@ void PLVPlanInfoDialog::detachDefectsFromPlanInfo(int planInfoId)
             ids << defects->value(row, kId).toInt();
     }
     for (int id : ids) {
-        storeDefectPlan(id, -1, -1);
-        removeMarkersOf(id);
+        if (!storeDefectPlan(id, -1, -1) || !removeMarkersOf(id))
+            return false;
     }
+    return true;
 }
 
 void PLVPlanInfoDialog::on_pbRemovePlans_clicked()
@@ -450,7 +477,8 @@ void PLVPlanInfoDialog::on_pbRemovePlans_clicked()
                       planInfoModel->value(row, kPlanName).toString()});
 
     PLVHelper::setWaitCursor();
-    for (int i = plans.size() - 1; i >= 0; --i) {
+    bool failed = false;
+    for (int i = plans.size() - 1; i >= 0 && !failed; --i) {
         const Plan& plan = plans.at(i);
         const int c = countDefectsOfPlanInfo(plan.id);
         if (c > 0) {
@@ -470,18 +498,32 @@ void PLVPlanInfoDialog::on_pbRemovePlans_clicked()
             if (!remove)
                 continue;
         }
-        project->deletePlan(plan.planId);
-        if (c > 0)
-            detachDefectsFromPlanInfo(plan.id);
+        // A step that cannot be written is shown; the plan stays listed, and the plans after
+        // it stay, so that removing it again finishes the work.
+        if (project->deletePlan(plan.planId))
+            g_projectModified = true;
+        if (c > 0 && !detachDefectsFromPlanInfo(plan.id)) {
+            failed = true;
+            break;
+        }
         const int row = planInfoModel->rowForId(plan.id);
-        if (row >= 0)
-            planInfoModel->removeRowsAndSubmit(row, 1, QModelIndex(), true);
+        if (row >= 0 && !planInfoModel->removeRowsAndSubmit(row, 1, QModelIndex(), true)) {
+            PLVHelper::showSqlError(planInfoModel->lastError(),
+                                    QStringLiteral("PLVPlanInfoDialog"),
+                                    QStringLiteral("on_pbRemovePlans_clicked"), __LINE__);
+            const int pending = planInfoModel->rowForId(plan.id);
+            if (pending >= 0)
+                planInfoModel->revertRow(pending);
+            failed = true;
+            break;
+        }
         g_projectModified = true;
-        planInfoModel->submitChanges(true);
+        failed = !submit(planInfoModel, "on_pbRemovePlans_clicked", __LINE__);
         if (g_mainWindow && g_mainWindow->currentDefectPlanInfoId() == plan.id)
             g_mainWindow->showPlanOfDefect(g_mainWindow->currentDefectRow());
     }
-    planInfoModel->submitChanges(true);
+    if (!failed)
+        submit(planInfoModel, "on_pbRemovePlans_clicked", __LINE__);
     clearPreview();
     m_previewPlanId = 0;
     focusRow(0);
@@ -514,8 +556,8 @@ void PLVPlanInfoDialog::on_pbAssignPlanToDefect_clicked()
                         tr("Dem Mangel ist bereits ein Plan zugeordnet.\nSoll dem Mangel "
                            "tatsächlich ein neuer Plan zugeordnet werden?")))
             return;
-        storeDefectPlan(defectId, -1, -1);
-        removeMarkersOf(defectId);
+        if (!storeDefectPlan(defectId, -1, -1) || !removeMarkersOf(defectId))
+            return;
     }
     defects->setValueById(defectId, kPlanInfoId, planInfoId);
     defects->setValueById(defectId, kPlanId, planId);
@@ -525,23 +567,32 @@ void PLVPlanInfoDialog::on_pbAssignPlanToDefect_clicked()
 
 // ---- Closing ----
 
-void PLVPlanInfoDialog::closeAndStore(bool saveColumnWidths)
+bool PLVPlanInfoDialog::closeAndStore(bool byCloseButton)
 {
     if (m_closed)
-        return;
+        return true;
+    // The text of an open cell is stored too.
+    ui.tvPlanInfo->commitOpenEditor();
+    if (planInfoModel && !submit(planInfoModel, "closeAndStore", __LINE__)) {
+        // Like OK of the defect editor, Schließen keeps what could not be written on screen, to
+        // be stored by the next try. The window's own ways out leave without it: the shared
+        // model holds nothing the table does not.
+        if (byCloseButton)
+            return false;
+        planInfoModel->revertAll();
+    }
     m_closed = true;
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     QSettings().setValue(QLatin1String(GeometryKey), saveGeometry());
-    if (planInfoModel)
-        planInfoModel->submitChanges(true);
-    if (saveColumnWidths)
+    if (byCloseButton)
         ui.tvPlanInfo->saveColumnWidths();
+    return true;
 }
 
 void PLVPlanInfoDialog::on_pbClose_clicked()
 {
-    closeAndStore(true);
-    accept();
+    if (closeAndStore(true))
+        accept();
 }
 
 void PLVPlanInfoDialog::closeEvent(QCloseEvent* event)
@@ -608,6 +659,7 @@ void PLVPlanInfoDialog::on_pbAddPlans_clicked()
         return;
     PLVHelper::setWaitCursor();
     int lastId = -1;
+    bool failed = false;
     for (const QString& file : files) {
         const bool pdf = PLVPlanImport::isPdf(file);
         const int planId = PLVPlanImport::store(project, file, -1, false, -1);
@@ -619,12 +671,24 @@ void PLVPlanInfoDialog::on_pbAddPlans_clicked()
         const int row = project->appendPlanInfo(planId, PLVPlanImport::planName(file),
                                                 QString(),
                                                 pdf ? QDate() : PLVPlanImport::pictureDate(file));
-        if (row >= 0)
-            lastId = planInfoModel->value(row, kId).toInt();
+        const int id = row >= 0 ? planInfoModel->value(row, kId).toInt() : -1;
+        if (!submit(planInfoModel, "on_pbAddPlans_clicked", __LINE__)) {
+            // Not added: neither its row nor its picture stays, and the files after it would
+            // fail alike.
+            const int pending = planInfoModel->rowForId(id);
+            if (pending >= 0)
+                planInfoModel->revertRow(pending);
+            if (!project->deletePlan(planId))
+                g_projectModified = true;
+            failed = true;
+            break;
+        }
         g_projectModified = true;
-        planInfoModel->submitChanges(true);
+        if (row >= 0)
+            lastId = id;
     }
-    planInfoModel->submitChanges(true);
+    if (!failed)
+        submit(planInfoModel, "on_pbAddPlans_clicked", __LINE__);
     const int row = lastId > 0 ? planInfoModel->rowForId(lastId) : -1;
     if (row >= 0) {
         ui.tvPlanInfo->setRowFocus(row);
@@ -669,15 +733,25 @@ void PLVPlanInfoDialog::on_pbNewPlanVersion_clicked()
     const int row = planInfoModel->rowForId(planInfoId);
     planInfoModel->setValue(row, kDate,
                             PLVPlanImport::isPdf(file) ? QDate() : PLVPlanImport::pictureDate(file));
-    planInfoModel->submitChanges(true);
     g_projectModified = true;
+    // The new picture is stored. A date that cannot be written stays pending for Schließen;
+    // markers that cannot follow keep their rows; either is shown, and nothing is reported as
+    // a success.
+    bool complete = submit(planInfoModel, "on_pbNewPlanVersion_clicked", __LINE__);
     const QSize newSize = project->planSize(planId);
-    project->rescaleMarkers(planInfoId, oldSize, newSize);
+    QSqlError markerError;
+    if (!project->rescaleMarkers(planInfoId, oldSize, newSize, &markerError)) {
+        PLVHelper::showSqlError(markerError, QStringLiteral("PLVPlanInfoDialog"),
+                                QStringLiteral("on_pbNewPlanVersion_clicked"), __LINE__);
+        complete = false;
+    }
     const int shownRow = planInfoModel->rowForId(planInfoId);
     m_previewPlanId = planId;
     showPreview(planId, shownRow);
     PLVHelper::restoreCursor();
 
+    if (!complete)
+        return;
     if (!askOkAbort(this, title,
                     tr("Die neue Planversion wurde erfolgreich importiert.\nSie sollten die Lage "
                        "der Marker und Texte im Plan an den neuen Planinhalt anpassen.\n\nSoll "

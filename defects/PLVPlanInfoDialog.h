@@ -33,7 +33,9 @@ public:
     int showPreview(int planId, int row);
     void clearPreview();
     int countDefectsOfPlanInfo(int planInfoId);
-    void detachDefectsFromPlanInfo(int planInfoId);
+    // The defects of the plan lose it and their markers; false after the message of a step that
+    // could not be written (the defects before it are detached).
+    bool detachDefectsFromPlanInfo(int planInfoId);
     int previewPlanId() const { return m_previewPlanId; }
     const QPixmap& previewPixmap() const { return m_previewPixmap; }
 
@@ -65,11 +67,19 @@ private:
     QList<int> selectedRows() const;
     void focusRow(int row);
     // Writes the plan columns of one defect straight into the table (and into the model's
-    // row), so that nothing else pending in the defect model is stored with them.
-    void storeDefectPlan(int defectId, int planInfoId, int planId);
-    void removeMarkersOf(int defectId);
+    // row), so that nothing else pending in the defect model is stored with them. False after
+    // the error was shown.
+    bool storeDefectPlan(int defectId, int planInfoId, int planId);
+    // Removes the defect's markers and marker texts; false after the error was shown, with the
+    // rows that could not be removed kept.
+    bool removeMarkersOf(int defectId);
     void openEditorAfterNewVersion(int planInfoId);
-    void closeAndStore(bool saveColumnWidths);
+    // Writes the model, the geometry and, for the close button, the column widths. False when
+    // the model cannot be written from the close button: the dialog stays open with the edits.
+    bool closeAndStore(bool byCloseButton);
+    // Writes the model; a failure is shown as the database reports it, and the changes stay
+    // pending.
+    bool submit(PLVSqlTableModel* model, const char* function, int line);
 
     Ui::PLVPlanInfoDialogClass ui;
     PLVProject* project;

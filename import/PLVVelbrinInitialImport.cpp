@@ -306,10 +306,16 @@ void PLVVelbrinInitialImport::run(bool fromApp, QString velbrinFile)
             g_mainWindow->rememberCurrentDefect();
         // Everything from here on stands or falls together, the link included.
         m_project->beginTransaction();
+        bool modeWritten = true;
         if (options.cbUpdateImportedData->isChecked())
-            m_project->setAutomaticImportMode(PLVProject::AutomaticImportUpdate);
+            modeWritten = m_project->setAutomaticImportMode(PLVProject::AutomaticImportUpdate);
         else if (options.cbAutomaticImport->isChecked())
-            m_project->setAutomaticImportMode(PLVProject::AutomaticImportNewRecords);
+            modeWritten =
+                m_project->setAutomaticImportMode(PLVProject::AutomaticImportNewRecords);
+        // A mode that cannot be written fails the import as any other write.
+        if (!modeWritten)
+            m_engine->noteWriteFailure(m_project->metaModel()->lastError(),
+                                       QStringLiteral("initialDataImport"), __LINE__);
     } else {
         m_project->beginTransaction();
     }

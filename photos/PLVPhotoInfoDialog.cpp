@@ -96,8 +96,12 @@ PLVPhotoInfoDialog::PLVPhotoInfoDialog(PLVProject* project, int defectId, QWidge
                                       Qt::QueuedConnection);
         });
     }
-    // A sort reads the rows anew and would drop edits that could not be written.
-    ui.tvImageInfo->horizontalHeader()->viewport()->installEventFilter(this);
+    // A sort reads the rows anew and would drop edits that could not be written: it waits until
+    // they are.
+    ui.tvImageInfo->setStoreBeforeSort([this] {
+        return !photoInfoModel || !photoInfoModel->isDirty()
+            || submitPhotos("setStoreBeforeSort", __LINE__);
+    });
 
     // Bound into the filter text as a number: no outside text reaches the statement.
     if (photoInfoModel)
@@ -367,6 +371,7 @@ void PLVPhotoInfoDialog::on_pbAddImages_clicked()
     PLVHelper::setWaitCursor();
     int lastId = -1;
     bool portraitSeen = false;
+    bool failed = false;
     for (const QString& path : files) {
         const int imageId = project->createImageFromFile(path);
         const QString caption = QDir(path).dirName();
@@ -383,10 +388,22 @@ void PLVPhotoInfoDialog::on_pbAddImages_clicked()
         } else if (photoInfoModel) {
             const int row = project->appendPhotoInfo(defectId, date, caption, QString(),
                                                      imageId, -1);
+            const int id =
+                row >= 0 ? photoInfoModel->value(row, QStringLiteral("id")).toInt() : -1;
+            if (!submitPhotos("on_pbAddImages_clicked", __LINE__)) {
+                // Not added: neither its row nor its picture stays, and the files after it
+                // would fail alike.
+                const int pending = photoInfoModel->rowForId(id);
+                if (pending >= 0)
+                    photoInfoModel->revertRow(pending);
+                if (!project->deleteImage(imageId))
+                    g_projectModified = true;
+                failed = true;
+                break;
+            }
             g_projectModified = true;
             if (row >= 0)
-                lastId = photoInfoModel->value(row, QStringLiteral("id")).toInt();
-            photoInfoModel->submitChanges(true);
+                lastId = id;
         }
         if (!portraitSeen && imageId >= 0) {
             const QPixmap stored = project->image(imageId);
@@ -397,7 +414,8 @@ void PLVPhotoInfoDialog::on_pbAddImages_clicked()
     }
 
     if (photoInfoModel) {
-        photoInfoModel->submitChanges(true);
+        if (!failed)
+            submitPhotos("on_pbAddImages_clicked", __LINE__);
         ui.tvImageInfo->setRowFocus(photoInfoModel->rowForId(lastId));
         if (ui.tvImageInfo->currentIndex().isValid())
             ui.tvImageInfo->scrollTo(ui.tvImageInfo->currentIndex(),
@@ -450,21 +468,40 @@ void PLVPhotoInfoDialog::on_pbRemoveImages_clicked()
 
     PLVHelper::setWaitCursor();
     PLVSqlTableModel* deletedModel = project->deletedVelbrinPhotoInfoModel();
-    for (int i = rows.size() - 1; i >= 0; --i) {
+    // A removal that cannot be written is shown and undone; the photos after it stay.
+    bool failed = false;
+    for (int i = rows.size() - 1; i >= 0 && !failed; --i) {
         const int row = rows.at(i);
-        project->deleteImage(imageIdOfRow(row));
+        // The picture is gone even when its row cannot follow.
+        if (project->deleteImage(imageIdOfRow(row)))
+            g_projectModified = true;
         const int velbrinId = photoInfoModel->value(row, QStringLiteral("velbrin_id")).toInt();
         if (velbrinId > 0 && deletedModel) {
             project->appendDeletedVelbrinPhotoInfo(
                 photoInfoModel->value(row, QStringLiteral("defect_id")).toInt(), velbrinId);
-            deletedModel->submitChanges(true);
+            if (!deletedModel->submitChanges(true)) {
+                PLVHelper::showSqlError(deletedModel->lastError(),
+                                        QStringLiteral("PLVPhotoInfoDialog"),
+                                        QStringLiteral("on_pbRemoveImages_clicked"), __LINE__);
+                deletedModel->revertAll();
+                failed = true;
+                break;
+            }
         }
-        photoInfoModel->removeRowsAndSubmit(row, 1, QModelIndex(), true);
+        if (!photoInfoModel->removeRowsAndSubmit(row, 1, QModelIndex(), true)) {
+            PLVHelper::showSqlError(photoInfoModel->lastError(),
+                                    QStringLiteral("PLVPhotoInfoDialog"),
+                                    QStringLiteral("on_pbRemoveImages_clicked"), __LINE__);
+            photoInfoModel->revertRow(row);
+            failed = true;
+            break;
+        }
         g_projectModified = true;
-        photoInfoModel->submitChanges(true);
+        failed = !submitPhotos("on_pbRemoveImages_clicked", __LINE__);
     }
+    if (!failed)
+        submitPhotos("on_pbRemoveImages_clicked", __LINE__);
 
-    photoInfoModel->submitChanges(true);
     clearPreview();
     shownImageId = 0;
     ui.tvImageInfo->setRowFocus(0);
@@ -591,8 +628,9 @@ bool PLVPhotoInfoDialog::finishClosing(bool stayOnFailure)
 
 void PLVPhotoInfoDialog::on_pbClose_clicked()
 {
-    // Like OK of the defect editor: what could not be written stays on screen, to be stored
-    // by the next try.
+    // The text of an open cell is stored too. Like OK of the defect editor: what could not be
+    // written stays on screen, to be stored by the next try.
+    ui.tvImageInfo->commitOpenEditor();
     if (!finishClosing(true))
         return;
     ui.tvImageInfo->saveColumnWidths();
@@ -601,6 +639,7 @@ void PLVPhotoInfoDialog::on_pbClose_clicked()
 
 void PLVPhotoInfoDialog::closeEvent(QCloseEvent* event)
 {
+    ui.tvImageInfo->commitOpenEditor();
     finishClosing(false);
     event->accept();
 }
@@ -622,13 +661,6 @@ void PLVPhotoInfoDialog::keyPressEvent(QKeyEvent* event)
 
 bool PLVPhotoInfoDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui.tvImageInfo->horizontalHeader()->viewport()) {
-        // No sort while edits wait that cannot be written: the click is taken here.
-        if (event->type() == QEvent::MouseButtonPress && photoInfoModel
-            && photoInfoModel->isDirty())
-            return !submitPhotos("eventFilter", __LINE__);
-        return QDialog::eventFilter(watched, event);
-    }
     if (watched != ui.gvImage)
         return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::Enter) {

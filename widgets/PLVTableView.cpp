@@ -71,6 +71,9 @@ PLVTableView::PLVTableView(QWidget* parent) : QTableView(parent)
             &PLVTableView::rowCountChanged);
     // The header of this view; a header set later (the photo list's) reports no hand resizes.
     connect(header, &QHeaderView::sectionResized, this, &PLVTableView::noteColumnResize);
+    // A press that may sort ends an open cell edit first (see showEvent for a header set
+    // later): the header takes no focus, and the editor that keeps it would not be committed.
+    header->viewport()->installEventFilter(this);
 
     hintLabel = new QLabel(tr("Doppelklick für neue Zeile"), this);
     hintLabel->setObjectName(QStringLiteral("hintLabel"));
@@ -693,7 +696,32 @@ bool PLVTableView::eventFilter(QObject* obj, QEvent* event)
 {
     if (obj == hintLabel && event->type() == QEvent::MouseButtonDblClick)
         emit signalAddButtonClicked();
+    // The type first: a header replaced by another is destroyed through here.
+    if (event->type() == QEvent::MouseButtonPress && obj == horizontalHeader()->viewport()
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && isSortingEnabled()) {
+        commitOpenEditor();
+        return m_storeBeforeSort && !m_storeBeforeSort();
+    }
     return false;
+}
+
+void PLVTableView::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    // The photo, plan and status lists set a header of their own: it is watched as the first.
+    horizontalHeader()->viewport()->installEventFilter(this);
+}
+
+bool PLVTableView::commitOpenEditor()
+{
+    if (state() != EditingState)
+        return false;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        return false;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 void PLVTableView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -863,23 +891,35 @@ void PLVTableView::slotDeleteButtonClicked()
         viewport()->update();
         return;
     }
-    if (isStatus && project) {
-        if (PLVTableRowRemoval::releaseStatus(
-                project, projectModel->value(row, QStringLiteral("id")).toInt()))
-            g_projectModified = true;
-    }
+    // A step that cannot be written was shown and undone; the row stays.
+    if (isStatus && project
+        && !PLVTableRowRemoval::releaseStatus(
+            project, projectModel->value(row, QStringLiteral("id")).toInt()))
+        return;
     const bool isDefect = table == QLatin1String("defect");
-    if (isDefect && project)
-        PLVTableRowRemoval::removePartsOfDefect(project, projectModel, row);
-    removeProjectRow(projectModel, row);
-    if (isDefect)
+    if (isDefect && project
+        && !PLVTableRowRemoval::removePartsOfDefect(project, projectModel, row))
+        return;
+    if (removeProjectRow(projectModel, row) && isDefect)
         emit signalDeleteButtonClicked();
 }
 
-void PLVTableView::removeProjectRow(PLVSqlTableModel* projectModel, int row)
+bool PLVTableView::removeProjectRow(PLVSqlTableModel* projectModel, int row)
 {
-    if (projectModel->removeRowsAndSubmit(row, 1, QModelIndex(), true))
-        g_projectModified = true;
-    projectModel->submitChanges(true);
+    const int id = projectModel->value(row, QStringLiteral("id")).toInt();
+    if (!projectModel->removeRowsAndSubmit(row, 1, QModelIndex(), true)) {
+        PLVHelper::showSqlError(projectModel->lastError(), QStringLiteral("PLVTableView"),
+                                QStringLiteral("removeProjectRow"), __LINE__);
+        const int pending = projectModel->rowForId(id);
+        if (pending >= 0)
+            projectModel->revertRow(pending);
+        viewport()->update();
+        return false;
+    }
+    g_projectModified = true;
+    if (!projectModel->submitChanges(true))
+        PLVHelper::showSqlError(projectModel->lastError(), QStringLiteral("PLVTableView"),
+                                QStringLiteral("removeProjectRow"), __LINE__);
     viewport()->update();
+    return true;
 }

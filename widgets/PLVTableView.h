@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <functional>
+
 class QLabel;
 class QToolButton;
 class PLVItemDelegate;
@@ -16,8 +18,8 @@ class PLVSqlTableModel;
 // photos and plans) over a project table model, directly or behind a proxy: add, delete and
 // copy buttons at the top of the vertical scroll bar with the delete rules of each table, a
 // hint on empty tables, column widths by rules and remembered per table, the model's item
-// delegate, and the selection kept over a submission. Adding and copying are left to the owner
-// (signals). GUI thread only.
+// delegate, the selection kept over a submission, and an open cell edit ended before a sort.
+// Adding and copying are left to the owner (signals). GUI thread only.
 class PLVTableView : public QTableView
 {
     Q_OBJECT
@@ -89,6 +91,17 @@ public:
     void saveColumnWidths();
     QString columnWidthsKey() const;
 
+    // Ends an open cell edit as leaving the cell does: the editor's value goes to the model and
+    // the editor closes. For the ways out of a dialog that store the list's edits, and for a
+    // sort, which reads the rows anew: Qt closes an editor then without committing it. False
+    // when no editor was open.
+    bool commitOpenEditor();
+    // Run by a press on the header of this view while it sorts, after an open editor was
+    // committed and before the header may sort: the owner writes the list's pending edits.
+    // False (they could not be written, and a sort would read them away) takes the press, so
+    // that nothing sorts. Unset, the press goes on.
+    void setStoreBeforeSort(const std::function<bool()>& store) { m_storeBeforeSort = store; }
+
     // Makes the row current and selected without opening an editor; takes the keyboard focus.
     void setRowFocus(int row);
     // False until the view has been painted once.
@@ -121,6 +134,7 @@ public slots:
     bool eventFilter(QObject* obj, QEvent* event) override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -132,7 +146,8 @@ private:
     QToolButton* createButton(const char* name, const QString& icon, int helpId);
     void focusRow(int row);
     void updateHint();
-    void removeProjectRow(PLVSqlTableModel* projectModel, int row);
+    // Removes and writes the row; false after the error was shown, with the row kept.
+    bool removeProjectRow(PLVSqlTableModel* projectModel, int row);
     // Row numbers only beside rows: shown when the model has rows, hidden when it has none.
     void updateRowHeader();
     // The width the fit shares out: the view less its scroll bar, its row numbers and a margin.
@@ -179,5 +194,6 @@ private:
     int m_rowHeaderWidth = 0;
     // True while the view sets column widths itself.
     bool m_fitting = false;
+    std::function<bool()> m_storeBeforeSort;
     bool m_resizedSinceFit = false;
 };

@@ -602,7 +602,7 @@ void TestPLVMainWindow::dataImportActionsFollowTheLinkAndMode()
         QVERIFY(meta->submitChanges(true));
     }
     if (mode >= 0)
-        project->setAutomaticImportMode(mode);
+        QVERIFY(project->setAutomaticImportMode(mode));
     m_window->updateDataImportActions();
 
     const Ui::PLVMainWindowClass& ui = m_window->form();

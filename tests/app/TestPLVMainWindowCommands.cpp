@@ -147,7 +147,7 @@ void TestPLVMainWindowCommands::automaticImportSwitchesToggleTheMode()
     PLVProject* project = m_window->project();
     linkToDiary();
     if (startMode >= 0)
-        project->setAutomaticImportMode(startMode);
+        QVERIFY(project->setAutomaticImportMode(startMode));
     m_window->updateDataImportActions();
     g_projectModified = false;
 

@@ -45,6 +45,8 @@ private slots:
     void closingWithoutOkLeavesTheStoredState_data();
     void closingWithoutOkLeavesTheStoredState();
     void failedSubmitShowsTheErrorAndKeepsTheDialogOpen();
+    void openCompanyCellIsStoredByOkAndTheImport_data();
+    void openCompanyCellIsStoredByOkAndTheImport();
     void cancelAfterTheImportKeepsWhatTheImportSubmitted();
     void deletedCompanyIsRecordedOnlyWhenImportedAndAccepted_data();
     void deletedCompanyIsRecordedOnlyWhenImportedAndAccepted();
@@ -147,8 +149,7 @@ int TestPLVMasterDataDialog::addCompany(const QString& company, int velbrinId)
     model->setValue(row, QStringLiteral("lastname"), QStringLiteral("Falkmer"));
     model->setValue(row, QStringLiteral("velbrin_id"), velbrinId);
     const int id = model->value(row, QStringLiteral("id")).toInt();
-    model->submitChanges(true);
-    return id;
+    return model->submitChanges(true) ? id : -1;
 }
 
 void TestPLVMasterDataDialog::storeFormat(const QString& f1, const QString& f2, const QString& f3,
@@ -379,6 +380,55 @@ void TestPLVMasterDataDialog::failedSubmitShowsTheErrorAndKeepsTheDialogOpen()
     QCOMPARE(storedProjectData("projectnumber").toString(), QString());
 }
 
+void TestPLVMasterDataDialog::openCompanyCellIsStoredByOkAndTheImport_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("OK, the cell keeping the focus") << "OK" << true;
+    QTest::newRow("the import, which stores first") << "import" << true;
+    QTest::newRow("a header click that sorts, then OK") << "sort" << true;
+    QTest::newRow("Escape in the cell, then OK") << "Escape" << false;
+    QTest::newRow("Abbrechen") << "Cancel" << false;
+}
+
+// A company cell whose editor is still open is stored by OK and by the import, also after a
+// sort; Escape in the cell and Abbrechen drop it.
+void TestPLVMasterDataDialog::openCompanyCellIsStoredByOkAndTheImport()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, kept);
+    PLVMasterDataDialog::setCompanyImportRunner([](PLVProject*, QWidget*) {});
+    const int id = addCompany(QStringLiteral("Falkmer & Söhne"), -1);
+    QVERIFY(id > 0);
+    const QString text = QStringLiteral("Musterstadt");
+    runDialog(m_window->form().actionEditCompanyTable, [&](PLVMasterDataDialog* dialog) {
+        auto* view = child<PLVTableView>(dialog, "tvCompanies");
+        auto* proxy = qobject_cast<QSortFilterProxyModel*>(view->model());
+        PLVSqlTableModel* companies = m_window->project()->companyModel();
+        QLineEdit* editor = plvTypeIntoOpenCell(
+            view, proxy->mapFromSource(companies->cellIndexById(id, "city")), text);
+        QVERIFY(editor);
+        if (way == "import") {
+            child<QPushButton>(dialog, "pbImport")->click();
+            return;
+        }
+        if (way == "sort")
+            plvClickHeaderSection(view, companies->fieldIndex("company"));
+        else if (way == "Escape")
+            QTest::keyClick(editor, Qt::Key_Escape);
+        if (way == "Cancel")
+            click(dialog, "pbCancel");
+        else
+            child<QPushButton>(dialog, "pbOk")->click();
+    });
+    QSqlQuery query(PLVProject::database());
+    query.prepare("SELECT city FROM company WHERE id = ?");
+    query.addBindValue(id);
+    QVERIFY(query.exec() && query.next());
+    QCOMPARE(query.value(0).toString(), kept ? text : QString());
+}
+
 void TestPLVMasterDataDialog::cancelAfterTheImportKeepsWhatTheImportSubmitted()
 {
     // Stands in for the company import: appends a company, submits it, marks the project.
@@ -386,7 +436,7 @@ void TestPLVMasterDataDialog::cancelAfterTheImportKeepsWhatTheImportSubmitted()
         const int row = project->appendCompany(QStringLiteral("Elektro"));
         project->companyModel()->setValue(row, QStringLiteral("company"),
                                           QStringLiteral("Importiert"));
-        project->companyModel()->submitChanges(true);
+        QVERIFY(project->companyModel()->submitChanges(true));
         g_projectModified = true;
     });
     runDialog(m_window->form().actionEditCompanyTable, [&](PLVMasterDataDialog* dialog) {

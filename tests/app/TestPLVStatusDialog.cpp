@@ -47,6 +47,9 @@ private slots:
     void tableHelpShowsOncePerMouseEntry();
     void enterInACellEndsOnlyTheEdit_data();
     void enterInACellEndsOnlyTheEdit();
+    void openCellIsStoredByEveryWayOutButEscape_data();
+    void openCellIsStoredByEveryWayOutButEscape();
+    void nameThatCannotBeWrittenStaysOnScreen();
 
 private:
     // Runs the status command; body works on the shown dialog, which is rejected afterwards
@@ -157,8 +160,7 @@ int TestPLVStatusDialog::addUserStatus(const QString& name)
     PLVSqlTableModel* model = m_window->project()->statusModel();
     const int row = m_window->project()->appendStatus(name, QStringLiteral("#859FAF"), 2, 1);
     const int id = model->value(row, QStringLiteral("id")).toInt();
-    model->submitChanges(true);
-    return id;
+    return model->submitChanges(true) ? id : -1;
 }
 
 void TestPLVStatusDialog::defaultStatusesAreListedInIdOrderWithTheirColours()
@@ -526,6 +528,78 @@ void TestPLVStatusDialog::enterInACellEndsOnlyTheEdit()
     QCOMPARE(shown, QStringLiteral("Abnahme offen"));
     QVERIFY(closedByEnter);
     QCOMPARE(stored(newStatus ? 9 : 2, "status").toString(), QStringLiteral("Abnahme offen"));
+}
+
+void TestPLVStatusDialog::openCellIsStoredByEveryWayOutButEscape_data()
+{
+    plvAddWaysOutWithOpenCell();
+}
+
+// A name typed into a cell whose editor is still open when the user leaves is stored by each way
+// out, and a sort does not read it away.
+void TestPLVStatusDialog::openCellIsStoredByEveryWayOutButEscape()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, kept);
+    const QString before = stored(2, "status").toString();
+    const QString text = QStringLiteral("Abnahme offen");
+    QString shownAfterSort;
+    runDialog([&](PLVStatusDialog* dialog) {
+        PLVTableView* view = table(dialog);
+        QLineEdit* editor = plvTypeIntoOpenCell(view, cell(dialog, 2, "status"), text);
+        QVERIFY(editor);
+        plvLeaveWithOpenCell(dialog, view, editor, way, cell(dialog, 2, "color").column());
+        if (way == "sort")
+            shownAfterSort = cell(dialog, 2, "status").data().toString();
+    });
+    if (way == "sort")
+        QCOMPARE(shownAfterSort, text);
+    QCOMPARE(stored(2, "status").toString(), kept ? text : before);
+    QVERIFY(!m_window->project()->statusModel()->isDirty());
+}
+
+// A name that cannot be written is shown as the database reports it and stays in the list, no
+// sort reads it away, and Schließen stores it once it can.
+void TestPLVStatusDialog::nameThatCannotBeWrittenStaysOnScreen()
+{
+    const QString before = stored(2, "status").toString();
+    QSqlQuery sql(PLVProject::database());
+    QVERIFY(sql.exec("CREATE TRIGGER read_only BEFORE UPDATE ON status "
+                     "BEGIN SELECT RAISE(ABORT, 'attempt to write a readonly database'); END"));
+    const QString text = QStringLiteral("Abnahme offen");
+    int boxesAfterClose = 0;
+    int boxesAfterSort = 0;
+    bool openAfterClose = false;
+    QString shown;
+    bool closed = false;
+    runDialog([&](PLVStatusDialog* dialog) {
+        PLVTableView* view = table(dialog);
+        typeIntoCell(dialog, 2, text);
+        auto* close = dialog->findChild<QPushButton*>(QStringLiteral("pbClose"));
+        QTest::mouseClick(close, Qt::LeftButton);
+        boxesAfterClose = m_answerer->count();
+        openAfterClose = dialog->isVisible();
+        const int firstRowId = m_window->project()->statusModel()->value(0, "id").toInt();
+        plvClickHeaderSection(view, cell(dialog, 2, "status").column());
+        boxesAfterSort = m_answerer->count();
+        QCOMPARE(m_window->project()->statusModel()->value(0, "id").toInt(), firstRowId);
+        shown = cell(dialog, 2, "status").data().toString();
+
+        QVERIFY(QSqlQuery(PLVProject::database()).exec("DROP TRIGGER read_only"));
+        QTest::mouseClick(close, Qt::LeftButton);
+        closed = !dialog->isVisible();
+    });
+    QCOMPARE(boxesAfterClose, 1);
+    QCOMPARE(m_answerer->boxes().first().icon, QMessageBox::Critical);
+    QVERIFY2(m_answerer->boxes().first().text.contains("readonly"),
+             qPrintable(m_answerer->summary()));
+    QVERIFY(openAfterClose);
+    QCOMPARE(boxesAfterSort, 2);
+    QCOMPARE(shown, text);
+    QVERIFY(closed);
+    QCOMPARE(m_answerer->count(), 2);
+    QCOMPARE(stored(2, "status").toString(), text);
+    QVERIFY(before != text);
 }
 
 PLV_REGISTER_TEST(TestPLVStatusDialog)

@@ -100,7 +100,8 @@ void TestPLVMarkerRows::rescaleMarkers()
     QSignalSpy markerSubmits(m_project->markerModel(), &PLVSqlTableModel::beforeSubmit);
     QSignalSpy textSubmits(m_project->markerTextModel(), &PLVSqlTableModel::beforeSubmit);
 
-    QVERIFY(m_project->rescaleMarkers(1, oldSize, newSize));
+    QSqlError error;
+    QVERIFY(m_project->rescaleMarkers(1, oldSize, newSize, &error));
     QCOMPARE(stored("marker", 1), after);
     QCOMPARE(stored("marker_text", 1), after);
     // Items of another plan keep their place.

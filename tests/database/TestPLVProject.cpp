@@ -498,9 +498,9 @@ void TestPLVProject::defaultStatusesStopWhenSQLiteEndsTheirTransaction()
 void TestPLVProject::automaticImportModeIsStoredInMeta()
 {
     QCOMPARE(m_project->readAutomaticImportMode(), -1);
-    m_project->setAutomaticImportMode(PLVProject::AutomaticImportUpdate);
+    QVERIFY(m_project->setAutomaticImportMode(PLVProject::AutomaticImportUpdate));
     QCOMPARE(m_project->readAutomaticImportMode(), 2);
-    m_project->setAutomaticImportMode(PLVProject::AutomaticImportOff);
+    QVERIFY(m_project->setAutomaticImportMode(PLVProject::AutomaticImportOff));
     QCOMPARE(m_project->readAutomaticImportMode(), 0);
     QSqlQuery query(PLVProject::database());
     QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM meta")));
@@ -510,7 +510,7 @@ void TestPLVProject::automaticImportModeIsStoredInMeta()
 
 void TestPLVProject::fileVersionIsReadAndWritten()
 {
-    m_project->setFileVersion(QStringLiteral("0.2"));
+    QVERIFY(m_project->setFileVersion(QStringLiteral("0.2")));
     QCOMPARE(m_project->fileVersion(), QStringLiteral("0.1"));
     m_project->loadFileVersion();
     QCOMPARE(m_project->fileVersion(), QStringLiteral("0.2"));

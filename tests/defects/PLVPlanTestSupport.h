@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTimer>
 #include <QVariant>
 
@@ -112,7 +113,7 @@ inline QString writePdf(const QString& path)
     return path;
 }
 
-// A plan from a picture of that size; its plan_info id.
+// A plan from a picture of that size; its plan_info id, -1 when its row was not stored.
 inline int addPlan(PLVProject* project, const QString& folder, const QString& name,
                    const QSize& size)
 {
@@ -120,8 +121,7 @@ inline int addPlan(PLVProject* project, const QString& folder, const QString& na
     const int planId = project->storePlanFromFile(file, 8000, false, -1);
     const int row = project->appendPlanInfo(planId, name, QString(), QDate(2026, 1, 5));
     const int id = project->planInfoModel()->value(row, "id").toInt();
-    project->planInfoModel()->submitChanges(true);
-    return id;
+    return project->planInfoModel()->submitChanges(true) ? id : -1;
 }
 
 inline int addDefect(PLVProject* project, const QString& description, int planInfoId)
@@ -135,8 +135,7 @@ inline int addDefect(PLVProject* project, const QString& description, int planIn
     defects->setValue(row, "plan_info_id", planInfoId);
     defects->setValue(row, "plan_id", planId);
     const int id = defects->value(row, "id").toInt();
-    defects->submitChanges(true);
-    return id;
+    return defects->submitChanges(true) ? id : -1;
 }
 
 inline void addMarker(PLVProject* project, int planInfoId, int defectId, double x = 100,
@@ -146,8 +145,8 @@ inline void addMarker(PLVProject* project, int planInfoId, int defectId, double 
                           planInfoId, defectId);
     project->appendMarkerText(x, x + 50, scale, 0.0, 0.0, 0.0, "Text", "#000000", 0, "Arial",
                               8, planInfoId, defectId);
-    project->markerModel()->submitChanges(true);
-    project->markerTextModel()->submitChanges(true);
+    QVERIFY(project->markerModel()->submitChanges(true));
+    QVERIFY(project->markerTextModel()->submitChanges(true));
 }
 
 inline QVariant stored(const QString& sql, const QVariant& bound = QVariant())

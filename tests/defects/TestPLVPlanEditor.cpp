@@ -10,8 +10,11 @@
 #include "PLVTestHelper.h"
 #include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
+#include "PLVTestSmallVolume.h"
 
 #include <QColorDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsPathItem>
 #include <QGraphicsView>
 #include <QPushButton>
@@ -47,10 +50,13 @@ private slots:
     void toolButtonsTransformTheSelection();
     void colouringATextKeepsItsContent();
     void movedItemsAreWritten();
+    void okThatCannotBeStoredKeepsEverythingUntilThereIsRoom();
     void planFitsTheViewOnceItHasItsSize_data();
     void planFitsTheViewOnceItHasItsSize();
 
 private:
+    // A new project with the plan and the defect; its working copy in the temporary folder.
+    void createProjectWithPlan();
     // The editor on the main plan, shown (not run) so that the test drives it.
     std::unique_ptr<PLVPlanEditor> openEditor(bool alwaysCreateDefaults = false);
     void reloadScene();
@@ -60,6 +66,7 @@ private:
 
     PLVMessageBoxAnswerer* m_answers = nullptr;
     QTemporaryDir m_dir;
+    std::unique_ptr<PLVTestSmallVolume> m_volume;
     PLVProject* m_project = nullptr;
     std::unique_ptr<PLVPlanGraphicsScene> m_scene;
     std::unique_ptr<PLVPlanEditor> m_editor;
@@ -79,6 +86,11 @@ void TestPLVPlanEditor::init()
     g_projectModified = false;
     g_tooltipsActive = false;
     m_answers = new PLVMessageBoxAnswerer(QMessageBox::Ok, this);
+    createProjectWithPlan();
+}
+
+void TestPLVPlanEditor::createProjectWithPlan()
+{
     m_project = new PLVProject(this);
     QVERIFY(m_project->createProject());
     const QString file = m_dir.filePath(QStringLiteral("plan.jpg"));
@@ -113,6 +125,7 @@ void TestPLVPlanEditor::cleanup()
         m_project->closeProject();
     delete m_project;
     m_project = nullptr;
+    m_volume.reset();
     delete m_answers;
     g_projectModified = false;
 }
@@ -402,6 +415,61 @@ void TestPLVPlanEditor::movedItemsAreWritten()
     QCOMPARE(stored("marker_text", textId, "pos_x").toDouble(), at.x());
     QCOMPARE(stored("marker_text", textId, "pos_y").toDouble(), at.y());
     QVERIFY(g_projectModified);
+}
+
+// The marker and a long text drawn on a defect without a marker, while the working copy's volume
+// is full: OK shows why nothing could be stored and keeps the editor open with everything on it;
+// once there is room, OK stores it all.
+void TestPLVPlanEditor::okThatCannotBeStoredKeepsEverythingUntilThereIsRoom()
+{
+    m_volume.reset(new PLVTestSmallVolume(8 * 1024 * 1024));
+    if (!m_volume->isMounted())
+        QSKIP(qPrintable(m_volume->skipReason()));
+    m_scene.reset();
+    m_project->closeProject();
+    delete m_project;
+    const QByteArray temporaryFolder = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_volume->filePath(QStringLiteral("."))));
+    createProjectWithPlan();
+    qputenv("TMPDIR", temporaryFolder);
+    QCOMPARE(QFileInfo(PLVProject::database().databaseName()).absolutePath(),
+             QFileInfo(m_volume->filePath(QStringLiteral("filler"))).absolutePath());
+
+    m_editor = openEditor();
+    PLVMarkerTextItem* text = m_scene->markerTextItems().first();
+    QStringList lines;
+    for (int line = 1; line <= 400; ++line)
+        lines << QStringLiteral("Zeile %1: Riss im Putz, Rand ausgebrochen").arg(line);
+    text->document()->setPlainText(lines.join(QLatin1Char('\n')));
+    text->document()->setModified(true);
+    QVERIFY(m_volume->fill());
+
+    auto* ok = m_editor->findChild<QPushButton*>("pbOk");
+    ok->click();
+    QCOMPARE(m_answers->count(), 1);
+    QCOMPARE(m_answers->boxes().first().icon, QMessageBox::Critical);
+    QVERIFY2(m_answers->boxes().first().text.contains(QStringLiteral("full")),
+             qPrintable(m_answers->summary()));
+    QVERIFY(m_editor->isVisible());
+    QCOMPARE(count("marker_text"), 0);
+    // The marker may have fitted: the project counts as changed exactly when it did.
+    QCOMPARE(g_projectModified, count("marker") == 1);
+    QCOMPARE(m_scene->markerItems().size(), 1);
+    QCOMPARE(m_scene->markerTextItems().first(), text);
+    QVERIFY(text->document()->toPlainText().endsWith(QStringLiteral("Zeile 400: Riss im Putz, "
+                                                                    "Rand ausgebrochen")));
+
+    QVERIFY(QFile::remove(m_volume->filePath(QStringLiteral("filler"))));
+    ok->click();
+    QVERIFY(!m_editor->isVisible());
+    QCOMPARE(m_editor->result(), int(QDialog::Accepted));
+    QCOMPARE(m_answers->count(), 1);
+    QVERIFY(g_projectModified);
+    QCOMPARE(count("marker"), 1);
+    QCOMPARE(count("marker_text"), 1);
+    const int textId = m_project->markerTextIdsOfDefect(m_defectId).first();
+    QVERIFY(stored("marker_text", textId, "text").toString().contains(
+        QStringLiteral("Zeile 400: Riss im Putz")));
 }
 
 void TestPLVPlanEditor::planFitsTheViewOnceItHasItsSize_data()

@@ -32,6 +32,9 @@ private slots:
     void assigningAPlan_data();
     void assigningAPlan();
     void escapeStoresTableEdits();
+    void openCellIsStoredByEveryWayOutButEscape_data();
+    void openCellIsStoredByEveryWayOutButEscape();
+    void nameThatCannotBeWrittenStaysOnScreen();
     void addingPlansGoesOnPastAFailure();
     void newVersion_data();
     void newVersion();
@@ -126,7 +129,7 @@ void TestPLVPlanInfoDialog::sortingKeepsTheSelection()
     const int c = addPlan(m_project, m_dir.path(), "C", QSize(60, 30));
     m_project->planInfoModel()->setValueById(a, "plan_index", "z");
     m_project->planInfoModel()->setValueById(c, "plan_index", "a");
-    m_project->planInfoModel()->submitChanges(true);
+    QVERIFY(m_project->planInfoModel()->submitChanges(true));
     openDialog(-1);
     selectPlans({a, c});
     auto* table = m_dialog->findChild<QTableView*>("tvPlanInfo");
@@ -244,6 +247,80 @@ void TestPLVPlanInfoDialog::escapeStoresTableEdits()
     QVERIFY(!m_project->planInfoModel()->isDirty());
 }
 
+void TestPLVPlanInfoDialog::openCellIsStoredByEveryWayOutButEscape_data()
+{
+    plvAddWaysOutWithOpenCell();
+}
+
+// A name typed into a cell whose editor is still open when the user leaves is stored by each way
+// out, and a sort does not read it away.
+void TestPLVPlanInfoDialog::openCellIsStoredByEveryWayOutButEscape()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, kept);
+    const int eg = addPlan(m_project, m_dir.path(), "EG", QSize(600, 300));
+    addPlan(m_project, m_dir.path(), "OG", QSize(600, 300));
+    openDialog(-1);
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    PLVSqlTableModel* model = m_project->planInfoModel();
+    auto* table = m_dialog->findChild<QTableView*>("tvPlanInfo");
+    const QString text = QStringLiteral("Erdgeschoss");
+    QLineEdit* editor =
+        plvTypeIntoOpenCell(table, model->cellIndexById(eg, "plan_name"), text);
+    QVERIFY(editor);
+
+    // Listed by name ascending: the click sorts descending, the rows are read anew.
+    plvLeaveWithOpenCell(m_dialog.get(), table, editor, way, model->fieldIndex("plan_name"));
+    if (way == "sort") {
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(model->value(1, "id").toInt(), eg);
+        QCOMPARE(model->valueById(eg, "plan_name").toString(), text);
+    }
+    QCOMPARE(stored("SELECT plan_name FROM plan_info WHERE id = ?", eg).toString(),
+             kept ? text : QStringLiteral("EG"));
+    QVERIFY(!model->isDirty());
+}
+
+// A name that cannot be written is shown as the database reports it and stays in the list, no
+// sort reads it away, and Schließen stores it once it can.
+void TestPLVPlanInfoDialog::nameThatCannotBeWrittenStaysOnScreen()
+{
+    const int eg = addPlan(m_project, m_dir.path(), "EG", QSize(600, 300));
+    const int og = addPlan(m_project, m_dir.path(), "OG", QSize(600, 300));
+    QVERIFY(QSqlQuery(PLVProject::database())
+                .exec("CREATE TRIGGER read_only BEFORE UPDATE ON plan_info BEGIN "
+                      "SELECT RAISE(ABORT, 'attempt to write a readonly database'); END"));
+    openDialog(-1);
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    PLVSqlTableModel* model = m_project->planInfoModel();
+    auto* table = m_dialog->findChild<QTableView*>("tvPlanInfo");
+    auto* close = m_dialog->findChild<QPushButton*>("pbClose");
+    const QString text = QStringLiteral("Zwischengeschoss");
+    QLineEdit* editor = plvTypeIntoOpenCell(table, model->cellIndexById(eg, "plan_name"), text);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Tab);
+
+    close->click();
+    QCOMPARE(m_answers->count(), 1);
+    QCOMPARE(m_answers->boxes().first().icon, QMessageBox::Critical);
+    QVERIFY2(m_answers->boxes().first().text.contains("readonly"),
+             qPrintable(m_answers->summary()));
+    QVERIFY(m_dialog->isVisible());
+    // Sorted by name, the renamed plan would come last.
+    plvClickHeaderSection(table, model->fieldIndex("plan_name"));
+    QCOMPARE(m_answers->count(), 2);
+    QCOMPARE(model->value(0, "id").toInt(), eg);
+    QCOMPARE(model->valueById(eg, "plan_name").toString(), text);
+
+    QVERIFY(QSqlQuery(PLVProject::database()).exec("DROP TRIGGER read_only"));
+    close->click();
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_answers->count(), 2);
+    QCOMPARE(stored("SELECT plan_name FROM plan_info WHERE id = ?", eg).toString(), text);
+    QCOMPARE(stored("SELECT plan_name FROM plan_info WHERE id = ?", og).toString(),
+             QStringLiteral("OG"));
+}
+
 void TestPLVPlanInfoDialog::addingPlansGoesOnPastAFailure()
 {
     const QString pdf = writePdf(m_dir.filePath("Grundriss.EG.v2.PdF"));
@@ -280,10 +357,18 @@ void TestPLVPlanInfoDialog::newVersion_data()
     QTest::addColumn<QSize>("storedSize");
     QTest::addColumn<double>("posX");
     QTest::addColumn<double>("scale");
-    QTest::newRow("half the size") << QSize(2000, 1000) << QSize(2000, 1000) << 40.0 << 0.3;
+    QTest::addColumn<bool>("markersRefused"); // the marker table takes no change
+    QTest::addColumn<QString>("lastBox");
+    const QString question = QStringLiteral("Neue Planversion laden");
+    QTest::newRow("half the size") << QSize(2000, 1000) << QSize(2000, 1000) << 40.0 << 0.3
+                                   << false << question;
     QTest::newRow("twice the size, shrunk") << QSize(8000, 4000) << QSize(4000, 2000) << 100.0
-                                            << 0.6;
-    QTest::newRow("not a picture") << QSize() << QSize(4000, 2000) << 100.0 << 0.6;
+                                            << 0.6 << false << question;
+    QTest::newRow("not a picture") << QSize() << QSize(4000, 2000) << 100.0 << 0.6 << false
+                                   << "Fehler Plan Import";
+    // The database's message, and no word of success.
+    QTest::newRow("half the size, the markers cannot follow")
+        << QSize(2000, 1000) << QSize(2000, 1000) << 100.0 << 0.6 << true << QString();
 }
 
 void TestPLVPlanInfoDialog::newVersion()
@@ -292,6 +377,8 @@ void TestPLVPlanInfoDialog::newVersion()
     QFETCH(QSize, storedSize);
     QFETCH(double, posX);
     QFETCH(double, scale);
+    QFETCH(bool, markersRefused);
+    QFETCH(QString, lastBox);
     const int plan = addPlan(m_project, m_dir.path(), "EG", QSize(4000, 2000));
     const int other = addPlan(m_project, m_dir.path(), "OG", QSize(600, 300));
     const int defect = addDefect(m_project, "Riss", plan);
@@ -305,6 +392,10 @@ void TestPLVPlanInfoDialog::newVersion()
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("no picture");
     }
+    if (markersRefused)
+        QVERIFY(QSqlQuery(PLVProject::database())
+                    .exec("CREATE TRIGGER refuse BEFORE UPDATE ON marker "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     openDialog(-1);
     // The preview shows another plan than the selected one.
     auto* table = m_dialog->findChild<QTableView*>("tvPlanInfo");
@@ -324,8 +415,9 @@ void TestPLVPlanInfoDialog::newVersion()
     QCOMPARE(stored("SELECT scale_factor FROM marker_text WHERE defect_id = ?", defect)
                  .toDouble(),
              scale);
-    QCOMPARE(m_answers->boxes().last().title,
-             QString(file.isValid() ? "Neue Planversion laden" : "Fehler Plan Import"));
+    QCOMPARE(m_answers->boxes().last().title, lastBox);
+    QVERIFY(!m_project->markerModel()->isDirty());
+    QVERIFY(!m_project->markerTextModel()->isDirty());
     QCOMPARE(stored("SELECT plan_name FROM plan_info WHERE id = ?", plan).toString(),
              QStringLiteral("EG"));
 }

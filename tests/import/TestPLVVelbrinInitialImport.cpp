@@ -214,7 +214,7 @@ void TestPLVVelbrinInitialImport::optionsDecideLinkAndAutomaticImport()
     QFETCH(int, answer);
     QFETCH(int, modeAfter);
     if (modeBefore >= 0) {
-        m_fixture->project()->setAutomaticImportMode(modeBefore);
+        QVERIFY(m_fixture->project()->setAutomaticImportMode(modeBefore));
         QVERIFY(m_fixture->save());
     }
     PLVMessageBoxAnswerer answerer;

@@ -20,7 +20,11 @@ PLVPhotoTestFixture::PLVPhotoTestFixture()
         return;
     }
     const int row = project->appendDefect();
-    project->defectModel()->submitChanges();
+    if (!project->defectModel()->submitChanges()) {
+        project->closeProject();
+        delete project;
+        return;
+    }
     m_defectId = project->defectModel()->value(row, QStringLiteral("id")).toInt();
     m_project = project;
 }
@@ -56,8 +60,7 @@ int PLVPhotoTestFixture::addPhoto(const QImage& picture, const QString& caption,
     const int imageId = m_project->createImageFromFile(path);
     m_project->appendPhotoInfo(m_defectId, QDate(2024, 3, 1), caption, QString(), imageId,
                                velbrinId);
-    m_project->photoInfoModel()->submitChanges();
-    return imageId;
+    return m_project->photoInfoModel()->submitChanges() ? imageId : -1;
 }
 
 int PLVPhotoTestFixture::count(const QString& table, const QString& where,

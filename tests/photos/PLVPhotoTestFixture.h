@@ -21,7 +21,7 @@ public:
     // Writes picture as a file of that name in the temporary folder; its path.
     QString writePicture(const QString& name, const QImage& picture, const char* format = "JPG");
     QString writeFile(const QString& name, const QByteArray& data);
-    // Stores picture as a photo of the defect; the image id.
+    // Stores picture as a photo of the defect; the image id, -1 when its row was not stored.
     int addPhoto(const QImage& picture, const QString& caption, int velbrinId = -1);
 
     // Number of rows of a table (with an optional condition, values bound in order).

@@ -48,6 +48,8 @@ private slots:
     void photoSizeButtonOpensThePhotoSizeSettings();
     void failedWriteIsShownAndTheTextKept_data();
     void failedWriteIsShownAndTheTextKept();
+    void openCellIsStoredByEveryWayOutButEscape_data();
+    void openCellIsStoredByEveryWayOutButEscape();
 
 private:
     // Shows the dialog (not modal) on the fixture's defect.
@@ -446,11 +448,11 @@ void TestPLVPhotoInfoDialog::everyWayOutSetsPhotoCount()
         m_fixture->addPhoto(PLVTestPictures::quarters({80, 60}), caption);
     // Another defect's photo is not counted.
     const int otherRow = m_fixture->project()->appendDefect();
-    m_fixture->project()->defectModel()->submitChanges();
+    QVERIFY(m_fixture->project()->defectModel()->submitChanges());
     m_fixture->project()->appendPhotoInfo(
         m_fixture->project()->defectModel()->value(otherRow, "id").toInt(), QDate(2024, 1, 1),
         "fremd", QString(), -1, -1);
-    m_fixture->project()->photoInfoModel()->submitChanges();
+    QVERIFY(m_fixture->project()->photoInfoModel()->submitChanges());
 
     // Without init(): showing the dialog runs it.
     PLVPhotoInfoDialog dialog(m_fixture->project(), m_fixture->defectId());
@@ -620,6 +622,40 @@ void TestPLVPhotoInfoDialog::failedWriteIsShownAndTheTextKept()
     QCOMPARE(answerer.count(), boxes);
     QCOMPARE(stored(field), text);
     QCOMPARE(stored("velbrin_data_modified"), field == "caption" ? QString("1") : QString("0"));
+}
+
+void TestPLVPhotoInfoDialog::openCellIsStoredByEveryWayOutButEscape_data()
+{
+    plvAddWaysOutWithOpenCell();
+}
+
+// Text typed into a cell whose editor is still open when the user leaves is the user's work:
+// each way out that stores the list stores it, and a sort does not read it away.
+void TestPLVPhotoInfoDialog::openCellIsStoredByEveryWayOutButEscape()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, kept);
+    // The list shows "a" before "b"; the first stored photo is "a".
+    for (const char* caption : {"a", "b"})
+        m_fixture->addPhoto(PLVTestPictures::quarters({80, 60}), caption);
+    openDialog();
+    PLVSqlTableModel* model = m_fixture->project()->photoInfoModel();
+    auto* view = m_dialog->findChild<PLVTableView*>("tvImageInfo");
+    const QString text = QStringLiteral("Riss an der Decke");
+    QLineEdit* editor = plvTypeIntoOpenCell(view, model->index(0, model->fieldIndex("comment")),
+                                            text);
+    QVERIFY(editor);
+
+    // The first click sorts by caption ascending, as listed; the second descending, which reads
+    // the rows anew.
+    plvLeaveWithOpenCell(m_dialog, view, editor, way, model->fieldIndex("caption"), 2);
+    if (way == "sort") {
+        QCOMPARE(captions(), QStringList({"b", "a"}));
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(model->value(1, "comment").toString(), text);
+    }
+    QCOMPARE(stored("comment"), kept ? text : QString());
+    QVERIFY(!model->isDirty());
 }
 
 PLV_REGISTER_TEST(TestPLVPhotoInfoDialog)

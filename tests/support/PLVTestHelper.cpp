@@ -4,16 +4,20 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTimer>
@@ -399,4 +403,59 @@ void plvChooseFiles(QFileDialog* dialog, const QStringList& files)
         ->setText(files.size() == 1 ? QFileInfo(files.first()).fileName()
                                     : names.join(QLatin1Char(' ')));
     static_cast<QDialog*>(dialog)->accept();
+}
+
+QLineEdit* plvTypeIntoOpenCell(QTableView* view, const QModelIndex& index, const QString& text)
+{
+    view->setFocus();
+    view->setCurrentIndex(index);
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(index));
+    if (!editor)
+        return nullptr;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    return editor;
+}
+
+void plvClickHeaderSection(QTableView* view, int column)
+{
+    QHeaderView* header = view->horizontalHeader();
+    QWidget* viewport = header->viewport();
+    const QPoint at(header->sectionViewportPosition(column) + 5, 5);
+    // Sent as the application's own events: the focus stays where it is, in an open cell editor
+    // too, as a click on the header leaves it under X11.
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+}
+
+void plvAddWaysOutWithOpenCell()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("Schließen, the cell keeping the focus") << "Schließen" << true;
+    QTest::newRow("the window's close button") << "window close" << true;
+    QTest::newRow("a header click that sorts") << "sort" << true;
+    QTest::newRow("Escape in the cell, then the close button") << "Escape" << false;
+}
+
+void plvLeaveWithOpenCell(QDialog* dialog, QTableView* view, QLineEdit* editor,
+                          const QString& way, int sortColumn, int sortClicks)
+{
+    if (way == QStringLiteral("Schließen")) {
+        dialog->findChild<QPushButton*>(QStringLiteral("pbClose"))->click();
+    } else if (way == QLatin1String("window close")) {
+        dialog->close();
+    } else if (way == QLatin1String("sort")) {
+        for (int click = 0; click < sortClicks; ++click)
+            plvClickHeaderSection(view, sortColumn);
+    } else {
+        QTest::keyClick(editor, Qt::Key_Escape);
+        dialog->close();
+    }
 }

@@ -13,6 +13,10 @@
 #include <functional>
 
 class QFileDialog;
+class QDialog;
+class QLineEdit;
+class QModelIndex;
+class QTableView;
 class QPoint;
 class QTimer;
 
@@ -122,3 +126,20 @@ inline void plvAnswerFileDialog(const QString& file,
 {
     plvAnswerFileDialog(file.isEmpty() ? QStringList() : QStringList{file}, inspect);
 }
+
+// Opens the editor of a cell with the edit key and types text into it; the editor stays open
+// with the keyboard focus, as when the user leaves the dialog next. Null when no line edit
+// opened.
+QLineEdit* plvTypeIntoOpenCell(QTableView* view, const QModelIndex& index, const QString& text);
+// Clicks the header section of a column of the view, as the user sorts by it; the keyboard
+// focus stays where it is.
+void plvClickHeaderSection(QTableView* view, int column);
+
+// The rows of a _data function over the ways out of a list dialog while a cell's editor is open:
+// "way" (a name for plvLeaveWithOpenCell) and "kept" (whether the typed text is to be stored).
+void plvAddWaysOutWithOpenCell();
+// Takes that way: the close button pbClose pressed while the cell keeps the focus, the window's
+// close button, Escape in the editor and then the window's close button, or "sort": clicks on
+// the header section of sortColumn, which leave the dialog open.
+void plvLeaveWithOpenCell(QDialog* dialog, QTableView* view, QLineEdit* editor,
+                          const QString& way, int sortColumn, int sortClicks = 1);

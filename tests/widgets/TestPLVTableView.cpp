@@ -36,6 +36,8 @@ private slots:
     void deletingAStatusReleasesItsDefects();
     void answeringNoDeletesNothing();
     void deletingADefectRemovesEverythingOfIt();
+    void deletionThatCannotBeWrittenKeepsTheDefect_data();
+    void deletionThatCannotBeWrittenKeepsTheDefect();
     void deletingACompanyInASortedListWaitsForTheDialog();
     void columnWidthsSurviveANewView();
     void defectWidthsFollowTheTableFormat_data();
@@ -386,6 +388,69 @@ void TestPLVTableView::deletingADefectRemovesEverythingOfIt()
     QVERIFY(g_projectModified);
     QCOMPARE(m_project->photoInfoModel()->filter(), otherFilter);
     QCOMPARE(m_project->photoInfoModel()->rowCount(), 1);
+}
+
+void TestPLVTableView::deletionThatCannotBeWrittenKeepsTheDefect_data()
+{
+    QTest::addColumn<QString>("refusing");  // the table that refuses deletions
+    QTest::addColumn<int>("markers");       // left of the defect: markers and marker texts,
+    QTest::addColumn<int>("photos");        // photo rows
+
+    QTest::newRow("markers refused, nothing goes") << "marker" << 2 << 1;
+    QTest::newRow("photos refused, the markers went before") << "photo_info" << 0 << 1;
+    QTest::newRow("the defect refused, its parts went before") << "defect" << 0 << 0;
+}
+
+// A deletion that the table does not take stops where it fails, with the message of the
+// database: the defect stays in the list and in the table, nothing of it waits pending for an
+// unrelated write, and the project counts as changed exactly when something went.
+void TestPLVTableView::deletionThatCannotBeWrittenKeepsTheDefect()
+{
+    QFETCH(QString, refusing);
+    QFETCH(int, markers);
+    QFETCH(int, photos);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("foto.jpg");
+    QVERIFY(PLVTestPictures::writeFile(
+        path, PLVTestPictures::jpeg(PLVTestPictures::quarters(QSize(64, 48)))));
+    PLVSqlTableModel* defects = m_project->defectModel();
+    const int id = defects->value(m_project->appendDefect(), "id").toInt();
+    QVERIFY(defects->submitChanges());
+    m_project->appendPhotoInfo(id, QDate(2024, 1, 1), "Foto", "",
+                               m_project->createImageFromFile(path), -1);
+    m_project->appendMarker(1, 1, 1, 1, 0, "#ff0000", "#00ff00", 1, 0, 0, 1, id);
+    m_project->appendMarkerText(1, 1, 1, 0, 0, 0, "Text", "#000000", 0, "Arial", 8, 1, id);
+    QVERIFY(m_project->photoInfoModel()->submitChanges());
+    QVERIFY(m_project->markerModel()->submitChanges());
+    QVERIFY(m_project->markerTextModel()->submitChanges());
+    QVERIFY(QSqlQuery(PLVProject::database())
+                .exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 "
+                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                          .arg(refusing)));
+    g_projectModified = false;
+
+    m_view->setModel(defects);
+    m_view->setRowFocus(defects->rowForId(id));
+    PLVMessageBoxAnswerer answerer(QMessageBox::Yes);
+    QSignalSpy deleted(m_view, &PLVTableView::signalDeleteButtonClicked);
+    QTest::mouseClick(m_view->findChild<QToolButton*>("deleteButton"), Qt::LeftButton);
+
+    QCOMPARE(answerer.count(), 2);
+    QCOMPARE(answerer.boxes().last().icon, QMessageBox::Critical);
+    QVERIFY2(answerer.boxes().last().text.contains("refused"), qPrintable(answerer.summary()));
+    QCOMPARE(deleted.count(), 0);
+    const QString ofDefect = QStringLiteral(" WHERE defect_id = %1").arg(id);
+    QCOMPARE(queryInt("SELECT COUNT(*) FROM defect"), 1);
+    QCOMPARE(queryInt("SELECT COUNT(*) FROM marker" + ofDefect)
+                 + queryInt("SELECT COUNT(*) FROM marker_text" + ofDefect),
+             markers);
+    QCOMPARE(queryInt("SELECT COUNT(*) FROM photo_info" + ofDefect), photos);
+    QCOMPARE(g_projectModified, markers == 0);
+    for (PLVSqlTableModel* model : {defects, m_project->markerModel(),
+                                    m_project->markerTextModel(), m_project->photoInfoModel()})
+        QVERIFY2(!model->isDirty(), qPrintable(model->tableName()));
+    QCOMPARE(defects->rowCount(), 1);
+    QVERIFY(!defects->isRowRemoved(0));
 }
 
 void TestPLVTableView::deletingACompanyInASortedListWaitsForTheDialog()
