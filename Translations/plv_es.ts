@@ -1266,6 +1266,13 @@ Möchten Sie sie ersetzen?</source>
     </message>
 </context>
 <context>
+    <name>PLVFileOperations</name>
+    <message>
+        <source>Dies ist keine gewöhnliche Datei, sondern zum Beispiel ein Ordner, eine benannte Pipe oder ein Gerät.</source>
+        <translation>No es un archivo normal, sino, por ejemplo, una carpeta, una tubería con nombre o un dispositivo.</translation>
+    </message>
+</context>
+<context>
     <name>PLVFilterDialog</name>
     <message>
         <source>Nach Typ

@@ -1266,6 +1266,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>PLVFileOperations</name>
+    <message>
+        <source>Dies ist keine gewöhnliche Datei, sondern zum Beispiel ein Ordner, eine benannte Pipe oder ein Gerät.</source>
+        <translation>This is not an ordinary file but, for example, a folder, a named pipe or a device.</translation>
+    </message>
+</context>
+<context>
     <name>PLVFilterDialog</name>
     <message>
         <source>Nach Typ

@@ -1,5 +1,7 @@
 #include "PLVExifReader.h"
 
+#include "PLVFileOperations.h"
+
 #include <QFile>
 
 #include <libexif/exif-data.h>
@@ -10,8 +12,11 @@ namespace {
 class ExifFile
 {
 public:
+    // A named pipe is not read: libexif would wait for a writer for good.
     explicit ExifFile(const QString& path)
-        : m_data(exif_data_new_from_file(QFile::encodeName(path).constData()))
+        : m_data(PLVFileOperations::isRegularFile(path)
+                     ? exif_data_new_from_file(QFile::encodeName(path).constData())
+                     : nullptr)
     {
     }
     ~ExifFile()

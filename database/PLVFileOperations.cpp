@@ -376,6 +376,17 @@ QString PLVFileOperations::realPath(const QString& path)
     return QDir(folder).filePath(info.fileName());
 }
 
+bool PLVFileOperations::isRegularFile(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+QString PLVFileOperations::notRegularFileText()
+{
+    return tr("Dies ist keine gewöhnliche Datei, sondern zum Beispiel ein Ordner, eine benannte "
+              "Pipe oder ein Gerät.");
+}
+
 int PLVFileOperations::nameLimit(const QString& folder)
 {
 #ifdef Q_OS_UNIX

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The file operations a project file relies on to survive a killed process or a power loss at
@@ -8,6 +9,7 @@
 // Platform calls (POSIX here, Win32 on Windows) stay inside this class. Static only.
 class PLVFileOperations
 {
+    Q_DECLARE_TR_FUNCTIONS(PLVFileOperations)
 public:
     PLVFileOperations() = delete;
 
@@ -63,6 +65,12 @@ public:
     // The absolute path of the file that path names, symbolic links resolved: the real file
     // where it exists, else the name in the real folder.
     static QString realPath(const QString& path);
+    // Whether path names a regular file, links followed: the only kind that is read as a
+    // project, a diary, a PDF, a picture or an address file. A reader of a named pipe waits for
+    // a writer for good, a device may never end, a socket or a folder cannot be read at all.
+    static bool isRegularFile(const QString& path);
+    // Why a path that exists but is no regular file is not read, for the messages that name it.
+    static QString notRegularFileText();
     // The longest file name that folder takes, counted as nameLength counts; -1 when unknown.
     static int nameLimit(const QString& folder);
     // A file name's length as the file system counts it: bytes of the encoded name on POSIX,

@@ -90,8 +90,10 @@ int PLVPdfConverter::runOnce(const QString& pdfPath, bool scaleInConverter,
 
     const QString suffix = QFileInfo(pdfPath).suffix();
     const QString copy = PLVProject::tempFileName(suffix);
-    // Every write is checked: a temporary folder that runs full must not leave a cut copy.
-    if (!PLVFileOperations::copyFile(pdfPath, copy)) {
+    // Every write is checked: a temporary folder that runs full must not leave a cut copy. A
+    // named pipe is not read: the copy would wait for a writer for good.
+    if (!PLVFileOperations::isRegularFile(pdfPath)
+        || !PLVFileOperations::copyFile(pdfPath, copy)) {
         cursor.restore();
         showError(tr("Dateifehler"),
                   tr("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.")

@@ -1,6 +1,7 @@
 #include "PLVPicture.h"
 
 #include "PLVExifReader.h"
+#include "PLVFileOperations.h"
 #include "PLVJpegStructure.h"
 
 #include <QBuffer>
@@ -259,6 +260,9 @@ QSize PLVPicture::fittedSize(const QSize& size, int side)
 
 QImage PLVPicture::readFile(const QString& path, int maxSize)
 {
+    // A named pipe would be waited on for good, a device read without end.
+    if (!PLVFileOperations::isRegularFile(path))
+        return QImage();
     const int orientation = PLVExifReader::orientation(path);
     const auto target = [&](QImageReader& reader) {
         const QSize stored = reader.size();

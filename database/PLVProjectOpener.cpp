@@ -101,7 +101,7 @@ bool PLVProjectOpener::open(const QString& chosenFile, bool* showGenericError)
     const QString file = PLVFileOperations::realPath(chosenFile);
     // SQLite would wait for a writer on a named pipe for good; a device or a socket is no
     // project either. Nothing is made beside them.
-    if (!QFileInfo(file).isFile()) {
+    if (!PLVFileOperations::isRegularFile(file)) {
         QMessageBox::critical(g_mainWindow, PLVProject::tr("Dateifehler"),
                               openErrorText(native(chosenFile)));
         *showGenericError = false;

@@ -1,6 +1,7 @@
 #include "PLVCompanyImportDBDialog.h"
 
 #include "PLVCompanyImportWriter.h"
+#include "PLVFileOperations.h"
 #include "PLVGlobals.h"
 #include "PLVHeaderView.h"
 #include "PLVHelper.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QSqlError>
@@ -67,17 +69,21 @@ int PLVCompanyImportDBDialog::loadImportDatabase(QString fileName, int sourceKin
                             : QStringLiteral(":/PLVMainWindow/Resources/icon-companyimport-pv.ico")));
 
     closeImportDatabase();
+    sourceFile = fileName;
+    sourceIsDiary = sourceKind == SourceVelbrinFile;
+    // SQLite would wait for a writer on a named pipe for good: only a file is opened.
+    if (QFileInfo::exists(fileName) && !PLVFileOperations::isRegularFile(fileName)) {
+        const QString reason = PLVFileOperations::notRegularFileText();
+        reportOpenFailure(reason, reason);
+        return -2;
+    }
     importDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
                                                QLatin1String(ConnectionName));
     importDatabase.setDatabaseName(fileName);
     // Only read: a missing file is not created, and the source is never written.
     importDatabase.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    sourceFile = fileName;
-    sourceIsDiary = sourceKind == SourceVelbrinFile;
     if (!importDatabase.open()) {
-        reportLoadFailure(tr("Datenbankfehler"),
-                          tr("Fehler beim Öffnen der Import-Datenbank:\n%1")
-                              .arg(importDatabase.lastError().text()),
+        reportOpenFailure(importDatabase.lastError().text(),
                           PLVHelper::sqlErrorReason(importDatabase.lastError()));
         closeImportDatabase();
         return -2;
@@ -132,9 +138,7 @@ int PLVCompanyImportDBDialog::checkCompanyTable(const QString& fileName, int sou
     const QHash<QString, QString> columns = companyTableColumns(&error);
     if (error.isValid()) {
         // SQLite opens lazily: a file that is no database fails only at its first read.
-        reportLoadFailure(tr("Datenbankfehler"),
-                          tr("Fehler beim Öffnen der Import-Datenbank:\n%1").arg(error.text()),
-                          PLVHelper::sqlErrorReason(error));
+        reportOpenFailure(error.text(), PLVHelper::sqlErrorReason(error));
         return -2;
     }
     if (columns.isEmpty()) {
@@ -246,6 +250,12 @@ void PLVCompanyImportDBDialog::reportLoadFailure(const QString& title, const QSt
     QMessageBox::warning(nullptr, tr("Datenbankfehler"),
                          tr("Die Velbrin-Datei\n%1\nkonnte nicht gelesen werden:\n%2")
                              .arg(QDir::toNativeSeparators(sourceFile), reason));
+}
+
+void PLVCompanyImportDBDialog::reportOpenFailure(const QString& text, const QString& reason)
+{
+    reportLoadFailure(tr("Datenbankfehler"),
+                      tr("Fehler beim Öffnen der Import-Datenbank:\n%1").arg(text), reason);
 }
 
 void PLVCompanyImportDBDialog::closeImportDatabase()

@@ -54,6 +54,8 @@ private:
     // The warning of a failed loading: title and text for a project file; for a diary file one
     // message that names the file and gives the reason.
     void reportLoadFailure(const QString& title, const QString& text, const QString& reason);
+    // The file could not be opened as a database: text for a project file, reason for a diary.
+    void reportOpenFailure(const QString& text, const QString& reason);
     void createCheckBoxes();
     void setHeaderLabels();
     void fillTable();

@@ -1,6 +1,7 @@
 #include "PLVCompanyImportDialog.h"
 
 #include "PLVCompanyImportFieldAssignDialog.h"
+#include "PLVFileOperations.h"
 #include "PLVGlobals.h"
 #include "PLVHeaderView.h"
 #include "PLVHelper.h"
@@ -32,6 +33,9 @@ QString PLVCompanyImportDialog::readFile(const QString& path, const QByteArray& 
     ReadResult ignored;
     ReadResult& status = result ? *result : ignored;
     status = ReadFailed;
+    // A named pipe would be waited on for good, a device read without end.
+    if (!PLVFileOperations::isRegularFile(path))
+        return QString();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();

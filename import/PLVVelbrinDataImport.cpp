@@ -1,6 +1,7 @@
 #include "PLVVelbrinDataImport.h"
 
 #include "PLVFileDialogs.h"
+#include "PLVFileOperations.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
@@ -269,6 +270,12 @@ bool PLVVelbrinDataImport::openConnection(const QString& path, QString* errorTex
 {
     // Models of a file opened before must not outlive its connection.
     closeVelbrinFile();
+    // Only a file is a diary: a named pipe, a device or a folder is refused before SQLite
+    // touches it.
+    if (QFileInfo::exists(path) && !PLVFileOperations::isRegularFile(path)) {
+        *errorText = PLVFileOperations::notRegularFileText();
+        return false;
+    }
     velbrinDb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
     velbrinDb.setDatabaseName(path);
     if (!velbrinDb.open()) {
@@ -322,7 +329,9 @@ int PLVVelbrinDataImport::openVelbrinFile(QString& file, bool fromApp, bool dete
         return 0;
 
     const QString exportedTo = readVelbrinExportedTo();
-    if (!exportedTo.isEmpty() && QFile::exists(exportedTo)) {
+    // A successor that is no file (a named pipe, a folder) would be linked and then refused
+    // at every import.
+    if (PLVFileOperations::isRegularFile(exportedTo)) {
         const int counter = readVelbrinEntryIdCounter();
         if (counter != -1) {
             successorFile = exportedTo;
@@ -427,7 +436,7 @@ void PLVVelbrinDataImport::closeVelbrinFile()
 bool PLVVelbrinDataImport::checkSuccessorFile()
 {
     const QString successor = readVelbrinExportedTo();
-    if (successor.isEmpty() || !QFile::exists(successor))
+    if (!PLVFileOperations::isRegularFile(successor))
         return false;
     const int counter = readVelbrinEntryIdCounter();
     if (counter == -1)

@@ -2,6 +2,7 @@
 #include "PLVProject.h"
 #include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
+#include "PLVTestSpecialFile.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@ private slots:
     void dateTimeOriginal_data();
     void dateTimeOriginal();
     void namesWithUmlautsAreRead();
+    void namedPipeIsNeverOpened();
 
 private:
     QTemporaryDir m_dir;
@@ -98,6 +100,17 @@ void TestPLVExifReader::namesWithUmlautsAreRead()
     QCOMPARE(PLVExifReader::dateTimeOriginal(path),
              QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
     QCOMPARE(PLVExifReader::orientation(m_dir.filePath("fehlt.jpg")), 0);
+}
+
+void TestPLVExifReader::namedPipeIsNeverOpened()
+{
+    // libexif would wait for a writer for good.
+    const QString path = m_dir.filePath(QStringLiteral("rohr.jpg"));
+    PLVTestSpecialFile pipe(path, QStringLiteral("pipe"));
+    QVERIFY2(pipe.isMade(), qPrintable(pipe.skipReason()));
+    QCOMPARE(PLVExifReader::orientation(path), 0);
+    QVERIFY(!PLVExifReader::dateTimeOriginal(path).isValid());
+    QCOMPARE(pipe.readersReleased(), 0);
 }
 
 PLV_REGISTER_TEST(TestPLVExifReader)

@@ -5,6 +5,7 @@
 #include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
 #include "PLVTestSmallVolume.h"
+#include "PLVTestSpecialFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // PDF plans through the outside converter: the real one beside the program (poppler's
 // pdftoppm) and small stand-in converters that name their pages in the known ways.
@@ -347,26 +350,35 @@ void TestPLVPdfConverter::capitalSuffixIsKeptForTheCopy()
 
 void TestPLVPdfConverter::pdfThatCannotBeCopiedFails_data()
 {
-    QTest::addColumn<bool>("fullTemporaryFolder");
-    QTest::newRow("missing PDF") << false;
-    QTest::newRow("full temporary folder") << true;
+    QTest::addColumn<QString>("source");
+    QTest::newRow("missing PDF") << "missing";
+    QTest::newRow("full temporary folder") << "full";
+    // Never opened: a named pipe would hold the program until a writer came.
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("folder") << "folder";
 }
 
 void TestPLVPdfConverter::pdfThatCannotBeCopiedFails()
 {
-    QFETCH(bool, fullTemporaryFolder);
+    QFETCH(QString, source);
     PLVPdfConverter converter;
     converter.setProgram(makeConverter(1, 1));
     PLVMessageBoxAnswerer answerer;
     QString pdf = m_dir->filePath("fehlt.pdf");
     PLVTestSmallVolume volume(256 * 1024);
-    if (fullTemporaryFolder) {
+    if (source == "full") {
         if (!volume.isMounted())
             QSKIP(qPrintable(volume.skipReason()));
         pdf = writePdf("plan.pdf", 1);
         QVERIFY(volume.fill());
         m_tempPath = volume.filePath(QString());
         qputenv("TMPDIR", QFile::encodeName(m_tempPath));
+    }
+    std::unique_ptr<PLVTestSpecialFile> entry;
+    if (source == "pipe" || source == "folder") {
+        pdf = m_dir->filePath("rohr.pdf");
+        entry.reset(new PLVTestSpecialFile(pdf, source));
+        QVERIFY2(entry->isMade(), qPrintable(entry->skipReason()));
     }
     const QStringList before = tempFiles();
     QCOMPARE(converter.convert(pdf, false, [](const QString&) { return 1; }), -1);
@@ -377,6 +389,8 @@ void TestPLVPdfConverter::pdfThatCannotBeCopiedFails()
              QStringLiteral("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.")
                  .arg(pdf));
     QCOMPARE(loggedRuns(), QStringList());
+    if (entry)
+        QCOMPARE(entry->readersReleased(), 0);
 }
 
 void TestPLVPdfConverter::failedConversionStoresNothing_data()

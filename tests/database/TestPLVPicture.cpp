@@ -1,6 +1,7 @@
 #include "PLVPicture.h"
 #include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
+#include "PLVTestSpecialFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -113,6 +114,11 @@ void TestPLVPicture::unreadableFileGivesNullPicture()
     QVERIFY(PLVTestPictures::writeFile(path, QByteArray("\xFF\xD8 no picture here")));
     QVERIFY(PLVPicture::readFile(path, 1000).isNull());
     QVERIFY(PLVPicture::readFile(m_dir.filePath(QStringLiteral("missing.jpg")), 0).isNull());
+    // Never opened: a named pipe would hold the program until a writer came.
+    PLVTestSpecialFile pipe(m_dir.filePath(QStringLiteral("rohr.jpg")), QStringLiteral("pipe"));
+    QVERIFY2(pipe.isMade(), qPrintable(pipe.skipReason()));
+    QVERIFY(PLVPicture::readFile(m_dir.filePath(QStringLiteral("rohr.jpg")), 1000).isNull());
+    QCOMPARE(pipe.readersReleased(), 0);
     QVERIFY(PLVPicture::decode(QByteArray()).isNull());
     QVERIFY(PLVPicture::thumbnail(QImage()).isNull());
 }

@@ -3,6 +3,7 @@
 #include "PLVProjectFileFixture.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
+#include "PLVTestSpecialFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using Fixture = PLVProjectFileFixture;
@@ -205,24 +202,9 @@ void TestPLVProjectPaths::onlyARegularFileIsOpened()
     const QString folder = m_dir->filePath(QStringLiteral("sonder"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/Rohr.plp");
-    const QByteArray name = QFile::encodeName(path);
-    if (kind == QLatin1String("pipe")) {
-        QCOMPARE(::mkfifo(name.constData(), 0666), 0);
-    } else if (kind == QLatin1String("socket")) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        QVERIFY(fd >= 0);
-        sockaddr_un address = {};
-        address.sun_family = AF_UNIX;
-        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
-        qstrcpy(address.sun_path, name.constData());
-        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        ::close(fd);
-    } else if (kind == QLatin1String("device")) {
-        if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-            QSKIP("no device node can be made here (not root)");
-    } else {
-        QVERIFY(QDir().mkdir(path));
-    }
+    PLVTestSpecialFile entry(path, kind);
+    if (!entry.isMade())
+        QSKIP(qPrintable(entry.skipReason()));
 
     const QString home = m_dir->filePath(QStringLiteral("home"));
     QDir().mkpath(home);

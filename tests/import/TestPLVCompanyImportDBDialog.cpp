@@ -6,9 +6,11 @@
 #include "PLVTestDiaryFile.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
+#include "PLVTestSpecialFile.h"
 
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
@@ -37,6 +39,8 @@ private slots:
     void columnsAreReadFromTheCreateStatement();
     void loadingChecksTheFile_data();
     void loadingChecksTheFile();
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
     void tickedCompaniesBecomeNewRows_data();
     void tickedCompaniesBecomeNewRows();
     void importingTwiceAddsTheCompaniesTwice();
@@ -327,6 +331,53 @@ void TestPLVCompanyImportDBDialog::loadingChecksTheFile()
     source.close();
     if (create != QStringList{"text"})
         QVERIFY(writeCompanyDatabase(path, {"CREATE TABLE later (x)"}, {}, {}));
+}
+
+void TestPLVCompanyImportDBDialog::onlyARegularFileIsRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("sourceKind");
+    QTest::addColumn<QString>("box");   // title and text; %1 the file
+
+    const int plenvo = PLVCompanyImportDBDialog::SourcePlenvoFile;
+    const int diary = PLVCompanyImportDBDialog::SourceVelbrinFile;
+    const QString reason = QStringLiteral("Dies ist keine gewöhnliche Datei, sondern zum Beispiel "
+                                          "ein Ordner, eine benannte Pipe oder ein Gerät.");
+    const QString projectBox = "Datenbankfehler: Fehler beim Öffnen der Import-Datenbank:\n"
+        + reason;
+    const QString diaryBox = "Datenbankfehler: Die Velbrin-Datei\n%1\nkonnte nicht gelesen "
+                             "werden:\n"
+        + reason;
+    QTest::newRow("named pipe as project file") << "pipe" << plenvo << projectBox;
+    QTest::newRow("named pipe as diary file") << "pipe" << diary << diaryBox;
+    QTest::newRow("socket as project file") << "socket" << plenvo << projectBox;
+    QTest::newRow("folder as diary file") << "folder" << diary << diaryBox;
+}
+
+// A named pipe would hold the program until a writer came; nothing is opened but a file.
+void TestPLVCompanyImportDBDialog::onlyARegularFileIsRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, sourceKind);
+    QFETCH(QString, box);
+
+    const QString folder = m_dir->filePath(QStringLiteral("sonder"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Rohr.plp");
+    PLVTestSpecialFile entry(path, kind);
+    if (!entry.isMade())
+        QSKIP(qPrintable(entry.skipReason()));
+
+    PLVCompanyImportDBDialog dialog(m_project.get());
+    QCOMPARE(dialog.loadImportDatabase(path, sourceKind), -2);
+    QCOMPARE(entry.readersReleased(), 0);
+    QCOMPARE(m_answerer->count(), 1);
+    QCOMPARE(m_answerer->boxes().first().title + ": " + m_answerer->boxes().first().text,
+             box.arg(QDir::toNativeSeparators(path)));
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("IMPORTDB")));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                    | QDir::NoDotAndDotDot),
+             QStringList{"Rohr.plp"});
 }
 
 void TestPLVCompanyImportDBDialog::tickedCompaniesBecomeNewRows_data()

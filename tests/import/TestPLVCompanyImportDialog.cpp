@@ -5,6 +5,7 @@
 #include "PLVSqlTableModel.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
+#include "PLVTestSpecialFile.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -384,25 +385,36 @@ void TestPLVCompanyImportDialog::unreadableFileIsReported_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("kind");   // an entry that is no regular file
     QTest::addColumn<bool>("notText");
 
-    QTest::newRow("missing file") << "fehlt.csv" << QByteArray() << false;
-    QTest::newRow("empty file") << "leer.csv" << QByteArray("") << false;
-    QTest::newRow("only a byte-order mark") << "bom.csv" << QByteArray("\xEF\xBB\xBF") << false;
+    QTest::newRow("missing file") << "fehlt.csv" << QByteArray() << "" << false;
+    QTest::newRow("empty file") << "leer.csv" << QByteArray("") << "" << false;
+    QTest::newRow("only a byte-order mark") << "bom.csv" << QByteArray("\xEF\xBB\xBF") << ""
+                                            << false;
     QTest::newRow("spreadsheet") << "tabelle.xls"
                                  << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0\0Name", 16)
-                                 << true;
+                                 << "" << true;
+    // Never opened: a named pipe would hold the program until a writer came.
+    QTest::newRow("named pipe") << "rohr.csv" << QByteArray() << "pipe" << false;
+    QTest::newRow("folder") << "ordner.csv" << QByteArray() << "folder" << false;
 }
 
 void TestPLVCompanyImportDialog::unreadableFileIsReported()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, kind);
     QFETCH(bool, notText);
 
     const QString path = m_dir->filePath(file);
     if (!bytes.isNull())
         QVERIFY(writeFile(path, bytes));
+    std::unique_ptr<PLVTestSpecialFile> entry;
+    if (!kind.isEmpty()) {
+        entry.reset(new PLVTestSpecialFile(path, kind));
+        QVERIFY2(entry->isMade(), qPrintable(entry->skipReason()));
+    }
 
     QWidget parent;
     PLVCompanyImportDialog dialog(m_project.get(), path, &parent);
@@ -422,6 +434,8 @@ void TestPLVCompanyImportDialog::unreadableFileIsReported()
     QCOMPARE(m_answerer->count(), 2);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    if (entry)
+        QCOMPARE(entry->readersReleased(), 0);
 }
 
 void TestPLVCompanyImportDialog::openQuoteIsReportedOncePerReading()

@@ -5,6 +5,7 @@
 #include "PLVTestDiaryFile.h"
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
+#include "PLVTestSpecialFile.h"
 #include "PLVVelbrinDataImport.h"
 
 #include <QCryptographicHash>
@@ -15,6 +16,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <memory>
 
 // The import engine's handling of the construction diary file: choosing it, the diary
 // program's lock, the connection, the predecessor and successor files and the project's link.
@@ -46,6 +49,8 @@ private:
     void answerFileDialog(const QString& path);
 
     PLVImportFixture* m_fixture = nullptr;
+    // A named pipe or folder that a situation put where a diary file is looked for.
+    std::unique_ptr<PLVTestSpecialFile> m_special;
     QString m_dialogDirectory;
     bool m_dialogShown = false;
 };
@@ -53,6 +58,9 @@ private:
 namespace {
 const char* const kUser = "tester";
 const char* const kComputer = "PC-1";
+const char* const kNotAFile = "konnte nicht gelesen werden:\nDies ist keine gewöhnliche Datei, "
+                              "sondern zum Beispiel ein Ordner, eine benannte Pipe oder ein "
+                              "Gerät.\n\nEs wurde nichts importiert.";
 
 QByteArray fileHash(const QString& path)
 {
@@ -93,6 +101,7 @@ void TestPLVVelbrinDataImport::init()
 
 void TestPLVVelbrinDataImport::cleanup()
 {
+    m_special.reset();
     delete m_fixture;
     m_fixture = nullptr;
 }
@@ -144,6 +153,8 @@ QString TestPLVVelbrinDataImport::prepare(const QString& situation)
             db.close();
         }
         QSqlDatabase::removeDatabase("PROJECT_FILE");
+    } else if (situation == "named pipe" || situation == "folder") {
+        m_special.reset(new PLVTestSpecialFile(diary, situation == "folder" ? "folder" : "pipe"));
     } else if (situation == "diary without entry") {
         PLVTestDiaryFile file(diary);
         file.exec("DROP TABLE entry");
@@ -177,6 +188,9 @@ void TestPLVVelbrinDataImport::openVelbrinFile_data()
         << "project file" << "" << -3 << QStringList{"entry, entry_progress, entry_photo"};
     QTest::newRow("diary without table entry")
         << "diary without entry" << "" << -3 << QStringList{"Tabellen: entry."};
+    // A named pipe would hold the import until a writer came: it is never opened.
+    QTest::newRow("named pipe") << "named pipe" << "" << -3 << QStringList{kNotAFile};
+    QTest::newRow("folder") << "folder" << "" << -3 << QStringList{kNotAFile};
 }
 
 void TestPLVVelbrinDataImport::openVelbrinFile()
@@ -207,6 +221,8 @@ void TestPLVVelbrinDataImport::openVelbrinFile()
     if (result == -3)
         QVERIFY(!QSqlDatabase::contains(PLVVelbrinDataImport::ConnectionName));
     engine.closeVelbrinFile();
+    if (m_special)
+        QCOMPARE(m_special->readersReleased(), 0);
 }
 
 void TestPLVVelbrinDataImport::answerFileDialog(const QString& path)
@@ -281,6 +297,12 @@ void TestPLVVelbrinDataImport::chainOfFiles_data()
     QTest::newRow("predecessor cannot be opened")
         << "predecessor not a diary" << "Daten aus Vorgängerdatei importieren"
         << "tagebuch.vb2" << "" << -1 << 2;
+    // Never opened: a named pipe would hold the import until a writer came.
+    QTest::newRow("successor is a named pipe")
+        << "successor pipe" << "" << "tagebuch.vb2" << "" << -1 << 0;
+    QTest::newRow("predecessor is a named pipe")
+        << "predecessor pipe" << "Daten aus Vorgängerdatei importieren" << "tagebuch.vb2" << ""
+        << -1 << 2;
 }
 
 void TestPLVVelbrinDataImport::chainOfFiles()
@@ -306,6 +328,12 @@ void TestPLVVelbrinDataImport::chainOfFiles()
     } else if (situation == "predecessor") {
         QVERIFY(writeDiary(diary, 50, QString(), predecessorPath));
         QVERIFY(writeDiary(predecessorPath, 30, diary));
+    } else if (situation == "successor pipe") {
+        QVERIFY(writeDiary(diary, 41, successorPath));
+        m_special.reset(new PLVTestSpecialFile(successorPath, "pipe"));
+    } else if (situation == "predecessor pipe") {
+        QVERIFY(writeDiary(diary, 50, QString(), predecessorPath));
+        m_special.reset(new PLVTestSpecialFile(predecessorPath, "pipe"));
     } else {
         QVERIFY(writeDiary(diary, 50, QString(), predecessorPath));
         QVERIFY(writeText(predecessorPath, "kein Velbrin"));
@@ -327,6 +355,8 @@ void TestPLVVelbrinDataImport::chainOfFiles()
     QCOMPARE(engine.velbrinDb.databaseName(), file);
     QVERIFY(engine.velbrinDb.isOpen());
     engine.closeVelbrinFile();
+    if (m_special)
+        QCOMPARE(m_special->readersReleased(), 0);
 }
 
 void TestPLVVelbrinDataImport::diaryIsHeldExclusivelyAndNeverChanged()
@@ -404,20 +434,27 @@ void TestPLVVelbrinDataImport::projectMetaKeys()
 
 void TestPLVVelbrinDataImport::checkSuccessorFile_data()
 {
+    QTest::addColumn<QString>("kind");   // of the successor: a diary file or a special entry
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("relinked");
-    QTest::newRow("OK") << "OK" << true;
-    QTest::newRow("Abbrechen") << "Abbrechen" << false;
+    QTest::newRow("OK") << "diary" << "OK" << true;
+    QTest::newRow("Abbrechen") << "diary" << "Abbrechen" << false;
+    // It would be linked and then refused at every import: no successor at all.
+    QTest::newRow("named pipe") << "pipe" << "OK" << false;
 }
 
 void TestPLVVelbrinDataImport::checkSuccessorFile()
 {
+    QFETCH(QString, kind);
     QFETCH(QString, answer);
     QFETCH(bool, relinked);
 
     const QString successor = m_fixture->path("folge.vb2");
     QVERIFY(writeDiary(m_fixture->diaryPath(), 41, successor));
-    QVERIFY(writeDiary(successor));
+    if (kind == "diary")
+        QVERIFY(writeDiary(successor));
+    else
+        m_special.reset(new PLVTestSpecialFile(successor, kind));
     PLVVelbrinDataImport engine(m_fixture->project());
     engine.writeDatabasePath(m_fixture->diaryPath(), false);
     g_projectModified = false;
@@ -426,8 +463,9 @@ void TestPLVVelbrinDataImport::checkSuccessorFile()
     PLVMessageBoxAnswerer answerer;
     answerer.enqueueButtonText(answer);
     QCOMPARE(engine.checkSuccessorFile(), relinked);
-    QCOMPARE(answerer.count(), 1);
-    QCOMPARE(answerer.boxes().first().title, QString("Velbrin Folgedatei gefunden"));
+    QCOMPARE(answerer.count(), kind == "diary" ? 1 : 0);
+    if (kind == "diary")
+        QCOMPARE(answerer.boxes().first().title, QString("Velbrin Folgedatei gefunden"));
     QCOMPARE(engine.readDatabasePath(false), relinked ? successor : m_fixture->diaryPath());
     QCOMPARE(engine.readVelbrinMinReportId(), relinked ? 42 : 0);
     QCOMPARE(g_projectModified, relinked);
