@@ -185,6 +185,9 @@ void PLVCompleterDialog::on_pbCancel_clicked()
 
 void PLVCompleterDialog::on_pbOk_clicked()
 {
+    // The text of an open entry is stored too: OK may leave the focus in its editor, whose text
+    // the model does not hold yet.
+    ui.lvValues->commitOpenEditor();
     const QList<PLVCompleterInfo*> infos =
         m_completerModel ? m_completerModel->infos() : QList<PLVCompleterInfo*>();
     for (PLVCompleterInfo* info : infos) {

@@ -30,7 +30,7 @@ const char* const PLVTableView::DefectLongWidthsKey = "TableView/Defect/LongColu
 const char* const PLVTableView::DefectShortWidthsKey = "TableView/Defect/ShortColumnWidths";
 const char* const PLVTableView::ColumnWidthsKeyPattern = "TableView/%1/ColumnWidths";
 
-PLVTableView::PLVTableView(QWidget* parent) : QTableView(parent)
+PLVTableView::PLVTableView(QWidget* parent) : PLVEditingView<QTableView>(parent)
 {
     QHeaderView* header = horizontalHeader();
     header->setSortIndicatorShown(true);
@@ -710,18 +710,6 @@ void PLVTableView::showEvent(QShowEvent* event)
     QTableView::showEvent(event);
     // The photo, plan and status lists set a header of their own: it is watched as the first.
     horizontalHeader()->viewport()->installEventFilter(this);
-}
-
-bool PLVTableView::commitOpenEditor()
-{
-    if (state() != EditingState)
-        return false;
-    QWidget* editor = indexWidget(currentIndex());
-    if (!editor)
-        return false;
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-    return true;
 }
 
 void PLVTableView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PLVEditingView.h"
+
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -20,7 +22,7 @@ class PLVSqlTableModel;
 // hint on empty tables, column widths by rules and remembered per table, the model's item
 // delegate, the selection kept over a submission, and an open cell edit ended before a sort.
 // Adding and copying are left to the owner (signals). GUI thread only.
-class PLVTableView : public QTableView
+class PLVTableView : public PLVEditingView<QTableView>
 {
     Q_OBJECT
 public:
@@ -91,11 +93,8 @@ public:
     void saveColumnWidths();
     QString columnWidthsKey() const;
 
-    // Ends an open cell edit as leaving the cell does: the editor's value goes to the model and
-    // the editor closes. For the ways out of a dialog that store the list's edits, and for a
-    // sort, which reads the rows anew: Qt closes an editor then without committing it. False
-    // when no editor was open.
-    bool commitOpenEditor();
+    // commitOpenEditor() (PLVEditingView) serves the ways out of a dialog that store the list's
+    // edits, and a sort, which reads the rows anew.
     // Run by a press on the header of this view while it sorts, after an open editor was
     // committed and before the header may sort: the owner writes the list's pending edits.
     // False (they could not be written, and a sort would read them away) takes the press, so

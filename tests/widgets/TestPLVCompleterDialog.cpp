@@ -33,6 +33,8 @@ private slots:
     void entryButtonsFollowTheCurrentEntry();
     void okWritesOnlyChangedListsAsTheyStand();
     void returnInsideAnEntryAddsALineBreak();
+    void textOfAnOpenEntryIsStoredByOkOnly_data();
+    void textOfAnOpenEntryIsStoredByOkOnly();
     void resetRestoresTheBuiltInLists();
     void discardingChangesAsks_data();
     void discardingChangesAsks();
@@ -272,6 +274,55 @@ void TestPLVCompleterDialog::returnInsideAnEntryAddsALineBreak()
     QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("Zeile\nzwei"));
     QTest::mouseClick(child<QPushButton>("pbOk"), Qt::LeftButton);
     QCOMPARE(stored("Mängel/Beschreibung"), QStringList({"Zeile\nzwei"}));
+}
+
+void TestPLVCompleterDialog::textOfAnOpenEntryIsStoredByOkOnly_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("OK, the entry keeping the focus") << "OK" << true;
+    QTest::newRow("Escape in the entry, then OK") << "Escape" << false;
+    QTest::newRow("Abbrechen") << "Abbrechen" << false;
+    QTest::newRow("the window's close button") << "close" << false;
+}
+
+// The ways out while an entry's editor is open and holds the keyboard focus.
+void TestPLVCompleterDialog::textOfAnOpenEntryIsStoredByOkOnly()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, kept);
+    store("Mängel/Raum", {"Küche", "Bad"});
+    m_dialog.reset(new PLVCompleterDialog);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+    selectList(0);
+    auto* list = child<QListView>("lvValues");
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_F2);
+    auto* editor = list->findChild<QTextEdit*>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "Abstellraum");
+    QVERIFY(editor->hasFocus());
+
+    // Pressed by click(), as a shortcut or a button that takes no focus does: the focus stays in
+    // the editor.
+    PLVMessageBoxAnswerer answerer;
+    if (way == "OK") {
+        child<QPushButton>("pbOk")->click();
+    } else if (way == "Escape") {
+        QTest::keyClick(editor, Qt::Key_Escape);
+        child<QPushButton>("pbOk")->click();
+    } else if (way == "Abbrechen") {
+        child<QPushButton>("pbCancel")->click();
+    } else {
+        m_dialog->close();
+    }
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(answerer.count(), 0);
+    QCOMPARE(stored("Mängel/Raum"),
+             kept ? QStringList({"Küche", "Abstellraum"}) : QStringList({"Küche", "Bad"}));
 }
 
 void TestPLVCompleterDialog::resetRestoresTheBuiltInLists()

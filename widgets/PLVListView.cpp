@@ -1,0 +1,3 @@
+#include "PLVListView.h"
+
+PLVListView::PLVListView(QWidget* parent) : PLVEditingView<QListView>(parent) {}
