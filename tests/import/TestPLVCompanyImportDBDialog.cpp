@@ -361,9 +361,7 @@ void TestPLVCompanyImportDBDialog::onlyARegularFileIsRead()
     QFETCH(int, sourceKind);
     QFETCH(QString, box);
 
-    const QString folder = m_dir->filePath(QStringLiteral("sonder"));
-    QVERIFY(QDir().mkpath(folder));
-    const QString path = folder + QStringLiteral("/Rohr.plp");
+    const QString path = m_dir->filePath(QStringLiteral("Rohr.plp"));
     PLVTestSpecialFile entry(path, kind);
     if (!entry.isMade())
         QSKIP(qPrintable(entry.skipReason()));
@@ -375,8 +373,8 @@ void TestPLVCompanyImportDBDialog::onlyARegularFileIsRead()
     QCOMPARE(m_answerer->boxes().first().title + ": " + m_answerer->boxes().first().text,
              box.arg(QDir::toNativeSeparators(path)));
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("IMPORTDB")));
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
-                                    | QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(m_dir->path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"Rohr.plp"});
 }
 
