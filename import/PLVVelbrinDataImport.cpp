@@ -228,8 +228,12 @@ int PLVVelbrinDataImport::checkLock(const QString& file)
 {
     if (!QFile::exists(file + QStringLiteral(".workingcopy")))
         return 0;
+    // The diary program's user file names who holds the diary; a named pipe there names
+    // nobody and is not waited on.
+    const QString userFile = userFileName(file);
     QStringList lines;
-    if (!PLVUserDataFile::read(userFileName(file), 2, &lines) || lines.size() < 2)
+    if (!PLVFileOperations::isRegularFile(userFile) || !PLVUserDataFile::read(userFile, 2, &lines)
+        || lines.size() < 2)
         return 0;
     const QString user = PLVUserDataFile::userName();
     const QString computer = PLVUserDataFile::computerName();

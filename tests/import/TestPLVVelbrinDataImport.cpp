@@ -127,6 +127,8 @@ QString TestPLVVelbrinDataImport::prepare(const QString& situation)
             writeText(userFile, QByteArray(kUser) + "\n" + kComputer + "\n");
         else if (situation == "lock one line")
             writeText(userFile, QByteArray(kUser) + "\n");
+        else if (situation == "lock by a named pipe")
+            m_special.reset(new PLVTestSpecialFile(userFile, "pipe"));
     } else if (situation == "dotted folder") {
         // A file without extension in a folder with a dot: the user file sits beside the file.
         QDir(m_fixture->path("")).mkdir("bau.2024");
@@ -178,6 +180,8 @@ void TestPLVVelbrinDataImport::openVelbrinFile_data()
         << "lock this user" << "Import abbrechen" << -1
         << QStringList{"zur Bearbeitung geöffnet"};
     QTest::newRow("user file of one line") << "lock one line" << "" << 0 << QStringList();
+    QTest::newRow("user file is a named pipe") << "lock by a named pipe" << "" << 0
+                                               << QStringList();
     QTest::newRow("working copy without user file")
         << "lock without user file" << "" << 0 << QStringList();
     QTest::newRow("user file beside a file without extension in a dotted folder")
