@@ -1,5 +1,6 @@
 #include "PLVTableRowRemoval.h"
 
+#include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
@@ -29,11 +30,14 @@ bool PLVTableRowRemoval::removeRow(PLVProject* project, PLVSqlTableModel* model,
     // What the models hold pending (a list's cell edits) is written first, on its own: a
     // removal that fails drops the pending changes of its models.
     for (PLVSqlTableModel* written : qAsConst(models)) {
-        if (written && written->isDirty() && !written->submitChanges(true)) {
+        if (!written || !written->isDirty())
+            continue;
+        if (!written->submitChanges(true)) {
             PLVHelper::showSqlError(written->lastError(), QStringLiteral("PLVTableRowRemoval"),
                                     QStringLiteral("removeRow"), __LINE__);
             return false;
         }
+        g_projectModified = true;
     }
     PLVWriteUnit unit(project, models, QStringLiteral("PLVTableRowRemoval"),
                       QStringLiteral("removeRow"));

@@ -515,7 +515,8 @@ void TestPLVTableView::statusDeletionThatCannotBeWrittenKeepsTheStatus()
     QCOMPARE(queryInt("SELECT COUNT(*) FROM defect WHERE status_id = 4"), 2);
     QCOMPARE(statuses->valueById(2, "status").toString(), QStringLiteral("Umbenannt"));
     QCOMPARE(queryInt("SELECT COUNT(*) FROM status WHERE status = 'Umbenannt'"), 1);
-    QVERIFY(!g_projectModified);
+    // By the name stored; the deletion changed nothing.
+    QVERIFY(g_projectModified);
     QVERIFY(!defects->isDirty() && !statuses->isDirty());
     QCOMPARE(defects->rowsWithValue("status_id", 4).size(), 2);
     QCOMPARE(statuses->rowCount(), 8);
