@@ -4774,6 +4774,13 @@ No se ha importado nada.</translation>
     </message>
 </context>
 <context>
+    <name>PLVWriteUnit</name>
+    <message>
+        <source>Die Änderung konnte nicht in das Projekt geschrieben werden.</source>
+        <translation>No se pudo escribir el cambio en el proyecto.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.

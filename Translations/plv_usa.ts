@@ -4777,6 +4777,13 @@ Nothing was imported.</translation>
     </message>
 </context>
 <context>
+    <name>PLVWriteUnit</name>
+    <message>
+        <source>Die Änderung konnte nicht in das Projekt geschrieben werden.</source>
+        <translation>The change could not be written to the project.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Anwender-Wörterbuch in %1 konnte nicht geöffnet werden.

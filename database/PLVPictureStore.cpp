@@ -181,10 +181,14 @@ int PLVPictureStore::downscale(int maxSize, const QList<int>& ids, PLVProject* p
     return done;
 }
 
-bool PLVPictureStore::remove(int id)
+bool PLVPictureStore::remove(int id, QSqlError* error)
 {
     QSqlQuery query(PLVProject::database());
-    return run(query, QStringLiteral("DELETE FROM %1 WHERE id = :id"), {{":id", id}});
+    if (run(query, QStringLiteral("DELETE FROM %1 WHERE id = :id"), {{":id", id}}))
+        return true;
+    if (error)
+        *error = query.lastError();
+    return false;
 }
 
 QByteArray PLVPictureStore::pictureData(int id)

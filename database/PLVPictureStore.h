@@ -68,7 +68,8 @@ public:
     // from the start of the list. With a notice the stored size is read before the update.
     int downscale(int maxSize, const QList<int>& ids, PLVProject* project, QString* failure,
                   const ShrinkNotice& shrunk = nullptr);
-    bool remove(int id);
+    // False when the statement failed, with its error in *error when given.
+    bool remove(int id, QSqlError* error = nullptr);
 
     QByteArray pictureData(int id);
     QByteArray thumbnailData(int id);

@@ -818,9 +818,9 @@ int PLVProject::downscaleImages(int maxSize, const QList<int>& imageIds, QString
     return images().downscale(maxSize, imageIds, this, failure);
 }
 
-bool PLVProject::deleteImage(int imageId)
+bool PLVProject::deleteImage(int imageId, QSqlError* error)
 {
-    return images().remove(imageId);
+    return images().remove(imageId, error);
 }
 
 QByteArray PLVProject::imageData(int imageId)
@@ -905,9 +905,9 @@ int PLVProject::downscalePlans(int maxSize, const QList<int>& planIds, QString* 
     return shrunk;
 }
 
-bool PLVProject::deletePlan(int planId)
+bool PLVProject::deletePlan(int planId, QSqlError* error)
 {
-    return plans().remove(planId);
+    return plans().remove(planId, error);
 }
 
 bool PLVProject::rescaleMarkers(int planInfoId, const QSize& oldSize, const QSize& newSize,

@@ -247,7 +247,8 @@ public:
     // shrunk, from the start of the list. Stops at the first that fails, with the reason in
     // *failure (empty when all were shrunk); see PLVPictureStore::downscale.
     int downscaleImages(int maxSize, const QList<int>& imageIds, QString* failure);
-    bool deleteImage(int imageId);
+    // False when the row could not be deleted, with the reason in *error when given.
+    bool deleteImage(int imageId, QSqlError* error = nullptr);
     QByteArray imageData(int imageId);
     QPixmap image(int imageId);
     QByteArray imageThumbnailData(int imageId);
@@ -263,7 +264,8 @@ public:
     int planIdsLargerThan(int maxSize, QList<int>* ids);
     // Also moves the markers and marker texts of each shrunk plan, in the plan's transaction.
     int downscalePlans(int maxSize, const QList<int>& planIds, QString* failure);
-    bool deletePlan(int planId);
+    // As deleteImage.
+    bool deletePlan(int planId, QSqlError* error = nullptr);
     // Markers and marker texts of a plan_info row follow its plan picture from oldSize to
     // newSize (see PLVMarkerRows::rescalePlan); false with the reason in error when they could
     // not be stored (nothing shown).

@@ -789,23 +789,17 @@ void PLVDefectEditor::addNewPlan()
     delete info;
 
     PLVHelper::setWaitCursor();
-    const int planId = PLVPlanImport::store(project, path, -1, false, -1);
+    // The plan picture and its row, or neither.
+    int planId = -1;
+    const int planInfoId =
+        PLVPlanImport::add(project, path, name, index, date, &planId,
+                           QStringLiteral("PLVDefectEditor"), QStringLiteral("addNewPlan"));
     PLVHelper::restoreCursor();
-    if (planId == -1) {
-        QMessageBox::critical(this, tr("Fehler Plan Import"),
-                              tr("Der Plan %1 konnte nicht importiert werden.").arg(path),
-                              QMessageBox::Ok);
-        selectEntry(ui.cbxPlan, currentPlanInfoId);
-        return;
-    }
-    const int row = project->appendPlanInfo(planId, name, index, date);
-    const int planInfoId = row >= 0 ? planInfoModel->value(row, QStringLiteral("id")).toInt() : -1;
-    if (planInfoId < 1 || !planInfoModel->submitChanges(true)) {
-        reportStoreFailure(this, planInfoModel->lastError(),
-                           tr("Der Plan %1 konnte nicht importiert werden.").arg(path),
-                           "addNewPlan", __LINE__);
-        planInfoModel->revertAll();
-        project->deletePlan(planId);
+    if (planInfoId < 1) {
+        if (planInfoId == PLVPlanImport::NoPicture)
+            QMessageBox::critical(this, tr("Fehler Plan Import"),
+                                  tr("Der Plan %1 konnte nicht importiert werden.").arg(path),
+                                  QMessageBox::Ok);
         selectEntry(ui.cbxPlan, currentPlanInfoId);
         return;
     }

@@ -1,6 +1,8 @@
 #include "PLVPlanImport.h"
 
 #include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+#include "PLVWriteUnit.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -37,4 +39,21 @@ int PLVPlanImport::store(PLVProject* project, const QString& path, int maxSize, 
     if (isPdf(path))
         return project->importPdfPlan(path, maxSize, false, update, planId);
     return project->storePlanFromFile(path, maxSize, update, planId);
+}
+
+int PLVPlanImport::add(PLVProject* project, const QString& path, const QString& name,
+                       const QString& index, const QDate& date, int* planId,
+                       const QString& className, const QString& function)
+{
+    PLVSqlTableModel* plans = project->planInfoModel();
+    PLVWriteUnit unit(project, {plans}, className, function);
+    *planId = store(project, path, -1, false, -1);
+    // Nothing was stored: the unit is rolled back on the way out.
+    if (*planId == -1)
+        return NoPicture;
+    const int row = project->appendPlanInfo(*planId, name, index, date);
+    // Taken before the write, which reads the rows anew.
+    const int id = row >= 0 ? plans->value(row, QStringLiteral("id")).toInt() : -1;
+    unit.submitAppended(plans, row, __LINE__);
+    return unit.finish() ? id : NotWritten;
 }

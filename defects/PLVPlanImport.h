@@ -24,4 +24,12 @@ public:
     // is set: the plan id, or -1 after the project's own message.
     static int store(PLVProject* project, const QString& path, int maxSize, bool update,
                      int planId);
+    // Stores the file as a new plan with its plan_info row, both in one unit (see
+    // PLVWriteUnit) or neither. The new plan_info id with the plan id in *planId; NoPicture
+    // when the picture could not be stored (the caller tells so), NotWritten when the row could
+    // not be written (told by the unit, in the name of className and function).
+    enum { NoPicture = -1, NotWritten = -2 };
+    static int add(PLVProject* project, const QString& path, const QString& name,
+                   const QString& index, const QDate& date, int* planId,
+                   const QString& className, const QString& function);
 };

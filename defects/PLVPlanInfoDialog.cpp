@@ -13,6 +13,7 @@
 #include "PLVSettingsImageSizeDialog.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTooltips.h"
+#include "PLVWriteUnit.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -110,10 +111,8 @@ PLVPlanInfoDialog::PLVPlanInfoDialog(PLVProject* project, int defectId, QWidget*
             &PLVPlanInfoDialog::slotRestoreSelectionAfterSorting);
     // A sort reads the rows anew and would drop edits that could not be written: it waits until
     // they are.
-    ui.tvPlanInfo->setStoreBeforeSort([this] {
-        return !planInfoModel || !planInfoModel->isDirty()
-            || submit(planInfoModel, "setStoreBeforeSort", __LINE__);
-    });
+    ui.tvPlanInfo->setStoreBeforeSort(
+        [this] { return storeTableEdits("setStoreBeforeSort", __LINE__); });
     clearPreview();
     applyTooltips();
 }
@@ -386,47 +385,44 @@ bool PLVPlanInfoDialog::submit(PLVSqlTableModel* model, const char* function, in
     return false;
 }
 
-bool PLVPlanInfoDialog::storeDefectPlan(int id, int planInfoId, int planId)
+bool PLVPlanInfoDialog::storeTableEdits(const char* function, int line)
+{
+    return !planInfoModel || !planInfoModel->isDirty() || submit(planInfoModel, function, line);
+}
+
+bool PLVPlanInfoDialog::writeDefectPlan(PLVWriteUnit* unit, int id, int planInfoId, int planId)
 {
     QSqlQuery query(PLVProject::database());
     query.prepare(QStringLiteral("UPDATE defect SET plan_info_id = ?, plan_id = ? WHERE id = ?"));
     query.addBindValue(planInfoId);
     query.addBindValue(planId);
     query.addBindValue(id);
-    if (!query.exec()) {
-        PLVHelper::showSqlError(query.lastError(), QStringLiteral("PLVPlanInfoDialog"),
-                                QStringLiteral("storeDefectPlan"), __LINE__);
-        return false;
-    }
+    if (query.exec())
+        return true;
+    unit->fail(query.lastError(), __LINE__);
+    return false;
+}
+
+void PLVPlanInfoDialog::showDefectPlan(int id, int planInfoId, int planId)
+{
     // The model shows what the table holds; its other pending edits stay pending.
     if (PLVSqlTableModel* defects = project->defectModel()) {
         defects->setValueById(id, kPlanInfoId, planInfoId);
         defects->setValueById(id, kPlanId, planId);
     }
-    return true;
 }
 
-bool PLVPlanInfoDialog::removeMarkersOf(int id)
+bool PLVPlanInfoDialog::removeMarkersOf(PLVWriteUnit* unit, int id)
 {
-    // A removal that cannot be written is undone: the defect keeps what is stored.
     project->removeMarkersOfDefect(id);
-    if (PLVSqlTableModel* markers = project->markerModel()) {
-        if (!submit(markers, "removeMarkersOf", __LINE__)) {
-            markers->revertAll();
-            return false;
-        }
-    }
+    if (!unit->submit(project->markerModel(), __LINE__))
+        return false;
     project->removeMarkerTextsOfDefect(id);
-    if (PLVSqlTableModel* texts = project->markerTextModel()) {
-        if (!submit(texts, "removeMarkersOf", __LINE__)) {
-            texts->revertAll();
-            return false;
-        }
-    }
-    return true;
+    return unit->submit(project->markerTextModel(), __LINE__);
 }
 
-bool PLVPlanInfoDialog::detachDefectsFromPlanInfo(int planInfoId)
+bool PLVPlanInfoDialog::detachDefectsFromPlanInfo(PLVWriteUnit* unit, int planInfoId,
+                                                  QList<int>* detached)
 {
     PLVSqlTableModel* defects = project->defectModel();
     if (!defects)
@@ -438,8 +434,9 @@ bool PLVPlanInfoDialog::detachDefectsFromPlanInfo(int planInfoId)
             ids << defects->value(row, kId).toInt();
     }
     for (int id : ids) {
-        if (!storeDefectPlan(id, -1, -1) || !removeMarkersOf(id))
+        if (!writeDefectPlan(unit, id, -1, -1) || !removeMarkersOf(unit, id))
             return false;
+        detached->append(id);
     }
     return true;
 }
@@ -476,13 +473,12 @@ void PLVPlanInfoDialog::on_pbRemovePlans_clicked()
                       planInfoModel->value(row, kPlanId).toInt(),
                       planInfoModel->value(row, kPlanName).toString()});
 
-    PLVHelper::setWaitCursor();
-    bool failed = false;
-    for (int i = plans.size() - 1; i >= 0 && !failed; --i) {
+    // Every question comes before the first write: the plans then go together or not at all.
+    QList<Plan> doomed;
+    for (int i = plans.size() - 1; i >= 0; --i) {
         const Plan& plan = plans.at(i);
         const int c = countDefectsOfPlanInfo(plan.id);
         if (c > 0) {
-            PLVHelper::restoreCursor();
             const QString text =
                 c == 1 ? tr("Der Plan %1 ist einem Mangel zugeordnet.\nWenn Sie den Plan "
                             "löschen, wird diese Zuordnung aufgehoben. Der Mangel ist dann nicht "
@@ -493,37 +489,39 @@ void PLVPlanInfoDialog::on_pbRemovePlans_clicked()
                             "mehr verortet.\n\nSoll dieser Plan tatsächlich gelöscht werden?")
                              .arg(plan.name)
                              .arg(c);
-            const bool remove = askOkAbort(this, tr("Plan löschen"), text);
-            PLVHelper::setWaitCursor();
-            if (!remove)
+            if (!askOkAbort(this, tr("Plan löschen"), text))
                 continue;
         }
-        // A step that cannot be written is shown; the plan stays listed, and the plans after
-        // it stay, so that removing it again finishes the work.
-        if (project->deletePlan(plan.planId))
-            g_projectModified = true;
-        if (c > 0 && !detachDefectsFromPlanInfo(plan.id)) {
-            failed = true;
+        doomed.append(plan);
+    }
+    // Table edits are stored first: a removal that fails reads the rows again.
+    if (doomed.isEmpty() || !storeTableEdits("on_pbRemovePlans_clicked", __LINE__))
+        return;
+
+    PLVHelper::setWaitCursor();
+    const int shownPlanInfo = g_mainWindow ? g_mainWindow->currentDefectPlanInfoId() : -1;
+    bool shownRemoved = false;
+    QList<int> detached;
+    PLVWriteUnit unit(project, {planInfoModel, project->markerModel(), project->markerTextModel()},
+                      QStringLiteral("PLVPlanInfoDialog"),
+                      QStringLiteral("on_pbRemovePlans_clicked"));
+    for (const Plan& plan : qAsConst(doomed)) {
+        QSqlError error;
+        if (!project->deletePlan(plan.planId, &error)) {
+            unit.fail(error, __LINE__);
             break;
         }
-        const int row = planInfoModel->rowForId(plan.id);
-        if (row >= 0 && !planInfoModel->removeRowsAndSubmit(row, 1, QModelIndex(), true)) {
-            PLVHelper::showSqlError(planInfoModel->lastError(),
-                                    QStringLiteral("PLVPlanInfoDialog"),
-                                    QStringLiteral("on_pbRemovePlans_clicked"), __LINE__);
-            const int pending = planInfoModel->rowForId(plan.id);
-            if (pending >= 0)
-                planInfoModel->revertRow(pending);
-            failed = true;
+        if (!detachDefectsFromPlanInfo(&unit, plan.id, &detached)
+            || !unit.removeRow(planInfoModel, planInfoModel->rowForId(plan.id), __LINE__))
             break;
-        }
-        g_projectModified = true;
-        failed = !submit(planInfoModel, "on_pbRemovePlans_clicked", __LINE__);
-        if (g_mainWindow && g_mainWindow->currentDefectPlanInfoId() == plan.id)
+        shownRemoved = shownRemoved || plan.id == shownPlanInfo;
+    }
+    if (unit.finish()) {
+        for (int id : qAsConst(detached))
+            showDefectPlan(id, -1, -1);
+        if (shownRemoved)
             g_mainWindow->showPlanOfDefect(g_mainWindow->currentDefectRow());
     }
-    if (!failed)
-        submit(planInfoModel, "on_pbRemovePlans_clicked", __LINE__);
     clearPreview();
     m_previewPlanId = 0;
     focusRow(0);
@@ -556,8 +554,15 @@ void PLVPlanInfoDialog::on_pbAssignPlanToDefect_clicked()
                         tr("Dem Mangel ist bereits ein Plan zugeordnet.\nSoll dem Mangel "
                            "tatsächlich ein neuer Plan zugeordnet werden?")))
             return;
-        if (!storeDefectPlan(defectId, -1, -1) || !removeMarkersOf(defectId))
+        // The old plan and its markers go together.
+        PLVWriteUnit unit(project, {project->markerModel(), project->markerTextModel()},
+                          QStringLiteral("PLVPlanInfoDialog"),
+                          QStringLiteral("on_pbAssignPlanToDefect_clicked"));
+        if (writeDefectPlan(&unit, defectId, -1, -1))
+            removeMarkersOf(&unit, defectId);
+        if (!unit.finish())
             return;
+        showDefectPlan(defectId, -1, -1);
     }
     defects->setValueById(defectId, kPlanInfoId, planInfoId);
     defects->setValueById(defectId, kPlanId, planId);
@@ -655,40 +660,32 @@ void PLVPlanInfoDialog::on_pbAddPlans_clicked()
                                                   PLVPlanImport::fileFilter(), nullptr,
                                                   QFileDialog::Options(),
                                                   FileDialogPurpose::PlanAdd);
-    if (files.isEmpty() || !planInfoModel)
+    // Table edits are stored first: a plan that cannot be added reads the rows again.
+    if (files.isEmpty() || !storeTableEdits("on_pbAddPlans_clicked", __LINE__))
         return;
     PLVHelper::setWaitCursor();
     int lastId = -1;
-    bool failed = false;
     for (const QString& file : files) {
         const bool pdf = PLVPlanImport::isPdf(file);
-        const int planId = PLVPlanImport::store(project, file, -1, false, -1);
-        if (planId == -1) {
+        int planId = -1;
+        // Each plan with its row, or nothing of it; the files after a failed write would fail
+        // alike.
+        const int id = PLVPlanImport::add(project, file, PLVPlanImport::planName(file),
+                                          QString(),
+                                          pdf ? QDate() : PLVPlanImport::pictureDate(file),
+                                          &planId, QStringLiteral("PLVPlanInfoDialog"),
+                                          QStringLiteral("on_pbAddPlans_clicked"));
+        if (id == PLVPlanImport::NotWritten)
+            break;
+        if (id == PLVPlanImport::NoPicture) {
+            PLVHelper::restoreCursor();
             QMessageBox::critical(this, tr("Fehler Plan Import"),
                                   tr("Der Plan %1 konnte nicht importiert werden.").arg(file));
+            PLVHelper::setWaitCursor();
             continue;
         }
-        const int row = project->appendPlanInfo(planId, PLVPlanImport::planName(file),
-                                                QString(),
-                                                pdf ? QDate() : PLVPlanImport::pictureDate(file));
-        const int id = row >= 0 ? planInfoModel->value(row, kId).toInt() : -1;
-        if (!submit(planInfoModel, "on_pbAddPlans_clicked", __LINE__)) {
-            // Not added: neither its row nor its picture stays, and the files after it would
-            // fail alike.
-            const int pending = planInfoModel->rowForId(id);
-            if (pending >= 0)
-                planInfoModel->revertRow(pending);
-            if (!project->deletePlan(planId))
-                g_projectModified = true;
-            failed = true;
-            break;
-        }
-        g_projectModified = true;
-        if (row >= 0)
-            lastId = id;
+        lastId = id;
     }
-    if (!failed)
-        submit(planInfoModel, "on_pbAddPlans_clicked", __LINE__);
     const int row = lastId > 0 ? planInfoModel->rowForId(lastId) : -1;
     if (row >= 0) {
         ui.tvPlanInfo->setRowFocus(row);
@@ -717,6 +714,9 @@ void PLVPlanInfoDialog::on_pbNewPlanVersion_clicked()
     // The stored picture's size, whatever the preview shows.
     const QSize oldSize = project->planSize(planId);
     const int maxSize = oldSize.isValid() ? qMax(oldSize.width(), oldSize.height()) : -1;
+    // Table edits are stored first: a version that cannot be stored reads the rows again.
+    if (!storeTableEdits("on_pbNewPlanVersion_clicked", __LINE__))
+        return;
 
     const QString file = selectOpenFileName(this, tr("neue Planversion auswählen"), QString(),
                                             PLVPlanImport::fileFilter(), nullptr,
@@ -724,33 +724,46 @@ void PLVPlanInfoDialog::on_pbNewPlanVersion_clicked()
     if (file.isEmpty())
         return;
     PLVHelper::setWaitCursor();
-    if (PLVPlanImport::store(project, file, maxSize, true, planId) == -1) {
+    bool pictureStored = false;
+    bool stored = false;
+    {
+        // The picture, its date and the markers that follow it are stored together or not at
+        // all.
+        PLVWriteUnit unit(project,
+                          {planInfoModel, project->markerModel(), project->markerTextModel()},
+                          QStringLiteral("PLVPlanInfoDialog"),
+                          QStringLiteral("on_pbNewPlanVersion_clicked"));
+        pictureStored = PLVPlanImport::store(project, file, maxSize, true, planId) != -1;
+        if (pictureStored) {
+            planInfoModel->setValue(planInfoModel->rowForId(planInfoId), kDate,
+                                    PLVPlanImport::isPdf(file)
+                                        ? QDate()
+                                        : PLVPlanImport::pictureDate(file));
+            QSqlError markerError;
+            if (unit.submit(planInfoModel, __LINE__)
+                && !project->rescaleMarkers(planInfoId, oldSize, project->planSize(planId),
+                                            &markerError))
+                unit.fail(markerError, __LINE__);
+        } else {
+            // Told below, once the unit has ended.
+            unit.failReported();
+        }
+        stored = unit.finish();
+    }
+    if (!pictureStored) {
         PLVHelper::restoreCursor();
         QMessageBox::critical(this, tr("Fehler Plan Import"),
                               tr("Der Plan %1 konnte nicht importiert werden.").arg(file));
         return;
     }
-    const int row = planInfoModel->rowForId(planInfoId);
-    planInfoModel->setValue(row, kDate,
-                            PLVPlanImport::isPdf(file) ? QDate() : PLVPlanImport::pictureDate(file));
-    g_projectModified = true;
-    // The new picture is stored. A date that cannot be written stays pending for Schließen;
-    // markers that cannot follow keep their rows; either is shown, and nothing is reported as
-    // a success.
-    bool complete = submit(planInfoModel, "on_pbNewPlanVersion_clicked", __LINE__);
-    const QSize newSize = project->planSize(planId);
-    QSqlError markerError;
-    if (!project->rescaleMarkers(planInfoId, oldSize, newSize, &markerError)) {
-        PLVHelper::showSqlError(markerError, QStringLiteral("PLVPlanInfoDialog"),
-                                QStringLiteral("on_pbNewPlanVersion_clicked"), __LINE__);
-        complete = false;
-    }
-    const int shownRow = planInfoModel->rowForId(planInfoId);
+    // The main window showed the new picture while it was being stored.
+    if (!stored && g_mainWindow && g_mainWindow->currentDefectPlanInfoId() == planInfoId)
+        g_mainWindow->showPlanOfDefect(g_mainWindow->currentDefectRow());
     m_previewPlanId = planId;
-    showPreview(planId, shownRow);
+    showPreview(planId, planInfoModel->rowForId(planInfoId));
     PLVHelper::restoreCursor();
 
-    if (!complete)
+    if (!stored)
         return;
     if (!askOkAbort(this, title,
                     tr("Die neue Planversion wurde erfolgreich importiert.\nSie sollten die Lage "

@@ -10,12 +10,14 @@
 
 class PLVProject;
 class PLVSqlTableModel;
+class PLVWriteUnit;
 
 // The dialog "Pläne": the project's plans, edited in place in a table beside a preview of the
 // current plan with its markers. Adds plans from PDF and picture files, loads new versions of a
 // plan (its markers follow), removes plans (their defects lose plan and markers) and, when
 // opened for a defect, assigns the selected plan to it, leaving the new ids pending in the
-// defect model. Built on the caller's stack; init() before exec(). GUI thread only.
+// defect model. Each of these commands writes in one unit (see PLVWriteUnit): all or nothing.
+// Built on the caller's stack; init() before exec(). GUI thread only.
 class PLVPlanInfoDialog : public QDialog
 {
     Q_OBJECT
@@ -33,9 +35,6 @@ public:
     int showPreview(int planId, int row);
     void clearPreview();
     int countDefectsOfPlanInfo(int planInfoId);
-    // The defects of the plan lose it and their markers; false after the message of a step that
-    // could not be written (the defects before it are detached).
-    bool detachDefectsFromPlanInfo(int planInfoId);
     int previewPlanId() const { return m_previewPlanId; }
     const QPixmap& previewPixmap() const { return m_previewPixmap; }
 
@@ -66,13 +65,16 @@ private:
     void fitPreview();
     QList<int> selectedRows() const;
     void focusRow(int row);
-    // Writes the plan columns of one defect straight into the table (and into the model's
-    // row), so that nothing else pending in the defect model is stored with them. False after
-    // the error was shown.
-    bool storeDefectPlan(int defectId, int planInfoId, int planId);
-    // Removes the defect's markers and marker texts; false after the error was shown, with the
-    // rows that could not be removed kept.
-    bool removeMarkersOf(int defectId);
+    // Writes the plan columns of one defect straight into the table, so that nothing else
+    // pending in the defect model is stored with them; false after noting the failure in the
+    // unit. Once the unit is stored, showDefectPlan puts them into the model's row.
+    bool writeDefectPlan(PLVWriteUnit* unit, int defectId, int planInfoId, int planId);
+    void showDefectPlan(int defectId, int planInfoId, int planId);
+    // Removes the defect's markers and marker texts; false after noting the failure.
+    bool removeMarkersOf(PLVWriteUnit* unit, int defectId);
+    // The defects of the plan lose it and their markers; those written are added to detached.
+    // False after noting the failure.
+    bool detachDefectsFromPlanInfo(PLVWriteUnit* unit, int planInfoId, QList<int>* detached);
     void openEditorAfterNewVersion(int planInfoId);
     // Writes the model, the geometry and, for the close button, the column widths. False when
     // the model cannot be written from the close button: the dialog stays open with the edits.
@@ -80,6 +82,9 @@ private:
     // Writes the model; a failure is shown as the database reports it, and the changes stay
     // pending.
     bool submit(PLVSqlTableModel* model, const char* function, int line);
+    // Writes the table's pending edits, if any, as submit does: before a sort or a command
+    // that may read the rows again.
+    bool storeTableEdits(const char* function, int line);
 
     Ui::PLVPlanInfoDialogClass ui;
     PLVProject* project;

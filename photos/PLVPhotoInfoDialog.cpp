@@ -9,6 +9,7 @@
 #include "PLVSettingsImageSizeDialog.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTooltips.h"
+#include "PLVWriteUnit.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -22,6 +23,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSqlError>
 #include <QToolTip>
 #include <QTransform>
 
@@ -367,45 +369,31 @@ void PLVPhotoInfoDialog::on_pbAddImages_clicked()
         this, tr("Fotos auswählen"), QString(),
         tr("Fotos (*.png *.jpg  *.jpeg *.bmp *.gif *.tif *.tiff)"), nullptr,
         QFileDialog::Options(), FileDialogPurpose::ImageAdd);
+    // Cell edits are stored first: a photo that cannot be added reads the rows again.
+    if (!photoInfoModel
+        || (photoInfoModel->isDirty() && !submitPhotos("on_pbAddImages_clicked", __LINE__)))
+        return;
 
     PLVHelper::setWaitCursor();
     int lastId = -1;
     bool portraitSeen = false;
-    bool failed = false;
     for (const QString& path : files) {
-        const int imageId = project->createImageFromFile(path);
-        const QString caption = QDir(path).dirName();
-        const QDateTime taken = readExifDateTimeOriginal(path);
-        const QDate date =
-            taken.isValid() ? taken.date() : QFileInfo(path).lastModified().date();
-        if (imageId < 0) {
+        int imageId = -1;
+        const int id = addPhoto(path, &imageId);
+        // The files after a failed write would fail alike.
+        if (id == NotWritten)
+            break;
+        if (id == NoPicture) {
             // The box must be answerable under the wait cursor.
             PLVHelper::restoreCursor();
             QMessageBox::critical(this, tr("Fehler Fotoimport"),
                                   tr("Das Foto %1 konnte nicht importiert werden.").arg(path),
                                   QMessageBox::Ok);
             PLVHelper::setWaitCursor();
-        } else if (photoInfoModel) {
-            const int row = project->appendPhotoInfo(defectId, date, caption, QString(),
-                                                     imageId, -1);
-            const int id =
-                row >= 0 ? photoInfoModel->value(row, QStringLiteral("id")).toInt() : -1;
-            if (!submitPhotos("on_pbAddImages_clicked", __LINE__)) {
-                // Not added: neither its row nor its picture stays, and the files after it
-                // would fail alike.
-                const int pending = photoInfoModel->rowForId(id);
-                if (pending >= 0)
-                    photoInfoModel->revertRow(pending);
-                if (!project->deleteImage(imageId))
-                    g_projectModified = true;
-                failed = true;
-                break;
-            }
-            g_projectModified = true;
-            if (row >= 0)
-                lastId = id;
+            continue;
         }
-        if (!portraitSeen && imageId >= 0) {
+        lastId = id;
+        if (!portraitSeen) {
             const QPixmap stored = project->image(imageId);
             if (stored.height() > stored.width()
                 && double(stored.height()) / stored.width() > PortraitRatioLimit)
@@ -413,14 +401,10 @@ void PLVPhotoInfoDialog::on_pbAddImages_clicked()
         }
     }
 
-    if (photoInfoModel) {
-        if (!failed)
-            submitPhotos("on_pbAddImages_clicked", __LINE__);
-        ui.tvImageInfo->setRowFocus(photoInfoModel->rowForId(lastId));
-        if (ui.tvImageInfo->currentIndex().isValid())
-            ui.tvImageInfo->scrollTo(ui.tvImageInfo->currentIndex(),
-                                     QAbstractItemView::PositionAtCenter);
-    }
+    ui.tvImageInfo->setRowFocus(photoInfoModel->rowForId(lastId));
+    if (ui.tvImageInfo->currentIndex().isValid())
+        ui.tvImageInfo->scrollTo(ui.tvImageInfo->currentIndex(),
+                                 QAbstractItemView::PositionAtCenter);
     updateEditorButton();
     PLVHelper::restoreCursor();
 
@@ -432,6 +416,25 @@ void PLVPhotoInfoDialog::on_pbAddImages_clicked()
                "Querformat. Hochformate mit Seitenverhältnissen größer 4:3 können aus "
                "Platzgründen zugeschnitten werden."),
             QMessageBox::Ok);
+}
+
+int PLVPhotoInfoDialog::addPhoto(const QString& path, int* imageId)
+{
+    const QDateTime taken = readExifDateTimeOriginal(path);
+    const QDate date = taken.isValid() ? taken.date() : QFileInfo(path).lastModified().date();
+    // The picture and its row, or neither.
+    PLVWriteUnit unit(project, {photoInfoModel}, QStringLiteral("PLVPhotoInfoDialog"),
+                      QStringLiteral("on_pbAddImages_clicked"));
+    *imageId = project->createImageFromFile(path);
+    // Nothing was stored: the unit is rolled back on the way out.
+    if (*imageId < 0)
+        return NoPicture;
+    const int row = project->appendPhotoInfo(defectId, date, QDir(path).dirName(), QString(),
+                                             *imageId, -1);
+    // Taken before the write, which reads the rows anew.
+    const int id = row >= 0 ? photoInfoModel->value(row, QStringLiteral("id")).toInt() : -1;
+    unit.submitAppended(photoInfoModel, row, __LINE__);
+    return unit.finish() ? id : NotWritten;
 }
 
 void PLVPhotoInfoDialog::on_pbRemoveImages_clicked()
@@ -448,6 +451,10 @@ void PLVPhotoInfoDialog::on_pbRemoveImages_clicked()
     const int n = rows.size();
     if (n == 0)
         return;
+    // Ids, from the last row up: the writes below read the rows anew.
+    QList<int> ids;
+    for (int i = n - 1; i >= 0; --i)
+        ids.append(photoInfoModel->value(rows.at(i), QStringLiteral("id")).toInt());
 
     QMessageBox::StandardButton answer;
     if (n == 1)
@@ -463,47 +470,47 @@ void PLVPhotoInfoDialog::on_pbRemoveImages_clicked()
                "gelöscht werden?")
                 .arg(n),
             QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton);
-    if (answer != QMessageBox::Ok)
+    // Cell edits are stored first: a removal that fails reads the rows again.
+    if (answer != QMessageBox::Ok
+        || (photoInfoModel->isDirty() && !submitPhotos("on_pbRemoveImages_clicked", __LINE__)))
         return;
 
     PLVHelper::setWaitCursor();
     PLVSqlTableModel* deletedModel = project->deletedVelbrinPhotoInfoModel();
-    // A removal that cannot be written is shown and undone; the photos after it stay.
-    bool failed = false;
-    for (int i = rows.size() - 1; i >= 0 && !failed; --i) {
-        const int row = rows.at(i);
-        // The picture is gone even when its row cannot follow.
-        if (project->deleteImage(imageIdOfRow(row)))
-            g_projectModified = true;
+    // The selected photos go together with their pictures, or none of them goes.
+    PLVWriteUnit unit(project, {photoInfoModel, deletedModel},
+                      QStringLiteral("PLVPhotoInfoDialog"),
+                      QStringLiteral("on_pbRemoveImages_clicked"));
+    for (const int id : qAsConst(ids)) {
+        const int row = photoInfoModel->rowForId(id);
+        QSqlError error;
+        if (!project->deleteImage(imageIdOfRow(row), &error)) {
+            unit.fail(error, __LINE__);
+            break;
+        }
         const int velbrinId = photoInfoModel->value(row, QStringLiteral("velbrin_id")).toInt();
         if (velbrinId > 0 && deletedModel) {
             project->appendDeletedVelbrinPhotoInfo(
                 photoInfoModel->value(row, QStringLiteral("defect_id")).toInt(), velbrinId);
-            if (!deletedModel->submitChanges(true)) {
-                PLVHelper::showSqlError(deletedModel->lastError(),
-                                        QStringLiteral("PLVPhotoInfoDialog"),
-                                        QStringLiteral("on_pbRemoveImages_clicked"), __LINE__);
-                deletedModel->revertAll();
-                failed = true;
+            if (!unit.submit(deletedModel, __LINE__))
                 break;
-            }
         }
-        if (!photoInfoModel->removeRowsAndSubmit(row, 1, QModelIndex(), true)) {
-            PLVHelper::showSqlError(photoInfoModel->lastError(),
-                                    QStringLiteral("PLVPhotoInfoDialog"),
-                                    QStringLiteral("on_pbRemoveImages_clicked"), __LINE__);
-            photoInfoModel->revertRow(row);
-            failed = true;
+        if (!unit.removeRow(photoInfoModel, row, __LINE__))
             break;
-        }
-        g_projectModified = true;
-        failed = !submitPhotos("on_pbRemoveImages_clicked", __LINE__);
     }
-    if (!failed)
-        submitPhotos("on_pbRemoveImages_clicked", __LINE__);
+    const bool removed = unit.finish();
 
     clearPreview();
     shownImageId = 0;
+    if (!removed) {
+        // The photos are all there: they stay selected.
+        selection->clearSelection();
+        const QModelIndex first = selectPhotos(ids);
+        selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        rowChanged(first, QModelIndex());
+        PLVHelper::restoreCursor();
+        return;
+    }
     ui.tvImageInfo->setRowFocus(0);
     ui.tvImageInfo->scrollTo(ui.tvImageInfo->currentIndex(), QAbstractItemView::PositionAtCenter);
     clearPreview();

@@ -15,8 +15,10 @@ class PLVSqlTableModel;
 
 // The photos of one defect: the defect's rows of the shared photo model beside a preview of the
 // current photo, with adding from picture files, removing, turning and the photo editor. Every
-// change is written at once through the project; the dialog keeps no copy of the rows. The
-// defect filter and sort order it sets stay on the shared model. GUI thread only.
+// change is written at once through the project; the dialog keeps no copy of the rows. A photo
+// is added, and the selected photos are removed, with their pictures in one unit (see
+// PLVWriteUnit). The defect filter and sort order it sets stay on the shared model. GUI thread
+// only.
 class PLVPhotoInfoDialog : public QDialog
 {
     Q_OBJECT
@@ -74,6 +76,11 @@ private:
     // photoCount set. When the model cannot be written: false with nothing changed when
     // stayOnFailure, else its edits are dropped.
     bool finishClosing(bool stayOnFailure);
+    // Stores the picture file with its photo row, both or neither. The new photo id with the
+    // picture's id in *imageId; NoPicture when the file could not be stored (the caller tells
+    // so), NotWritten when the row could not be written (told).
+    enum { NoPicture = -1, NotWritten = -2 };
+    int addPhoto(const QString& path, int* imageId);
     int imageIdOfRow(int row) const;
     int rowOfImage(int imageId) const;
     QList<int> selectedPhotoIds() const;

@@ -58,6 +58,18 @@ bool insertValue(const QString& key, const QVariant& value, const QString& funct
     PLVHelper::showSqlError(query.lastError(), kClass, function, __LINE__);
     return false;
 }
+
+// Whether a transaction is open on the connection: BEGIN succeeds only outside one. SQLite ends
+// a transaction itself after some failed statements (a full disk). The probe's own transaction
+// is empty.
+bool isTransactionOpen(QSqlDatabase& db)
+{
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("BEGIN")))
+        return true;
+    probe.exec(QStringLiteral("COMMIT"));
+    return false;
+}
 }
 
 QStringList PLVFilterState::loadFilterValues(const QString& key)
@@ -128,8 +140,9 @@ bool PLVFilterState::store(PLVProject* project, const Snapshot& snapshot)
     auto rollBack = [&](const QSqlError& error, int line) {
         if (error.isValid())
             PLVHelper::showSqlError(error, kClass, function, line);
+        // When SQLite has ended the transaction, it has undone the rows written in it.
         QSqlQuery rollback(db);
-        if (!rollback.exec(QStringLiteral("ROLLBACK TRANSACTION")))
+        if (isTransactionOpen(db) && !rollback.exec(QStringLiteral("ROLLBACK TRANSACTION")))
             PLVHelper::showSqlError(rollback.lastError(), kClass, function, __LINE__);
         return false;
     };

@@ -4,30 +4,57 @@
 #include "PLVHelper.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
+#include "PLVWriteUnit.h"
 
 #include <QList>
 #include <QPair>
 #include <QSqlError>
 
-bool PLVTableRowRemoval::submitOrRevert(PLVSqlTableModel* model, const char* function, int line)
+void PLVTableRowRemoval::recordDeletedCompany(PLVProject* project, int velbrinId)
 {
-    const bool pending = model->isDirty();
-    if (model->submitChanges(true)) {
-        if (pending)
-            g_projectModified = true;
-        return true;
-    }
-    PLVHelper::showSqlError(model->lastError(), QStringLiteral("PLVTableRowRemoval"),
-                            QLatin1String(function), line);
-    model->revertAll();
-    return false;
+    if (velbrinId > 0 && project->deletedVelbrinCompanyModel())
+        project->appendDeletedVelbrinCompany(velbrinId);
 }
 
-bool PLVTableRowRemoval::releaseStatus(PLVProject* project, int statusId)
+bool PLVTableRowRemoval::removeRow(PLVProject* project, PLVSqlTableModel* model, int row)
+{
+    const bool isStatus = model->tableName() == QLatin1String("status");
+    const bool isDefect = model->tableName() == QLatin1String("defect");
+    QList<PLVSqlTableModel*> models{model};
+    if (isStatus)
+        models << project->defectModel();
+    if (isDefect)
+        models << project->markerModel() << project->markerTextModel()
+               << project->photoInfoModel() << project->deletedVelbrinDefectModel();
+    const int id = model->value(row, QStringLiteral("id")).toInt();
+    // What the models hold pending (a list's cell edits) is written first, on its own: a
+    // removal that fails drops the pending changes of its models.
+    for (PLVSqlTableModel* written : qAsConst(models)) {
+        if (!written || !written->isDirty())
+            continue;
+        if (!written->submitChanges(true)) {
+            PLVHelper::showSqlError(written->lastError(), QStringLiteral("PLVTableRowRemoval"),
+                                    QStringLiteral("removeRow"), __LINE__);
+            return false;
+        }
+        g_projectModified = true;
+    }
+    PLVWriteUnit unit(project, models, QStringLiteral("PLVTableRowRemoval"),
+                      QStringLiteral("removeRow"));
+    if (isStatus)
+        releaseStatus(project, &unit, id);
+    if (isDefect)
+        removePartsOfDefect(project, &unit, model, model->rowForId(id));
+    if (!unit.isFailed())
+        unit.removeRow(model, model->rowForId(id), __LINE__);
+    return unit.finish();
+}
+
+void PLVTableRowRemoval::releaseStatus(PLVProject* project, PLVWriteUnit* unit, int statusId)
 {
     PLVSqlTableModel* defects = project->defectModel();
     if (!defects)
-        return true;
+        return;
     defects->fetchAll();
     bool released = false;
     const QString field = QStringLiteral("status_id");
@@ -37,61 +64,44 @@ bool PLVTableRowRemoval::releaseStatus(PLVProject* project, int statusId)
             released = true;
         }
     }
-    return !released || submitOrRevert(defects, "releaseStatus", __LINE__);
+    if (released)
+        unit->submit(defects, __LINE__);
 }
 
-void PLVTableRowRemoval::recordDeletedCompany(PLVProject* project, int velbrinId)
-{
-    if (velbrinId > 0 && project->deletedVelbrinCompanyModel())
-        project->appendDeletedVelbrinCompany(velbrinId);
-}
-
-bool PLVTableRowRemoval::removePartsOfDefect(PLVProject* project, PLVSqlTableModel* defects,
-                                             int row)
+void PLVTableRowRemoval::removePartsOfDefect(PLVProject* project, PLVWriteUnit* unit,
+                                             PLVSqlTableModel* defects, int row)
 {
     const int defectId = defects->value(row, QStringLiteral("id")).toInt();
     project->removeMarkersOfDefect(defectId);
     project->removeMarkerTextsOfDefect(defectId);
-    if (project->markerModel()
-        && !submitOrRevert(project->markerModel(), "removePartsOfDefect", __LINE__)) {
-        if (project->markerTextModel())
-            project->markerTextModel()->revertAll();
-        return false;
-    }
-    if (project->markerTextModel()
-        && !submitOrRevert(project->markerTextModel(), "removePartsOfDefect", __LINE__))
-        return false;
+    if (!unit->submit(project->markerModel(), __LINE__)
+        || !unit->submit(project->markerTextModel(), __LINE__))
+        return;
 
-    if (!removePhotosOfDefect(project, defectId))
-        return false;
+    removePhotosOfDefect(project, unit, defectId);
+    if (unit->isFailed())
+        return;
 
     const int velbrinId = defects->value(row, QStringLiteral("velbrin_id")).toInt();
     if (velbrinId > 0 && project->deletedVelbrinDefectModel()) {
         project->appendDeletedVelbrinDefect(
             velbrinId, defects->value(row, QStringLiteral("number")).toString(),
             defects->value(row, QStringLiteral("imported_report_id")).toInt());
-        if (!submitOrRevert(project->deletedVelbrinDefectModel(), "removePartsOfDefect",
-                            __LINE__))
-            return false;
+        unit->submit(project->deletedVelbrinDefectModel(), __LINE__);
     }
-    return true;
 }
 
-bool PLVTableRowRemoval::removePhotosOfDefect(PLVProject* project, int defectId)
+void PLVTableRowRemoval::removePhotosOfDefect(PLVProject* project, PLVWriteUnit* unit,
+                                              int defectId)
 {
     PLVSqlTableModel* photos = project->photoInfoModel();
     if (!photos)
-        return true;
+        return;
     // The photo list leaves its filter on the shared model when it closes; a filter for another
     // defect would hide this defect's photos, which then stayed behind with their pictures.
-    // Pending changes are submitted first, as the removal would do anyway, because lifting the
-    // filter reads the rows again.
     const QString filter = photos->filter();
-    if (!filter.isEmpty()) {
-        if (!submitOrRevert(photos, "removePhotosOfDefect", __LINE__))
-            return false;
+    if (!filter.isEmpty())
         photos->setFilter(QString());
-    }
 
     photos->fetchAll();
     QList<QPair<int, int>> doomed; // (photo id, image id)
@@ -100,23 +110,16 @@ bool PLVTableRowRemoval::removePhotosOfDefect(PLVProject* project, int defectId)
             doomed.append({photos->value(row, QStringLiteral("id")).toInt(),
                            photos->value(row, QStringLiteral("image_id")).toInt()});
     }
-    bool removed = true;
     for (const auto& photo : doomed) {
         // A picture goes only with its row.
-        if (!photos->removeRowsAndSubmit(photos->rowForId(photo.first), 1, QModelIndex(), true)) {
-            PLVHelper::showSqlError(photos->lastError(), QStringLiteral("PLVTableRowRemoval"),
-                                    QStringLiteral("removePhotosOfDefect"), __LINE__);
-            photos->revertAll();
-            removed = false;
+        if (!unit->removeRow(photos, photos->rowForId(photo.first), __LINE__))
+            break;
+        QSqlError error;
+        if (!project->deleteImage(photo.second, &error)) {
+            unit->fail(error, __LINE__);
             break;
         }
-        g_projectModified = true;
-        project->deleteImage(photo.second);
     }
-    if (removed)
-        removed = submitOrRevert(photos, "removePhotosOfDefect", __LINE__);
-
     if (!filter.isEmpty())
         photos->setFilter(filter);
-    return removed;
 }

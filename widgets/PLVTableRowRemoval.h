@@ -2,30 +2,28 @@
 
 class PLVProject;
 class PLVSqlTableModel;
+class PLVWriteUnit;
 
-// What else goes when the table view deletes a status, a company or a defect: the defects'
-// references to a status, the record of a deleted imported company or defect for later
-// imports, and a defect's markers, marker texts, photo rows and pictures. A step that cannot
-// be written is shown and undone, and the steps after it are not taken: the deletion stops
-// there. What was written marks the project changed. GUI thread only.
+// What goes with a row that the table view deletes: the defects' references to a status, the
+// record of a deleted imported company or defect for later imports, and a defect's markers,
+// marker texts, photo rows and pictures. A status or defect goes with all of it in one unit
+// (see PLVWriteUnit): everything or nothing. GUI thread only.
 class PLVTableRowRemoval
 {
 public:
-    // Every defect of the status loses it (status 0); submits the defect model when any did.
-    // False after the error was shown, with the defects as stored.
-    [[nodiscard]] static bool releaseStatus(PLVProject* project, int statusId);
     // Records an imported company (velbrin_id above 0) as deleted; nothing is submitted.
     static void recordDeletedCompany(PLVProject* project, int velbrinId);
-    // Removes the defect's markers, marker texts, photo rows and their pictures and records an
-    // imported defect as deleted; every model touched is submitted. False after the error was
-    // shown: what was written before stays removed.
-    [[nodiscard]] static bool removePartsOfDefect(PLVProject* project, PLVSqlTableModel* defects,
-                                                  int row);
-    // Writes the model; a failure is shown as the database reports it and the model's pending
-    // changes are dropped.
-    [[nodiscard]] static bool submitOrRevert(PLVSqlTableModel* model, const char* function,
-                                             int line);
+    // Removes the row of the model and, for a status or a defect, what goes with it, and writes
+    // it all; the models' pending changes are written before, on their own. False after the
+    // failure was shown: nothing is removed, the models hold what is stored.
+    [[nodiscard]] static bool removeRow(PLVProject* project, PLVSqlTableModel* model, int row);
 
 private:
-    static bool removePhotosOfDefect(PLVProject* project, int defectId);
+    // Every defect of the status loses it (status 0).
+    static void releaseStatus(PLVProject* project, PLVWriteUnit* unit, int statusId);
+    // The defect's markers, marker texts, photo rows and their pictures, and the record of an
+    // imported defect.
+    static void removePartsOfDefect(PLVProject* project, PLVWriteUnit* unit,
+                                    PLVSqlTableModel* defects, int row);
+    static void removePhotosOfDefect(PLVProject* project, PLVWriteUnit* unit, int defectId);
 };

@@ -11,6 +11,7 @@
 #include "PLVTableRowRemoval.h"
 #include "PLVTooltips.h"
 
+#include <QAbstractProxyModel>
 #include <QDate>
 #include <QEvent>
 #include <QHeaderView>
@@ -879,35 +880,25 @@ void PLVTableView::slotDeleteButtonClicked()
         viewport()->update();
         return;
     }
-    // A step that cannot be written was shown and undone; the row stays.
-    if (isStatus && project
-        && !PLVTableRowRemoval::releaseStatus(
-            project, projectModel->value(row, QStringLiteral("id")).toInt()))
+    if (!project)
         return;
-    const bool isDefect = table == QLatin1String("defect");
-    if (isDefect && project
-        && !PLVTableRowRemoval::removePartsOfDefect(project, projectModel, row))
-        return;
-    if (removeProjectRow(projectModel, row) && isDefect)
-        emit signalDeleteButtonClicked();
+    // Nothing is removed when any of it cannot be written: the row stays, and stays current
+    // when the model had to read its rows again.
+    const int id = projectModel->value(row, QStringLiteral("id")).toInt();
+    if (PLVTableRowRemoval::removeRow(project, projectModel, row)) {
+        if (table == QLatin1String("defect"))
+            emit signalDeleteButtonClicked();
+    } else if (!currentIndex().isValid()) {
+        focusProjectRow(projectModel->rowForId(id));
+    }
+    viewport()->update();
 }
 
-bool PLVTableView::removeProjectRow(PLVSqlTableModel* projectModel, int row)
+void PLVTableView::focusProjectRow(int row)
 {
-    const int id = projectModel->value(row, QStringLiteral("id")).toInt();
-    if (!projectModel->removeRowsAndSubmit(row, 1, QModelIndex(), true)) {
-        PLVHelper::showSqlError(projectModel->lastError(), QStringLiteral("PLVTableView"),
-                                QStringLiteral("removeProjectRow"), __LINE__);
-        const int pending = projectModel->rowForId(id);
-        if (pending >= 0)
-            projectModel->revertRow(pending);
-        viewport()->update();
-        return false;
-    }
-    g_projectModified = true;
-    if (!projectModel->submitChanges(true))
-        PLVHelper::showSqlError(projectModel->lastError(), QStringLiteral("PLVTableView"),
-                                QStringLiteral("removeProjectRow"), __LINE__);
-    viewport()->update();
-    return true;
+    QModelIndex index = projectTableModel()->index(row, 0);
+    if (auto* proxy = qobject_cast<QAbstractProxyModel*>(model()))
+        index = proxy->mapFromSource(index);
+    if (index.isValid())
+        setRowFocus(index.row());
 }

@@ -145,8 +145,8 @@ private:
     QToolButton* createButton(const char* name, const QString& icon, int helpId);
     void focusRow(int row);
     void updateHint();
-    // Removes and writes the row; false after the error was shown, with the row kept.
-    bool removeProjectRow(PLVSqlTableModel* projectModel, int row);
+    // Makes the row of the project model current, through a proxy the view may show it by.
+    void focusProjectRow(int row);
     // Row numbers only beside rows: shown when the model has rows, hidden when it has none.
     void updateRowHeader();
     // The width the fit shares out: the view less its scroll bar, its row numbers and a margin.

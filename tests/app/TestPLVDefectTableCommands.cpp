@@ -8,7 +8,9 @@
 #include "PLVSqlTableModel.h"
 #include "PLVTableView.h"
 #include "PLVTestHelper.h"
+#include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
+#include "PLVTestSmallVolume.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -45,6 +47,9 @@ private slots:
     void failedInsertShowsTheErrorAndAddsNothing();
     void deletion_data();
     void deletion();
+    void deletionOnAFullVolumeIsWholeOrNothing_data();
+    void deletionOnAFullVolumeIsWholeOrNothing();
+    void deletionWhoseCommitFailsKeepsTheDefectCurrent();
     void sortingReselectsOnlyTheFirstSelectedDefect_data();
     void sortingReselectsOnlyTheFirstSelectedDefect();
     void openedTableShowsItsOrderWithTheIndicator();
@@ -456,6 +461,124 @@ void TestPLVDefectTableCommands::deletion()
     QVERIFY((f->noPlanHint()->geometry().center() - f->planView()->rect().center())
                 .manhattanLength()
             <= 2);
+}
+
+void TestPLVDefectTableCommands::deletionOnAFullVolumeIsWholeOrNothing_data()
+{
+    QTest::addColumn<int>("freeKB");
+    // The room left decides which of the deletion's writes meets the full disk first.
+    for (const int kb : {0, 4, 8, 12, 16, 20, 24, 32, 48})
+        QTest::newRow(qPrintable(QStringLiteral("%1 KB left").arg(kb))) << kb;
+}
+
+// On a full volume a defect goes with its markers, texts, photos and pictures, or nothing of it
+// goes: then the one message tells the database's reason, the defect stays current with its
+// plan and marker, and the project is not marked changed. With room it goes.
+void TestPLVDefectTableCommands::deletionOnAFullVolumeIsWholeOrNothing()
+{
+    QFETCH(int, freeKB);
+    PLVTestSmallVolume volume(4 * 1024 * 1024);
+    if (!volume.isMounted())
+        QSKIP(qPrintable(volume.skipReason()));
+    PLVProject* project = f->project();
+    int planId = 0;
+    const int planInfoId = f->addPlan(QSize(400, 300), &planId);
+    const int kept = f->addDefect("Bleibt", planInfoId, planId);
+    const int doomed = f->addDefect("Riss", planInfoId, planId);
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("foto.jpg");
+    QVERIFY(PLVTestPictures::writeFile(
+        photo, PLVTestPictures::jpeg(PLVTestPictures::quarters(QSize(400, 300)))));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(project->appendPhotoInfo(doomed, QDate(2024, 1, 1), "Foto", "",
+                                         project->createImageFromFile(photo), -1)
+                >= 0);
+    QVERIFY(project->photoInfoModel()->submitChanges());
+    QCOMPARE(project->save(volume.filePath("Haus.plp")), 0);
+    QVERIFY(volume.fill(freeKB * 1024));
+    f->selectDefect(doomed);
+    const auto rows = [](const QString& table, int defectId) {
+        QSqlQuery query(PLVProject::database());
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE defect_id = ?").arg(table));
+        query.addBindValue(defectId);
+        return query.exec() && query.next() ? query.value(0).toInt() : -1;
+    };
+    const auto stored = [&]() {
+        QSqlQuery query(PLVProject::database());
+        query.exec("SELECT (SELECT COUNT(*) FROM defect), (SELECT COUNT(*) FROM image)");
+        query.next();
+        return QStringLiteral("%1 defects, %2 markers, %3 texts, %4 photos, %5 pictures")
+            .arg(query.value(0).toInt())
+            .arg(f->markerCount(doomed))
+            .arg(rows("marker_text", doomed))
+            .arg(rows("photo_info", doomed))
+            .arg(query.value(1).toInt());
+    };
+    const QString before = stored();
+    QCOMPARE(before, QStringLiteral("2 defects, 1 markers, 1 texts, 3 photos, 3 pictures"));
+    g_projectModified = false;
+
+    PLVMessageBoxAnswerer answerer(QMessageBox::Yes);
+    QTest::mouseClick(tableButton("deleteButton"), Qt::LeftButton);
+    if (answerer.count() > 1) {
+        QCOMPARE(answerer.count(), 2);
+        QCOMPARE(answerer.boxes().last().icon, QMessageBox::Critical);
+        QVERIFY2(answerer.boxes().last().text.contains("full"), qPrintable(answerer.summary()));
+        QCOMPARE(stored(), before);
+        QVERIFY(!g_projectModified);
+        QCOMPARE(f->defects()->rowCount(), 2);
+        QCOMPARE(f->defects()->value(f->table()->currentIndex().row(), "id").toInt(), doomed);
+        QCOMPARE(f->planView()->defectId, doomed);
+        QCOMPARE(f->planView()->planScene()->markerItems().size(), 2);
+        QCOMPARE(project->photoInfoModel()->rowsWithValue("defect_id", doomed).size(), 3);
+
+        QVERIFY(QFile::remove(volume.filePath("filler")));
+        answerer.clear();
+        QTest::mouseClick(tableButton("deleteButton"), Qt::LeftButton);
+        QCOMPARE(answerer.count(), 1);
+    }
+    QCOMPARE(stored(), QStringLiteral("1 defects, 0 markers, 0 texts, 0 photos, 0 pictures"));
+    QVERIFY(g_projectModified);
+    QCOMPARE(f->defects()->rowCount(), 1);
+    QCOMPARE(f->planView()->defectId, kept);
+    // The project leaves the volume before it goes.
+    g_projectModified = false;
+    QVERIFY(f->window()->closeProject(false));
+}
+
+// Every write of the deletion was taken, but not its commit: the table, which had let the row
+// go, reads it again, and the defect is current again with its plan.
+void TestPLVDefectTableCommands::deletionWhoseCommitFailsKeepsTheDefectCurrent()
+{
+    int planId = 0;
+    const int planInfoId = f->addPlan(QSize(400, 300), &planId);
+    f->addDefect("Bleibt", planInfoId, planId);
+    const int doomed = f->addDefect("Riss", planInfoId, planId);
+    f->addDefect("Auch", planInfoId, planId);
+    QSqlQuery query(PLVProject::database());
+    for (const char* statement :
+         {"PRAGMA foreign_keys = ON", "CREATE TABLE fk_parent (id INTEGER PRIMARY KEY)",
+          "CREATE TABLE fk_child (parent INTEGER REFERENCES fk_parent(id) "
+          "DEFERRABLE INITIALLY DEFERRED)",
+          "CREATE TRIGGER dangling AFTER DELETE ON defect BEGIN INSERT INTO fk_child "
+          "VALUES (999); END"})
+        QVERIFY2(query.exec(QLatin1String(statement)), statement);
+    f->selectDefect(doomed);
+    g_projectModified = false;
+
+    PLVMessageBoxAnswerer answerer(QMessageBox::Yes);
+    QTest::mouseClick(tableButton("deleteButton"), Qt::LeftButton);
+    QVERIFY(query.exec("PRAGMA foreign_keys = OFF"));
+    QCOMPARE(answerer.count(), 2);
+    QVERIFY2(answerer.boxes().last().text.contains("FOREIGN KEY"),
+             qPrintable(answerer.summary()));
+    QCOMPARE(f->defects()->rowCount(), 3);
+    QCOMPARE(f->markerCount(doomed), 1);
+    QVERIFY(!g_projectModified);
+    QCOMPARE(f->defects()->value(f->table()->currentIndex().row(), "id").toInt(), doomed);
+    QCOMPARE(f->table()->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(f->planView()->defectId, doomed);
+    QCOMPARE(f->planView()->planScene()->markerItems().size(), 3);
 }
 
 void TestPLVDefectTableCommands::sortingReselectsOnlyTheFirstSelectedDefect_data()

@@ -33,6 +33,7 @@ private slots:
     void removingTheAssignment_data();
     void removingTheAssignment();
     void newPdfPlanStaysAfterAcceptedEditorAndCancel();
+    void failingNewPlanAddsNoEntry_data();
     void failingNewPlanAddsNoEntry();
     void otherPlanOfTheList_data();
     void otherPlanOfTheList();
@@ -152,23 +153,45 @@ void TestPLVPlanAssignment::newPdfPlanStaysAfterAcceptedEditorAndCancel()
     QCOMPARE(markersOf(m_defect, m_eg), 0);
 }
 
+void TestPLVPlanAssignment::failingNewPlanAddsNoEntry_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("not a picture") << false << "Fehler Plan Import";
+    // Its picture goes with it, also when a picture cannot be deleted.
+    QTest::newRow("the row cannot be written") << true << "refused";
+}
+
 void TestPLVPlanAssignment::failingNewPlanAddsNoEntry()
 {
-    const QString broken = m_dir.filePath("kaputt.jpg");
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("no picture");
-    file.close();
+    QFETCH(bool, picture);
+    QFETCH(QString, told);
+    const QString path = m_dir.filePath("neu.jpg");
+    if (picture) {
+        writePicture(path, QSize(600, 300));
+        QVERIFY(plvRefuseWrite("INSERT ON plan_info"));
+        QVERIFY(plvRefuseWrite("DELETE ON plan", "ABORT", "refuse_plan"));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no picture");
+    }
     openEditor();
     auto* combo = m_editor->findChild<QComboBox*>("cbxPlan");
     const int entries = combo->count();
-    answerDialogs({{"QFileDialog", chooseFiles({broken})},
+    answerDialogs({{"QFileDialog", chooseFiles({path})},
                    {"PLVPlanInfoEditor", click("pbOk")}});
     choose(-2);
-    QVERIFY(m_answers->summary().contains("Fehler Plan Import"));
+    // "Plan austauschen", then why.
+    QCOMPARE(m_answers->count(), 2);
+    QVERIFY2(m_answers->summary().contains(told), qPrintable(m_answers->summary()));
     QCOMPARE(combo->count(), entries);
     QCOMPARE(combo->currentData().toInt(), m_eg);
     QCOMPARE(stored("SELECT COUNT(*) FROM plan_info").toInt(), 2);
+    QCOMPARE(stored("SELECT COUNT(*) FROM plan").toInt(), 2);
+    QCOMPARE(m_project->planInfoModel()->rowCount(), 2);
+    QVERIFY(!m_project->planInfoModel()->isDirty());
+    QVERIFY(!g_projectModified);
 }
 
 void TestPLVPlanAssignment::otherPlanOfTheList_data()

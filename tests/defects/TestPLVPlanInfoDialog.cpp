@@ -1,3 +1,4 @@
+#include "PLVDateText.h"
 #include "PLVGlobals.h"
 #include "PLVMainWindow.h"
 #include "PLVPlanInfoDialog.h"
@@ -29,6 +30,9 @@ private slots:
     void sortingKeepsTheSelection();
     void removingAPlanDetachesItsDefects();
     void refusingOneOfTwoPlansKeepsIt();
+    void removalThatCannotBeWrittenKeepsEveryPlan_data();
+    void removalThatCannotBeWrittenKeepsEveryPlan();
+    void assignmentThatCannotBeWrittenChangesNothing();
     void assigningAPlan_data();
     void assigningAPlan();
     void escapeStoresTableEdits();
@@ -36,6 +40,7 @@ private slots:
     void openCellIsStoredByEveryWayOutButEscape();
     void nameThatCannotBeWrittenStaysOnScreen();
     void addingPlansGoesOnPastAFailure();
+    void planThatCannotBeListedIsNotKept();
     void newVersion_data();
     void newVersion();
     void planDataEditorReturnsItsTable_data();
@@ -199,6 +204,98 @@ void TestPLVPlanInfoDialog::refusingOneOfTwoPlansKeepsIt()
     QCOMPARE(stored("SELECT plan_name FROM plan_info").toString(), QStringLiteral("OG"));
 }
 
+void TestPLVPlanInfoDialog::removalThatCannotBeWrittenKeepsEveryPlan_data()
+{
+    // %1 is the plan_info id and %2 the plan id of EG, which goes second.
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("its picture") << "DELETE ON plan WHEN OLD.id = %2" << "ABORT";
+    QTest::newRow("a defect of it") << "UPDATE ON defect WHEN OLD.plan_info_id = %1" << "ABORT";
+    QTest::newRow("a marker of it, transaction ended")
+        << "DELETE ON marker WHEN OLD.plan_info_id = %1" << "ROLLBACK";
+    QTest::newRow("a marker text of it")
+        << "DELETE ON marker_text WHEN OLD.plan_info_id = %1" << "ABORT";
+    QTest::newRow("its row, transaction ended")
+        << "DELETE ON plan_info WHEN OLD.id = %1" << "ROLLBACK";
+}
+
+// The selected plans go together with everything of them, or nothing goes: the database's
+// reason is told once, after the questions, and the list, the defects and the project mark stay
+// as they were.
+void TestPLVPlanInfoDialog::removalThatCannotBeWrittenKeepsEveryPlan()
+{
+    QFETCH(QString, refused);
+    QFETCH(QString, ending);
+    const int eg = addPlan(m_project, m_dir.path(), "EG", QSize(600, 300));
+    const int og = addPlan(m_project, m_dir.path(), "OG", QSize(600, 300));
+    QList<int> defects;
+    for (const int plan : {og, eg, eg}) {
+        defects << addDefect(m_project, "Riss", plan);
+        addMarker(m_project, plan, defects.last());
+    }
+    const int egPlan = m_project->planInfoModel()->valueById(eg, "plan_id").toInt();
+    QVERIFY(plvRefuseWrite(refused.arg(eg).arg(egPlan), ending));
+    g_projectModified = false;
+    openDialog(-1);
+    selectPlans({eg, og});
+    m_dialog->findChild<QPushButton*>("pbRemovePlans")->click();
+
+    // The question for both, one for each plan with defects, the message.
+    QCOMPARE(m_answers->count(), 4);
+    QCOMPARE(m_answers->boxes().last().icon, QMessageBox::Critical);
+    QVERIFY2(m_answers->boxes().last().text.contains("refused"), qPrintable(m_answers->summary()));
+    QCOMPARE(stored("SELECT COUNT(*) FROM plan_info").toInt(), 2);
+    QCOMPARE(stored("SELECT COUNT(*) FROM plan").toInt(), 2);
+    QCOMPARE(m_project->planInfoModel()->rowCount(), 2);
+    QVERIFY(!m_project->planInfoModel()->isDirty());
+    for (int i = 0; i < defects.size(); ++i) {
+        const int plan = i == 0 ? og : eg;
+        QCOMPARE(planInfoOf(defects.at(i)), plan);
+        QCOMPARE(m_project->defectModel()->valueById(defects.at(i), "plan_info_id").toInt(), plan);
+        QCOMPARE(markersOf(defects.at(i), plan), 2);
+    }
+    QCOMPARE(m_project->markerModel()->rowCount(), 3);
+    QCOMPARE(m_project->markerTextModel()->rowCount(), 3);
+    QVERIFY(!g_projectModified);
+
+    // Once the writes are taken, the same command removes both.
+    QVERIFY(QSqlQuery(PLVProject::database()).exec("DROP TRIGGER refuse"));
+    m_answers->clear();
+    selectPlans({eg, og});
+    m_dialog->findChild<QPushButton*>("pbRemovePlans")->click();
+    QCOMPARE(m_answers->count(), 3);
+    QCOMPARE(stored("SELECT COUNT(*) FROM plan_info").toInt(), 0);
+    QCOMPARE(stored("SELECT COUNT(*) FROM plan").toInt(), 0);
+    for (const int defect : qAsConst(defects)) {
+        QCOMPARE(planInfoOf(defect), -1);
+        QCOMPARE(markersOf(defect), 0);
+    }
+    QVERIFY(g_projectModified);
+}
+
+// Giving a defect another plan takes its old plan and markers in one unit: when that cannot be
+// written, the defect keeps them and the list stays open.
+void TestPLVPlanInfoDialog::assignmentThatCannotBeWrittenChangesNothing()
+{
+    const int eg = addPlan(m_project, m_dir.path(), "EG", QSize(600, 300));
+    const int og = addPlan(m_project, m_dir.path(), "OG", QSize(600, 300));
+    const int defect = addDefect(m_project, "Riss", eg);
+    addMarker(m_project, eg, defect);
+    QVERIFY(plvRefuseWrite("DELETE ON marker_text", "ROLLBACK"));
+    openDialog(defect);
+    selectPlans({og});
+    m_dialog->findChild<QPushButton*>("pbAssignPlanToDefect")->click();
+
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_answers->count(), 2);
+    QVERIFY2(m_answers->boxes().last().text.contains("refused"), qPrintable(m_answers->summary()));
+    QCOMPARE(planInfoOf(defect), eg);
+    QCOMPARE(markersOf(defect, eg), 2);
+    QCOMPARE(m_project->defectModel()->valueById(defect, "plan_info_id").toInt(), eg);
+    QVERIFY(!m_project->defectModel()->isDirty());
+    QVERIFY(!m_project->markerModel()->isDirty());
+}
+
 void TestPLVPlanInfoDialog::assigningAPlan_data()
 {
     QTest::addColumn<bool>("samePlan");
@@ -351,24 +448,54 @@ void TestPLVPlanInfoDialog::addingPlansGoesOnPastAFailure()
              QStringLiteral("Foto.jpg"));
 }
 
+// A plan whose row cannot be written leaves no picture behind, also when the picture cannot be
+// deleted either; the plans before it stay, the files after it are not tried.
+void TestPLVPlanInfoDialog::planThatCannotBeListedIsNotKept()
+{
+    const QString first = writePicture(m_dir.filePath("EG.jpg"), QSize(600, 300));
+    const QString second = writePicture(m_dir.filePath("OG.jpg"), QSize(600, 300));
+    const QString third = writePicture(m_dir.filePath("DG.jpg"), QSize(600, 300));
+    QVERIFY(plvRefuseWrite("INSERT ON plan_info WHEN NEW.plan_name = 'OG.jpg'"));
+    QVERIFY(plvRefuseWrite("DELETE ON plan", "ABORT", "refuse_plan"));
+    openDialog(-1);
+    answerDialogs({{"QFileDialog", chooseFiles({first, second, third})}});
+    m_dialog->findChild<QPushButton*>("pbAddPlans")->click();
+
+    QCOMPARE(m_answers->count(), 1);
+    QVERIFY2(m_answers->boxes().last().text.contains("refused"), qPrintable(m_answers->summary()));
+    QCOMPARE(stored("SELECT group_concat(plan_name) FROM plan_info").toString(),
+             QStringLiteral("EG.jpg"));
+    QCOMPARE(stored("SELECT COUNT(*) FROM plan").toInt(), 1);
+    QCOMPARE(m_project->planInfoModel()->rowCount(), 1);
+    QVERIFY(!m_project->planInfoModel()->isDirty());
+    QVERIFY(g_projectModified);
+}
+
 void TestPLVPlanInfoDialog::newVersion_data()
 {
     QTest::addColumn<QSize>("file");
     QTest::addColumn<QSize>("storedSize");
     QTest::addColumn<double>("posX");
     QTest::addColumn<double>("scale");
-    QTest::addColumn<bool>("markersRefused"); // the marker table takes no change
+    QTest::addColumn<QString>("refused"); // "write, ending" refused by a trigger, "" for none
     QTest::addColumn<QString>("lastBox");
     const QString question = QStringLiteral("Neue Planversion laden");
     QTest::newRow("half the size") << QSize(2000, 1000) << QSize(2000, 1000) << 40.0 << 0.3
-                                   << false << question;
+                                   << "" << question;
     QTest::newRow("twice the size, shrunk") << QSize(8000, 4000) << QSize(4000, 2000) << 100.0
-                                            << 0.6 << false << question;
-    QTest::newRow("not a picture") << QSize() << QSize(4000, 2000) << 100.0 << 0.6 << false
+                                            << 0.6 << "" << question;
+    QTest::newRow("not a picture") << QSize() << QSize(4000, 2000) << 100.0 << 0.6 << ""
                                    << "Fehler Plan Import";
-    // The database's message, and no word of success.
-    QTest::newRow("half the size, the markers cannot follow")
-        << QSize(2000, 1000) << QSize(2000, 1000) << 100.0 << 0.6 << true << QString();
+    // The version is stored whole or not at all: the database's message, no word of success,
+    // the old picture, date and markers.
+    const QSize half(2000, 1000);
+    const QSize old(4000, 2000);
+    QTest::newRow("the date cannot be written")
+        << half << old << 100.0 << 0.6 << "UPDATE ON plan_info, ABORT" << QString();
+    QTest::newRow("the markers cannot follow")
+        << half << old << 100.0 << 0.6 << "UPDATE ON marker, ABORT" << QString();
+    QTest::newRow("the marker texts cannot follow, transaction ended")
+        << half << old << 100.0 << 0.6 << "UPDATE ON marker_text, ROLLBACK" << QString();
 }
 
 void TestPLVPlanInfoDialog::newVersion()
@@ -377,7 +504,7 @@ void TestPLVPlanInfoDialog::newVersion()
     QFETCH(QSize, storedSize);
     QFETCH(double, posX);
     QFETCH(double, scale);
-    QFETCH(bool, markersRefused);
+    QFETCH(QString, refused);
     QFETCH(QString, lastBox);
     const int plan = addPlan(m_project, m_dir.path(), "EG", QSize(4000, 2000));
     const int other = addPlan(m_project, m_dir.path(), "OG", QSize(600, 300));
@@ -392,10 +519,8 @@ void TestPLVPlanInfoDialog::newVersion()
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("no picture");
     }
-    if (markersRefused)
-        QVERIFY(QSqlQuery(PLVProject::database())
-                    .exec("CREATE TRIGGER refuse BEFORE UPDATE ON marker "
-                          "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    if (!refused.isEmpty())
+        QVERIFY(plvRefuseWrite(refused.section(", ", 0, 0), refused.section(", ", 1)));
     openDialog(-1);
     // The preview shows another plan than the selected one.
     auto* table = m_dialog->findChild<QTableView*>("tvPlanInfo");
@@ -403,6 +528,7 @@ void TestPLVPlanInfoDialog::newVersion()
         m_project->planInfoModel()->index(m_project->planInfoModel()->rowForId(other), 1));
     QCOMPARE(m_dialog->previewPixmap().size(), QSize(600, 300));
     selectPlans({plan});
+    g_projectModified = false;
     m_answers->setDefaultAnswer(QMessageBox::Abort);
     answerDialogs({{"QFileDialog", chooseFiles({path})}});
     m_dialog->findChild<QPushButton*>("pbNewPlanVersion")->click();
@@ -416,8 +542,24 @@ void TestPLVPlanInfoDialog::newVersion()
                  .toDouble(),
              scale);
     QCOMPARE(m_answers->boxes().last().title, lastBox);
+    if (lastBox.isEmpty())
+        QVERIFY2(m_answers->boxes().last().text.contains("refused"),
+                 qPrintable(m_answers->summary()));
+    const bool changed = lastBox == QLatin1String("Neue Planversion laden");
+    QCOMPARE(g_projectModified, changed);
+    const QDate date = stored("SELECT date FROM plan_info WHERE id = ?", plan).toDate();
+    QCOMPARE(date == QDate(2026, 1, 5), !changed);
+    QCOMPARE(m_project->planInfoModel()->valueById(plan, "date").toString(),
+             dateToString(date));
+    QCOMPARE(m_project->markerModel()->valueById(m_project->markerIdsOfDefect(defect).value(0),
+                                                 "pos_x")
+                 .toDouble(),
+             posX);
+    QVERIFY(!m_project->planInfoModel()->isDirty());
     QVERIFY(!m_project->markerModel()->isDirty());
     QVERIFY(!m_project->markerTextModel()->isDirty());
+    if (file.isValid())
+        QCOMPARE(m_dialog->previewPixmap().size(), storedSize);
     QCOMPARE(stored("SELECT plan_name FROM plan_info WHERE id = ?", plan).toString(),
              QStringLiteral("EG"));
 }

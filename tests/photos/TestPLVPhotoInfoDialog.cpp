@@ -35,6 +35,9 @@ private slots:
     void removing();
     void removingImportedPhotoRemembersIt_data();
     void removingImportedPhotoRemembersIt();
+    void removalThatCannotBeWrittenKeepsEveryPhoto_data();
+    void removalThatCannotBeWrittenKeepsEveryPhoto();
+    void photoThatCannotBeListedLeavesNoPicture();
     void turningStoresAndMarksThePhotoChanged();
     void turningThatCannotBeMarkedTurnsNothing();
     void contextMenuTurnsThePhotoUnderTheMouse_data();
@@ -313,6 +316,77 @@ void TestPLVPhotoInfoDialog::removingImportedPhotoRemembersIt()
 
 // A turned photo is the user's change, as one drawn on in the photo editor: marked, so that
 // the update import keeps it.
+void TestPLVPhotoInfoDialog::removalThatCannotBeWrittenKeepsEveryPhoto_data()
+{
+    // The photos c and then a (imported) are removed; %1 is the image id of a.
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("the first row, transaction ended") << "DELETE ON photo_info" << "ROLLBACK";
+    QTest::newRow("the second picture") << "DELETE ON image WHEN OLD.id = %1" << "ABORT";
+    QTest::newRow("the record of the imported photo")
+        << "INSERT ON deleted_velbrin_photo_info" << "ABORT";
+}
+
+// The selected photos go together with their pictures, or none of them goes: the reason is told
+// once, the photos stay listed and selected, and the project is not marked changed.
+void TestPLVPhotoInfoDialog::removalThatCannotBeWrittenKeepsEveryPhoto()
+{
+    QFETCH(QString, refused);
+    QFETCH(QString, ending);
+    const int imported = m_fixture->addPhoto(PLVTestPictures::quarters({80, 60}), "a", 17);
+    for (const char* caption : {"b", "c"})
+        m_fixture->addPhoto(PLVTestPictures::quarters({80, 60}), caption);
+    QVERIFY(plvRefuseWrite(refused.arg(imported), ending));
+    openDialog();
+    selectRows({0, 2});
+    g_projectModified = false;
+
+    PLVMessageBoxAnswerer answerer(QMessageBox::Ok);
+    QTest::mouseClick(m_dialog->findChild<QPushButton*>("pbRemoveImages"), Qt::LeftButton);
+    QCOMPARE(answerer.count(), 2);
+    QCOMPARE(answerer.boxes().last().icon, QMessageBox::Critical);
+    QVERIFY2(answerer.boxes().last().text.contains("refused"), qPrintable(answerer.summary()));
+    QCOMPARE(captions(), QStringList({"a", "b", "c"}));
+    QCOMPARE(m_fixture->count("photo_info"), 3);
+    QCOMPARE(m_fixture->count("image"), 3);
+    QCOMPARE(m_fixture->count("deleted_velbrin_photo_info"), 0);
+    QVERIFY(!g_projectModified);
+    QVERIFY(!m_fixture->project()->photoInfoModel()->isDirty());
+    QVERIFY(!m_fixture->project()->deletedVelbrinPhotoInfoModel()->isDirty());
+    auto* view = m_dialog->findChild<PLVTableView*>("tvImageInfo");
+    QCOMPARE(view->selectionModel()->selectedRows().size(), 2);
+
+    QVERIFY(QSqlQuery(PLVProject::database()).exec("DROP TRIGGER refuse"));
+    answerer.clear();
+    QTest::mouseClick(m_dialog->findChild<QPushButton*>("pbRemoveImages"), Qt::LeftButton);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(captions(), QStringList({"b"}));
+    QCOMPARE(m_fixture->count("image"), 1);
+    QCOMPARE(m_fixture->count("deleted_velbrin_photo_info"), 1);
+    QVERIFY(g_projectModified);
+}
+
+// A photo whose row cannot be written leaves no picture behind, also when a picture cannot be
+// deleted either; the photos before it stay, the files after it are not tried.
+void TestPLVPhotoInfoDialog::photoThatCannotBeListedLeavesNoPicture()
+{
+    QStringList files;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        files << m_fixture->writePicture(name, PLVTestPictures::quarters({80, 60}));
+    QVERIFY(plvRefuseWrite("INSERT ON photo_info WHEN NEW.caption = 'b.jpg'"));
+    QVERIFY(plvRefuseWrite("DELETE ON image", "ABORT", "refuse_image"));
+    openDialog();
+    PLVMessageBoxAnswerer answerer;
+    addThroughFileDialog(files);
+
+    QCOMPARE(answerer.count(), 1);
+    QVERIFY2(answerer.boxes().last().text.contains("refused"), qPrintable(answerer.summary()));
+    QCOMPARE(captions(), QStringList({"a.jpg"}));
+    QCOMPARE(m_fixture->count("image"), 1);
+    QVERIFY(!m_fixture->project()->photoInfoModel()->isDirty());
+    QVERIFY(g_projectModified);
+}
+
 void TestPLVPhotoInfoDialog::turningStoresAndMarksThePhotoChanged()
 {
     const int imageId = m_fixture->addPhoto(PLVTestPictures::quarters({800, 600}), "a", 17);

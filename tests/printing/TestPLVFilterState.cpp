@@ -208,6 +208,14 @@ void TestPLVFilterState::failedStoreKeepsTheOldRows_data()
     QTest::newRow("failed insert") << QStringList{
         "CREATE TRIGGER refuse BEFORE INSERT ON filter_state WHEN NEW.key = 'TypeList' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END"} << "refused";
+    // As on a full disk, SQLite ends the transaction itself: there is nothing to roll back,
+    // and that is no second message.
+    QTest::newRow("transaction ended by the deletion") << QStringList{
+        "CREATE TRIGGER refuse BEFORE DELETE ON filter_state "
+        "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"} << "full";
+    QTest::newRow("transaction ended by an insert") << QStringList{
+        "CREATE TRIGGER refuse BEFORE INSERT ON filter_state WHEN NEW.key = 'TypeList' "
+        "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"} << "full";
     QTest::newRow("failed commit") << QStringList{
         "PRAGMA foreign_keys = ON",
         "CREATE TABLE fk_parent (id INTEGER PRIMARY KEY)",

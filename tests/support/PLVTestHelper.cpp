@@ -1,5 +1,7 @@
 #include "PLVTestHelper.h"
 
+#include "PLVProject.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 #include <QFileDialog>
@@ -458,4 +461,12 @@ void plvLeaveWithOpenCell(QDialog* dialog, QTableView* view, QLineEdit* editor,
         QTest::keyClick(editor, Qt::Key_Escape);
         dialog->close();
     }
+}
+
+bool plvRefuseWrite(const QString& write, const QString& ending, const QString& name)
+{
+    return QSqlQuery(PLVProject::database())
+        .exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 BEGIN SELECT RAISE(%3, 'refused'); "
+                             "END")
+                  .arg(name, write, ending));
 }

@@ -143,3 +143,9 @@ void plvAddWaysOutWithOpenCell();
 // the header section of sortColumn, which leave the dialog open.
 void plvLeaveWithOpenCell(QDialog* dialog, QTableView* view, QLineEdit* editor,
                           const QString& way, int sortColumn, int sortClicks = 1);
+
+// A trigger of that name on the project connection that refuses a write ("DELETE ON image",
+// "UPDATE ON marker WHEN OLD.plan_info_id = 3") with the text "refused": ending only the
+// statement (ABORT), or also the transaction, as SQLite does on a full disk (ROLLBACK).
+bool plvRefuseWrite(const QString& write, const QString& ending = QStringLiteral("ABORT"),
+                    const QString& name = QStringLiteral("refuse"));

@@ -38,6 +38,8 @@ private slots:
     void deletingADefectRemovesEverythingOfIt();
     void deletionThatCannotBeWrittenKeepsTheDefect_data();
     void deletionThatCannotBeWrittenKeepsTheDefect();
+    void statusDeletionThatCannotBeWrittenKeepsTheStatus_data();
+    void statusDeletionThatCannotBeWrittenKeepsTheStatus();
     void deletingACompanyInASortedListWaitsForTheDialog();
     void columnWidthsSurviveANewView();
     void defectWidthsFollowTheTableFormat_data();
@@ -392,41 +394,50 @@ void TestPLVTableView::deletingADefectRemovesEverythingOfIt()
 
 void TestPLVTableView::deletionThatCannotBeWrittenKeepsTheDefect_data()
 {
-    QTest::addColumn<QString>("refusing");  // the table that refuses deletions
-    QTest::addColumn<int>("markers");       // left of the defect: markers and marker texts,
-    QTest::addColumn<int>("photos");        // photo rows
+    QTest::addColumn<QString>("refused"); // the write that a trigger refuses
+    QTest::addColumn<QString>("ending");  // ABORT: the statement fails; ROLLBACK: SQLite ends
+                                          // the transaction too, as on a full disk
 
-    QTest::newRow("markers refused, nothing goes") << "marker" << 2 << 1;
-    QTest::newRow("photos refused, the markers went before") << "photo_info" << 0 << 1;
-    QTest::newRow("the defect refused, its parts went before") << "defect" << 0 << 0;
+    // In the order of the deletion's writes.
+    QTest::newRow("markers") << "DELETE ON marker" << "ABORT";
+    QTest::newRow("marker texts") << "DELETE ON marker_text" << "ABORT";
+    QTest::newRow("photo rows") << "DELETE ON photo_info" << "ABORT";
+    QTest::newRow("pictures") << "DELETE ON image" << "ABORT";
+    QTest::newRow("diary record") << "INSERT ON deleted_velbrin_defect" << "ABORT";
+    QTest::newRow("the defect") << "DELETE ON defect" << "ABORT";
+    QTest::newRow("photo rows, transaction ended") << "DELETE ON photo_info" << "ROLLBACK";
+    QTest::newRow("pictures, transaction ended") << "DELETE ON image" << "ROLLBACK";
+    QTest::newRow("the defect, transaction ended") << "DELETE ON defect" << "ROLLBACK";
 }
 
-// A deletion that the table does not take stops where it fails, with the message of the
-// database: the defect stays in the list and in the table, nothing of it waits pending for an
-// unrelated write, and the project counts as changed exactly when something went.
+// A deletion is one unit: when any of its writes fails, nothing of the defect goes, the
+// database's reason is told once, the defect stays current in the list, nothing of it waits
+// pending for an unrelated write, and the project is not marked changed.
 void TestPLVTableView::deletionThatCannotBeWrittenKeepsTheDefect()
 {
-    QFETCH(QString, refusing);
-    QFETCH(int, markers);
-    QFETCH(int, photos);
+    QFETCH(QString, refused);
+    QFETCH(QString, ending);
     QTemporaryDir dir;
     const QString path = dir.filePath("foto.jpg");
     QVERIFY(PLVTestPictures::writeFile(
         path, PLVTestPictures::jpeg(PLVTestPictures::quarters(QSize(64, 48)))));
     PLVSqlTableModel* defects = m_project->defectModel();
-    const int id = defects->value(m_project->appendDefect(), "id").toInt();
+    const int other = defects->value(m_project->appendDefect(), "id").toInt();
+    const int id = defects->value(m_project->appendImportedDefect("Riss", -1, "user",
+                                                                  QDate(2024, 1, 1), "Küche",
+                                                                  "", QDate(), 3, 9),
+                                  "id")
+                       .toInt();
     QVERIFY(defects->submitChanges());
-    m_project->appendPhotoInfo(id, QDate(2024, 1, 1), "Foto", "",
-                               m_project->createImageFromFile(path), -1);
+    for (int photo = 0; photo < 2; ++photo)
+        m_project->appendPhotoInfo(id, QDate(2024, 1, 1), "Foto", "",
+                                   m_project->createImageFromFile(path), -1);
     m_project->appendMarker(1, 1, 1, 1, 0, "#ff0000", "#00ff00", 1, 0, 0, 1, id);
     m_project->appendMarkerText(1, 1, 1, 0, 0, 0, "Text", "#000000", 0, "Arial", 8, 1, id);
     QVERIFY(m_project->photoInfoModel()->submitChanges());
     QVERIFY(m_project->markerModel()->submitChanges());
     QVERIFY(m_project->markerTextModel()->submitChanges());
-    QVERIFY(QSqlQuery(PLVProject::database())
-                .exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 "
-                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                          .arg(refusing)));
+    QVERIFY(plvRefuseWrite(refused, ending));
     g_projectModified = false;
 
     m_view->setModel(defects);
@@ -440,17 +451,76 @@ void TestPLVTableView::deletionThatCannotBeWrittenKeepsTheDefect()
     QVERIFY2(answerer.boxes().last().text.contains("refused"), qPrintable(answerer.summary()));
     QCOMPARE(deleted.count(), 0);
     const QString ofDefect = QStringLiteral(" WHERE defect_id = %1").arg(id);
-    QCOMPARE(queryInt("SELECT COUNT(*) FROM defect"), 1);
-    QCOMPARE(queryInt("SELECT COUNT(*) FROM marker" + ofDefect)
-                 + queryInt("SELECT COUNT(*) FROM marker_text" + ofDefect),
-             markers);
-    QCOMPARE(queryInt("SELECT COUNT(*) FROM photo_info" + ofDefect), photos);
-    QCOMPARE(g_projectModified, markers == 0);
-    for (PLVSqlTableModel* model : {defects, m_project->markerModel(),
-                                    m_project->markerTextModel(), m_project->photoInfoModel()})
+    QCOMPARE(queryInt("SELECT COUNT(*) FROM defect"), 2);
+    QCOMPARE(queryInt("SELECT COUNT(*) FROM marker" + ofDefect), 1);
+    QCOMPARE(queryInt("SELECT COUNT(*) FROM marker_text" + ofDefect), 1);
+    QCOMPARE(queryInt("SELECT COUNT(*) FROM photo_info" + ofDefect), 2);
+    QCOMPARE(queryInt("SELECT COUNT(*) FROM image"), 2);
+    QCOMPARE(queryInt("SELECT COUNT(*) FROM deleted_velbrin_defect"), 0);
+    QVERIFY(!g_projectModified);
+    for (PLVSqlTableModel* model :
+         {defects, m_project->markerModel(), m_project->markerTextModel(),
+          m_project->photoInfoModel(), m_project->deletedVelbrinDefectModel()})
         QVERIFY2(!model->isDirty(), qPrintable(model->tableName()));
-    QCOMPARE(defects->rowCount(), 1);
-    QVERIFY(!defects->isRowRemoved(0));
+    QCOMPARE(defects->rowCount(), 2);
+    QCOMPARE(m_project->markerModel()->rowCount(), 1);
+    QCOMPARE(m_project->photoInfoModel()->rowCount(), 2);
+    QCOMPARE(m_project->deletedVelbrinDefectModel()->rowCount(), 0);
+    QCOMPARE(defects->value(m_view->currentIndex().row(), "id").toInt(), id);
+
+    // Once the write is taken, the same command removes the defect and everything of it.
+    QVERIFY(QSqlQuery(PLVProject::database()).exec("DROP TRIGGER refuse"));
+    answerer.clear();
+    QTest::mouseClick(m_view->findChild<QToolButton*>("deleteButton"), Qt::LeftButton);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(queryInt("SELECT group_concat(id) FROM defect"), other);
+    for (const char* table : {"marker", "marker_text", "photo_info", "image"})
+        QCOMPARE(queryInt(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 0);
+    QCOMPARE(queryInt("SELECT velbrin_id FROM deleted_velbrin_defect"), 9);
+    QVERIFY(g_projectModified);
+}
+
+void TestPLVTableView::statusDeletionThatCannotBeWrittenKeepsTheStatus_data()
+{
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("the status") << "DELETE ON status" << "ABORT";
+    QTest::newRow("the status, transaction ended") << "DELETE ON status" << "ROLLBACK";
+    QTest::newRow("its defects, transaction ended") << "UPDATE ON defect" << "ROLLBACK";
+}
+
+// The defects lose their status only together with the status; a name edited in the list is
+// not lost with the failed deletion.
+void TestPLVTableView::statusDeletionThatCannotBeWrittenKeepsTheStatus()
+{
+    QFETCH(QString, refused);
+    QFETCH(QString, ending);
+    PLVSqlTableModel* defects = m_project->defectModel();
+    for (const int status : {4, 4, 2})
+        defects->setValue(m_project->appendDefect(), "status_id", status);
+    QVERIFY(defects->submitChanges());
+    QVERIFY(plvRefuseWrite(refused, ending));
+    g_projectModified = false;
+    PLVSqlTableModel* statuses = m_project->statusModel();
+    m_view->setModel(statuses);
+    statuses->setValueById(2, "status", "Umbenannt");
+    m_view->setRowFocus(statuses->rowForId(4));
+
+    PLVMessageBoxAnswerer answerer(QMessageBox::Yes);
+    QTest::mouseClick(m_view->findChild<QToolButton*>("deleteButton"), Qt::LeftButton);
+    QCOMPARE(answerer.count(), 2);
+    QVERIFY2(answerer.boxes().last().text.contains("refused"), qPrintable(answerer.summary()));
+    QCOMPARE(queryInt("SELECT COUNT(*) FROM status"), 8);
+    QCOMPARE(queryInt("SELECT COUNT(*) FROM defect WHERE status_id = 4"), 2);
+    QCOMPARE(statuses->valueById(2, "status").toString(), QStringLiteral("Umbenannt"));
+    QCOMPARE(queryInt("SELECT COUNT(*) FROM status WHERE status = 'Umbenannt'"), 1);
+    // By the name stored; the deletion changed nothing.
+    QVERIFY(g_projectModified);
+    QVERIFY(!defects->isDirty() && !statuses->isDirty());
+    QCOMPARE(defects->rowsWithValue("status_id", 4).size(), 2);
+    QCOMPARE(statuses->rowCount(), 8);
+    QCOMPARE(statuses->value(m_view->currentIndex().row(), "id").toInt(), 4);
 }
 
 void TestPLVTableView::deletingACompanyInASortedListWaitsForTheDialog()

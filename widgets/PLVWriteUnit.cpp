@@ -1,0 +1,115 @@
+#include "PLVWriteUnit.h"
+
+#include "PLVGlobals.h"
+#include "PLVHelper.h"
+#include "PLVProject.h"
+#include "PLVSqlTableModel.h"
+
+#include <QModelIndex>
+
+PLVWriteUnit::PLVWriteUnit(PLVProject* project, const QList<PLVSqlTableModel*>& models,
+                           const QString& className, const QString& function)
+    : m_project(project), m_className(className), m_function(function),
+      m_wasModified(g_projectModified)
+{
+    for (PLVSqlTableModel* model : models) {
+        if (model && !m_models.contains(model))
+            m_models.append(model);
+    }
+    m_project->beginTransaction();
+}
+
+PLVWriteUnit::~PLVWriteUnit()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    g_projectModified = m_wasModified || !m_project->rollbackTransaction();
+    restoreModels();
+}
+
+bool PLVWriteUnit::submit(PLVSqlTableModel* model, int line)
+{
+    if (!model || model->submitChanges(true))
+        return true;
+    fail(model->lastError(), line);
+    return false;
+}
+
+bool PLVWriteUnit::submitAppended(PLVSqlTableModel* model, int row, int line)
+{
+    if (row >= 0)
+        return submit(model, line);
+    failReported();
+    return false;
+}
+
+bool PLVWriteUnit::removeRow(PLVSqlTableModel* model, int row, int line)
+{
+    if (model->removeRowsAndSubmit(row, 1, QModelIndex(), true))
+        return true;
+    fail(model->lastError(), line);
+    return false;
+}
+
+void PLVWriteUnit::fail(const QSqlError& error, int line)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_error = error;
+    m_line = line;
+}
+
+void PLVWriteUnit::failReported()
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_reported = true;
+}
+
+bool PLVWriteUnit::finish()
+{
+    if (!m_open)
+        return false;
+    m_open = false;
+    bool undone = true;
+    if (!m_failed) {
+        if (m_project->endTransaction()) {
+            g_projectModified = true;
+            return true;
+        }
+        // The commit failed, or SQLite had ended the transaction after a failure that its step
+        // did not see.
+        m_error = m_project->lastTransactionError();
+        m_line = -1;
+        undone = m_project->transactionUndone();
+    } else {
+        undone = m_project->rollbackTransaction();
+        // Without a reason of its own, the failure is told by what became of the transaction.
+        if (!m_error.isValid())
+            m_error = m_project->lastTransactionError();
+    }
+    // What could not be undone is in the working copy, not in the project file.
+    g_projectModified = m_wasModified || !undone;
+    restoreModels();
+    if (m_reported)
+        return false;
+    if (!m_error.isValid())
+        m_error = QSqlError(tr("Die Änderung konnte nicht in das Projekt geschrieben werden."),
+                            QString(), QSqlError::UnknownError);
+    PLVHelper::showSqlError(m_error, m_className, m_function, m_line);
+    return false;
+}
+
+void PLVWriteUnit::restoreModels()
+{
+    // A model that wrote inside the transaction read its rows again there: those rows are gone
+    // with the rollback. The others hold what their table holds again.
+    for (PLVSqlTableModel* model : qAsConst(m_models)) {
+        model->revertAll();
+        if (!model->isInStepWithTable())
+            model->select();
+    }
+}
