@@ -7,6 +7,7 @@
 #include "PLVSqlTableModel.h"
 #include "PLVTableView.h"
 #include "PLVTooltips.h"
+#include "PLVWriteUnit.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -254,8 +255,15 @@ void PLVStatusDialog::on_pbRemoveUserStatus_clicked()
         tr("Wenn Sie einen Status löschen, der bereits Mängeln zugeordnet ist, verlieren diese "
            "Mängel ihren Status!\nWollen Sie wirklich alle Benutzerstatus löschen?"),
         QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton);
-    if (answer != QMessageBox::Ok || !statusModel)
+    if (answer != QMessageBox::Ok || !statusModel || !project)
         return;
+    // Cell edits are stored first: a removal that fails reads the rows again.
+    PLVSqlTableModel* defects = project->defectModel();
+    for (PLVSqlTableModel* model : {statusModel, defects}) {
+        if (model && model->isDirty()
+            && !submit(model, "on_pbRemoveUserStatus_clicked", __LINE__))
+            return;
+    }
 
     statusModel->fetchAll();
     QList<int> ids;
@@ -263,39 +271,29 @@ void PLVStatusDialog::on_pbRemoveUserStatus_clicked()
         if (statusModel->value(row, kType).toInt() == kUserStatus)
             ids << statusModel->value(row, kId).toInt();
     }
-    // A removal that cannot be written is undone; the statuses after it stay, and the defects
-    // lose only the statuses that went.
-    QList<int> removed;
+    // The user statuses go together with their defects' release of them, or none goes.
+    PLVWriteUnit unit(project, {statusModel, defects}, QStringLiteral("PLVStatusDialog"),
+                      QStringLiteral("on_pbRemoveUserStatus_clicked"));
     for (const int id : qAsConst(ids)) {
         const int row = statusModel->rowForId(id);
-        if (row < 0)
-            continue;
-        statusModel->removeRow(row);
-        if (!submit(statusModel, "on_pbRemoveUserStatus_clicked", __LINE__)) {
-            const int pending = statusModel->rowForId(id);
-            if (pending >= 0)
-                statusModel->revertRow(pending);
+        if (row >= 0 && !unit.removeRow(statusModel, row, __LINE__))
             break;
-        }
-        removed << id;
-        g_projectModified = true;
     }
-
-    PLVSqlTableModel* defects = project ? project->defectModel() : nullptr;
-    if (!removed.isEmpty() && defects) {
+    if (!unit.isFailed() && defects) {
         defects->fetchAll();
         bool changed = false;
         const QString field = QStringLiteral("status_id");
         for (int row = 0; row < defects->rowCount(); ++row) {
-            if (removed.contains(defects->value(row, field).toInt())) {
+            if (ids.contains(defects->value(row, field).toInt())) {
                 defects->setValue(row, field, 0);
                 changed = true;
             }
         }
-        // What cannot be written stays pending: closing the dialog writes it.
-        if (changed && submit(defects, "on_pbRemoveUserStatus_clicked", __LINE__))
-            g_projectModified = true;
+        if (changed)
+            unit.submit(defects, __LINE__);
     }
+    // A failure was shown by the unit, which read the rows again.
+    (void)unit.finish();
     focusFirstRow();
 }
 

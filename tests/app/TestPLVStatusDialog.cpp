@@ -217,18 +217,29 @@ void TestPLVStatusDialog::addedStatusIsAUserStatusWithItsNameEditorOpen()
 void TestPLVStatusDialog::removingUserStatusesReleasesExactlyTheirDefects_data()
 {
     QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("refusedWrite");
+    QTest::addColumn<QString>("ending");
     QTest::addColumn<QList<int>>("defectStatuses");
     QTest::addColumn<int>("statuses");
 
     QTest::newRow("ok removes the user statuses")
-        << int(QMessageBox::Ok) << QList<int>{0, 0, 2} << 8;
-    QTest::newRow("abort keeps everything") << int(QMessageBox::Abort) << QList<int>{9, 10, 2}
-                                            << 10;
+        << int(QMessageBox::Ok) << QString() << QString() << QList<int>{0, 0, 2} << 8;
+    QTest::newRow("abort keeps everything") << int(QMessageBox::Abort) << QString() << QString()
+                                            << QList<int>{9, 10, 2} << 10;
+    // The statuses and their defects' release are one write: all or nothing.
+    QTest::newRow("second status refused keeps the first")
+        << int(QMessageBox::Ok) << QStringLiteral("DELETE ON status WHEN OLD.id = 10")
+        << QStringLiteral("ABORT") << QList<int>{9, 10, 2} << 10;
+    QTest::newRow("release ended by the database keeps the statuses")
+        << int(QMessageBox::Ok) << QStringLiteral("UPDATE ON defect")
+        << QStringLiteral("ROLLBACK") << QList<int>{9, 10, 2} << 10;
 }
 
 void TestPLVStatusDialog::removingUserStatusesReleasesExactlyTheirDefects()
 {
     QFETCH(int, answer);
+    QFETCH(QString, refusedWrite);
+    QFETCH(QString, ending);
     QFETCH(QList<int>, defectStatuses);
     QFETCH(int, statuses);
 
@@ -241,14 +252,21 @@ void TestPLVStatusDialog::removingUserStatusesReleasesExactlyTheirDefects()
         defects->setValue(row, QStringLiteral("status_id"), status);
     }
     QVERIFY(defects->submitChanges(true));
+    if (!refusedWrite.isEmpty())
+        QVERIFY(plvRefuseWrite(refusedWrite, ending));
 
     m_answerer->enqueue(QMessageBox::StandardButton(answer));
     runDialog([&](PLVStatusDialog* dialog) {
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pbRemoveUserStatus")),
                           Qt::LeftButton);
+        // The list shows what is stored.
+        QCOMPARE(table(dialog)->model()->rowCount(), statuses);
     });
-    QCOMPARE(m_answerer->count(), 1);
+    QCOMPARE(m_answerer->count(), refusedWrite.isEmpty() ? 1 : 2);
     QCOMPARE(m_answerer->boxes().first().title, QStringLiteral("Benutzerstatus löschen"));
+    if (!refusedWrite.isEmpty())
+        QVERIFY2(m_answerer->boxes().at(1).text.contains(QLatin1String("refused")),
+                 qPrintable(m_answerer->summary()));
 
     QList<int> found;
     QSqlQuery query(PLVProject::database());
