@@ -27,9 +27,8 @@ void PLVPlanViewDoubleClick::run(PLVProject* project, PLVPlanGraphicsScene* scen
         // that cannot be written is shown and undone: the defect keeps no plan.
         if (g_mainWindow)
             g_mainWindow->rememberCurrentDefect();
-        if (!defects->submitChanges(true)) {
-            PLVHelper::showSqlError(defects->lastError(), QStringLiteral("PLVPlanViewDoubleClick"),
-                                    QStringLiteral("run"), __LINE__);
+        if (!PLVHelper::submitOrShow(defects, QStringLiteral("PLVPlanViewDoubleClick"), "run",
+                                     __LINE__)) {
             const int pending = defects->rowForId(defectId);
             if (pending >= 0)
                 defects->revertRow(pending);

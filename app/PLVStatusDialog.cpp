@@ -397,11 +397,7 @@ void PLVStatusDialog::slotScroll2Row(int row, int col)
 
 bool PLVStatusDialog::submit(PLVSqlTableModel* model, const char* function, int line)
 {
-    if (model->submitChanges(true))
-        return true;
-    PLVHelper::showSqlError(model->lastError(), QStringLiteral("PLVStatusDialog"),
-                            QLatin1String(function), line);
-    return false;
+    return PLVHelper::submitOrShow(model, QStringLiteral("PLVStatusDialog"), function, line);
 }
 
 void PLVStatusDialog::on_pbClose_clicked()

@@ -31,20 +31,20 @@ bool setFence(const QString& assignments)
         && query.numRowsAffected() == 1;
 }
 
-// Whether the connection is outside any transaction: BEGIN succeeds only there. The probe's own
-// transaction is empty, and COMMIT ends it without disturbing statements that still read.
-bool isAutocommit()
-{
-    if (!run(QStringLiteral("BEGIN")))
-        return false;
-    run(QStringLiteral("COMMIT"));
-    return true;
-}
-
 bool isNoTransactionError(const QSqlError& error)
 {
     return error.databaseText().contains(QLatin1String("no transaction is active"));
 }
+}
+
+bool PLVTransactionBracket::isAutocommit()
+{
+    // BEGIN succeeds only outside a transaction. The probe's own transaction is empty, and
+    // COMMIT ends it without disturbing statements that still read.
+    if (!run(QStringLiteral("BEGIN")))
+        return false;
+    run(QStringLiteral("COMMIT"));
+    return true;
 }
 
 void PLVTransactionBracket::installFence(QSqlDatabase db)

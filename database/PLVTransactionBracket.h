@@ -20,6 +20,9 @@ class PLVTransactionBracket
 public:
     // The text of a write refused by the fence.
     static const char* const RefusalText;
+    // Whether the project connection is outside any transaction, as after SQLite ended one by
+    // itself (a full disk).
+    static bool isAutocommit();
     // Sets up the fence on an open connection; what is there already stays.
     static void installFence(QSqlDatabase db);
 

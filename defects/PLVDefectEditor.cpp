@@ -365,11 +365,7 @@ bool PLVDefectEditor::datesValid()
 
 bool PLVDefectEditor::submit(PLVSqlTableModel* model, const char* function, int line)
 {
-    if (!model || model->submitChanges(true))
-        return true;
-    PLVHelper::showSqlError(model->lastError(), QStringLiteral("PLVDefectEditor"),
-                            QLatin1String(function), line);
-    return false;
+    return PLVHelper::submitOrShow(model, QStringLiteral("PLVDefectEditor"), function, line);
 }
 
 void PLVDefectEditor::storeGeometry()

@@ -616,11 +616,8 @@ void PLVPlanEditor::on_pbOk_clicked()
 
 bool PLVPlanEditor::submit(PLVSqlTableModel* model, int line)
 {
-    if (model->submitChanges(true))
-        return true;
-    PLVHelper::showSqlError(model->lastError(), QStringLiteral("PLVPlanEditor"),
-                            QStringLiteral("on_pbOk_clicked"), line);
-    return false;
+    return PLVHelper::submitOrShow(model, QStringLiteral("PLVPlanEditor"), "on_pbOk_clicked",
+                                   line);
 }
 
 bool PLVPlanEditor::hasChanges() const

@@ -378,11 +378,7 @@ int PLVPlanInfoDialog::countDefectsOfPlanInfo(int planInfoId)
 
 bool PLVPlanInfoDialog::submit(PLVSqlTableModel* model, const char* function, int line)
 {
-    if (model->submitChanges(true))
-        return true;
-    PLVHelper::showSqlError(model->lastError(), QStringLiteral("PLVPlanInfoDialog"),
-                            QLatin1String(function), line);
-    return false;
+    return PLVHelper::submitOrShow(model, QStringLiteral("PLVPlanInfoDialog"), function, line);
 }
 
 bool PLVPlanInfoDialog::storeTableEdits(const char* function, int line)

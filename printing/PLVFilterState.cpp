@@ -2,6 +2,7 @@
 
 #include "PLVHelper.h"
 #include "PLVProject.h"
+#include "PLVTransactionBracket.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -56,18 +57,6 @@ bool insertValue(const QString& key, const QVariant& value, const QString& funct
     if (query.exec())
         return true;
     PLVHelper::showSqlError(query.lastError(), kClass, function, __LINE__);
-    return false;
-}
-
-// Whether a transaction is open on the connection: BEGIN succeeds only outside one. SQLite ends
-// a transaction itself after some failed statements (a full disk). The probe's own transaction
-// is empty.
-bool isTransactionOpen(QSqlDatabase& db)
-{
-    QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("BEGIN")))
-        return true;
-    probe.exec(QStringLiteral("COMMIT"));
     return false;
 }
 }
@@ -142,7 +131,8 @@ bool PLVFilterState::store(PLVProject* project, const Snapshot& snapshot)
             PLVHelper::showSqlError(error, kClass, function, line);
         // When SQLite has ended the transaction, it has undone the rows written in it.
         QSqlQuery rollback(db);
-        if (isTransactionOpen(db) && !rollback.exec(QStringLiteral("ROLLBACK TRANSACTION")))
+        if (!PLVTransactionBracket::isAutocommit()
+            && !rollback.exec(QStringLiteral("ROLLBACK TRANSACTION")))
             PLVHelper::showSqlError(rollback.lastError(), kClass, function, __LINE__);
         return false;
     };

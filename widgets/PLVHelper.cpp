@@ -105,6 +105,15 @@ QString PLVHelper::sqlErrorReason(const QSqlError& error)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
+bool PLVHelper::submitOrShow(PLVSqlTableModel* model, const QString& className,
+                             const char* functionName, int line)
+{
+    if (!model || model->submitChanges(true))
+        return true;
+    showSqlError(model->lastError(), className, QLatin1String(functionName), line);
+    return false;
+}
+
 void PLVHelper::showSqlError(const QSqlError& error, const QString& className,
                              const QString& functionName, int line)
 {

@@ -22,6 +22,10 @@ public:
 
     static void showSqlError(const QSqlError& error, const QString& className,
                              const QString& functionName, int line);
+    // Writes the model's pending changes (a null model has none). A failure is shown as the
+    // database reports it, and the changes stay pending for another try or to be undone.
+    [[nodiscard]] static bool submitOrShow(PLVSqlTableModel* model, const QString& className,
+                                           const char* functionName, int line);
     // The database's own words for an error (without the driver's addition, such as "Unable to
     // fetch row"); the whole text when the database gave none.
     static QString sqlErrorReason(const QSqlError& error);

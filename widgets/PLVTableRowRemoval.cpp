@@ -32,11 +32,9 @@ bool PLVTableRowRemoval::removeRow(PLVProject* project, PLVSqlTableModel* model,
     for (PLVSqlTableModel* written : qAsConst(models)) {
         if (!written || !written->isDirty())
             continue;
-        if (!written->submitChanges(true)) {
-            PLVHelper::showSqlError(written->lastError(), QStringLiteral("PLVTableRowRemoval"),
-                                    QStringLiteral("removeRow"), __LINE__);
+        if (!PLVHelper::submitOrShow(written, QStringLiteral("PLVTableRowRemoval"), "removeRow",
+                                     __LINE__))
             return false;
-        }
         g_projectModified = true;
     }
     PLVWriteUnit unit(project, models, QStringLiteral("PLVTableRowRemoval"),
