@@ -172,6 +172,8 @@ void PLVMainWindow::setUpPlanView()
     m_noPlanLabel->setAlignment(Qt::AlignCenter);
     m_noPlanLabel->setWordWrap(true);
     m_noPlanLabel->resize(ui.gvPlan->size());
+    // The hint covers nearly all of the viewport, so a double click on it is the view's own.
+    m_noPlanLabel->installEventFilter(this);
     ui.gvPlan->installEventFilter(this);
     ui.gvPlan->viewport()->installEventFilter(this);
 }
@@ -268,8 +270,10 @@ bool PLVMainWindow::eventFilter(QObject* obj, QEvent* event)
 {
     const bool onPlanView = obj == ui.gvPlan || obj == ui.gvPlan->viewport();
     const bool onDefectTable = obj == m_defectTable || obj == m_defectTable->viewport();
-    // The viewport's double click also reaches the view: one dialog for one double click.
-    if (obj == ui.gvPlan->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    // The viewport's and the hint's double clicks also reach the view: one dialog for one
+    // double click.
+    if ((obj == ui.gvPlan->viewport() || obj == m_noPlanLabel)
+        && event->type() == QEvent::MouseButtonDblClick) {
         planViewDoubleClicked();
         return true;
     }

@@ -119,13 +119,20 @@ void TestPLVPlanViewDoubleClick::cleanup()
 
 void TestPLVPlanViewDoubleClick::doubleClickWithoutPlan_data()
 {
+    QTest::addColumn<QString>("where");
     QTest::addColumn<bool>("assign");
-    QTest::newRow("plan assigned") << true;
-    QTest::newRow("list closed") << false;
+    QTest::newRow("viewport, plan assigned") << "viewport" << true;
+    QTest::newRow("viewport, list closed") << "viewport" << false;
+    // The hint covers nearly the whole view: most double clicks land on it.
+    QTest::newRow("hint, plan assigned") << "hint" << true;
+    QTest::newRow("hint, list closed") << "hint" << false;
+    // Press, release, press and release at the window, delivered to the widget on top.
+    QTest::newRow("hint through the window, list closed") << "window" << false;
 }
 
 void TestPLVPlanViewDoubleClick::doubleClickWithoutPlan()
 {
+    QFETCH(QString, where);
     QFETCH(bool, assign);
     auto lists = std::make_shared<int>(0);
     auto editors = std::make_shared<int>(0);
@@ -145,7 +152,19 @@ void TestPLVPlanViewDoubleClick::doubleClickWithoutPlan()
                   lists, m_steps.get());
     answerDialogs({{"PLVPlanEditor", click("pbOk")}}, editors, m_steps.get());
     QCOMPARE(m_window->currentDefectRow(), 0);
-    QTest::mouseDClick(m_window->form().gvPlan->viewport(), Qt::LeftButton);
+    auto* hint = m_window->form().gvPlan->findChild<QLabel*>("noPlanLabel");
+    QVERIFY(hint->isVisible());
+    const QPoint onHint = hint->rect().center();
+    if (where == "viewport") {
+        QTest::mouseDClick(m_window->form().gvPlan->viewport(), Qt::LeftButton);
+    } else if (where == "hint") {
+        QTest::mouseDClick(hint, Qt::LeftButton, Qt::NoModifier, onHint);
+    } else {
+        QWidget* window = m_window.get();
+        QCOMPARE(window->childAt(hint->mapTo(window, onHint)), hint);
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           hint->mapTo(window, onHint));
+    }
 
     QCOMPARE(*lists, 1);
     QCOMPARE(*editors, assign ? 1 : 0);
