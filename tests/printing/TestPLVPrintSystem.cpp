@@ -8,10 +8,10 @@
 #include <memory>
 
 // The print system's answer about a printer, from a stand-in `lpstat` put first on PATH: its
-// queue accepting or refusing jobs, the printer gone, no answer (then Qt's list of printers,
-// which knows no printer of this name), printers chosen as an instance of a queue, and the
-// arguments it was run with. A job handed to CUPS (libcups) for a printer that no print system
-// has fails, and says why.
+// queue accepting or refusing jobs, the printer gone, the print service out of reach, no answer
+// (then Qt's list of printers, which knows no printer of this name), printers chosen as an
+// instance of a queue, and the arguments it was run with. A job handed to CUPS (libcups) for a
+// printer that no print system has fails, and says why, also when libcups cannot be loaded.
 class TestPLVPrintSystem : public QObject
 {
     Q_OBJECT
@@ -36,6 +36,10 @@ private:
 namespace {
 // No printer of any system the tests run on has this name.
 const QString kPrinter = QStringLiteral("PLV-Test;drucker $HOME");
+const QString kNoService =
+    QStringLiteral("Der Druckdienst (CUPS) ist nicht erreichbar. Bitte prüfen Sie, ob er läuft "
+                   "oder der Druckserver im Netz erreichbar ist, und versuchen Sie es dann "
+                   "erneut.");
 }
 
 void TestPLVPrintSystem::init()
@@ -47,6 +51,7 @@ void TestPLVPrintSystem::init()
 void TestPLVPrintSystem::cleanup()
 {
     qputenv("PATH", m_path);
+    PLVPrintSystem::setCupsLibrary(QString());
     m_dir.reset();
 }
 
@@ -68,7 +73,7 @@ void TestPLVPrintSystem::writeLpstat(const QString& out, const QString& err, int
     script.write(QStringLiteral("#!/bin/sh\n"
                                 "printf '%s\\n' \"$#\" \"$@\" > '%1/args'\n"
                                 "printf '%s\\n' \"$LC_ALL\" > '%1/locale'\n"
-                                "case \"$2\" in */*) exit 0 ;; esac\n"
+                                "case \"$3\" in */*) exit 0 ;; esac\n"
                                 "cat '%1/out'\n"
                                 "cat '%1/err' >&2\n"
                                 "exit %2\n")
@@ -99,6 +104,9 @@ void TestPLVPrintSystem::refusalFollowsLpstat_data()
     const int noAnswer = int(PLVPrintSystem::Acceptance::NoAnswer);
     const QString refused = QStringLiteral("Der Drucker \"%1\" nimmt zurzeit keine Aufträge an.");
     const QString gone = QStringLiteral("Der Drucker \"%1\" ist nicht mehr vorhanden.");
+    const int noService = int(PLVPrintSystem::Acceptance::NoService);
+    const QString running = QStringLiteral("scheduler is running\n");
+    const QString notRunning = QStringLiteral("scheduler is not running\n");
 
     // A queue.
     QTest::newRow("accepting") << kPrinter << true << kPrinter + " accepting" + since << "" << 0
@@ -107,6 +115,8 @@ void TestPLVPrintSystem::refusalFollowsLpstat_data()
         << kPrinter << true << kPrinter + " not accepting" + since + "\tRejecting Jobs\n" << ""
         << 0 << rejecting << refused;
     QTest::newRow("removed") << kPrinter << true << "" << invalid << 1 << noSuchPrinter << gone;
+    QTest::newRow("removed, scheduler running")
+        << kPrinter << true << running << invalid << 1 << noSuchPrinter << gone;
     // An instance answers for its queue.
     QTest::newRow("instance of an accepting queue")
         << instance << true << kPrinter + " accepting" + since << "" << 0 << accepting << "";
@@ -120,9 +130,16 @@ void TestPLVPrintSystem::refusalFollowsLpstat_data()
         << kPrinter << true << "" << "" << 0 << noAnswer << gone;
     QTest::newRow("another printer's line only")
         << kPrinter << true << "PLV-Test accepting" + since << "" << 0 << noAnswer << gone;
+    // No print service to ask: lpstat then calls every queue an invalid destination.
     QTest::newRow("scheduler not running")
-        << kPrinter << true << "" << "lpstat: Scheduler is not running.\n" << 1 << noAnswer
-        << gone;
+        << kPrinter << true << notRunning << "" << 0 << noService << kNoService;
+    QTest::newRow("scheduler not running, queue called invalid")
+        << kPrinter << true << notRunning << invalid << 1 << noService << kNoService;
+    QTest::newRow("scheduler not running, said on the error channel")
+        << kPrinter << true << "" << "lpstat: Scheduler is not running.\n" << 1 << noService
+        << kNoService;
+    QTest::newRow("instance, scheduler not running")
+        << instance << true << notRunning << invalid << 1 << noService << kNoService;
     QTest::newRow("no lpstat") << kPrinter << false << "" << "" << 0 << noAnswer << gone;
     QTest::newRow("instance, no lpstat") << instance << false << "" << "" << 0 << noAnswer
                                          << gone;
@@ -144,13 +161,14 @@ void TestPLVPrintSystem::refusalFollowsLpstat()
 
     QCOMPARE(int(PLVPrintSystem::acceptance(printer)), acceptance);
     // The messages name the printer as the user chose it.
-    QCOMPARE(PLVPrintSystem::refusal(printer), refusal.isEmpty() ? refusal : refusal.arg(printer));
+    QCOMPARE(PLVPrintSystem::refusal(printer),
+             refusal.contains(QLatin1String("%1")) ? refusal.arg(printer) : refusal);
     if (!lpstat)
         return;
     // One argument for the queue's name, whatever it holds; answers in the C locale's words.
     QFile args(m_dir->filePath("args"));
     QVERIFY(args.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(args.readAll()), "2\n-a\n" + kPrinter + "\n");
+    QCOMPARE(QString::fromUtf8(args.readAll()), "3\n-r\n-a\n" + kPrinter + "\n");
     QFile locale(m_dir->filePath("locale"));
     QVERIFY(locale.open(QIODevice::ReadOnly));
     QCOMPARE(locale.readAll(), QByteArray("C\n"));
@@ -161,20 +179,35 @@ void TestPLVPrintSystem::failedHandOverIsWordedByLpstatOrCups_data()
     QTest::addColumn<QString>("printer");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::addColumn<QString>("reason"); // empty: CUPS's own words
+    QTest::addColumn<QString>("library"); // in place of libcups; empty: libcups
+    QTest::addColumn<QString>("reason");  // empty: CUPS's own words
 
     const QString since = QStringLiteral(" requests since Fri 15 Jan 2027 10:00:00 AM CET\n");
     const QString invalid =
         QStringLiteral("lpstat: Invalid destination name in list \"%1\".\n").arg(kPrinter);
     const QString instance = kPrinter + QStringLiteral("/Entwurf");
+    const QString noLibrary = QStringLiteral("libplv-keine-druckbibliothek.so.2");
+    const QString libraryText =
+        QStringLiteral("Die Druckbibliothek libcups des Druckdienstes CUPS konnte nicht geladen "
+                       "werden. Bitte installieren Sie CUPS, oder speichern Sie die Liste als "
+                       "PDF-Datei und drucken Sie diese.");
     QTest::newRow("queue refuses")
-        << kPrinter << kPrinter + " not accepting" + since << ""
+        << kPrinter << kPrinter + " not accepting" + since << "" << ""
         << QStringLiteral("Der Drucker \"%1\" nimmt zurzeit keine Aufträge an.").arg(kPrinter);
     QTest::newRow("instance of a removed queue")
-        << instance << "" << invalid
+        << instance << "" << invalid << ""
         << QStringLiteral("Der Drucker \"%1\" ist nicht mehr vorhanden.").arg(instance);
     QTest::newRow("scheduler not running")
-        << kPrinter << "" << "lpstat: Scheduler is not running.\n" << "";
+        << kPrinter << "scheduler is not running\n" << invalid << "" << kNoService;
+    QTest::newRow("scheduler not running, said on the error channel")
+        << kPrinter << "" << "lpstat: Scheduler is not running.\n" << "" << kNoService;
+    QTest::newRow("queue accepts, CUPS fails") << kPrinter << kPrinter + " accepting" + since
+                                               << "" << "" << "";
+    // The loader's English names a file it tried, not what is missing.
+    QTest::newRow("libcups missing, queue accepts")
+        << kPrinter << kPrinter + " accepting" + since << "" << noLibrary << libraryText;
+    QTest::newRow("libcups missing, scheduler not running")
+        << kPrinter << "scheduler is not running\n" << "" << noLibrary << kNoService;
 }
 
 void TestPLVPrintSystem::failedHandOverIsWordedByLpstatOrCups()
@@ -182,8 +215,10 @@ void TestPLVPrintSystem::failedHandOverIsWordedByLpstatOrCups()
     QFETCH(QString, printer);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, library);
     QFETCH(QString, reason);
     writeLpstat(out, err, err.isEmpty() ? 0 : 1);
+    PLVPrintSystem::setCupsLibrary(library);
     qputenv("PATH", QFile::encodeName(m_dir->path()) + ":/usr/bin:/bin");
     QFile file(m_dir->filePath("job.pdf"));
     QVERIFY(file.open(QIODevice::WriteOnly));
