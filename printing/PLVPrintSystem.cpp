@@ -35,6 +35,17 @@ using CupsPrintFile = int (*)(const char* name, const char* file, const char* ti
 using CupsLastError = int (*)();
 using CupsLastErrorString = const char* (*)();
 using IppErrorString = const char* (*)(int status);
+using CupsGetDests = int (*)(CupsDest** dests);
+// IPP's server-error-service-unavailable: libcups's status when it cannot reach the scheduler.
+const int kServiceUnavailable = 0x0502;
+
+void aimAtCups(QLibrary& cups)
+{
+    if (s_cupsLibrary.isEmpty())
+        cups.setFileNameAndVersion(QStringLiteral("cups"), 2);
+    else
+        cups.setFileName(s_cupsLibrary);
+}
 }
 
 PLVPrintSystem::Acceptance PLVPrintSystem::acceptance(const QString& printerName)
@@ -53,8 +64,10 @@ PLVPrintSystem::Acceptance PLVPrintSystem::acceptance(const QString& printerName
     // "-r" first: without a print service to reach, lpstat calls every queue an invalid
     // destination, as it does one that was removed; "scheduler is not running" tells them apart.
     lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-r"), QStringLiteral("-a"), queue});
+    // Without lpstat (CUPS's client programs are a package of their own) libcups still tells
+    // a print service it cannot reach, which leaves Qt's list of printers empty.
     if (!lpstat.waitForStarted(5000))
-        return Acceptance::NoAnswer;
+        return isServiceUnreachable() ? Acceptance::NoService : Acceptance::NoAnswer;
     if (!lpstat.waitForFinished(10000)) {
         lpstat.kill();
         lpstat.waitForFinished(1000);
@@ -148,13 +161,27 @@ QString PLVPrintSystem::submit(const Job& job)
     return failure;
 }
 
+bool PLVPrintSystem::isServiceUnreachable()
+{
+    QLibrary cups;
+    aimAtCups(cups);
+    const auto getDests = reinterpret_cast<CupsGetDests>(cups.resolve("cupsGetDests"));
+    const auto freeDests = reinterpret_cast<CupsFreeDests>(cups.resolve("cupsFreeDests"));
+    const auto lastError = reinterpret_cast<CupsLastError>(cups.resolve("cupsLastError"));
+    if (!getDests || !freeDests || !lastError)
+        return false;
+    CupsDest* dests = nullptr;
+    const int count = getDests(&dests);
+    const int status = lastError();
+    freeDests(count, dests);
+    // A scheduler without printers answers "not found".
+    return count == 0 && status == kServiceUnavailable;
+}
+
 QString PLVPrintSystem::submitToCups(const Job& job)
 {
     QLibrary cups;
-    if (s_cupsLibrary.isEmpty())
-        cups.setFileNameAndVersion(QStringLiteral("cups"), 2);
-    else
-        cups.setFileName(s_cupsLibrary);
+    aimAtCups(cups);
     const auto getNamedDest = reinterpret_cast<CupsGetNamedDest>(cups.resolve("cupsGetNamedDest"));
     const auto freeDests = reinterpret_cast<CupsFreeDests>(cups.resolve("cupsFreeDests"));
     const auto addOption = reinterpret_cast<CupsAddOption>(cups.resolve("cupsAddOption"));

@@ -23,7 +23,8 @@ public:
 
     // lpstat's answer about the printer's queue; for an instance ("queue/instance", as Qt lists
     // it) about the queue it belongs to. NoService when lpstat cannot reach the print service
-    // (it then names every queue unknown); NoAnswer whenever it says nothing about the queue.
+    // (it then names every queue unknown), or, without lpstat, libcups cannot; NoAnswer
+    // whenever lpstat says nothing about the queue.
     static Acceptance acceptance(const QString& printerName);
     // Why the print system does not take jobs for the printer (it is gone, refuses them, or
     // the print service cannot be reached), in the user's words; empty when it takes them.
@@ -46,11 +47,14 @@ public:
     // function gives it back.
     using Submitter = std::function<QString(const Job& job)>;
     static void setSubmitter(const Submitter& submitter);
-    // The library the hand-over loads in place of libcups (for tests: one that is missing); an
-    // empty name gives libcups back.
+    // The library loaded in place of libcups (for tests: a stand-in, or one that is missing);
+    // an empty name gives libcups back.
     static void setCupsLibrary(const QString& fileName);
 
 private:
     static QString refusal(Acceptance acceptance, const QString& printerName);
+    // Whether libcups finds no printers because it cannot reach the print service; false
+    // where it cannot tell (it cannot be loaded).
+    static bool isServiceUnreachable();
     static QString submitToCups(const Job& job);
 };

@@ -12,6 +12,7 @@
 // (then Qt's list of printers, which knows no printer of this name), printers chosen as an
 // instance of a queue, and the arguments it was run with. A job handed to CUPS (libcups) for a
 // printer that no print system has fails, and says why, also when libcups cannot be loaded.
+// Without lpstat, libcups (a stand-in) tells a print service out of reach.
 class TestPLVPrintSystem : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ private slots:
     void refusalFollowsLpstat();
     void failedHandOverIsWordedByLpstatOrCups_data();
     void failedHandOverIsWordedByLpstatOrCups();
+    void withoutLpstatLibcupsTellsAServiceOutOfReach_data();
+    void withoutLpstatLibcupsTellsAServiceOutOfReach();
 
 private:
     // A stand-in lpstat that prints out and err and exits with exitCode. Asked about an
@@ -40,6 +43,10 @@ const QString kNoService =
     QStringLiteral("Der Druckdienst (CUPS) ist nicht erreichbar. Bitte prüfen Sie, ob er läuft "
                    "oder der Druckserver im Netz erreichbar ist, und versuchen Sie es dann "
                    "erneut.");
+const QString kNoLibrary =
+    QStringLiteral("Die Druckbibliothek libcups des Druckdienstes CUPS konnte nicht geladen "
+                   "werden. Bitte installieren Sie CUPS, oder speichern Sie die Liste als "
+                   "PDF-Datei und drucken Sie diese.");
 }
 
 void TestPLVPrintSystem::init()
@@ -51,6 +58,7 @@ void TestPLVPrintSystem::init()
 void TestPLVPrintSystem::cleanup()
 {
     qputenv("PATH", m_path);
+    qunsetenv("PLV_STANDIN_CUPS_STATUS");
     PLVPrintSystem::setCupsLibrary(QString());
     m_dir.reset();
 }
@@ -156,6 +164,8 @@ void TestPLVPrintSystem::refusalFollowsLpstat()
     QFETCH(QString, refusal);
     if (lpstat)
         writeLpstat(out, err, exitCode);
+    // A print service that answers and has no printers, whatever runs where the tests run.
+    PLVPrintSystem::setCupsLibrary(QStringLiteral(PLV_STANDIN_CUPS));
     // Only the stand-in's folder: no other lpstat is found.
     qputenv("PATH", QFile::encodeName(m_dir->path()) + (lpstat ? ":/usr/bin:/bin" : ""));
 
@@ -187,10 +197,6 @@ void TestPLVPrintSystem::failedHandOverIsWordedByLpstatOrCups_data()
         QStringLiteral("lpstat: Invalid destination name in list \"%1\".\n").arg(kPrinter);
     const QString instance = kPrinter + QStringLiteral("/Entwurf");
     const QString noLibrary = QStringLiteral("libplv-keine-druckbibliothek.so.2");
-    const QString libraryText =
-        QStringLiteral("Die Druckbibliothek libcups des Druckdienstes CUPS konnte nicht geladen "
-                       "werden. Bitte installieren Sie CUPS, oder speichern Sie die Liste als "
-                       "PDF-Datei und drucken Sie diese.");
     QTest::newRow("queue refuses")
         << kPrinter << kPrinter + " not accepting" + since << "" << ""
         << QStringLiteral("Der Drucker \"%1\" nimmt zurzeit keine Aufträge an.").arg(kPrinter);
@@ -205,7 +211,7 @@ void TestPLVPrintSystem::failedHandOverIsWordedByLpstatOrCups_data()
                                                << "" << "" << "";
     // The loader's English names a file it tried, not what is missing.
     QTest::newRow("libcups missing, queue accepts")
-        << kPrinter << kPrinter + " accepting" + since << "" << noLibrary << libraryText;
+        << kPrinter << kPrinter + " accepting" + since << "" << noLibrary << kNoLibrary;
     QTest::newRow("libcups missing, scheduler not running")
         << kPrinter << "scheduler is not running\n" << "" << noLibrary << kNoService;
 }
@@ -238,6 +244,47 @@ void TestPLVPrintSystem::failedHandOverIsWordedByLpstatOrCups()
     // Whatever CUPS says: never taken for a job it took, never a guess about the printer.
     QVERIFY(!failure.isEmpty());
     QVERIFY2(!failure.contains(kPrinter), qPrintable(failure));
+}
+
+void TestPLVPrintSystem::withoutLpstatLibcupsTellsAServiceOutOfReach_data()
+{
+    QTest::addColumn<QString>("library"); // in place of libcups
+    QTest::addColumn<int>("status");      // of the stand-in's every call
+    QTest::addColumn<int>("acceptance");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("failure"); // of a job handed over
+
+    const QString standIn = QStringLiteral(PLV_STANDIN_CUPS);
+    const QString gone =
+        QStringLiteral("Der Drucker \"%1\" ist nicht mehr vorhanden.").arg(kPrinter);
+    QTest::newRow("print service answers, knows no printer")
+        << standIn << 0x0406 << int(PLVPrintSystem::Acceptance::NoAnswer) << gone
+        << "Stand-in: no printer here.";
+    QTest::newRow("print service out of reach")
+        << standIn << 0x0502 << int(PLVPrintSystem::Acceptance::NoService) << kNoService
+        << kNoService;
+    QTest::newRow("libcups missing")
+        << QStringLiteral("libplv-keine-druckbibliothek.so.2") << 0x0502
+        << int(PLVPrintSystem::Acceptance::NoAnswer) << gone << kNoLibrary;
+}
+
+void TestPLVPrintSystem::withoutLpstatLibcupsTellsAServiceOutOfReach()
+{
+    QFETCH(QString, library);
+    QFETCH(int, status);
+    QFETCH(int, acceptance);
+    QFETCH(QString, refusal);
+    QFETCH(QString, failure);
+    qputenv("PATH", QFile::encodeName(m_dir->path()));
+    qputenv("PLV_STANDIN_CUPS_STATUS", QByteArray::number(status));
+    PLVPrintSystem::setCupsLibrary(library);
+
+    QCOMPARE(int(PLVPrintSystem::acceptance(kPrinter)), acceptance);
+    QCOMPARE(PLVPrintSystem::refusal(kPrinter), refusal);
+    PLVPrintSystem::Job job;
+    job.printerName = kPrinter;
+    job.filePath = m_dir->filePath("job.pdf");
+    QCOMPARE(PLVPrintSystem::submit(job), failure);
 }
 
 PLV_REGISTER_TEST(TestPLVPrintSystem)
