@@ -2988,6 +2988,14 @@ Compruebe el espacio libre en esa unidad.</translation>
         <source>Der Drucker &quot;%1&quot; ist nicht mehr vorhanden.</source>
         <translation>La impresora &quot;%1&quot; ya no existe.</translation>
     </message>
+    <message>
+        <source>Der Druckdienst (CUPS) ist nicht erreichbar. Bitte prüfen Sie, ob er läuft oder der Druckserver im Netz erreichbar ist, und versuchen Sie es dann erneut.</source>
+        <translation>No se puede acceder al servicio de impresión (CUPS). Compruebe que está en funcionamiento o que el servidor de impresión es accesible en la red y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Die Druckbibliothek libcups des Druckdienstes CUPS konnte nicht geladen werden. Bitte installieren Sie CUPS, oder speichern Sie die Liste als PDF-Datei und drucken Sie diese.</source>
+        <translation>No se pudo cargar la biblioteca libcups del servicio de impresión CUPS. Instale CUPS, o guarde la lista como archivo PDF e imprímalo.</translation>
+    </message>
 </context>
 <context>
     <name>PLVProgressDialog</name>

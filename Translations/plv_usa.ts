@@ -2989,6 +2989,14 @@ Please check the free space on that drive.</translation>
         <source>Der Drucker &quot;%1&quot; ist nicht mehr vorhanden.</source>
         <translation>The printer &quot;%1&quot; no longer exists.</translation>
     </message>
+    <message>
+        <source>Der Druckdienst (CUPS) ist nicht erreichbar. Bitte prüfen Sie, ob er läuft oder der Druckserver im Netz erreichbar ist, und versuchen Sie es dann erneut.</source>
+        <translation>The print service (CUPS) cannot be reached. Please check that it is running or that the print server can be reached on the network, then try again.</translation>
+    </message>
+    <message>
+        <source>Die Druckbibliothek libcups des Druckdienstes CUPS konnte nicht geladen werden. Bitte installieren Sie CUPS, oder speichern Sie die Liste als PDF-Datei und drucken Sie diese.</source>
+        <translation>The CUPS print service library libcups could not be loaded. Please install CUPS, or save the list as a PDF file and print that.</translation>
+    </message>
 </context>
 <context>
     <name>PLVProgressDialog</name>

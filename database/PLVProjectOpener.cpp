@@ -103,7 +103,8 @@ bool PLVProjectOpener::open(const QString& chosenFile, bool* showGenericError)
     // project either. Nothing is made beside them.
     if (!PLVFileOperations::isRegularFile(file)) {
         QMessageBox::critical(g_mainWindow, PLVProject::tr("Dateifehler"),
-                              openErrorText(native(chosenFile)));
+                              openErrorText(native(chosenFile) + QLatin1Char('\n')
+                                            + PLVFileOperations::notRegularFileText()));
         *showGenericError = false;
         return false;
     }

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTextCodec>
@@ -34,8 +35,10 @@ QString PLVCompanyImportDialog::readFile(const QString& path, const QByteArray& 
     ReadResult& status = result ? *result : ignored;
     status = ReadFailed;
     // A named pipe would be waited on for good, a device read without end.
-    if (!PLVFileOperations::isRegularFile(path))
+    if (QFileInfo::exists(path) && !PLVFileOperations::isRegularFile(path)) {
+        status = ReadNotRegularFile;
         return QString();
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
@@ -200,16 +203,21 @@ PLVCompanyImportDialog::PLVCompanyImportDialog(PLVProject* project, QString file
     fileText = readFile(this->fileName, codecName, &result);
     if (result != ReadOk)
         showReadError(result, parentWidget());
+    // Nothing of it can ever be read: the import ends with the refusal.
+    refused = result == ReadNotRegularFile;
     updatePreview();
     setTooltips();
 }
 
 void PLVCompanyImportDialog::showReadError(ReadResult result, QWidget* parent)
 {
-    const QString text = result == ReadNotText
-        ? tr("Die Datei konnte nicht geöffnet werden.\nSie ist keine Textdatei, sondern "
-             "enthält binäre Daten. Bitte wählen Sie eine Adressdatei im Textformat (z.B. CSV).")
-        : tr("Die Datei konnte nicht geöffnet werden.");
+    QString text = tr("Die Datei konnte nicht geöffnet werden.");
+    if (result == ReadNotText)
+        text = tr("Die Datei konnte nicht geöffnet werden.\nSie ist keine Textdatei, sondern "
+                  "enthält binäre Daten. Bitte wählen Sie eine Adressdatei im Textformat (z.B. "
+                  "CSV).");
+    else if (result == ReadNotRegularFile)
+        text += QLatin1Char('\n') + PLVFileOperations::notRegularFileText();
     QMessageBox::warning(parent, tr("Dateifehler"), text);
 }
 

@@ -19,7 +19,7 @@ class PLVCompanyImportDialog : public QDialog
 {
     Q_OBJECT
 public:
-    enum ReadResult { ReadOk, ReadFailed, ReadNotText };
+    enum ReadResult { ReadOk, ReadFailed, ReadNotText, ReadNotRegularFile };
 
     // Where a quote is left open: the record lost (0-based) and the line of the file where the
     // quote opened (1-based); -1 when every quote is closed.
@@ -32,7 +32,8 @@ public:
     // The whole file decoded: a byte-order mark chooses its encoding, otherwise codecName (an
     // empty name stands for the Windows code page, read as windows-1252); carriage returns are
     // dropped after decoding and the text ends with a line feed. Empty for a file that cannot
-    // be read, is empty, or is no text (*result tells which).
+    // be read, is empty, is no text, or is no regular file and so never opened (*result tells
+    // which).
     static QString readFile(const QString& path, const QByteArray& codecName,
                             ReadResult* result = nullptr);
     static QString normalizeLineEnds(const QString& text);
@@ -63,6 +64,10 @@ public:
     static QString previewText(const QString& field);
 
     PLVCompanyImportDialog(PLVProject* project, QString fileName, QWidget* parent = nullptr);
+
+    // Whether the file was refused as no regular file (a named pipe, a folder, a device) when
+    // the dialog was made; the refusal has been shown, and the import ends without the dialog.
+    bool isRefused() const { return refused; }
 
     void setTooltips();
 
@@ -101,4 +106,5 @@ private:
     QBitArray fittedColumns;
     // A quote left open is reported once per reading of the file.
     bool openQuoteReported = false;
+    bool refused = false;
 };

@@ -98,6 +98,8 @@ PLVCompanyImportSelectDialog::importFromAddressFile(PLVProject* project, QWidget
     if (file.isEmpty())
         return NoFileChosen;
     PLVCompanyImportDialog dialog(project, file, parent);
+    if (dialog.isRefused())
+        return LoadFailed;
     return dialog.exec() == QDialog::Accepted ? Imported : ImportCancelled;
 }
 

@@ -22,7 +22,8 @@ public:
     // (SourceVelbrinFile) in the remembered project folder and runs its import dialog when the
     // companies could be loaded.
     static Outcome importFromDatabaseFile(PLVProject* project, QWidget* parent, int sourceKind);
-    // Asks for an address file in the user's documents (not remembered) and runs its import.
+    // Asks for an address file in the user's documents (not remembered) and runs its import;
+    // LoadFailed when the file is refused as no regular file.
     static Outcome importFromAddressFile(PLVProject* project, QWidget* parent);
     // Documents, or the home folder when there is no documents folder.
     static QString addressFileStartFolder();

@@ -19,13 +19,15 @@ class PLVPrintSystem
 public:
     PLVPrintSystem() = delete;
 
-    enum class Acceptance { Accepting, Rejecting, NoSuchPrinter, NoAnswer };
+    enum class Acceptance { Accepting, Rejecting, NoSuchPrinter, NoService, NoAnswer };
 
     // lpstat's answer about the printer's queue; for an instance ("queue/instance", as Qt lists
-    // it) about the queue it belongs to. NoAnswer whenever lpstat says nothing about the queue.
+    // it) about the queue it belongs to. NoService when lpstat cannot reach the print service
+    // (it then names every queue unknown), or, without lpstat, libcups cannot; NoAnswer
+    // whenever lpstat says nothing about the queue.
     static Acceptance acceptance(const QString& printerName);
-    // Why the print system does not take jobs for the printer (it is gone, or refuses them),
-    // in the user's words; empty when it takes them.
+    // Why the print system does not take jobs for the printer (it is gone, refuses them, or
+    // the print service cannot be reached), in the user's words; empty when it takes them.
     static QString refusal(const QString& printerName);
 
     // A print job: a whole file and the CUPS options (name, value) chosen for it.
@@ -45,7 +47,14 @@ public:
     // function gives it back.
     using Submitter = std::function<QString(const Job& job)>;
     static void setSubmitter(const Submitter& submitter);
+    // The library loaded in place of libcups (for tests: a stand-in, or one that is missing);
+    // an empty name gives libcups back.
+    static void setCupsLibrary(const QString& fileName);
 
 private:
+    static QString refusal(Acceptance acceptance, const QString& printerName);
+    // Whether libcups finds no printers because it cannot reach the print service; false
+    // where it cannot tell (it cannot be loaded).
+    static bool isServiceUnreachable();
     static QString submitToCups(const Job& job);
 };

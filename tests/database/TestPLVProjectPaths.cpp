@@ -1,4 +1,5 @@
 #include "PLVBackupFiles.h"
+#include "PLVFileOperations.h"
 #include "PLVProject.h"
 #include "PLVProjectFileFixture.h"
 #include "PLVTestHelper.h"
@@ -220,10 +221,11 @@ void TestPLVProjectPaths::onlyARegularFileIsOpened()
         QFAIL("the opening did not end");
     }
     const QString output = QString::fromLocal8Bit(second.readAllStandardOutput());
+    // The general sentence, the file, and why it is no project.
     QCOMPARE(output,
              QStringLiteral("box\tDateifehler\tBeim Öffnen des gewählten Projekts ist ein Fehler "
-                            "aufgetreten!\\n\\n%1\nopen 0\n")
-                 .arg(QDir::toNativeSeparators(path)));
+                            "aufgetreten!\\n\\n%1\\n%2\nopen 0\n")
+                 .arg(QDir::toNativeSeparators(path), PLVFileOperations::notRegularFileText()));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
              QStringList{"Rohr.plp"});
 }

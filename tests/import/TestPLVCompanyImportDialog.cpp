@@ -1,5 +1,6 @@
 #include "PLVCompanyImportDialog.h"
 #include "PLVCompanyImportTestSupport.h"
+#include "PLVFileOperations.h"
 #include "PLVGlobals.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
@@ -424,7 +425,10 @@ void TestPLVCompanyImportDialog::unreadableFileIsReported()
     QVERIFY2(box.text.startsWith(QStringLiteral("Die Datei konnte nicht geöffnet werden.")),
              qPrintable(box.text));
     QCOMPARE(box.text.contains(QStringLiteral("keine Textdatei")), notText);
-    // The dialog opens with an empty preview.
+    // What is no file at all is refused with the reason, and its import ends there.
+    QCOMPARE(box.text.endsWith(PLVFileOperations::notRegularFileText()), !kind.isEmpty());
+    QCOMPARE(dialog.isRefused(), !kind.isEmpty());
+    // Else the dialog opens with an empty preview.
     QCOMPARE(dialog.findChild<QTableWidget*>(QStringLiteral("tableWidgetPreview"))->rowCount(),
              0);
 

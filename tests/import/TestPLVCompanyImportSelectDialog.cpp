@@ -1,6 +1,7 @@
 #include "PLVCompanyImportDBDialog.h"
 #include "PLVCompanyImportSelectDialog.h"
 #include "PLVCompanyImportTestSupport.h"
+#include "PLVFileOperations.h"
 #include "PLVFileDialogs.h"
 #include "PLVGlobals.h"
 #include "PLVMainWindow.h"
@@ -12,6 +13,7 @@
 #include "PLVTestHelper.h"
 #include "PLVTestMainWindow.h"
 #include "PLVTestRegistry.h"
+#include "PLVTestSpecialFile.h"
 #include "PLVTooltips.h"
 
 #include <QComboBox>
@@ -39,6 +41,8 @@ private slots:
 
     void chooserRunsTheChosenSource_data();
     void chooserRunsTheChosenSource();
+    void refusedAddressFileEndsTheImport_data();
+    void refusedAddressFileEndsTheImport();
     void helpTextsOnlyWhileHelpIsOn_data();
     void helpTextsOnlyWhileHelpIsOn();
     void menuCommandOpensItsImport_data();
@@ -219,6 +223,39 @@ void TestPLVCompanyImportSelectDialog::chooserRunsTheChosenSource()
         QCOMPARE(filters, QStringList{button == "pbImportPlenvoData" ? "Plenvo Projekt (*.plp)"
                                                                       : "Velbrin (*.vb2)"});
     }
+}
+
+void TestPLVCompanyImportSelectDialog::refusedAddressFileEndsTheImport_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("socket") << "socket";
+}
+
+void TestPLVCompanyImportSelectDialog::refusedAddressFileEndsTheImport()
+{
+    QFETCH(QString, kind);
+    const QString path = m_dir->filePath(QStringLiteral("rohr.csv"));
+    PLVTestSpecialFile entry(path, kind);
+    QVERIFY2(entry.isMade(), qPrintable(entry.skipReason()));
+
+    // An empty preview with "Weiter" would lead nowhere: the import ends with the refusal.
+    const auto opened = std::make_shared<bool>(false);
+    plvWhenModalShown("PLVCompanyImportDialog", [opened](QWidget* dialog) {
+        *opened = true;
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    answerFileDialog(path);
+    QCOMPARE(PLVCompanyImportSelectDialog::importFromAddressFile(m_window->project(),
+                                                                 m_window.get()),
+             PLVCompanyImportSelectDialog::LoadFailed);
+    QVERIFY(!*opened);
+    QCOMPARE(m_answerer->count(), 1);
+    QCOMPARE(m_answerer->boxes().first().text,
+             QStringLiteral("Die Datei konnte nicht geöffnet werden.\n")
+                 + PLVFileOperations::notRegularFileText());
+    QCOMPARE(entry.readersReleased(), 0);
+    QCOMPARE(storedCompanies(), 0);
 }
 
 void TestPLVCompanyImportSelectDialog::helpTextsOnlyWhileHelpIsOn_data()
