@@ -255,7 +255,11 @@ bool isQuarterTurn(int orientation)
 
 QSize PLVPicture::fittedSize(const QSize& size, int side)
 {
-    return size.scaled(side, side, Qt::KeepAspectRatio);
+    if (size.isEmpty() || side <= 0)
+        return QSize();
+    // QSize rounds the shorter side down, to 0 for a long thin picture such as a strip of a
+    // plan (QImage::scaled keeps one pixel, the target of a read did not).
+    return size.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
 QImage PLVPicture::readFile(const QString& path, int maxSize)

@@ -25,6 +25,8 @@ private slots:
     void thumbnailLongerSideIs240_data();
     void thumbnailLongerSideIs240();
     void decodeFitsIntoTheSquare();
+    void fittedSideIsNeverBelowOnePixel_data();
+    void fittedSideIsNeverBelowOnePixel();
     void encodingIsJpegOfQuality100();
 
 private:
@@ -255,6 +257,37 @@ void TestPLVPicture::decodeFitsIntoTheSquare()
     QCOMPARE(PLVPicture::decode(data, 1600).size(), QSize(1600, 800));
     QCOMPARE(PLVTestPictures::quarterColours(PLVPicture::decode(data, 500)),
              QStringLiteral("rgbw"));
+}
+
+void TestPLVPicture::fittedSideIsNeverBelowOnePixel_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QSize>("fitted");
+
+    QTest::newRow("wide strip") << QSize(1001, 7) << 100 << QSize(100, 1);
+    QTest::newRow("tall strip") << QSize(7, 1001) << 100 << QSize(1, 100);
+    QTest::newRow("camera photo") << QSize(4000, 3000) << 1000 << QSize(1000, 750);
+}
+
+void TestPLVPicture::fittedSideIsNeverBelowOnePixel()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, side);
+    QFETCH(QSize, fitted);
+    QCOMPARE(PLVPicture::fittedSize(size, side), fitted);
+    // A picture file shrunk while it is read, and a stored picture shrunk again.
+    const QByteArray data = PLVTestPictures::jpeg(PLVTestPictures::quarters(size));
+    const QString path = m_dir.filePath(QStringLiteral("strip.jpg"));
+    QVERIFY(PLVTestPictures::writeFile(path, data));
+    QCOMPARE(PLVPicture::readFile(path, side).size(), fitted);
+    QCOMPARE(PLVPicture::decode(data, side).size(), fitted);
+    // Also when the picture is read whole before it is shrunk.
+    const QString pngPath = m_dir.filePath(QStringLiteral("strip.png"));
+    QVERIFY(PLVTestPictures::writeFile(
+        pngPath, PLVTestPictures::png(PLVTestPictures::quarters(size).convertToFormat(
+                     QImage::Format_Indexed8))));
+    QCOMPARE(PLVPicture::readFile(pngPath, side).size(), fitted);
 }
 
 void TestPLVPicture::encodingIsJpegOfQuality100()
