@@ -175,7 +175,7 @@ void TestPLVLogoDialog::insertedLogoIsStoredByThePictureRules()
     // Shrunk while it is read, as a photo is, and shown.
     QCOMPARE(target->image.size(), stored);
     const auto* preview = qobject_cast<QLabel*>(target->scrollArea->widget());
-    QVERIFY(preview && preview->pixmap() && !preview->pixmap()->isNull());
+    QVERIFY(preview && !preview->pixmap(Qt::ReturnByValue).isNull());
     QRadioButton* on = target->rbLeft->isChecked()     ? target->rbLeft
                        : target->rbCenter->isChecked() ? target->rbCenter
                                                        : target->rbRight;
