@@ -199,25 +199,55 @@ bool shrinksWhileDecoding(QImageReader& reader)
         && (pixels == QImage::Format_RGB32 || pixels == QImage::Format_ARGB32);
 }
 
+// Whether JPEG data whose header raised a warning is whole. libjpeg prints only the first
+// warning of a picture, so after one about the header (an unknown JFIF version) the decoding
+// shows nothing, not even that the data is cut short: the picture data is decoded once more,
+// at an eighth of its size, behind a header without the segments such warnings are about.
+bool isWholeBehindItsHeader(const PLVJpegStructure& jpeg)
+{
+    QBuffer buffer;
+    buffer.setData(jpeg.withoutHeaderExtras());
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    DamageWatch watch;
+    const QSize stored = reader.size();
+    if (!stored.isValid())
+        return false;
+    reader.setScaledSize(QSize((stored.width() + 7) / 8, (stored.height() + 7) / 8));
+    return !reader.read().isNull() && !showsDamage(watch.warnings(), jpeg.ending());
+}
+
 // The reader's picture scaled to target (as stored when target is not valid); null when it
 // cannot be read or, with PLVPicture::RefuseDamage, when the reader finds it incomplete or
-// damaged. ending: how the reader's data ends, when it is JPEG data that was walked.
+// damaged. jpeg: the walked structure of the reader's data when it is JPEG data to be judged.
 QImage readPicture(QImageReader& reader, const std::function<QSize(QImageReader&)>& target,
-                   PLVPicture::Damage damage, PLVJpegStructure::Ending ending)
+                   PLVPicture::Damage damage, const PLVJpegStructure* jpeg = nullptr)
 {
     reader.setAutoTransform(false);
-    const QSize stored = reader.size();
-    const QSize size = target(reader);
-    const bool scaled = size.isValid() && size != stored;
-    const bool inBands = scaled && stored.isValid() && size.width() <= stored.width()
-        && size.height() <= stored.height() && !shrinksWhileDecoding(reader);
-    if (scaled && !inBands)
-        reader.setScaledSize(size);
     QImage picture;
+    QSize size;
+    bool inBands = false;
+    bool headerWarned = false;
+    QStringList warnings;
     {
+        // The header is read under the same watch as the picture: its warnings are the read's.
         DamageWatch watch;
+        const QSize stored = reader.size();
+        headerWarned = !watch.warnings().isEmpty();
+        size = target(reader);
+        const bool scaled = size.isValid() && size != stored;
+        inBands = scaled && stored.isValid() && size.width() <= stored.width()
+            && size.height() <= stored.height() && !shrinksWhileDecoding(reader);
+        if (scaled && !inBands)
+            reader.setScaledSize(size);
         picture = reader.read();
-        if (damage == PLVPicture::RefuseDamage && showsDamage(watch.warnings(), ending))
+        warnings = watch.warnings();
+    }
+    if (damage == PLVPicture::RefuseDamage) {
+        const bool damaged = jpeg && headerWarned
+            ? !isWholeBehindItsHeader(*jpeg)
+            : showsDamage(warnings, jpeg ? jpeg->ending() : PLVJpegStructure::NotJpeg);
+        if (damaged)
             return QImage();
     }
     if (inBands && !picture.isNull())
@@ -231,20 +261,21 @@ QImage readPicture(QImageReader& reader, const std::function<QSize(QImageReader&
 QImage readBytes(const QByteArray& data, const std::function<QSize(QImageReader&)>& target,
                  PLVPicture::Damage damage = PLVPicture::RefuseDamage)
 {
-    PLVJpegStructure::Ending ending = PLVJpegStructure::NotJpeg;
     QBuffer buffer;
-    if (damage == PLVPicture::RefuseDamage) {
-        const PLVJpegStructure jpeg(data);
-        ending = jpeg.ending();
-        if (ending == PLVJpegStructure::Cut)
-            return QImage();
-        buffer.setData(jpeg.withoutStrayBytes());
-    } else {
+    if (damage == PLVPicture::ShowDamage) {
         buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        return readPicture(reader, target, damage);
     }
+    const PLVJpegStructure jpeg(data);
+    if (jpeg.ending() == PLVJpegStructure::Cut)
+        return QImage();
+    buffer.setData(jpeg.withoutStrayBytes());
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    return readPicture(reader, target, damage, ending);
+    return readPicture(reader, target, damage,
+                       jpeg.ending() == PLVJpegStructure::NotJpeg ? nullptr : &jpeg);
 }
 
 bool isQuarterTurn(int orientation)
@@ -255,7 +286,11 @@ bool isQuarterTurn(int orientation)
 
 QSize PLVPicture::fittedSize(const QSize& size, int side)
 {
-    return size.scaled(side, side, Qt::KeepAspectRatio);
+    if (size.isEmpty() || side <= 0)
+        return QSize();
+    // QSize rounds the shorter side down, to 0 for a long thin picture such as a strip of a
+    // plan (QImage::scaled keeps one pixel, the target of a read did not).
+    return size.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
 QImage PLVPicture::readFile(const QString& path, int maxSize)
@@ -285,7 +320,7 @@ QImage PLVPicture::readFile(const QString& path, int maxSize)
         picture = readBytes(file.readAll(), target);
     } else {
         QImageReader reader(&file);
-        picture = readPicture(reader, target, RefuseDamage, PLVJpegStructure::NotJpeg);
+        picture = readPicture(reader, target, RefuseDamage);
     }
     if (picture.isNull())
         return picture;

@@ -39,7 +39,8 @@ public:
     // eighth of its size.
     static bool isSound(const QByteArray& data);
 
-    // The largest size of the aspect ratio of size that fits into a square of side.
+    // The largest size of the aspect ratio of size that fits into a square of side, neither
+    // side below one pixel; invalid when size is empty or side not positive.
     static QSize fittedSize(const QSize& size, int side);
     // The picture turned as the EXIF orientation asks (3, 6, 8); any other value: unchanged.
     static QImage turnedUpright(const QImage& picture, int orientation);

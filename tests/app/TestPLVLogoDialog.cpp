@@ -13,9 +13,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
@@ -151,6 +153,11 @@ void TestPLVLogoDialog::insertedLogoIsStoredByThePictureRules_data()
                                             << QSize(240, 120) << 1 << "Links";
     QTest::newRow("small on the second tab") << 1 << QSize(100, 50) << QSize(100, 50)
                                              << QSize(240, 120) << 3 << "Rechts";
+    // A long thin strip keeps one pixel across
+    QTest::newRow("wide strip") << 0 << QSize(3001, 2) << QSize(1000, 1) << QSize(240, 1) << 1
+                                << "Links";
+    QTest::newRow("tall strip") << 1 << QSize(2, 3001) << QSize(1, 1000) << QSize(1, 240) << 3
+                                << "Rechts";
 }
 
 void TestPLVLogoDialog::insertedLogoIsStoredByThePictureRules()
@@ -165,8 +172,10 @@ void TestPLVLogoDialog::insertedLogoIsStoredByThePictureRules()
     PLVLogoDialog dialog(m_window.get());
     PLVLogoPanel* target = panel == 0 ? dialog.panel1 : dialog.panel2;
     insertLogo(target, writePicture(picture));
-    // Shrunk while it is read, as a photo is.
+    // Shrunk while it is read, as a photo is, and shown.
     QCOMPARE(target->image.size(), stored);
+    const auto* preview = qobject_cast<QLabel*>(target->scrollArea->widget());
+    QVERIFY(preview && !preview->pixmap(Qt::ReturnByValue).isNull());
     QRadioButton* on = target->rbLeft->isChecked()     ? target->rbLeft
                        : target->rbCenter->isChecked() ? target->rbCenter
                                                        : target->rbRight;

@@ -13,6 +13,7 @@ class TestPLVJpegStructure : public QObject
 private slots:
     void endingAndStrayBytes_data();
     void endingAndStrayBytes();
+    void headerExtrasAreLeftOut();
 };
 
 void TestPLVJpegStructure::endingAndStrayBytes_data()
@@ -26,11 +27,16 @@ void TestPLVJpegStructure::endingAndStrayBytes_data()
     const QByteArray progressive = PLVTestPictures::progressiveJpeg(picture);
     const QByteArray afterEnd = photo + QByteArray("\xFF\xD8 more", 7);
     const QByteArray fillBytes = PLVTestPictures::insertedBefore(photo, 0xDB, "\xFF\xFF");
+    const QByteArray comment("\xFF\xFE\x00\x07Notiz", 9);
+    const QByteArray beforeLastScan =
+        progressive.left(PLVTestPictures::markerOffsets(progressive, 0xDA).last());
 
     // Whole
     QTest::newRow("sound JPEG") << photo << PLVJpegStructure::Complete << photo;
     QTest::newRow("progressive JPEG") << progressive << PLVJpegStructure::Complete << progressive;
     QTest::newRow("data after the end") << afterEnd << PLVJpegStructure::Complete << afterEnd;
+    QTest::newRow("a comment after the scan, without the end marker")
+        << photo.chopped(2) + comment << PLVJpegStructure::Complete << photo.chopped(2) + comment;
     // Stray bytes are left out, fill bytes kept
     QTest::newRow("two stray bytes before the scan")
         << PLVTestPictures::insertedBefore(photo, 0xDA, "xx") << PLVJpegStructure::Complete
@@ -47,9 +53,9 @@ void TestPLVJpegStructure::endingAndStrayBytes_data()
         << photo.left(photo.size() / 2) << PLVJpegStructure::EndsInScan
         << photo.left(photo.size() / 2);
     QTest::newRow("progressive, cut before the last scan")
-        << progressive.left(PLVTestPictures::markerOffsets(progressive, 0xDA).last())
-        << PLVJpegStructure::Cut
-        << progressive.left(PLVTestPictures::markerOffsets(progressive, 0xDA).last());
+        << beforeLastScan << PLVJpegStructure::Cut << beforeLastScan;
+    QTest::newRow("progressive, cut before the last scan, behind a comment")
+        << beforeLastScan + comment << PLVJpegStructure::Cut << beforeLastScan + comment;
     QTest::newRow("cut in a segment") << photo.left(40) << PLVJpegStructure::Cut << photo.left(40);
     // Other data
     QTest::newRow("PNG") << PLVTestPictures::png(picture) << PLVJpegStructure::NotJpeg
@@ -64,6 +70,21 @@ void TestPLVJpegStructure::endingAndStrayBytes()
     const PLVJpegStructure jpeg(data);
     QCOMPARE(jpeg.ending(), ending);
     QCOMPARE(jpeg.withoutStrayBytes(), withoutStrayBytes);
+}
+
+void TestPLVJpegStructure::headerExtrasAreLeftOut()
+{
+    // Qt writes JFIF and EXIF segments in front of the tables.
+    const QByteArray photo =
+        PLVTestPictures::jpeg(PLVTestPictures::photoLike(QSize(400, 300)), 6);
+    const int tables = PLVTestPictures::markerOffsets(photo, 0xDB).first();
+    const QByteArray comment("\xFF\xFE\x00\x07Notiz", 9);
+    const QByteArray data =
+        PLVTestPictures::insertedBefore(photo, 0xDA, "xx").chopped(2) + comment;
+
+    // The stray bytes go too; the comment behind the scan stays.
+    QCOMPARE(PLVJpegStructure(data).withoutHeaderExtras(),
+             photo.left(2) + photo.mid(tables).chopped(2) + comment);
 }
 
 PLV_REGISTER_TEST(TestPLVJpegStructure)

@@ -25,12 +25,16 @@ private slots:
     void thumbnailLongerSideIs240_data();
     void thumbnailLongerSideIs240();
     void decodeFitsIntoTheSquare();
+    void fittedSideIsNeverBelowOnePixel_data();
+    void fittedSideIsNeverBelowOnePixel();
     void encodingIsJpegOfQuality100();
 
 private:
     QString writeJpeg(const QImage& picture, int orientation);
     // A JPEG file that Qt cannot write, from the test's resources.
     static QByteArray sample(const char* name);
+    // The JPEG with the version of its JFIF header changed.
+    static QByteArray withJfifVersion(const QByteArray& jpeg, int major, int minor);
     QTemporaryDir m_dir;
 };
 
@@ -47,6 +51,18 @@ QByteArray TestPLVPicture::sample(const char* name)
 {
     QFile file(QStringLiteral(":/pictures/") + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray TestPLVPicture::withJfifVersion(const QByteArray& jpeg, int major, int minor)
+{
+    QByteArray data = jpeg;
+    // The version follows the identifier "JFIF" and its zero byte.
+    const int at = data.indexOf(QByteArray("JFIF\0", 5));
+    if (at < 0)
+        return QByteArray();
+    data[at + 5] = char(major);
+    data[at + 6] = char(minor);
+    return data;
 }
 
 void TestPLVPicture::cameraOrientationIsTurnedUpright_data()
@@ -134,6 +150,10 @@ void TestPLVPicture::damagedPictureCountsAsUnreadable_data()
     const QByteArray progressive = PLVTestPictures::progressiveJpeg(picture);
     const QByteArray restartMarkers = sample("restart-markers.jpg");
     const QByteArray cmyk = sample("cmyk.jpg");
+    const QByteArray arithmetic = sample("arithmetic.jpg");
+    // libjpeg warns of a JFIF version other than 1.x while it reads the header.
+    const QByteArray jfif201 = withJfifVersion(photo, 2, 1);
+    const QByteArray comment("\xFF\xFE\x00\x07Notiz", 9);
     // libjpeg skips bytes between two segments with a warning, and prints only the first
     // warning of a picture.
     const QByteArray strayBytes = PLVTestPictures::insertedBefore(photo, 0xDB, "xx");
@@ -154,6 +174,12 @@ void TestPLVPicture::damagedPictureCountsAsUnreadable_data()
     QTest::newRow("JPEG turned by its EXIF orientation") << PLVTestPictures::jpeg(picture, 6)
                                                           << true;
     QTest::newRow("sound PNG") << png << true;
+    QTest::newRow("JPEG of JFIF version 2.01") << jfif201 << true;
+    QTest::newRow("JPEG of JFIF version 2.01 without its end marker") << jfif201.chopped(2)
+                                                                       << true;
+    QTest::newRow("JPEG with a comment after its scan, without its end marker")
+        << photo.chopped(2) + comment << true;
+    QTest::newRow("arithmetic-coded JPEG") << arithmetic << true;
     // Incomplete or damaged ones
     QTest::newRow("JPEG cut at 40 %") << photo.left(photo.size() * 4 / 10) << false;
     QTest::newRow("JPEG claiming ten times its size")
@@ -166,12 +192,26 @@ void TestPLVPicture::damagedPictureCountsAsUnreadable_data()
                                                                              << false;
     QTest::newRow("JPEG with two stray bytes before its scan, claiming ten times its size")
         << PLVTestPictures::claimingSize(strayBytesBeforeScan, QSize(8000, 6000)) << false;
+    QTest::newRow("JPEG of JFIF version 2.01, cut at half") << half(jfif201) << false;
+    QTest::newRow("JPEG of JFIF version 2.01, cut at half behind an end marker")
+        << half(jfif201) + QByteArray("\xFF\xD9", 2) << false;
+    QTest::newRow("JPEG of JFIF version 2.01, claiming ten times its size")
+        << PLVTestPictures::claimingSize(jfif201, QSize(8000, 6000)) << false;
     // ... and whatever kind of JPEG it is
     QTest::newRow("progressive JPEG cut at half") << half(progressive) << false;
     QTest::newRow("progressive JPEG cut before its last scan")
         << progressive.left(PLVTestPictures::markerOffsets(progressive, 0xDA).last()) << false;
+    QTest::newRow("progressive JPEG cut before its last scan, behind a comment")
+        << progressive.left(PLVTestPictures::markerOffsets(progressive, 0xDA).last()) + comment
+        << false;
     QTest::newRow("JPEG with restart markers cut at half") << half(restartMarkers) << false;
     QTest::newRow("CMYK JPEG cut at half") << half(cmyk) << false;
+    // An arithmetic decoder fills in missing data without a warning: such a picture is whole
+    // only with its end marker.
+    QTest::newRow("arithmetic-coded JPEG cut at 40 %") << arithmetic.left(arithmetic.size() * 4 / 10)
+                                                       << false;
+    QTest::newRow("arithmetic-coded JPEG without its end marker") << arithmetic.chopped(2)
+                                                                   << false;
 }
 
 void TestPLVPicture::damagedPictureCountsAsUnreadable()
@@ -255,6 +295,37 @@ void TestPLVPicture::decodeFitsIntoTheSquare()
     QCOMPARE(PLVPicture::decode(data, 1600).size(), QSize(1600, 800));
     QCOMPARE(PLVTestPictures::quarterColours(PLVPicture::decode(data, 500)),
              QStringLiteral("rgbw"));
+}
+
+void TestPLVPicture::fittedSideIsNeverBelowOnePixel_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QSize>("fitted");
+
+    QTest::newRow("wide strip") << QSize(1001, 7) << 100 << QSize(100, 1);
+    QTest::newRow("tall strip") << QSize(7, 1001) << 100 << QSize(1, 100);
+    QTest::newRow("camera photo") << QSize(4000, 3000) << 1000 << QSize(1000, 750);
+}
+
+void TestPLVPicture::fittedSideIsNeverBelowOnePixel()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, side);
+    QFETCH(QSize, fitted);
+    QCOMPARE(PLVPicture::fittedSize(size, side), fitted);
+    // A picture file shrunk while it is read, and a stored picture shrunk again.
+    const QByteArray data = PLVTestPictures::jpeg(PLVTestPictures::quarters(size));
+    const QString path = m_dir.filePath(QStringLiteral("strip.jpg"));
+    QVERIFY(PLVTestPictures::writeFile(path, data));
+    QCOMPARE(PLVPicture::readFile(path, side).size(), fitted);
+    QCOMPARE(PLVPicture::decode(data, side).size(), fitted);
+    // Also when the picture is read whole before it is shrunk.
+    const QString pngPath = m_dir.filePath(QStringLiteral("strip.png"));
+    QVERIFY(PLVTestPictures::writeFile(
+        pngPath, PLVTestPictures::png(PLVTestPictures::quarters(size).convertToFormat(
+                     QImage::Format_Indexed8))));
+    QCOMPARE(PLVPicture::readFile(pngPath, side).size(), fitted);
 }
 
 void TestPLVPicture::encodingIsJpegOfQuality100()

@@ -36,6 +36,8 @@ private slots:
     void planSizeLimit();
     void planUpdateKeepsIdAndContentType();
     void downscalePlans();
+    void thinPictureKeepsOnePixelAcross_data();
+    void thinPictureKeepsOnePixelAcross();
 
 private:
     // A quarters picture that is uprightSize once its orientation is applied.
@@ -404,6 +406,35 @@ void TestPLVPictureStore::downscalePlans()
     QCOMPARE(m_project->plan(big).size(), QSize(1000, 500));
     QCOMPARE(m_project->planThumbnailData(big), thumbnail);
     QCOMPARE(m_project->planSize(small), QSize(800, 400));
+}
+
+void TestPLVPictureStore::thinPictureKeepsOnePixelAcross_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QSize>("fitted");
+
+    QTest::newRow("wide strip") << QSize(1001, 7) << 100 << QSize(100, 1);
+    QTest::newRow("tall strip") << QSize(7, 1001) << 100 << QSize(1, 100);
+    QTest::newRow("photo") << QSize(1200, 900) << 400 << QSize(400, 300);
+}
+
+void TestPLVPictureStore::thinPictureKeepsOnePixelAcross()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, side);
+    QFETCH(QSize, fitted);
+    const QString path = writeJpeg(size);
+
+    // A plan stored from its file, and one shrunk after it was stored.
+    const int stored = m_project->storePlanFromFile(path, side, false, 0);
+    QVERIFY(stored > 0);
+    QCOMPARE(m_project->planSize(stored), fitted);
+    const int shrunk = m_project->storePlanFromFile(path, 2000, false, 0);
+    QString failure;
+    QCOMPARE(m_project->downscalePlans(side, {shrunk}, &failure), 1);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(m_project->plan(shrunk).size(), fitted);
 }
 
 PLV_REGISTER_TEST(TestPLVPictureStore)
