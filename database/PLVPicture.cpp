@@ -286,11 +286,16 @@ bool isQuarterTurn(int orientation)
 
 QSize PLVPicture::fittedSize(const QSize& size, int side)
 {
-    if (size.isEmpty() || side <= 0)
+    return fittedSize(size, QSize(side, side));
+}
+
+QSize PLVPicture::fittedSize(const QSize& size, const QSize& box)
+{
+    if (size.isEmpty() || box.isEmpty())
         return QSize();
     // QSize rounds the shorter side down, to 0 for a long thin picture such as a strip of a
     // plan (QImage::scaled keeps one pixel, the target of a read did not).
-    return size.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
 QImage PLVPicture::readFile(const QString& path, int maxSize)

@@ -42,6 +42,8 @@ public:
     // The largest size of the aspect ratio of size that fits into a square of side, neither
     // side below one pixel; invalid when size is empty or side not positive.
     static QSize fittedSize(const QSize& size, int side);
+    // The same for a box of any shape.
+    static QSize fittedSize(const QSize& size, const QSize& box);
     // The picture turned as the EXIF orientation asks (3, 6, 8); any other value: unchanged.
     static QImage turnedUpright(const QImage& picture, int orientation);
     // The picture scaled to fit 240 by 240 (small pictures are enlarged), smoothly.

@@ -1,6 +1,7 @@
 #include "PLVPrintPhotoAnnex.h"
 
 #include "PLVHelper.h"
+#include "PLVPicture.h"
 #include "PLVPrintDefects.h"
 #include "PLVPrintTextFitting.h"
 #include "PLVPrintTexts.h"
@@ -219,8 +220,9 @@ void PLVPrintPhotoAnnex::scaleInto(Slot& slot, int width, int height)
         slot.imageRect = QRect(0, 0, 0, 0);
         return;
     }
+    // A long thin photo keeps one pixel across rather than vanishing from the print.
     slot.imageRect = QRect(QPoint(0, 0),
-                           slot.source.size().scaled(width, height, Qt::KeepAspectRatio));
+                           PLVPicture::fittedSize(slot.source.size(), QSize(width, height)));
 }
 
 int PLVPrintPhotoAnnex::captionHeight(QPainter& painter, const QString& caption,

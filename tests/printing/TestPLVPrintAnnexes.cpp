@@ -26,6 +26,7 @@ private slots:
     void noPhotosNoAnnexPage();
     void photosThatCannotBeLoadedLeaveAnEmptyPlace();
     void portraitThatDoesNotDecodeInAPortraitPair();
+    void thinPhotoKeepsOnePixel();
     void plansFollowInOrderOfFirstAppearance();
     void planWithoutPictureIsSkipped();
     void markerShowsItsStatusColour();
@@ -299,6 +300,21 @@ void TestPLVPrintAnnexes::photosThatCannotBeLoadedLeaveAnEmptyPlace()
     for (const QStringList& sizes : imagesByPage(pdf))
         images += sizes.size();
     QCOMPARE(images, 3);
+}
+
+void TestPLVPrintAnnexes::thinPhotoKeepsOnePixel()
+{
+    // Fitted into its place, a strip thinner than a pixel is still printed, one pixel across.
+    const int defect = addDefect("0001", 1, 2);
+    addPhotoRow(defect, m_fixture.addImage(picture(QSize(8000, 1), Qt::red)), 1, "flach");
+    addPhotoRow(defect, m_fixture.addImage(picture(QSize(1, 8000), Qt::red)), 2, "hoch");
+    const QString pdf = m_fixture.path("thin.pdf");
+    const int pages = print(pdf, PLVPrintDefects::ListCompact, true, false);
+    QVERIFY(pages >= 2);
+    QStringList sizes;
+    for (const QStringList& onPage : imagesByPage(pdf))
+        sizes += onPage;
+    QCOMPARE(sizes.size(), 2);
 }
 
 void TestPLVPrintAnnexes::portraitThatDoesNotDecodeInAPortraitPair()
