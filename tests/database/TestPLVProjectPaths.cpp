@@ -234,18 +234,25 @@ void TestPLVProjectPaths::namesThatLeaveNoRoomBesideThemAreRefused_data()
     QTest::addColumn<int>("spare");      // the folder's name limit minus the name's bytes
     QTest::addColumn<QString>("fill");   // what the name is made of
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<QVariant>("setting");   // backups kept
 
     // ".workingcopy-journal", 20 bytes, is the longest that is made beside the file.
-    QTest::newRow("open: longest name that fits") << false << 20 << "a" << false;
-    QTest::newRow("open: journal one byte too long") << false << 19 << "a" << true;
-    QTest::newRow("open: working copy too long") << false << 11 << "a" << true;
-    QTest::newRow("open: only the file itself fits") << false << 0 << "a" << true;
-    QTest::newRow("open: umlauts count in bytes") << false << 19 << "ä" << true;
-    QTest::newRow("save as: longest name that fits") << true << 20 << "a" << false;
-    QTest::newRow("save as: journal one byte too long") << true << 19 << "a" << true;
-    QTest::newRow("save as: working copy too long") << true << 11 << "a" << true;
-    QTest::newRow("save as: the file itself too long") << true << -1 << "a" << true;
-    QTest::newRow("save as: umlauts count in bytes") << true << 19 << "ä" << true;
+    QTest::newRow("open: longest name that fits") << false << 20 << "a" << false << QVariant();
+    QTest::newRow("open: journal one byte too long") << false << 19 << "a" << true << QVariant();
+    QTest::newRow("open: working copy too long") << false << 11 << "a" << true << QVariant();
+    QTest::newRow("open: only the file itself fits") << false << 0 << "a" << true << QVariant();
+    QTest::newRow("open: umlauts count in bytes") << false << 19 << "ä" << true << QVariant();
+    QTest::newRow("save as: longest name that fits") << true << 20 << "a" << false << QVariant();
+    QTest::newRow("save as: journal one byte too long") << true << 19 << "a" << true << QVariant();
+    QTest::newRow("save as: working copy too long") << true << 11 << "a" << true << QVariant();
+    QTest::newRow("save as: the file itself too long") << true << -1 << "a" << true << QVariant();
+    QTest::newRow("save as: umlauts count in bytes") << true << 19 << "ä" << true << QVariant();
+    // With this many backups kept, the slot for a state set aside beyond them,
+    // ".119999999.bak.plvtmp", is longer than the journal.
+    QTest::newRow("save as: slot set aside one byte too long")
+        << true << 20 << "a" << true << QVariant(60000000);
+    QTest::newRow("open: slot set aside one byte too long")
+        << false << 20 << "a" << true << QVariant(60000000);
 }
 
 void TestPLVProjectPaths::namesThatLeaveNoRoomBesideThemAreRefused()
@@ -254,6 +261,9 @@ void TestPLVProjectPaths::namesThatLeaveNoRoomBesideThemAreRefused()
     QFETCH(int, spare);
     QFETCH(QString, fill);
     QFETCH(bool, refused);
+    QFETCH(QVariant, setting);
+    if (setting.isValid())
+        QSettings().setValue(QLatin1String(PLVBackupFiles::NumberOfBackupsKey), setting);
     const QString folder = m_dir->filePath(QStringLiteral("lang"));
     QVERIFY(QDir().mkpath(folder));
     const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
