@@ -836,7 +836,8 @@ void TestPLVProjectSaver::backupThatCannotBeMovedKeepsEveryState()
 // A user saves often with a backup stuck, and opens the project again with it stuck or freed:
 // every state that rotations would keep stays, the states set aside do not pile up, and once
 // the backup is free they take the places rotations would have given them. Each step is "stuck"
-// or "free" for a save with the middle backup pinned or not, or "reopen".
+// or "free" for a save with the middle backup pinned or not, "reopen", or "keep <n>" for a new
+// number of backups.
 void TestPLVProjectSaver::stuckBackupLosesNoStateOverManySaves_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -862,6 +863,10 @@ void TestPLVProjectSaver::stuckBackupLosesNoStateOverManySaves_data()
         << QStringList{"stuck", "reopen", "stuck", "reopen", "stuck", "reopen",
                        "stuck", "reopen", "stuck", "reopen", "stuck", "reopen", "free"}
         << QStringList{"0:F6", "1:F5", "2:F4", "3:F3", "4:F2"};
+    // The slots beyond the three now kept are older than them and stay as they are.
+    QTest::newRow("fewer backups kept, then freed")
+        << QStringList{"stuck", "reopen", "keep 3", "free"}
+        << QStringList{"0:F1", "1:F0", "2:s0", "3:s3", "4:s4"};
 }
 
 void TestPLVProjectSaver::stuckBackupLosesNoStateOverManySaves()
@@ -876,6 +881,11 @@ void TestPLVProjectSaver::stuckBackupLosesNoStateOverManySaves()
         if (step == QLatin1String("reopen")) {
             m_project->closeProject();
             open();
+            continue;
+        }
+        if (step.startsWith(QLatin1String("keep "))) {
+            QSettings().setValue(QLatin1String(PLVBackupFiles::NumberOfBackupsKey),
+                                 step.mid(5).toInt());
             continue;
         }
         QVERIFY(Fixture::addDefects(m_project, 1));
