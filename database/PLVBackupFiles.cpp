@@ -72,7 +72,7 @@ QList<int> PLVBackupFiles::existingSlots(const QString& file)
     return found;
 }
 
-QList<int> PLVBackupFiles::setAsideSlots(const QString& file, int keepCount)
+QList<int> PLVBackupFiles::keptAsideSlots(const QString& file, int keepCount)
 {
     keepCount = qMax(keepCount, 1);
     struct Slot
@@ -97,7 +97,7 @@ QList<int> PLVBackupFiles::setAsideSlots(const QString& file, int keepCount)
     std::sort(beyond.begin(), beyond.end(), [](const Slot& a, const Slot& b) {
         return a.time != b.time ? a.time > b.time : a.number > b.number;
     });
-    // Without a kept slot no save has set a state aside: what lies beyond is left over.
+    // Without a kept slot no save has kept a state aside: what lies beyond is left over.
     QList<int> aside;
     for (const Slot& slot : qAsConst(beyond)) {
         if (hasKept && slot.time >= newestKept)
@@ -121,8 +121,8 @@ QString PLVBackupFiles::damagedFileName(const QString& file)
 QString PLVBackupFiles::newestIntactBackup(const QString& file, int* count)
 {
     *count = 0;
-    // A state set aside is newer than every slot; the slots follow in their order.
-    QList<int> order = setAsideSlots(file, numberOfBackupsToKeep());
+    // A state kept aside is newer than every slot; the slots follow in their order.
+    QList<int> order = keptAsideSlots(file, numberOfBackupsToKeep());
     const int slotCount = numberOfBackupsToSearch();
     for (int slot = 0; slot < slotCount; ++slot) {
         if (!order.contains(slot))

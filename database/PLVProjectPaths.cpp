@@ -36,7 +36,7 @@ QStringList PLVProjectPaths::derivedNames(const QString& file)
     const int slotCount = PLVBackupFiles::numberOfBackupsToKeep();
     if (slotCount >= 1) {
         // The names of the slots grow with their number: the last one is the longest. Beyond
-        // the kept slots lie as many for states set aside when a backup could not move.
+        // the kept slots lie as many for states kept aside when a backup could not move.
         const QString last = PLVBackupFiles::slotName(file, 2 * qMin(slotCount, INT_MAX / 2) - 1);
         names << last << PLVFileOperations::temporaryName(last);
     }

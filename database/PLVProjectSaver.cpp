@@ -230,17 +230,17 @@ bool PLVProjectSaver::keepBackups(int slotCount)
     const QString file = m_project->m_filepath;
     m_backupSteps.clear();
     m_setAside.clear();
-    // States that earlier saves set aside because a backup could not move are newer than every
+    // States that earlier saves kept aside because a backup could not move are newer than every
     // slot: a rotation gives them the places after the new backup, so that the slots hold the
     // states that rotations would have kept all along.
-    const QList<int> asides = PLVBackupFiles::setAsideSlots(file, slotCount);
+    const QList<int> asides = PLVBackupFiles::keptAsideSlots(file, slotCount);
     QList<int> following = asides;
     // A later save of the same opening replaces the state its first save kept, so each opening
-    // adds at most one older state: the newest backup, or the state set aside in its place.
+    // adds at most one older state: the newest backup, or the state kept aside in its place.
     int replaced = -1;
     if (m_project->m_saved)
         replaced = asides.isEmpty() ? 0 : following.takeFirst();
-    // The slots move on past the new backup and the states set aside before them.
+    // The slots move on past the new backup and the states kept aside before them.
     const int shift = replaced == 0 ? 0 : 1 + following.size();
 
     // The backups that give way are set aside until the new file is in place; then the others
@@ -307,11 +307,11 @@ QString PLVProjectSaver::keepAside(int slotCount, QList<int> asides)
 {
     const QString file = m_project->m_filepath;
     // The state the save replaces takes a slot beyond the kept ones, which no rotation touches.
-    // A later save of the opening replaces the state its first save set aside there.
+    // A later save of the opening replaces the state its first save kept aside there.
     if (m_project->m_saved && !asides.isEmpty()
         && setAside(PLVBackupFiles::slotName(file, asides.first())))
         asides.removeFirst();
-    // Of the states set aside, as many are kept as rotations keep: the oldest beyond give way.
+    // Of the states kept aside, as many stay as rotations keep: the oldest beyond give way.
     while (asides.size() >= slotCount) {
         if (!setAside(PLVBackupFiles::slotName(file, asides.last())))
             break;
