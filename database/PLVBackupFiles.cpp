@@ -6,9 +6,12 @@
 #include "PLVScopedConnection.h"
 #include "PLVWaitCursor.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <algorithm>
 
 const char* const PLVBackupFiles::NumberOfBackupsKey = "File/NumberOfBackups";
 
@@ -38,6 +41,71 @@ QString PLVBackupFiles::slotName(const QString& file, int slot)
     return QStringLiteral("%1.%2.bak").arg(file).arg(slot);
 }
 
+QList<int> PLVBackupFiles::existingSlots(const QString& file)
+{
+    QList<int> found;
+    if (QFileInfo::exists(slotName(file, 0)))
+        found << 0;
+    const QFileInfo info(file);
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QString suffix = QStringLiteral(".bak");
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    const QStringList names = QDir(info.absolutePath())
+                                  .entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (name.size() <= prefix.size() + suffix.size() || !name.startsWith(prefix, cs)
+            || !name.endsWith(suffix, cs))
+            continue;
+        bool isNumber = false;
+        const int slot = name.midRef(prefix.size(), name.size() - prefix.size() - suffix.size())
+                             .toInt(&isNumber);
+        // Only the spelling slotName gives: "03", "12", never "3" or "012".
+        if (isNumber && slot >= 1
+            && QFileInfo(slotName(file, slot)).fileName().compare(name, cs) == 0)
+            found << slot;
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+QList<int> PLVBackupFiles::keptAsideSlots(const QString& file, int keepCount)
+{
+    keepCount = qMax(keepCount, 1);
+    struct Slot
+    {
+        int number;
+        qint64 time;
+    };
+    QList<Slot> beyond;
+    bool hasKept = false;
+    qint64 newestKept = 0;
+    const QList<int> found = existingSlots(file);
+    for (int slot : found) {
+        // A move or a second name keeps the time the state was written: the time of its save.
+        const qint64 time = QFileInfo(slotName(file, slot)).lastModified().toMSecsSinceEpoch();
+        if (slot < keepCount) {
+            newestKept = hasKept ? qMax(newestKept, time) : time;
+            hasKept = true;
+        } else {
+            beyond.append({slot, time});
+        }
+    }
+    std::sort(beyond.begin(), beyond.end(), [](const Slot& a, const Slot& b) {
+        return a.time != b.time ? a.time > b.time : a.number > b.number;
+    });
+    // Without a kept slot no save has kept a state aside: what lies beyond is left over.
+    QList<int> aside;
+    for (const Slot& slot : qAsConst(beyond)) {
+        if (hasKept && slot.time >= newestKept)
+            aside << slot.number;
+    }
+    return aside;
+}
+
 QString PLVBackupFiles::damagedFileName(const QString& file)
 {
     const QString suffix = QFileInfo(file).suffix();
@@ -53,8 +121,14 @@ QString PLVBackupFiles::damagedFileName(const QString& file)
 QString PLVBackupFiles::newestIntactBackup(const QString& file, int* count)
 {
     *count = 0;
+    // A state kept aside is newer than every slot; the slots follow in their order.
+    QList<int> order = keptAsideSlots(file, numberOfBackupsToKeep());
     const int slotCount = numberOfBackupsToSearch();
     for (int slot = 0; slot < slotCount; ++slot) {
+        if (!order.contains(slot))
+            order << slot;
+    }
+    for (int slot : qAsConst(order)) {
         const QString backup = slotName(file, slot);
         if (!QFileInfo::exists(backup))
             continue;

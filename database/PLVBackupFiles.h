@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // The backups kept beside a project file ("<file>.bak" newest, then "<file>.01.bak" and up),
@@ -18,11 +19,19 @@ public:
     static int numberOfBackupsToSearch();
 
     static QString slotName(const QString& file, int slot);
+    // The backup slots of file that hold a file, in ascending order, however high.
+    static QList<int> existingSlots(const QString& file);
+    // The states that saves kept aside beyond the keepCount kept slots because a backup could
+    // not move on, newest first: the slots from keepCount on that are not older than the newest
+    // kept slot. They are newer than every kept backup; older slots beyond the kept ones, and
+    // any beyond when no kept slot exists, are left over from a larger setting.
+    static QList<int> keptAsideSlots(const QString& file, int keepCount);
     // The first free name for setting a damaged file aside: Haus.ERROR.plp, Haus.ERROR.01.plp...
     static QString damagedFileName(const QString& file);
 
-    // The newest backup slot of file that passes the integrity check, empty when none does.
-    // *count receives the number of backup files found among the slots searched.
+    // The newest backup of file that passes the integrity check, empty when none does: the
+    // states kept aside first, then the slots in their order. *count receives the number of
+    // backup files found among those searched.
     static QString newestIntactBackup(const QString& file, int* count);
 
     enum RestoreResult {

@@ -366,10 +366,17 @@ bool PLVFileOperations::canReplace(const QString& file)
 
 QString PLVFileOperations::realPath(const QString& path)
 {
-    const QFileInfo info(path);
+    QFileInfo info(path);
     const QString real = info.canonicalFilePath();
     if (!real.isEmpty())
         return real;
+    // A link to a file not made yet names that file: writing under the link's own name would
+    // put a file in its place. A loop of links, which names no file, stays as it is.
+    const int maxLinks = 40;
+    for (int i = 0; i < maxLinks && info.isSymLink(); ++i)
+        info.setFile(info.symLinkTarget());
+    if (info.isSymLink())
+        info.setFile(path);
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     if (folder.isEmpty())
         return QDir::cleanPath(info.absoluteFilePath());

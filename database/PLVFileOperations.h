@@ -63,7 +63,7 @@ public:
     static bool canReplace(const QString& file);
 
     // The absolute path of the file that path names, symbolic links resolved: the real file
-    // where it exists, else the name in the real folder.
+    // where it exists, else the name in the real folder (for a link, its target's).
     static QString realPath(const QString& path);
     // Whether path names a regular file, links followed: the only kind that is read as a
     // project, a diary, a PDF, a picture or an address file. A reader of a named pipe waits for

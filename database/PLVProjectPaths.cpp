@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <climits>
+
 QString PLVProjectPaths::workingCopy(const QString& file)
 {
     return file + QStringLiteral(".workingcopy");
@@ -33,8 +35,9 @@ QStringList PLVProjectPaths::derivedNames(const QString& file)
                       PLVBackupFiles::damagedFileName(file)};
     const int slotCount = PLVBackupFiles::numberOfBackupsToKeep();
     if (slotCount >= 1) {
-        // The names of the slots grow with their number: the last one is the longest.
-        const QString last = PLVBackupFiles::slotName(file, slotCount - 1);
+        // The names of the slots grow with their number: the last one is the longest. Beyond
+        // the kept slots lie as many for states kept aside when a backup could not move.
+        const QString last = PLVBackupFiles::slotName(file, 2 * qMin(slotCount, INT_MAX / 2) - 1);
         names << last << PLVFileOperations::temporaryName(last);
     }
     return names;

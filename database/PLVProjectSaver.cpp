@@ -230,20 +230,54 @@ bool PLVProjectSaver::keepBackups(int slotCount)
     const QString file = m_project->m_filepath;
     m_backupSteps.clear();
     m_setAside.clear();
-    // A later save of the same opening only replaces the newest backup, so each opening adds
-    // at most one older state. The backup that gives way is set aside until the new file is
-    // in place.
-    const int oldest = m_project->m_saved ? 0 : slotCount - 1;
-    QString stuck = PLVBackupFiles::slotName(file, oldest);
+    // States that earlier saves kept aside because a backup could not move are newer than every
+    // slot: a rotation gives them the places after the new backup, so that the slots hold the
+    // states that rotations would have kept all along.
+    const QList<int> asides = PLVBackupFiles::keptAsideSlots(file, slotCount);
+    QList<int> following = asides;
+    // A later save of the same opening replaces the state its first save kept, so each opening
+    // adds at most one older state: the newest backup, or the state kept aside in its place.
+    int replaced = -1;
+    if (m_project->m_saved)
+        replaced = asides.isEmpty() ? 0 : following.takeFirst();
+    // The slots move on past the new backup and the states kept aside before them.
+    const int shift = replaced == 0 ? 0 : 1 + following.size();
+
+    // The backups that give way are set aside until the new file is in place; then the others
+    // move on, each onto a place given up before it.
+    QString stuck;
     const char* stuckText = kBackupDeleteFailed;
-    bool rotated = setAside(stuck);
-    for (int slot = oldest; rotated && slot >= 1; --slot) {
-        stuck = PLVBackupFiles::slotName(file, slot - 1);
-        stuckText = kBackupRenameFailed;
-        rotated = moveBackup(stuck, PLVBackupFiles::slotName(file, slot));
+    QList<int> leaving;
+    if (replaced >= 0)
+        leaving << replaced;
+    for (int slot = slotCount - 1; slot >= 0; --slot) {
+        if (slot != replaced && slot + shift >= slotCount)
+            leaving << slot;
     }
-    // A rotation that stops half way is undone, so that no backup is lost; the state the save
-    // replaces then takes a slot beyond the kept ones, which no rotation touches.
+    for (int i = slotCount - 1; i < following.size(); ++i)
+        leaving << following.at(i);
+    for (int slot : qAsConst(leaving)) {
+        if (!setAside(PLVBackupFiles::slotName(file, slot))) {
+            stuck = PLVBackupFiles::slotName(file, slot);
+            break;
+        }
+    }
+    QList<QPair<int, int>> moves;
+    for (int slot = slotCount - 1 - shift; shift > 0 && slot >= 0; --slot) {
+        if (slot != replaced)
+            moves.append({slot, slot + shift});
+    }
+    for (int i = 0; i < following.size() && 1 + i < slotCount; ++i)
+        moves.append({following.at(i), 1 + i});
+    for (int i = 0; stuck.isEmpty() && i < moves.size(); ++i) {
+        const QString from = PLVBackupFiles::slotName(file, moves.at(i).first);
+        if (!moveBackup(from, PLVBackupFiles::slotName(file, moves.at(i).second))) {
+            stuck = from;
+            stuckText = kBackupRenameFailed;
+        }
+    }
+    const bool rotated = stuck.isEmpty();
+    // A rotation that stops half way is undone, so that no backup is lost.
     if (!rotated)
         undoBackupSteps();
     if (!QFileInfo::exists(file)) {
@@ -251,7 +285,9 @@ bool PLVProjectSaver::keepBackups(int slotCount)
             fileWarning(stuckText, stuck);
         return true;
     }
-    const QString kept = rotated ? PLVBackupFiles::slotName(file, 0) : freeSlot(file, slotCount);
+    QString kept = PLVBackupFiles::slotName(file, 0);
+    if (!rotated)
+        kept = keepAside(slotCount, asides);
     bool stillAtFile = true;
     if (!PLVFileOperations::addSecondName(file, kept, &stillAtFile)) {
         // Replacing the file now would lose its state: the save stops with everything as it was.
@@ -265,6 +301,23 @@ bool PLVProjectSaver::keepBackups(int slotCount)
                              PLVProject::tr(stuckText).arg(native(stuck)) + QLatin1Char('\n')
                                  + PLVProject::tr(kStateKeptElsewhere).arg(native(kept)));
     return true;
+}
+
+QString PLVProjectSaver::keepAside(int slotCount, QList<int> asides)
+{
+    const QString file = m_project->m_filepath;
+    // The state the save replaces takes a slot beyond the kept ones, which no rotation touches.
+    // A later save of the opening replaces the state its first save kept aside there.
+    if (m_project->m_saved && !asides.isEmpty()
+        && setAside(PLVBackupFiles::slotName(file, asides.first())))
+        asides.removeFirst();
+    // Of the states kept aside, as many stay as rotations keep: the oldest beyond give way.
+    while (asides.size() >= slotCount) {
+        if (!setAside(PLVBackupFiles::slotName(file, asides.last())))
+            break;
+        asides.removeLast();
+    }
+    return freeSlot(file, slotCount);
 }
 
 bool PLVProjectSaver::setAside(const QString& backup)

@@ -7,6 +7,7 @@
 #include "PLVTestRegistry.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +33,8 @@ private slots:
     void checksWriteNothing();
     void newestIntactBackup_data();
     void newestIntactBackup();
+    void statesSetAsideAreSearchedFirst_data();
+    void statesSetAsideAreSearchedFirst();
     void restorePutsBackupInPlace();
     void failedRestoreCopyKeepsTheDamagedFile();
 
@@ -227,6 +230,54 @@ void TestPLVBackupFiles::newestIntactBackup()
     QCOMPARE(backup, found < 0 ? QString() : PLVBackupFiles::slotName(file, found));
     QCOMPARE(seen, count);
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("BCKTEST")));
+}
+
+// A save that cannot rotate the backups keeps the state it replaces in a slot beyond the kept
+// ones; such a state is newer than every kept slot. Older slots beyond the kept ones are left
+// over from a larger setting and keep their place.
+void TestPLVBackupFiles::statesSetAsideAreSearchedFirst_data()
+{
+    // Per backup: "slot:kind:hours old", kind "intact" or "damaged".
+    QTest::addColumn<QStringList>("backups");
+    QTest::addColumn<int>("found");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("state set aside before the newest slot")
+        << QStringList{"0:intact:5", "1:intact:6", "5:intact:1"} << 5 << 1;
+    QTest::newRow("newest state set aside first")
+        << QStringList{"0:intact:5", "5:intact:2", "6:intact:1"} << 6 << 1;
+    QTest::newRow("damaged state set aside, the next one")
+        << QStringList{"0:intact:5", "5:intact:2", "6:damaged:1"} << 5 << 2;
+    QTest::newRow("set aside beyond the slots searched")
+        << QStringList{"0:damaged:5", "9:intact:1"} << 9 << 1;
+    QTest::newRow("older slot beyond the kept ones keeps its place")
+        << QStringList{"0:intact:5", "5:intact:9"} << 0 << 1;
+    QTest::newRow("older slot beyond the kept ones after a damaged newest")
+        << QStringList{"0:damaged:5", "1:damaged:6", "6:intact:9"} << 6 << 3;
+}
+
+void TestPLVBackupFiles::statesSetAsideAreSearchedFirst()
+{
+    QFETCH(QStringList, backups);
+    QFETCH(int, found);
+    QFETCH(int, count);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Haus.plp"));
+    for (const QString& backup : qAsConst(backups)) {
+        const QStringList parts = backup.split(QLatin1Char(':'));
+        const QString name = PLVBackupFiles::slotName(file, parts.at(0).toInt());
+        QVERIFY(QFile::copy(m_intact, name));
+        if (parts.at(1) == QLatin1String("damaged"))
+            QVERIFY(Fixture::damage(name));
+        QFile out(name);
+        QVERIFY(out.open(QIODevice::ReadWrite));
+        QVERIFY(out.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * parts.at(2).toInt()),
+                                QFileDevice::FileModificationTime));
+    }
+    int seen = -1;
+    QCOMPARE(PLVBackupFiles::newestIntactBackup(file, &seen),
+             PLVBackupFiles::slotName(file, found));
+    QCOMPARE(seen, count);
 }
 
 void TestPLVBackupFiles::restorePutsBackupInPlace()

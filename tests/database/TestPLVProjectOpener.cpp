@@ -6,9 +6,11 @@
 #include "PLVProjectOpener.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTestHelper.h"
+#include "PLVTestPinnedFile.h"
 #include "PLVTestRegistry.h"
 #include "PLVUserDataFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,6 +54,7 @@ private slots:
     void readOnlyLeftoverIsNoForeignLock();
     void damagedFile_data();
     void damagedFile();
+    void damagedFileIsRestoredFromTheStateSetAside();
     void unreadableTableOfADamagedFile_data();
     void unreadableTableOfADamagedFile();
     void failedOpenReleasesTheConnection_data();
@@ -632,6 +635,48 @@ void TestPLVProjectOpener::damagedFile()
     if (defects >= 0)
         QCOMPARE(openDefectCount(), defects);
     QCOMPARE(QFileInfo::exists(m_workingCopy), opened);
+}
+
+// A save whose backups could not rotate keeps the state it replaced beyond the kept slots. When
+// the project file is damaged later, that state is the newest intact one: it is offered, with
+// its date, before the older kept backups.
+void TestPLVProjectOpener::damagedFileIsRestoredFromTheStateSetAside()
+{
+    for (int slot = 0; slot < 5; ++slot) {
+        const QString name = PLVBackupFiles::slotName(m_file, slot);
+        QVERIFY(QFile::copy(m_master2, name));
+        QFile backup(name);
+        QVERIFY(backup.open(QIODevice::ReadWrite));
+        QVERIFY(backup.setFileTime(QDateTime::currentDateTime().addDays(-2 - slot),
+                                   QFileDevice::FileModificationTime));
+    }
+    const QByteArray opened = Fixture::contents(m_file);
+    bool flag = false;
+    QVERIFY(m_project->openProject(m_file, &flag));
+    QVERIFY(Fixture::addDefects(m_project, 1));
+    {
+        const PLVTestPinnedFile pin(PLVBackupFiles::slotName(m_file, 2));
+        if (!pin.isPinned())
+            QSKIP(qPrintable(pin.skipReason()));
+        PLVMessageBoxAnswerer answerer;
+        QCOMPARE(m_project->save(), 0);
+        QCOMPARE(answerer.count(), 1);
+    }
+    m_project->closeProject();
+    const QString setAside = PLVBackupFiles::slotName(m_file, 5);
+    QCOMPARE(Fixture::contents(setAside), opened);
+    QVERIFY(Fixture::damage(m_file));
+
+    PLVMessageBoxAnswerer answerer;
+    answerer.enqueueButtonText(QStringLiteral("Backup wiederherstellen"));
+    QVERIFY2(m_project->openProject(m_file, &flag), qPrintable(answerer.summary()));
+    QVERIFY(answerer.count() >= 1);
+    QVERIFY2(answerer.boxes().at(0).text.contains(
+                 QStringLiteral("Das neueste unbeschädigte Backup stammt vom %1.")
+                     .arg(QLocale().toString(QFileInfo(setAside).lastModified().date(),
+                                             QLocale::ShortFormat))),
+             qPrintable(answerer.boxes().at(0).text));
+    QCOMPARE(openDefectCount(), 3);
 }
 
 void TestPLVProjectOpener::unreadableTableOfADamagedFile_data()

@@ -130,12 +130,14 @@ void TestPLVProjectPaths::projectOpenedThroughALinkIsHeldAtTheRealFile()
 void TestPLVProjectPaths::savingThroughALinkWritesTheRealFile_data()
 {
     QTest::addColumn<bool>("openThroughLink");
-    QTest::addColumn<QString>("target");   // empty: save in place; "link", "real", "other link"
+    // empty: save in place; "link", "real", "other link", "new link"
+    QTest::addColumn<QString>("target");
 
     QTest::newRow("save in place through the link") << true << QString();
     QTest::newRow("save as through the link onto the real name") << true << "real";
     QTest::newRow("save as onto a link to the open file") << false << "link";
     QTest::newRow("save as onto a link to another project") << false << "other link";
+    QTest::newRow("save as onto a link to a file not made yet") << false << "new link";
 }
 
 // The link stays a link, the real file is written, its backup and working copy sit beside it.
@@ -147,6 +149,10 @@ void TestPLVProjectPaths::savingThroughALinkWritesTheRealFile()
     const QString otherLink = m_dir->filePath(QStringLiteral("link/Anderes.plp"));
     QVERIFY(QFile::copy(m_master, other));
     QVERIFY(QFile::link(other, otherLink));
+    // A link whose target is yet to be made, written relative to the link's folder.
+    const QString fresh = m_dir->filePath(QStringLiteral("real/Neu.plp"));
+    const QString freshLink = m_dir->filePath(QStringLiteral("link/Neu.plp"));
+    QVERIFY(QFile::link(QStringLiteral("../real/Neu.plp"), freshLink));
     const QByteArray before = Fixture::contents(m_real);
 
     bool showGenericError = true;
@@ -155,14 +161,17 @@ void TestPLVProjectPaths::savingThroughALinkWritesTheRealFile()
     QVERIFY(Fixture::addDefects(m_project, 1));
 
     PLVMessageBoxAnswerer answerer;
-    const QString chosen = target.isEmpty()           ? QString()
-                           : target == QLatin1String("real") ? m_real
-                           : target == QLatin1String("link") ? m_link
-                                                             : otherLink;
+    const QString chosen = target.isEmpty()                       ? QString()
+                           : target == QLatin1String("real")      ? m_real
+                           : target == QLatin1String("link")      ? m_link
+                           : target == QLatin1String("new link")  ? freshLink
+                                                                  : otherLink;
     QCOMPARE(m_project->save(chosen), 0);
     QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
 
-    const QString saved = target == QLatin1String("other link") ? other : m_real;
+    const QString saved = target == QLatin1String("other link") ? other
+                          : target == QLatin1String("new link") ? fresh
+                                                                : m_real;
     QCOMPARE(m_project->filepath(), saved);
     QCOMPARE(m_project->filepathWorkingCopy(), saved + QStringLiteral(".workingcopy"));
     QCOMPARE(m_project->userDataFilepath(), saved + QStringLiteral(".udf"));
@@ -171,19 +180,22 @@ void TestPLVProjectPaths::savingThroughALinkWritesTheRealFile()
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QFileInfo(link).symLinkTarget(), link == m_link ? m_real : other);
     }
+    QVERIFY(QFileInfo(freshLink).isSymLink());
+    QCOMPARE(QFileInfo(freshLink).symLinkTarget(), fresh);
     QCOMPARE(filesIn(m_dir->filePath(QStringLiteral("link"))),
-             QStringList({"Anderes.plp", "Verknuepfung.plp"}));
+             QStringList({"Anderes.plp", "Neu.plp", "Verknuepfung.plp"}));
+    QStringList real{"Anderes.plp", "Haus.plp"};
     if (saved == m_real) {
         QCOMPARE(Fixture::contents(PLVBackupFiles::slotName(m_real, 0)), before);
-        QCOMPARE(filesIn(m_dir->filePath(QStringLiteral("real"))),
-                 QStringList({"Anderes.plp", "Haus.plp", "Haus.plp.bak", "Haus.plp.udf",
-                              "Haus.plp.workingcopy"}));
+        real << "Haus.plp.bak";
     } else {
         QCOMPARE(Fixture::contents(m_real), before);
-        QCOMPARE(filesIn(m_dir->filePath(QStringLiteral("real"))),
-                 QStringList({"Anderes.plp", "Anderes.plp.udf", "Anderes.plp.workingcopy",
-                              "Haus.plp"}));
     }
+    const QString name = QFileInfo(saved).fileName();
+    real << name << name + QStringLiteral(".udf") << name + QStringLiteral(".workingcopy");
+    real.removeDuplicates();
+    real.sort();
+    QCOMPARE(filesIn(m_dir->filePath(QStringLiteral("real"))), real);
 }
 
 void TestPLVProjectPaths::onlyARegularFileIsOpened_data()
@@ -236,18 +248,25 @@ void TestPLVProjectPaths::namesThatLeaveNoRoomBesideThemAreRefused_data()
     QTest::addColumn<int>("spare");      // the folder's name limit minus the name's bytes
     QTest::addColumn<QString>("fill");   // what the name is made of
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<QVariant>("setting");   // backups kept
 
     // ".workingcopy-journal", 20 bytes, is the longest that is made beside the file.
-    QTest::newRow("open: longest name that fits") << false << 20 << "a" << false;
-    QTest::newRow("open: journal one byte too long") << false << 19 << "a" << true;
-    QTest::newRow("open: working copy too long") << false << 11 << "a" << true;
-    QTest::newRow("open: only the file itself fits") << false << 0 << "a" << true;
-    QTest::newRow("open: umlauts count in bytes") << false << 19 << "ä" << true;
-    QTest::newRow("save as: longest name that fits") << true << 20 << "a" << false;
-    QTest::newRow("save as: journal one byte too long") << true << 19 << "a" << true;
-    QTest::newRow("save as: working copy too long") << true << 11 << "a" << true;
-    QTest::newRow("save as: the file itself too long") << true << -1 << "a" << true;
-    QTest::newRow("save as: umlauts count in bytes") << true << 19 << "ä" << true;
+    QTest::newRow("open: longest name that fits") << false << 20 << "a" << false << QVariant();
+    QTest::newRow("open: journal one byte too long") << false << 19 << "a" << true << QVariant();
+    QTest::newRow("open: working copy too long") << false << 11 << "a" << true << QVariant();
+    QTest::newRow("open: only the file itself fits") << false << 0 << "a" << true << QVariant();
+    QTest::newRow("open: umlauts count in bytes") << false << 19 << "ä" << true << QVariant();
+    QTest::newRow("save as: longest name that fits") << true << 20 << "a" << false << QVariant();
+    QTest::newRow("save as: journal one byte too long") << true << 19 << "a" << true << QVariant();
+    QTest::newRow("save as: working copy too long") << true << 11 << "a" << true << QVariant();
+    QTest::newRow("save as: the file itself too long") << true << -1 << "a" << true << QVariant();
+    QTest::newRow("save as: umlauts count in bytes") << true << 19 << "ä" << true << QVariant();
+    // With this many backups kept, the slot for a state set aside beyond them,
+    // ".119999999.bak.plvtmp", is longer than the journal.
+    QTest::newRow("save as: slot set aside one byte too long")
+        << true << 20 << "a" << true << QVariant(60000000);
+    QTest::newRow("open: slot set aside one byte too long")
+        << false << 20 << "a" << true << QVariant(60000000);
 }
 
 void TestPLVProjectPaths::namesThatLeaveNoRoomBesideThemAreRefused()
@@ -256,6 +275,9 @@ void TestPLVProjectPaths::namesThatLeaveNoRoomBesideThemAreRefused()
     QFETCH(int, spare);
     QFETCH(QString, fill);
     QFETCH(bool, refused);
+    QFETCH(QVariant, setting);
+    if (setting.isValid())
+        QSettings().setValue(QLatin1String(PLVBackupFiles::NumberOfBackupsKey), setting);
     const QString folder = m_dir->filePath(QStringLiteral("lang"));
     QVERIFY(QDir().mkpath(folder));
     const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,6 +76,8 @@ private slots:
     void failedSaveLeavesTheProjectFileAndBackups();
     void backupThatCannotBeMovedKeepsEveryState_data();
     void backupThatCannotBeMovedKeepsEveryState();
+    void stuckBackupLosesNoStateOverManySaves_data();
+    void stuckBackupLosesNoStateOverManySaves();
     void compactionNamesTheProjectFileItCannotMove();
     void spaceRules_data();
     void spaceRules();
@@ -87,7 +90,8 @@ private slots:
 
 private:
     void open();
-    // Writes "slot <k>" into each of these backup slots of the project file.
+    // Writes "slot <k>" into each of these backup slots of the project file, each older than
+    // the project file and than the slots before it, as saves leave them.
     bool seedSlots(const QList<int>& numbers);
     // "slot:tag" for every backup slot 0 to 15 that exists; tag is "F<n>" for the project file
     // as it was before save n, "s<k>" for the file pre-seeded into slot k.
@@ -140,7 +144,9 @@ bool TestPLVProjectSaver::seedSlots(const QList<int>& numbers)
     for (int slot : numbers) {
         QFile file(PLVBackupFiles::slotName(m_file, slot));
         if (!file.open(QIODevice::WriteOnly)
-            || file.write("slot " + QByteArray::number(slot)) < 0)
+            || file.write("slot " + QByteArray::number(slot)) < 0 || !file.flush()
+            || !file.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * (slot + 1)),
+                                 QFileDevice::FileModificationTime))
             return false;
     }
     return true;
@@ -202,6 +208,10 @@ void TestPLVProjectSaver::backupRotation_data()
         << QStringList{"0:F1", "1:s0", "2:s1", "4:s3"};
     QTest::newRow("no backups yet") << QVariant() << QList<int>{} << QStringList{"0:F0"}
                                     << QStringList{"0:F1"};
+    QTest::newRow("lowered to five: the older slots beyond stay as they are")
+        << QVariant() << QList<int>{0, 1, 2, 3, 4, 5, 6, 7}
+        << QStringList{"0:F0", "1:s0", "2:s1", "3:s2", "4:s3", "5:s5", "6:s6", "7:s7"}
+        << QStringList{"0:F1", "1:s0", "2:s1", "3:s2", "4:s3", "5:s5", "6:s6", "7:s7"};
     QTest::newRow("one: only the newest replaced")
         << QVariant(1) << QList<int>{0, 1} << QStringList{"0:F0", "1:s1"}
         << QStringList{"0:F1", "1:s1"};
@@ -818,6 +828,80 @@ void TestPLVProjectSaver::backupThatCannotBeMovedKeepsEveryState()
     QCOMPARE(slotState(), after);
     QCOMPARE(Fixture::defectCount(m_file), savedBefore ? 5 : 4);
     QVERIFY(m_project->isValid());
+    const QStringList names = QDir(m_dir->path()).entryList(QDir::Files);
+    for (const QString& name : names)
+        QVERIFY2(!name.endsWith(QLatin1String(".plvtmp")), qPrintable(name));
+}
+
+// A user saves often with a backup stuck, and opens the project again with it stuck or freed:
+// every state that rotations would keep stays, the states set aside do not pile up, and once
+// the backup is free they take the places rotations would have given them. Each step is "stuck"
+// or "free" for a save with the middle backup pinned or not, "reopen", or "keep <n>" for a new
+// number of backups.
+void TestPLVProjectSaver::stuckBackupLosesNoStateOverManySaves_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("after");
+
+    const QStringList five{"0:s0", "1:s1", "2:s2", "3:s3", "4:s4"};
+    QTest::newRow("later saves of the opening, still stuck")
+        << QStringList{"stuck", "stuck", "stuck"} << (five + QStringList{"5:F2"});
+    QTest::newRow("later save of the opening, freed")
+        << QStringList{"stuck", "free"}
+        << QStringList{"0:F1", "1:s0", "2:s1", "3:s2", "4:s3"};
+    QTest::newRow("next opening, still stuck")
+        << QStringList{"stuck", "stuck", "reopen", "stuck", "stuck"}
+        << (five + QStringList{"5:F1", "6:F3"});
+    QTest::newRow("next opening, freed")
+        << QStringList{"stuck", "stuck", "reopen", "free", "free"}
+        << QStringList{"0:F3", "1:F1", "2:s0", "3:s1", "4:s2"};
+    QTest::newRow("stuck for more openings than slots are kept")
+        << QStringList{"stuck", "reopen", "stuck", "reopen", "stuck", "reopen",
+                       "stuck", "reopen", "stuck", "reopen", "stuck"}
+        << (five + QStringList{"5:F5", "6:F1", "7:F2", "8:F3", "9:F4"});
+    QTest::newRow("freed after more openings than slots are kept")
+        << QStringList{"stuck", "reopen", "stuck", "reopen", "stuck", "reopen",
+                       "stuck", "reopen", "stuck", "reopen", "stuck", "reopen", "free"}
+        << QStringList{"0:F6", "1:F5", "2:F4", "3:F3", "4:F2"};
+    // The slots beyond the three now kept are older than them and stay as they are.
+    QTest::newRow("fewer backups kept, then freed")
+        << QStringList{"stuck", "reopen", "keep 3", "free"}
+        << QStringList{"0:F1", "1:F0", "2:s0", "3:s3", "4:s4"};
+}
+
+void TestPLVProjectSaver::stuckBackupLosesNoStateOverManySaves()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, after);
+    QVERIFY(seedSlots({0, 1, 2, 3, 4}));
+    open();
+    int stuckSaves = 0;
+    PLVMessageBoxAnswerer answerer;
+    for (const QString& step : qAsConst(steps)) {
+        if (step == QLatin1String("reopen")) {
+            m_project->closeProject();
+            open();
+            continue;
+        }
+        if (step.startsWith(QLatin1String("keep "))) {
+            QSettings().setValue(QLatin1String(PLVBackupFiles::NumberOfBackupsKey),
+                                 step.mid(5).toInt());
+            continue;
+        }
+        QVERIFY(Fixture::addDefects(m_project, 1));
+        m_states << Fixture::contents(m_file);
+        std::unique_ptr<PLVTestPinnedFile> pin;
+        if (step == QLatin1String("stuck")) {
+            pin.reset(new PLVTestPinnedFile(PLVBackupFiles::slotName(m_file, 2)));
+            if (!pin->isPinned())
+                QSKIP(qPrintable(pin->skipReason()));
+            ++stuckSaves;
+        }
+        QCOMPARE(m_project->save(), 0);
+        QVERIFY2(answerer.count() == stuckSaves, qPrintable(answerer.summary()));
+    }
+    QCOMPARE(slotState(), after);
+    QCOMPARE(Fixture::defectCount(m_file), 3 + m_states.size());
     const QStringList names = QDir(m_dir->path()).entryList(QDir::Files);
     for (const QString& name : names)
         QVERIFY2(!name.endsWith(QLatin1String(".plvtmp")), qPrintable(name));
