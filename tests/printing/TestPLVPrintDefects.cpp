@@ -1,3 +1,5 @@
+#include "PLVFileOperations.h"
+#include "PLVPdfOutputFile.h"
 #include "PLVPrintDefects.h"
 #include "PLVPrintSystem.h"
 #include "PLVPrintingFixture.h"
@@ -55,6 +57,8 @@ private slots:
     void unwritablePdfIsReportedAndNotOpened();
     void pdfThatDoesNotFitIsReportedAndKeepsTheOldOne_data();
     void pdfThatDoesNotFitIsReportedAndKeepsTheOldOne();
+    void pdfUnderAnyNameTheFolderTakesIsWritten_data();
+    void pdfUnderAnyNameTheFolderTakesIsWritten();
     void previewCountsThePagesOfThePdfAndFollowsLandscape();
     void previewOpensWithItsWholeToolBar();
     void cancelledPrintDialogPrintsNothing();
@@ -656,6 +660,56 @@ void TestPLVPrintDefects::pdfThatDoesNotFitIsReportedAndKeepsTheOldOne()
         QCOMPARE(file.readAll(), old);
     } else {
         QCOMPARE(left, QStringList());
+    }
+}
+
+void TestPLVPrintDefects::pdfUnderAnyNameTheFolderTakesIsWritten_data()
+{
+    QTest::addColumn<int>("spare");      // the folder's name limit minus the name's bytes
+    QTest::addColumn<QString>("fill");   // what the name is made of
+    QTest::addColumn<bool>("viaPrintDialog");
+    QTest::newRow("PDF output, 6 bytes below the limit") << 6 << "a" << false;
+    QTest::newRow("PDF output, longest name") << 0 << "a" << false;
+    QTest::newRow("PDF output, longest name of umlauts") << 0 << "ä" << false;
+    QTest::newRow("print to file, longest name") << 0 << "a" << true;
+}
+
+void TestPLVPrintDefects::pdfUnderAnyNameTheFolderTakesIsWritten()
+{
+    QFETCH(int, spare);
+    QFETCH(QString, fill);
+    QFETCH(bool, viaPrintDialog);
+    addNumberedDefects(1);
+    const QString folder = m_fixture.path(QStringLiteral("lang"));
+    QVERIFY(QDir().mkpath(folder));
+    const int limit = PLVFileOperations::nameLimit(folder);
+    QVERIFY(limit > 40);
+    QString name;
+    while (PLVFileOperations::nameLength(name + fill) <= limit - spare - 4)
+        name += fill;
+    while (PLVFileOperations::nameLength(name) < limit - spare - 4)
+        name += QLatin1Char('a');
+    name += QStringLiteral(".pdf");
+    const QString target = folder + QLatin1Char('/') + name;
+
+    PLVMessageBoxAnswerer boxes;
+    // The file dialog asks before it takes the name the second time.
+    boxes.enqueue(QMessageBox::Yes);
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            // What a list to this name left when it was killed goes with the next one.
+            QFile leftover(PLVPdfOutputFile::partialPath(target));
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+            leftover.write("%PDF-1.4 cut");
+        }
+        if (viaPrintDialog)
+            printThroughDialog(m_fixture.allRows(), target, 0, 0, false, false);
+        else
+            m_fixture.printPdf(m_fixture.allRows(), target);
+        QVERIFY2(boxes.count() == (round == 1 && !viaPrintDialog ? 1 : 0),
+                 qPrintable(boxes.summary()));
+        QCOMPARE(PLVPrintingFixture::pdfPages(target), 1);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 }
 
