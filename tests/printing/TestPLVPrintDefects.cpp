@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <csignal>
 #include <unistd.h>
 
 #include <memory>
@@ -69,6 +70,7 @@ private slots:
     void printJobProblemOfAFilePrinter();
     void printJobReachesThePrintSystemOnlyWhole_data();
     void printJobReachesThePrintSystemOnlyWhole();
+    void printOfAKilledProgramIsRemovedAtTheNextStart();
     void documentIsNamedAfterTheProject_data();
     void documentIsNamedAfterTheProject();
 
@@ -1052,6 +1054,47 @@ void TestPLVPrintDefects::printJobReachesThePrintSystemOnlyWhole()
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.boxes().first().text, failed + answer);
     }
+}
+
+void TestPLVPrintDefects::printOfAKilledProgramIsRemovedAtTheNextStart()
+{
+    const QString temporary = m_fixture.path(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(temporary));
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    struct RestoreTemporaryFolder
+    {
+        QByteArray before;
+        ~RestoreTemporaryFolder() { qputenv("TMPDIR", before); }
+    } restore{before};
+    // A folder of that look that no instance of the program claimed stays.
+    const QString stranger = temporary + QStringLiteral("/plv_job.fremd");
+    QVERIFY(QDir().mkpath(stranger));
+
+    // Another instance of the program in the middle of a print.
+    QProcess program;
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/plv_projectfile_helper"),
+                  {QStringLiteral("print")});
+    QByteArray output;
+    while (!output.contains('\n') && program.waitForReadyRead(60000))
+        output += program.readAllStandardOutput();
+    QVERIFY2(output.startsWith("printing "), output.constData());
+    const QString job = QString::fromLocal8Bit(output.mid(9)).trimmed();
+    QCOMPARE(QFileInfo(QFileInfo(job).absolutePath()).absolutePath(),
+             QFileInfo(temporary).absoluteFilePath());
+    QVERIFY(QFileInfo::exists(job));
+
+    // Its print is not a leftover while it runs.
+    QCOMPARE(PLVPrintJob::removeLeftovers(), 0);
+    QVERIFY(QFileInfo::exists(job));
+
+    QCOMPARE(::kill(pid_t(program.processId()), SIGKILL), 0);
+    QVERIFY(program.waitForFinished(30000));
+    QVERIFY(QFileInfo::exists(job));
+    QCOMPARE(PLVPrintJob::removeLeftovers(), 1);
+    QCOMPARE(QDir(temporary).entryList({QStringLiteral("plv_job.*")},
+                                       QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QFileInfo(stranger).fileName()});
 }
 
 void TestPLVPrintDefects::documentIsNamedAfterTheProject_data()
