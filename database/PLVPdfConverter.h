@@ -12,8 +12,8 @@
 // with a time limit, until its first page is complete; a converter that ends with a failure
 // status is reported and nothing is stored. The converter ends with the program. The copy and
 // every page file it made are removed on every way out; those of a killed program at the next
-// start. Messages go to critical boxes over the main window. GUI thread
-// only; blocks it while converting.
+// start. Messages go to critical boxes over the main window. GUI thread only; blocks it while
+// converting.
 class PLVPdfConverter
 {
     Q_DECLARE_TR_FUNCTIONS(PLVPdfConverter)

@@ -15,8 +15,8 @@
 #include "PLVPrintTextFitting.h"
 #include "PLVPrintTexts.h"
 #include "PLVProject.h"
-#include "PLVTemporaryClaim.h"
 #include "PLVSqlTableModel.h"
+#include "PLVTemporaryClaim.h"
 
 #include <QApplication>
 #include <QDesktopServices>
