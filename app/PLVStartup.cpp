@@ -1,12 +1,15 @@
 #include "PLVStartup.h"
 
 #include "MyProxyStyle.h"
+#include "PLVChildProcess.h"
 #include "PLVCompanyImportSelectDialog.h"
 #include "PLVFonts.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
 #include "PLVMasterDataDialog.h"
+#include "PLVPdfConverter.h"
+#include "PLVPrintJob.h"
 #include "PLVProject.h"
 #include "PLVShellSettings.h"
 #include "PLVSpellChecker.h"
@@ -80,6 +83,7 @@ PLVStartup::~PLVStartup()
 int PLVStartup::run()
 {
     setUpApplication(m_app);
+    removeTemporaryLeftovers();
     installCompanyImport();
     PLVShellSettings::setShowFilterUncheckMsgOnce(true);
     setUpLanguage();
@@ -290,9 +294,16 @@ PLVMainWindow* PLVStartup::createMainWindow()
     return m_mainWindow.get();
 }
 
+void PLVStartup::removeTemporaryLeftovers()
+{
+    PLVPdfConverter::removeLeftovers();
+    PLVPrintJob::removeLeftovers();
+}
+
 void PLVStartup::startUpdateChecker()
 {
-    m_updateChecker.reset(new QProcess);
+    // Ends with the program also when the program is killed.
+    m_updateChecker.reset(new PLVChildProcess);
     m_updateChecker->setProgram(programFolderPath(QStringLiteral("vercheck")));
     m_updateChecker->setArguments({QStringLiteral("-s"), QStringLiteral("-pv")});
     m_updateChecker->start(QIODevice::ReadWrite);

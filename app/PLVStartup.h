@@ -49,6 +49,9 @@ public:
 
     // The steps, in the order run() takes them.
     static void setUpApplication(QApplication& app);
+    // Removes what instances that were killed or crashed left in the temporary folder: the
+    // files of a PDF conversion and the folder of a print. Never those of a running instance.
+    static void removeTemporaryLeftovers();
     // The master data dialog's "Firmen importieren" runs the company import's source chooser.
     static void installCompanyImport();
     // Makes the locale of the chosen language the default (dates, numbers, Qt's own texts),

@@ -1,5 +1,6 @@
 #include "PLVFileOperations.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -144,7 +145,27 @@ bool renameOnVolume(const QString& source, const QString& target, QString* error
 
 QString PLVFileOperations::temporaryName(const QString& target)
 {
-    return target + QLatin1String(kTemporarySuffix);
+    const QString plain = target + QLatin1String(kTemporarySuffix);
+    const QString name = QFileInfo(target).fileName();
+    const int limit = nameLimit(QFileInfo(plain).absolutePath());
+    if (limit < 0 || nameLength(name + QLatin1String(kTemporarySuffix)) <= limit)
+        return plain;
+    // Too long for the folder: the name is cut and marked with a hash of the whole name, so
+    // the name stays the same for the same target (a leftover is overwritten by the next copy)
+    // and different for targets that differ only behind the cut (a file and its backups).
+    const QString mark = QLatin1Char('~')
+        + QString::fromLatin1(
+              QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16))
+        + QLatin1String(kTemporarySuffix);
+    QString stem = name;
+    while (!stem.isEmpty() && nameLength(stem + mark) > limit) {
+        // Whole characters only: a UTF-16 pair, or a UTF-8 sequence on POSIX, is never split.
+        const int last = stem.size() - 1;
+        const bool pair = last > 0 && stem.at(last).isLowSurrogate()
+            && stem.at(last - 1).isHighSurrogate();
+        stem.chop(pair ? 2 : 1);
+    }
+    return target.left(target.size() - name.size()) + stem + mark;
 }
 
 #ifdef Q_OS_UNIX

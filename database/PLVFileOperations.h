@@ -13,8 +13,10 @@ class PLVFileOperations
 public:
     PLVFileOperations() = delete;
 
-    // Name of the temporary file beside target that copies are written to. A leftover of a
-    // killed copy is overwritten by the next copy to the same target.
+    // Name of the temporary file beside target that copies are written to: target with
+    // ".plvtmp" appended, or, where that is too long for the folder, a shortened name that
+    // still ends so. Always the same for one target, so a leftover of a killed copy is
+    // overwritten by the next copy to it.
     static QString temporaryName(const QString& target);
 
     // Writes a complete copy of source to temporaryName(target) with the permissions of

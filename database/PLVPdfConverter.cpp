@@ -1,21 +1,24 @@
 #include "PLVPdfConverter.h"
 
+#include "PLVChildProcess.h"
 #include "PLVConfig.h"
 #include "PLVFileOperations.h"
 #include "PLVGlobals.h"
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
 #include "PLVProject.h"
+#include "PLVTemporaryClaim.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 
 namespace {
 const int kStartTimeout = 5000;
+// The names of a run's files in the temporary folder, as PLVProject::tempFileName makes them.
+const QString kRunPrefix = QStringLiteral("plv_temp.");
 // How often the converter's progress is looked at while it runs.
 const int kWaitSlice = 10;
 
@@ -90,6 +93,11 @@ int PLVPdfConverter::runOnce(const QString& pdfPath, bool scaleInConverter,
 
     const QString suffix = QFileInfo(pdfPath).suffix();
     const QString copy = PLVProject::tempFileName(suffix);
+    // The pages are written as <base>-1.jpg, -01.jpg or -001.jpg, by the page count.
+    const QString base = suffix.isEmpty() ? copy : copy.left(copy.size() - suffix.size() - 1);
+    // Claimed before anything is made under the name, and given up after all of it is removed
+    // (it is destroyed last), so that a start after a crash finds what this run left.
+    const PLVTemporaryClaim claim(base);
     // Every write is checked: a temporary folder that runs full must not leave a cut copy. A
     // named pipe is not read: the copy would wait for a writer for good.
     if (!PLVFileOperations::isRegularFile(pdfPath)
@@ -100,13 +108,12 @@ int PLVPdfConverter::runOnce(const QString& pdfPath, bool scaleInConverter,
                       .arg(pdfPath));
         return -1;
     }
-    // The pages are written as <base>-1.jpg, -01.jpg or -001.jpg, by the page count.
-    const QString base = suffix.isEmpty() ? copy : copy.left(copy.size() - suffix.size() - 1);
 
     QStringList arguments{copy, base, QStringLiteral("-jpeg")};
     if (scaleInConverter)
         arguments << QStringLiteral("-scale-to") << QString::number(PLVConfig::planSize());
-    QProcess process;
+    // Ends with the program: killed, it would leave the converter rendering every further page.
+    PLVChildProcess process;
     process.setProgram(m_program);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
@@ -191,6 +198,22 @@ QString PLVPdfConverter::waitForFirstPage(const QString& base) const
         }
     }
     return QString();
+}
+
+int PLVPdfConverter::removeLeftovers()
+{
+    return PLVTemporaryClaim::removeLeftovers(kRunPrefix, [](const QString& base) {
+        // The copy of the PDF (<base>.<its suffix>) and the pages.
+        const QFileInfo info(base);
+        QDir folder = info.absoluteDir();
+        const QStringList files = folder.entryList(
+            {info.fileName() + QStringLiteral(".*"), info.fileName() + QStringLiteral("-*.jpg")},
+            QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& file : files) {
+            if (file != info.fileName() + QStringLiteral(".lock"))
+                folder.remove(file);
+        }
+    });
 }
 
 void PLVPdfConverter::removePageFiles(const QString& base)

@@ -10,9 +10,10 @@
 // and hands that file to a store function. The converter is started with an argument list
 // (never through a shell) on a checked copy of the PDF in the temporary folder and waited for
 // with a time limit, until its first page is complete; a converter that ends with a failure
-// status is reported and nothing is stored. The copy and every page file it made are removed
-// on every way out. Messages go to critical boxes over the main window. GUI thread
-// only; blocks it while converting.
+// status is reported and nothing is stored. The converter ends with the program. The copy and
+// every page file it made are removed on every way out; those of a killed program at the next
+// start. Messages go to critical boxes over the main window. GUI thread only; blocks it while
+// converting.
 class PLVPdfConverter
 {
     Q_DECLARE_TR_FUNCTIONS(PLVPdfConverter)
@@ -33,6 +34,10 @@ public:
     // converter's own resolution (and scaleInConverter is false), converts once more with the
     // converter scaling the page to the setting "Plans/Plansize". The store's result, or -1.
     int convert(const QString& pdfPath, bool scaleInConverter, const StorePage& store);
+
+    // Removes the files that conversions of instances that no longer run (killed, crashed) left
+    // in the temporary folder; the number of such conversions. For the program's start.
+    static int removeLeftovers();
 
 private:
     // One run; *stored tells whether a first page reached the store function.

@@ -16,6 +16,7 @@
 #include "PLVPrintTexts.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
+#include "PLVTemporaryClaim.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -35,7 +36,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -564,12 +564,12 @@ int PLVPrintDefects::countPagesOnCopy()
 {
     // Once its painting has begun a job cannot be taken back (a blank sheet would come out),
     // so a range is checked against the pages counted on a PDF copy of the printer.
-    QTemporaryDir folder;
-    if (!folder.isValid())
+    const std::unique_ptr<PLVTemporaryClaim> folder = PLVPrintJob::spoolFolder();
+    if (!folder)
         return -1;
     QPrinter copy(QPrinter::HighResolution);
     copy.setOutputFormat(QPrinter::PdfFormat);
-    copy.setOutputFileName(folder.filePath(QStringLiteral("count.pdf")));
+    copy.setOutputFileName(folder->name() + QStringLiteral("/count.pdf"));
     copy.setResolution(printer->resolution());
     copy.setPageLayout(printer->pageLayout());
     QPainter painter;

@@ -2,6 +2,7 @@
 
 #include "PLVPdfOutputFile.h"
 #include "PLVPrintSystem.h"
+#include "PLVTemporaryClaim.h"
 
 #include <QDir>
 #include <QPageSize>
@@ -12,6 +13,7 @@ namespace {
 // The print dialog keeps its CUPS options in this property of Qt's CUPS engine (PPK_CupsOptions
 // of Qt's private qcups_p.h), as name, value, name, value, ...
 const auto kCupsOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+const QString kFolderPrefix = QStringLiteral("plv_job.");
 }
 
 PLVPrintJob::Settings PLVPrintJob::settingsOf(QPrinter* printer)
@@ -86,12 +88,12 @@ PLVPrintJob::~PLVPrintJob() = default;
 
 QPrinter* PLVPrintJob::spoolPrinter()
 {
-    m_folder.reset(new QTemporaryDir);
-    if (!m_folder->isValid())
+    m_folder = spoolFolder();
+    if (!m_folder)
         return nullptr;
     m_spool.reset(new QPrinter(QPrinter::HighResolution));
     m_spool->setOutputFormat(QPrinter::PdfFormat);
-    m_spool->setOutputFileName(m_folder->filePath(QStringLiteral("job.pdf")));
+    m_spool->setOutputFileName(m_folder->name() + QStringLiteral("/job.pdf"));
     m_spool->setResolution(m_settings.resolution);
     m_spool->setPageLayout(m_settings.pageLayout);
     m_spool->setColorMode(m_settings.colorMode);
@@ -115,6 +117,17 @@ QString PLVPrintJob::submit(bool painterEnded)
     job.title = m_settings.title;
     job.options = cupsOptionsOf(m_settings);
     return PLVPrintSystem::submit(job);
+}
+
+std::unique_ptr<PLVTemporaryClaim> PLVPrintJob::spoolFolder()
+{
+    return PLVTemporaryClaim::makeFolder(kFolderPrefix);
+}
+
+int PLVPrintJob::removeLeftovers()
+{
+    return PLVTemporaryClaim::removeLeftovers(
+        kFolderPrefix, [](const QString& folder) { QDir(folder).removeRecursively(); });
 }
 
 QString PLVPrintJob::unwrittenSpoolFile()

@@ -8,15 +8,17 @@
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
+
+class PLVTemporaryClaim;
 
 // A job for a printer of the print system (CUPS). Qt's own CUPS engine spools the job into the
 // temporary folder and ignores write errors there, so a job cut by a full disk would still be
 // printed. Instead the job is painted as a PDF into a folder of its own in the temporary folder
 // (QDir::tempPath(), which follows TMPDIR), read back, and only a whole file is handed to the
-// print system, with what the print dialog chose. One object per job; GUI thread only.
+// print system, with what the print dialog chose. The folder goes with the object; one that a
+// killed program left is removed by the next start. One object per job; GUI thread only.
 class PLVPrintJob
 {
     Q_DECLARE_TR_FUNCTIONS(PLVPrintJob)
@@ -58,10 +60,15 @@ public:
     QString submit(bool painterEnded);
     // Why a job that could not be written whole was not printed.
     static QString unwrittenSpoolFile();
+    // A fresh folder of the program's own in the temporary folder, for files of one print;
+    // null when none can be made.
+    static std::unique_ptr<PLVTemporaryClaim> spoolFolder();
+    // Removes the folders that prints of instances that no longer run left; for the start.
+    static int removeLeftovers();
 
 private:
     Settings m_settings;
-    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<PLVTemporaryClaim> m_folder;
     std::unique_ptr<QPrinter> m_spool;
     Q_DISABLE_COPY(PLVPrintJob)
 };

@@ -9,9 +9,13 @@
 // hold keeps the project open until its input ends; each input line "save" adds a defect and
 // saves. With "opening" or "saving" after the file, it stops where another instance may meet
 // it half-way (its opening has checked the file; its save has closed the connection) and goes
-// on when it reads the next input line.
+// on when it reads the next input line. "convert <pdf> <converter>" converts a PDF plan with
+// that converter instead (converting / converted <result>); "print" begins a print job and
+// holds it until its input ends (printing <the job's file>).
 
 #include "PLVGlobals.h"
+#include "PLVPdfConverter.h"
+#include "PLVPrintJob.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTestHelper.h"
@@ -19,6 +23,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -92,11 +97,39 @@ int main(int argc, char** argv)
     const QString file = args.value(2);
     if (command == QLatin1String("version"))
         return 0;
+    if (command == QLatin1String("print")) {
+        PLVPrintJob::Settings settings;
+        settings.pageLayout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                          QMarginsF());
+        PLVPrintJob job(settings);
+        QPrinter* spool = job.spoolPrinter();
+        QPainter painter;
+        if (!spool || !painter.begin(spool))
+            return 2;
+        painter.drawText(QPointF(100, 100), QStringLiteral("Mängelliste"));
+        say(QStringLiteral("printing %1").arg(spool->outputFileName()));
+        char buffer[64];
+        while (std::fgets(buffer, sizeof buffer, stdin) != nullptr) {
+        }
+        painter.end();
+        return 0;
+    }
     if (file.isEmpty()) {
         std::fputs("usage: plv_projectfile_helper hold|saveloop|readonly <project file> "
-                   "[opening|saving]\n",
+                   "[opening|saving], or convert <pdf> <converter>\n",
                    stderr);
         return 1;
+    }
+
+    if (command == QLatin1String("convert")) {
+        PLVMessageBoxAnswerer answerer;
+        PLVPdfConverter converter;
+        converter.setProgram(args.value(3));
+        say(QStringLiteral("converting"));
+        const int result = converter.convert(file, false, [](const QString&) { return 1; });
+        reportBoxes(answerer);
+        say(QStringLiteral("converted %1").arg(result));
+        return 0;
     }
 
     const QString pause = args.value(3);

@@ -14,7 +14,8 @@
 using Fixture = PLVProjectFileFixture;
 
 // Moving a file onto another volume (a small volume of the test's own): the file arrives whole
-// or the move fails and leaves the source where it was.
+// or the move fails and leaves the source where it was. The temporary name beside a target
+// fits the folder whatever the target's name.
 class TestPLVFileOperations : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ private slots:
     void moveFile();
     void moveThatCannotCompleteChangesNothing_data();
     void moveThatCannotCompleteChangesNothing();
+    void temporaryNameFitsTheFolder_data();
+    void temporaryNameFitsTheFolder();
 
 private:
     QString target(bool otherVolume, const QString& name) const;
@@ -45,8 +48,6 @@ void TestPLVFileOperations::init()
 {
     m_dir.reset(new QTemporaryDir);
     m_volume.reset(new PLVTestSmallVolume(1024 * 1024));
-    if (!m_volume->isMounted())
-        QSKIP(qPrintable(m_volume->skipReason()));
     // Not a whole number of pages, nor of any buffer: the last write is a short one.
     m_data.clear();
     for (int i = 0; m_data.size() < 64 * kPage + 1000; ++i)
@@ -88,6 +89,8 @@ void TestPLVFileOperations::moveFile_data()
 
 void TestPLVFileOperations::moveFile()
 {
+    if (!m_volume->isMounted())
+        QSKIP(qPrintable(m_volume->skipReason()));
     QFETCH(bool, otherVolume);
     QFETCH(bool, replacing);
     const QString to = target(otherVolume, QStringLiteral("Neu.plp.workingcopy"));
@@ -128,6 +131,8 @@ void TestPLVFileOperations::moveThatCannotCompleteChangesNothing_data()
 
 void TestPLVFileOperations::moveThatCannotCompleteChangesNothing()
 {
+    if (!m_volume->isMounted())
+        QSKIP(qPrintable(m_volume->skipReason()));
     QFETCH(bool, otherVolume);
     QFETCH(qint64, keepFree);
     QFETCH(bool, replacing);
@@ -153,6 +158,68 @@ void TestPLVFileOperations::moveThatCannotCompleteChangesNothing()
         QVERIFY(!QFileInfo::exists(to));
     if (QFileInfo(to).absoluteDir().exists())
         QCOMPARE(namesBeside(to), before);
+}
+
+void TestPLVFileOperations::temporaryNameFitsTheFolder_data()
+{
+    QTest::addColumn<QString>("fill");     // what the name is made of
+    QTest::addColumn<int>("spare");        // the folder's name limit minus the name's bytes
+    QTest::addColumn<bool>("shortened");
+
+    QTest::newRow("short name") << "a" << 200 << false;
+    QTest::newRow("longest name with the plain suffix") << "a" << 7 << false;
+    QTest::newRow("one byte more") << "a" << 6 << true;
+    QTest::newRow("longest name the folder takes") << "a" << 0 << true;
+    // Cut between whole characters: two and four bytes in UTF-8, a pair in UTF-16.
+    QTest::newRow("umlauts") << "ä" << 1 << true;
+    QTest::newRow("umlauts, one byte more") << "ä" << 0 << true;
+    const QString house = QString::fromUcs4(U"\U0001F3E0");
+    QTest::newRow("characters outside the BMP") << house << 0 << true;
+    QTest::newRow("characters outside the BMP, one byte less") << house << 1 << true;
+}
+
+void TestPLVFileOperations::temporaryNameFitsTheFolder()
+{
+    QFETCH(QString, fill);
+    QFETCH(int, spare);
+    QFETCH(bool, shortened);
+    const QString folder = m_dir->path();
+    const int limit = PLVFileOperations::nameLimit(folder);
+    QVERIFY(limit > 60);
+    // A name of limit - spare bytes, with an odd byte up front so that a cut after a whole
+    // number of bytes would fall inside a character.
+    const int bytes = limit - spare - 4;
+    QString base = QStringLiteral("x");
+    while (PLVFileOperations::nameLength(base + fill) <= bytes)
+        base += fill;
+    while (PLVFileOperations::nameLength(base) < bytes)
+        base += QLatin1Char('a');
+    const QString name = base + QStringLiteral(".plp");
+    QCOMPARE(PLVFileOperations::nameLength(name), limit - spare);
+    const QString target = folder + QLatin1Char('/') + name;
+
+    const QString temporary = PLVFileOperations::temporaryName(target);
+    const QString temporaryName = QFileInfo(temporary).fileName();
+    QCOMPARE(QFileInfo(temporary).absolutePath(), QFileInfo(target).absolutePath());
+    QVERIFY2(PLVFileOperations::nameLength(temporaryName) <= limit, qPrintable(temporaryName));
+    QVERIFY(temporaryName.endsWith(QLatin1String(".plvtmp")));
+    QCOMPARE(temporary == target + QStringLiteral(".plvtmp"), !shortened);
+    QCOMPARE(QFile::decodeName(QFile::encodeName(temporaryName)), temporaryName);
+    // The same for the same target; another for a name that differs only behind the cut.
+    QCOMPARE(PLVFileOperations::temporaryName(target), temporary);
+    QString other = target;
+    other[other.size() - 1] = QLatin1Char('q');
+    QVERIFY(PLVFileOperations::temporaryName(other) != temporary);
+
+    // A copy is written under it and put in place; a leftover of a killed copy goes.
+    QFile leftover(temporary);
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.write("left by a killed copy");
+    leftover.close();
+    QString error;
+    QVERIFY2(PLVFileOperations::copyFile(m_source, target, &error), qPrintable(error));
+    QCOMPARE(Fixture::contents(target), m_data);
+    QCOMPARE(namesBeside(target), QStringList({QFileInfo(m_source).fileName(), name}));
 }
 
 PLV_REGISTER_TEST(TestPLVFileOperations)

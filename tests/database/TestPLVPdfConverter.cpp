@@ -1,6 +1,7 @@
 #include "PLVConfig.h"
 #include "PLVPdfConverter.h"
 #include "PLVProject.h"
+#include "PLVProjectFileFixture.h"
 #include "PLVTestHelper.h"
 #include "PLVTestPictures.h"
 #include "PLVTestRegistry.h"
@@ -11,12 +12,17 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
 
 // PDF plans through the outside converter: the real one beside the program (poppler's
 // pdftoppm) and small stand-in converters that name their pages in the known ways.
@@ -41,6 +47,7 @@ private slots:
     void failedConversionStoresNothing_data();
     void failedConversionStoresNothing();
     void fullTemporaryFolderIsReported();
+    void converterEndsWithAKilledProgram();
 
 private:
     // A stand-in converter that logs its arguments and copies a JPEG (or page, when given) to
@@ -465,6 +472,85 @@ void TestPLVPdfConverter::fullTemporaryFolderIsReported()
     QCOMPARE(query.value(0).toInt(), 0);
     QCOMPARE(tempFiles(), before);
     project.closeProject();
+}
+
+namespace {
+// Whether the process runs; a zombie, killed and not yet reaped, does not.
+bool isRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end < 0 || line.mid(end + 2, 1) != "Z";
+}
+}
+
+void TestPLVPdfConverter::converterEndsWithAKilledProgram()
+{
+    // A converter that writes a page every 50 ms for half a minute, under names the program
+    // does not take for pages, so that it waits for the converter's end.
+    const QString pidFile = m_dir->filePath("converter.pid");
+    const QString script = QStringLiteral("#!/bin/sh\n"
+                                          "echo $$ > '%1'\n"
+                                          "i=1\n"
+                                          "while [ \"$i\" -le 600 ]; do\n"
+                                          "  printf x > \"$2-p$i.jpg\"\n"
+                                          "  i=$((i + 1))\n"
+                                          "  sleep 0.05\n"
+                                          "done\n")
+                               .arg(pidFile);
+    const QString converter = m_dir->filePath("slow.sh");
+    PLVTestPictures::writeFile(converter, script.toUtf8());
+    QFile::setPermissions(converter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString pdf = writePdf("plan.pdf", 1);
+    const QString home = m_dir->filePath("home");
+    QVERIFY(QDir().mkpath(home));
+
+    QProcess program;
+    program.setProcessEnvironment(PLVProjectFileFixture::helperEnvironment(
+        home, QStringLiteral("Polier"), QStringLiteral("BAUSTELLE")));
+    program.start(PLVProjectFileFixture::helperProgram(), {"convert", pdf, converter});
+    QVERIFY(program.waitForStarted(30000));
+    const auto pages = [this]() { return QDir(m_tempPath).entryList({"*.jpg"}).size(); };
+    QElapsedTimer clock;
+    clock.start();
+    while ((pages() < 3 || QFileInfo(pidFile).size() == 0) && clock.elapsed() < 60000)
+        QTest::qWait(20);
+    QVERIFY2(pages() >= 3, program.readAll().constData());
+    QFile pidText(pidFile);
+    QVERIFY(pidText.open(QIODevice::ReadOnly));
+    const qint64 converterPid = pidText.readAll().trimmed().toLongLong();
+    QVERIFY(converterPid > 0);
+    // Should the converter outlive this test, it is ended with it.
+    struct EndConverter
+    {
+        qint64 pid;
+        ~EndConverter()
+        {
+            if (isRunning(pid))
+                ::kill(pid_t(pid), SIGKILL);
+        }
+    } endConverter{converterPid};
+
+    // The files of a running program are not a leftover.
+    QCOMPARE(PLVPdfConverter::removeLeftovers(), 0);
+    QVERIFY(pages() >= 3);
+
+    QCOMPARE(::kill(pid_t(program.processId()), SIGKILL), 0);
+    QVERIFY(program.waitForFinished(30000));
+    clock.restart();
+    while (isRunning(converterPid) && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    QVERIFY2(!isRunning(converterPid), "the converter outlived the program");
+    const int left = pages();
+    QTest::qWait(300);
+    QCOMPARE(pages(), left);
+
+    // The next start removes what the killed program left.
+    QCOMPARE(PLVPdfConverter::removeLeftovers(), 1);
+    QCOMPARE(tempFiles(), QStringList());
 }
 
 PLV_REGISTER_TEST(TestPLVPdfConverter)

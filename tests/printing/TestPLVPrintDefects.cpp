@@ -1,3 +1,5 @@
+#include "PLVFileOperations.h"
+#include "PLVPdfOutputFile.h"
 #include "PLVPrintDefects.h"
 #include "PLVPrintSystem.h"
 #include "PLVPrintingFixture.h"
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <csignal>
 #include <unistd.h>
 
 #include <memory>
@@ -55,6 +58,8 @@ private slots:
     void unwritablePdfIsReportedAndNotOpened();
     void pdfThatDoesNotFitIsReportedAndKeepsTheOldOne_data();
     void pdfThatDoesNotFitIsReportedAndKeepsTheOldOne();
+    void pdfUnderAnyNameTheFolderTakesIsWritten_data();
+    void pdfUnderAnyNameTheFolderTakesIsWritten();
     void previewCountsThePagesOfThePdfAndFollowsLandscape();
     void previewOpensWithItsWholeToolBar();
     void cancelledPrintDialogPrintsNothing();
@@ -65,6 +70,7 @@ private slots:
     void printJobProblemOfAFilePrinter();
     void printJobReachesThePrintSystemOnlyWhole_data();
     void printJobReachesThePrintSystemOnlyWhole();
+    void printOfAKilledProgramIsRemovedAtTheNextStart();
     void documentIsNamedAfterTheProject_data();
     void documentIsNamedAfterTheProject();
 
@@ -659,6 +665,56 @@ void TestPLVPrintDefects::pdfThatDoesNotFitIsReportedAndKeepsTheOldOne()
     }
 }
 
+void TestPLVPrintDefects::pdfUnderAnyNameTheFolderTakesIsWritten_data()
+{
+    QTest::addColumn<int>("spare");      // the folder's name limit minus the name's bytes
+    QTest::addColumn<QString>("fill");   // what the name is made of
+    QTest::addColumn<bool>("viaPrintDialog");
+    QTest::newRow("PDF output, 6 bytes below the limit") << 6 << "a" << false;
+    QTest::newRow("PDF output, longest name") << 0 << "a" << false;
+    QTest::newRow("PDF output, longest name of umlauts") << 0 << "ä" << false;
+    QTest::newRow("print to file, longest name") << 0 << "a" << true;
+}
+
+void TestPLVPrintDefects::pdfUnderAnyNameTheFolderTakesIsWritten()
+{
+    QFETCH(int, spare);
+    QFETCH(QString, fill);
+    QFETCH(bool, viaPrintDialog);
+    addNumberedDefects(1);
+    const QString folder = m_fixture.path(QStringLiteral("lang"));
+    QVERIFY(QDir().mkpath(folder));
+    const int limit = PLVFileOperations::nameLimit(folder);
+    QVERIFY(limit > 40);
+    QString name;
+    while (PLVFileOperations::nameLength(name + fill) <= limit - spare - 4)
+        name += fill;
+    while (PLVFileOperations::nameLength(name) < limit - spare - 4)
+        name += QLatin1Char('a');
+    name += QStringLiteral(".pdf");
+    const QString target = folder + QLatin1Char('/') + name;
+
+    PLVMessageBoxAnswerer boxes;
+    // The file dialog asks before it takes the name the second time.
+    boxes.enqueue(QMessageBox::Yes);
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            // What a list to this name left when it was killed goes with the next one.
+            QFile leftover(PLVPdfOutputFile::partialPath(target));
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+            leftover.write("%PDF-1.4 cut");
+        }
+        if (viaPrintDialog)
+            printThroughDialog(m_fixture.allRows(), target, 0, 0, false, false);
+        else
+            m_fixture.printPdf(m_fixture.allRows(), target);
+        QVERIFY2(boxes.count() == (round == 1 && !viaPrintDialog ? 1 : 0),
+                 qPrintable(boxes.summary()));
+        QCOMPARE(PLVPrintingFixture::pdfPages(target), 1);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+}
+
 void TestPLVPrintDefects::previewCountsThePagesOfThePdfAndFollowsLandscape()
 {
     addNumberedDefects(45);
@@ -998,6 +1054,47 @@ void TestPLVPrintDefects::printJobReachesThePrintSystemOnlyWhole()
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.boxes().first().text, failed + answer);
     }
+}
+
+void TestPLVPrintDefects::printOfAKilledProgramIsRemovedAtTheNextStart()
+{
+    const QString temporary = m_fixture.path(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(temporary));
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    struct RestoreTemporaryFolder
+    {
+        QByteArray before;
+        ~RestoreTemporaryFolder() { qputenv("TMPDIR", before); }
+    } restore{before};
+    // A folder of that look that no instance of the program claimed stays.
+    const QString stranger = temporary + QStringLiteral("/plv_job.fremd");
+    QVERIFY(QDir().mkpath(stranger));
+
+    // Another instance of the program in the middle of a print.
+    QProcess program;
+    program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/plv_projectfile_helper"),
+                  {QStringLiteral("print")});
+    QByteArray output;
+    while (!output.contains('\n') && program.waitForReadyRead(60000))
+        output += program.readAllStandardOutput();
+    QVERIFY2(output.startsWith("printing "), output.constData());
+    const QString job = QString::fromLocal8Bit(output.mid(9)).trimmed();
+    QCOMPARE(QFileInfo(QFileInfo(job).absolutePath()).absolutePath(),
+             QFileInfo(temporary).absoluteFilePath());
+    QVERIFY(QFileInfo::exists(job));
+
+    // Its print is not a leftover while it runs.
+    QCOMPARE(PLVPrintJob::removeLeftovers(), 0);
+    QVERIFY(QFileInfo::exists(job));
+
+    QCOMPARE(::kill(pid_t(program.processId()), SIGKILL), 0);
+    QVERIFY(program.waitForFinished(30000));
+    QVERIFY(QFileInfo::exists(job));
+    QCOMPARE(PLVPrintJob::removeLeftovers(), 1);
+    QCOMPARE(QDir(temporary).entryList({QStringLiteral("plv_job.*")},
+                                       QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QFileInfo(stranger).fileName()});
 }
 
 void TestPLVPrintDefects::documentIsNamedAfterTheProject_data()
