@@ -100,12 +100,15 @@ int PLVPdfConverter::runOnce(const QString& pdfPath, bool scaleInConverter,
     const PLVTemporaryClaim claim(base);
     // Every write is checked: a temporary folder that runs full must not leave a cut copy. A
     // named pipe is not read: the copy would wait for a writer for good.
-    if (!PLVFileOperations::isRegularFile(pdfPath)
-        || !PLVFileOperations::copyFile(pdfPath, copy)) {
+    const bool special = QFileInfo::exists(pdfPath) && !PLVFileOperations::isRegularFile(pdfPath);
+    if (special || !PLVFileOperations::copyFile(pdfPath, copy)) {
         cursor.restore();
-        showError(tr("Dateifehler"),
-                  tr("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.")
-                      .arg(pdfPath));
+        QString text = tr("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.")
+                           .arg(pdfPath);
+        // A folder or a pipe is no PDF at all: say so rather than leave the copy to blame.
+        if (special)
+            text += QLatin1Char('\n') + PLVFileOperations::notRegularFileText();
+        showError(tr("Dateifehler"), text);
         return -1;
     }
 

@@ -7,6 +7,7 @@
 #include "PLVHelper.h"
 #include "PLVMainWindow.h"
 #include "PLVPdfOutputFile.h"
+#include "PLVPicture.h"
 #include "PLVPrintCompactList.h"
 #include "PLVPrintDetailedList.h"
 #include "PLVPrintPhotoAnnex.h"
@@ -738,7 +739,7 @@ QList<QVector<QImage>> PLVPrintDefects::thumbnailRows(const QVector<QImage>& thu
     QVector<QImage> row;
     int x = 0;
     for (const QImage& thumbnail : thumbnails) {
-        const QSize size = thumbnail.size().scaled(box, Qt::KeepAspectRatio);
+        const QSize size = PLVPicture::fittedSize(thumbnail.size(), box);
         if (!row.isEmpty() && x + size.width() > pageWidth) {
             result << row;
             if (maxRows > 0 && result.size() >= maxRows)
@@ -763,7 +764,7 @@ bool PLVPrintDefects::thumbnailsFit(int y, const QVector<QImage>& thumbnails) co
     // Named: a range-for would keep only the list alive, not its first row.
     const QVector<QImage> firstRow = thumbnailRows(thumbnails, 1).first();
     for (const QImage& thumbnail : firstRow)
-        rowHeight = std::max(rowHeight, thumbnail.size().scaled(box, Qt::KeepAspectRatio).height());
+        rowHeight = std::max(rowHeight, PLVPicture::fittedSize(thumbnail.size(), box).height());
     return y + rowHeight <= m_frame.bodyBottom;
 }
 
@@ -792,7 +793,7 @@ void PLVPrintDefects::drawThumbnailStrip(QPainter& painter, int& y, bool countOn
         int rowHeight = 0;
         QVector<QSize> sizes;
         for (const QImage& thumbnail : row) {
-            sizes << thumbnail.size().scaled(box, Qt::KeepAspectRatio);
+            sizes << PLVPicture::fittedSize(thumbnail.size(), box);
             rowHeight = std::max(rowHeight, sizes.last().height());
         }
         // A row too tall for an empty body is placed all the same, cut at the body's bottom.

@@ -1,9 +1,10 @@
 #include "PLVPrintSystem.h"
 
+#include "PLVChildProcess.h"
+
 #include <QFile>
 #include <QLibrary>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 
@@ -55,7 +56,7 @@ PLVPrintSystem::Acceptance PLVPrintSystem::acceptance(const QString& printerName
     const QString queue = printerName.section(QLatin1Char('/'), 0, 0);
     if (queue.isEmpty())
         return Acceptance::NoSuchPrinter;
-    QProcess lpstat;
+    PLVChildProcess lpstat;
     // Its answers are read in the C locale's words.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));

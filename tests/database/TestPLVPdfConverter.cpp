@@ -1,4 +1,5 @@
 #include "PLVConfig.h"
+#include "PLVFileOperations.h"
 #include "PLVPdfConverter.h"
 #include "PLVProject.h"
 #include "PLVProjectFileFixture.h"
@@ -392,9 +393,12 @@ void TestPLVPdfConverter::pdfThatCannotBeCopiedFails()
     QCOMPARE(tempFiles(), before);
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(answerer.boxes().first().title, QStringLiteral("Dateifehler"));
-    QCOMPARE(answerer.boxes().first().text,
-             QStringLiteral("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.")
-                 .arg(pdf));
+    QString text =
+        QStringLiteral("Die PDF-Datei %1 konnte nicht in den Temp-Ordner kopiert werden.").arg(pdf);
+    // What is no file at all is told as such.
+    if (entry)
+        text += '\n' + PLVFileOperations::notRegularFileText();
+    QCOMPARE(answerer.boxes().first().text, text);
     QCOMPARE(loggedRuns(), QStringList());
     if (entry)
         QCOMPARE(entry->readersReleased(), 0);
