@@ -148,8 +148,9 @@ PLVWriteUnit::PendingEdits PLVWriteUnit::takePendingEdits(PLVSqlTableModel* mode
         const QSqlRecord record = model->record(row);
         QHash<QString, QVariant> values;
         for (int column = 0; column < fields.count(); ++column) {
+            const QString field = fields.fieldName(column);
             if (inserted ? record.isGenerated(column) : model->isDirty(model->index(row, column)))
-                values.insert(fields.fieldName(column), model->value(row, fields.fieldName(column)));
+                values.insert(field, model->value(row, field));
         }
         if (inserted)
             edits.inserted.append(values);
