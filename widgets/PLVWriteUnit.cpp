@@ -136,26 +136,27 @@ PLVWriteUnit::PendingEdits PLVWriteUnit::takePendingEdits(PLVSqlTableModel* mode
         return edits;
     model->fetchAll();
     const QSqlRecord fields = model->record();
+    // Only the pending rows are read: the look-ups of the others cost little in large tables.
     for (int row = 0; row < model->rowCount(); ++row) {
-        const int id = model->value(row, kId).toInt();
-        if (model->isRowRemoved(row)) {
-            edits.removed.append(id);
+        const QString mark = model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+        if (mark == QLatin1String("!")) {
+            edits.removed.append(model->value(row, kId).toInt());
             continue;
         }
         // A new row holds the fields it was given, a stored one those changed since it was read.
-        const bool inserted =
-            model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("*");
-        const QSqlRecord record = model->record(row);
+        const bool inserted = mark == QLatin1String("*");
+        const QSqlRecord record = inserted ? model->record(row) : QSqlRecord();
         QHash<QString, QVariant> values;
         for (int column = 0; column < fields.count(); ++column) {
-            const QString field = fields.fieldName(column);
-            if (inserted ? record.isGenerated(column) : model->isDirty(model->index(row, column)))
+            if (inserted ? record.isGenerated(column) : model->isDirty(model->index(row, column))) {
+                const QString field = fields.fieldName(column);
                 values.insert(field, model->value(row, field));
+            }
         }
         if (inserted)
             edits.inserted.append(values);
         else if (!values.isEmpty())
-            edits.changed.insert(id, values);
+            edits.changed.insert(model->value(row, kId).toInt(), values);
     }
     return edits;
 }
