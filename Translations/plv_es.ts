@@ -2423,16 +2423,6 @@ Dieser Vorgang lässt sich nicht rückgängig machen.</source>
 Esta operación no se puede deshacer.</translation>
     </message>
     <message>
-        <source>Foto speichern</source>
-        <translation>Guardar foto</translation>
-    </message>
-    <message>
-        <source>Das bearbeitete Foto konnte nicht im Projekt gespeichert werden.
-Ihre Zeichnungen bleiben erhalten: Versuchen Sie es erneut oder brechen Sie ab.</source>
-        <translation>No se ha podido guardar la foto editada en el proyecto.
-Sus dibujos se conservan: vuelva a intentarlo o cancele.</translation>
-    </message>
-    <message>
         <source>Änderungen verwerfen</source>
         <translation>Descartar cambios</translation>
     </message>

@@ -2423,16 +2423,6 @@ Dieser Vorgang lässt sich nicht rückgängig machen.</source>
 This cannot be undone.</translation>
     </message>
     <message>
-        <source>Foto speichern</source>
-        <translation>Save photo</translation>
-    </message>
-    <message>
-        <source>Das bearbeitete Foto konnte nicht im Projekt gespeichert werden.
-Ihre Zeichnungen bleiben erhalten: Versuchen Sie es erneut oder brechen Sie ab.</source>
-        <translation>The edited photo could not be saved in the project.
-Your drawings are kept: try again or cancel.</translation>
-    </message>
-    <message>
         <source>Änderungen verwerfen</source>
         <translation>Discard changes</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "PLVSqlTableModel.h"
 #include "PLVTableView.h"
 #include "PLVTooltips.h"
+#include "PLVWriteUnit.h"
 
 #include <QCoreApplication>
 #include <QDataWidgetMapper>
@@ -241,20 +242,15 @@ bool PLVMasterDataDialog::actionSubmit()
 {
     if (!project)
         return true;
-    QSqlError error;
-    const auto submit = [&error](PLVSqlTableModel* model) {
-        if (!model || model->submitChanges(true))
-            return true;
-        if (!error.isValid())
-            error = model->lastError();
-        return false;
-    };
-    if (project->companyDataModified)
-        g_projectModified = true;
-    submit(companyModel);
-    submit(project->deletedVelbrinCompanyModel());
-
+    PLVSqlTableModel* deleted = project->deletedVelbrinCompanyModel();
     PLVSqlTableModel* data = project->projectDataModel();
+    // The companies, the record of the deleted ones that came from the diary and the project
+    // data are stored together or not at all. On failure the dialog stays open with all of it
+    // for the next OK.
+    PLVWriteUnit unit(project, {companyModel, deleted, data},
+                      QStringLiteral("PLVMasterDataDialog"), QStringLiteral("actionSubmit"));
+    const bool wasModified = g_projectModified;
+    bool changed = project->companyDataModified;
     bool nameChanged = false;
     if (data) {
         // The name first: only its change refreshes the main window's label.
@@ -272,24 +268,31 @@ bool PLVMasterDataDialog::actionSubmit()
             // Every detected change marks the project data, whatever else was changed before.
             if (text != *std::get<2>(field)) {
                 data->setValueById(kProjectDataId, kModifiedColumn, 1);
-                g_projectModified = true;
+                changed = true;
                 if (std::get<0>(field) == ui.leProjectName)
                     nameChanged = true;
             }
             data->setValueById(kProjectDataId, QLatin1String(std::get<1>(field)), text);
         }
-        if (submit(data)) {
-            // Later comparisons (OK after an import) start from what is stored now.
-            rememberProjectData();
-            if (nameChanged && g_mainWindow)
-                g_mainWindow->updateProjectLabel();
-        }
     }
-    if (!error.isValid())
-        return true;
-    PLVHelper::showSqlError(error, QStringLiteral("PLVMasterDataDialog"),
-                            QStringLiteral("actionSubmit"), __LINE__);
-    return false;
+    unit.keepPendingEdits();
+    if (unit.submit(companyModel, __LINE__) && unit.submit(deleted, __LINE__))
+        unit.submit(data, __LINE__);
+    if (!unit.finish()) {
+        // The rows were read again: the fields follow the project data anew.
+        if (mapper && data)
+            mapper->setCurrentModelIndex(data->cellIndexByField(0, QStringLiteral("projectname")));
+        return false;
+    }
+    // What OK stores without a change of the user's marks nothing.
+    g_projectModified = wasModified || changed;
+    if (data) {
+        // Later comparisons (OK after an import) start from what is stored now.
+        rememberProjectData();
+        if (nameChanged && g_mainWindow)
+            g_mainWindow->updateProjectLabel();
+    }
+    return true;
 }
 
 void PLVMasterDataDialog::on_pbCancel_clicked()

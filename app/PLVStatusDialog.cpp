@@ -318,7 +318,13 @@ void PLVStatusDialog::on_pbDefaultStatus_clicked()
         QMessageBox::Ok | QMessageBox::Abort, QMessageBox::NoButton);
     if (answer != QMessageBox::Ok || !project || !statusModel)
         return;
+    // Cell edits are stored first: a restore that fails reads the rows again.
+    if (statusModel->isDirty() && !submit(statusModel, "on_pbDefaultStatus_clicked", __LINE__))
+        return;
 
+    // The defaults come back together or not at all.
+    PLVWriteUnit unit(project, {statusModel}, QStringLiteral("PLVStatusDialog"),
+                      QStringLiteral("on_pbDefaultStatus_clicked"));
     const QStringList texts = PLVProject::defaultStatusTexts();
     const QStringList colors = PLVProject::defaultStatusColors();
     for (int i = 1; i <= texts.size(); ++i) {
@@ -335,15 +341,11 @@ void PLVStatusDialog::on_pbDefaultStatus_clicked()
             if (newRow >= 0)
                 statusModel->setValue(newRow, kId, i);
         }
-        if (!submit(statusModel, "on_pbDefaultStatus_clicked", __LINE__)) {
-            // This status keeps what is stored; the defaults after it are not restored.
-            const int pending = statusModel->rowForId(i);
-            if (pending >= 0)
-                statusModel->revertRow(pending);
-            return;
-        }
-        g_projectModified = true;
+        if (!unit.submit(statusModel, __LINE__))
+            break;
     }
+    // A failure was shown by the unit, which read the rows again.
+    (void)unit.finish();
 }
 
 void PLVStatusDialog::slotSaveSelectionBeforeSorting(int logicalIndex, Qt::SortOrder order)

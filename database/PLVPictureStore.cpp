@@ -31,29 +31,30 @@ bool PLVPictureStore::encode(const QImage& picture, Encoded* encoded)
     return !encoded->picture.isEmpty() && !encoded->thumbnail.isEmpty();
 }
 
-int PLVPictureStore::insertFile(const QString& path, int maxSize)
+int PLVPictureStore::insertFile(const QString& path, int maxSize, QSqlError* error)
 {
     Encoded encoded;
     if (!encode(PLVPicture::readFile(path, maxSize), &encoded))
         return -1;
-    return insert(encoded);
+    return insert(encoded, error);
 }
 
-int PLVPictureStore::updateFromFile(int id, const QString& path, int maxSize)
+int PLVPictureStore::updateFromFile(int id, const QString& path, int maxSize, QSqlError* error)
 {
     Encoded encoded;
     if (!encode(PLVPicture::readFile(path, maxSize), &encoded))
         return -1;
-    return update(id, encoded) ? id : -1;
+    return update(id, encoded, error) ? id : -1;
 }
 
-bool PLVPictureStore::updatePicture(int id, const QImage& picture, int maxSize)
+bool PLVPictureStore::updatePicture(int id, const QImage& picture, int maxSize,
+                                    QSqlError* error)
 {
     QImage stored = picture;
     if (maxSize > 0 && (picture.width() > maxSize || picture.height() > maxSize))
         stored = picture.scaled(maxSize, maxSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     Encoded encoded;
-    return encode(stored, &encoded) && update(id, encoded);
+    return encode(stored, &encoded) && update(id, encoded, error);
 }
 
 // The column names of both tables follow the table name: image/image_ct/image_width/...,
@@ -81,7 +82,7 @@ PLVPictureStore::Bindings PLVPictureStore::bindings(const Encoded& encoded)
             {":thumbnail_height", encoded.thumbnailSize.height()}};
 }
 
-int PLVPictureStore::insert(const Encoded& encoded)
+int PLVPictureStore::insert(const Encoded& encoded, QSqlError* error)
 {
     QSqlQuery query(PLVProject::database());
     Bindings values = bindings(encoded);
@@ -91,25 +92,32 @@ int PLVPictureStore::insert(const Encoded& encoded)
                             "thumbnail_ct, thumbnail_width, thumbnail_height) VALUES "
                             "(:picture, :picture_ct, :width, :height, :thumbnail, "
                             ":thumbnail_ct, :thumbnail_width, :thumbnail_height)"),
-             values))
+             values)) {
+        if (error)
+            *error = query.lastError();
         return -1;
+    }
     bool ok = false;
     const int id = query.lastInsertId().toInt(&ok);
     return ok ? id : -1;
 }
 
-bool PLVPictureStore::update(int id, const Encoded& encoded)
+bool PLVPictureStore::update(int id, const Encoded& encoded, QSqlError* error)
 {
     QSqlQuery query(PLVProject::database());
     Bindings values = bindings(encoded);
     values.append({":id", id});
-    return run(query,
-               QStringLiteral("UPDATE %1 SET %1 = :picture, %1_width = :width, "
-                              "%1_height = :height, thumbnail = :thumbnail, "
-                              "thumbnail_ct = :thumbnail_ct, thumbnail_width = "
-                              ":thumbnail_width, thumbnail_height = :thumbnail_height "
-                              "WHERE id = :id"),
-               values);
+    if (run(query,
+            QStringLiteral("UPDATE %1 SET %1 = :picture, %1_width = :width, "
+                           "%1_height = :height, thumbnail = :thumbnail, "
+                           "thumbnail_ct = :thumbnail_ct, thumbnail_width = "
+                           ":thumbnail_width, thumbnail_height = :thumbnail_height "
+                           "WHERE id = :id"),
+            values))
+        return true;
+    if (error)
+        *error = query.lastError();
+    return false;
 }
 
 int PLVPictureStore::idsLargerThan(int maxSize, QList<int>* ids)

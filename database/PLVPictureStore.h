@@ -42,19 +42,21 @@ public:
     static bool encode(const QImage& picture, Encoded* encoded);
 
     // Stores a picture file by the picture rules (upright, shrunk into maxSize when > 0) as a
-    // new row; its new id, or -1 when the file cannot be read or stored.
-    int insertFile(const QString& path, int maxSize);
+    // new row; its new id, or -1 when the file cannot be read or stored. The writes below set
+    // *error, when given, to the statement's error when the database refused it (it stays
+    // invalid for a picture that could not be read).
+    int insertFile(const QString& path, int maxSize, QSqlError* error = nullptr);
     // The same over the picture of row id; id, or -1.
-    int updateFromFile(int id, const QString& path, int maxSize);
+    int updateFromFile(int id, const QString& path, int maxSize, QSqlError* error = nullptr);
     // Replaces the picture of row id by picture, shrunk into maxSize when > 0; false when the
     // picture is null or the statement failed.
-    bool updatePicture(int id, const QImage& picture, int maxSize);
+    bool updatePicture(int id, const QImage& picture, int maxSize, QSqlError* error = nullptr);
 
     // Inserts a row; its new id, or -1.
-    int insert(const Encoded& encoded);
+    int insert(const Encoded& encoded, QSqlError* error = nullptr);
     // Replaces picture, size and thumbnail of the row (the content type stays); true when the
     // statement ran, also for an id without a row.
-    bool update(int id, const Encoded& encoded);
+    bool update(int id, const Encoded& encoded, QSqlError* error = nullptr);
     // Appends the ids of the rows whose stored width or height exceeds maxSize; their number.
     int idsLargerThan(int maxSize, QList<int>* ids);
     // Called after a picture has been shrunk, with its size before and after, to store what

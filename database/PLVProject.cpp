@@ -802,10 +802,11 @@ int PLVProject::createImageFromFile(const QString& path)
     return images().insertFile(path, PLVConfig::imageSize());
 }
 
-int PLVProject::updateImage(int imageId, const QPixmap& pixmap, bool scaleToSetting)
+int PLVProject::updateImage(int imageId, const QPixmap& pixmap, bool scaleToSetting,
+                            QSqlError* error)
 {
     const int limit = scaleToSetting ? PLVConfig::imageSize() : 0;
-    return images().updatePicture(imageId, pixmap.toImage(), limit) ? 0 : -1;
+    return images().updatePicture(imageId, pixmap.toImage(), limit, error) ? 0 : -1;
 }
 
 int PLVProject::imageIdsLargerThan(int maxSize, QList<int>* ids)
@@ -843,10 +844,12 @@ QPixmap PLVProject::imageThumbnail(int imageId)
     return images().thumbnailPixmap(imageId);
 }
 
-int PLVProject::storePlanFromFile(const QString& path, int maxSize, bool update, int planId)
+int PLVProject::storePlanFromFile(const QString& path, int maxSize, bool update, int planId,
+                                  QSqlError* error)
 {
     const int limit = maxSize > 0 ? maxSize : PLVConfig::planSize();
-    return update ? plans().updateFromFile(planId, path, limit) : plans().insertFile(path, limit);
+    return update ? plans().updateFromFile(planId, path, limit, error)
+                  : plans().insertFile(path, limit, error);
 }
 
 QByteArray PLVProject::planData(int planId)
@@ -918,10 +921,10 @@ bool PLVProject::rescaleMarkers(int planInfoId, const QSize& oldSize, const QSiz
 }
 
 int PLVProject::importPdfPlan(const QString& pdfPath, int maxSize, bool scaleInConverter,
-                              bool update, int planId)
+                              bool update, int planId, QSqlError* error)
 {
     const auto store = [=](const QString& page) {
-        return storePlanFromFile(page, maxSize, update, planId);
+        return storePlanFromFile(page, maxSize, update, planId, error);
     };
     return PLVPdfConverter().convert(pdfPath, scaleInConverter, store);
 }

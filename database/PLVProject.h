@@ -241,7 +241,10 @@ public:
     // PLVPictureStore). Photos are limited by the setting "Foto/Imagesize", plans by maxSize or
     // else "Plans/Plansize". None of these changes g_projectModified.
     int createImageFromFile(const QString& path);
-    int updateImage(int imageId, const QPixmap& pixmap, bool scaleToSetting);
+    // The writes of pictures give the database's reason in *error, when given, when it refused
+    // them (see PLVPictureStore).
+    int updateImage(int imageId, const QPixmap& pixmap, bool scaleToSetting,
+                    QSqlError* error = nullptr);
     int imageIdsLargerThan(int maxSize, QList<int>* ids);
     // Shrinks the listed pictures into maxSize, each in a transaction of its own; the number
     // shrunk, from the start of the list. Stops at the first that fails, with the reason in
@@ -253,7 +256,8 @@ public:
     QPixmap image(int imageId);
     QByteArray imageThumbnailData(int imageId);
     QPixmap imageThumbnail(int imageId);
-    int storePlanFromFile(const QString& path, int maxSize, bool update, int planId);
+    int storePlanFromFile(const QString& path, int maxSize, bool update, int planId,
+                          QSqlError* error = nullptr);
     QByteArray planData(int planId);
     QPixmap plan(int planId);
     QByteArray planThumbnailData(int planId);
@@ -274,7 +278,7 @@ public:
     // Stores the first page of a PDF as a plan through the outside converter (see
     // PLVPdfConverter); the plan id, or -1 after a message. Callers pass scaleInConverter false.
     int importPdfPlan(const QString& pdfPath, int maxSize, bool scaleInConverter, bool update,
-                      int planId);
+                      int planId, QSqlError* error = nullptr);
     // When the picture was taken (EXIF DateTimeOriginal); invalid when the file tells none.
     static QDateTime readExifDateTimeOriginal(const QString& filePath);
 

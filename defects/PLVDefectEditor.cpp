@@ -19,6 +19,7 @@
 #include "PLVSqlTableModel.h"
 #include "PLVTextInputDialog.h"
 #include "PLVTooltips.h"
+#include "PLVWriteUnit.h"
 
 #include <QAction>
 #include <QDataWidgetMapper>
@@ -382,26 +383,37 @@ void PLVDefectEditor::slotAccepted()
     mapper->submit();
     trimFields();
 
-    const bool wasModified = g_projectModified;
+    // The defect, its plan and its markers are stored together or not at all. The unit begins
+    // here so that a failure restores the project mark as it was before OK.
+    const QList<PLVSqlTableModel*> models = {defectModel, planInfoModel, project->markerModel(),
+                                             project->markerTextModel()};
+    PLVWriteUnit unit(project, models, QStringLiteral("PLVDefectEditor"),
+                      QStringLiteral("slotAccepted"));
     if (planRemoved != 0)
         g_projectModified = true;
     checkForChanges();
+    const bool modified = g_projectModified;
 
     // Whatever the plan editors left, the defect's markers lie on its own plan only.
     removeMarkersOffPlan(defectModel->valueById(defectId, QStringLiteral("plan_info_id")).toInt());
 
-    if (!submit(defectModel, "slotAccepted", __LINE__)) {
+    unit.keepPendingEdits();
+    for (PLVSqlTableModel* model : models) {
+        if (!unit.submit(model, __LINE__))
+            break;
+    }
+    if (!unit.finish()) {
         // Nothing was stored: the dialog stays open with the edits pending, and the next OK
-        // decides afresh whether they change anything.
-        g_projectModified = wasModified;
+        // decides afresh whether they change anything. The rows were read again: the fields
+        // follow the defect's row anew.
         defectModel->setValueById(defectId, QStringLiteral("velbrin_data_modified"),
                                   orig.velbrinDataModified);
+        mapper->setCurrentIndex(defectModel->rowForId(defectId));
         return;
     }
-    if (!submit(planInfoModel, "slotAccepted", __LINE__)
-        || !submit(project->markerModel(), "slotAccepted", __LINE__)
-        || !submit(project->markerTextModel(), "slotAccepted", __LINE__))
-        return;
+    // What OK stored without a change of the user's (a reduction the status does not allow)
+    // marks nothing.
+    g_projectModified = modified;
 
     // A field's late commit (queued by Enter, or sent when the window loses the focus) must
     // not leave a pending change in the shared model after the dialog has gone.

@@ -3,13 +3,13 @@
 #include "PLVFonts.h"
 #include "PLVGlobals.h"
 #include "PLVGraphicsViewZoom.h"
-#include "PLVHelper.h"
 #include "PLVMarkerItem.h"
 #include "PLVMarkerTextItem.h"
 #include "PLVPlanGraphicsScene.h"
 #include "PLVProject.h"
 #include "PLVSqlTableModel.h"
 #include "PLVTooltips.h"
+#include "PLVWriteUnit.h"
 
 #include <QColorDialog>
 #include <QFrame>
@@ -598,26 +598,23 @@ void PLVPlanEditor::on_pbOk_clicked()
     }
     // Default rows and deletions are changes too, stored by the submits below.
     const bool changed = written > 0 || m_defaultsCreated || ui.gvPlanEditor->itemsDeleted;
+    const bool wasModified = g_projectModified;
     if (submitOnAccept) {
-        // What cannot be written is shown, and the editor stays open with everything on it:
-        // the next OK writes it again, Cancel drops it.
-        if (!submit(markers, __LINE__))
-            return;
-        if (changed)
-            g_projectModified = true;
-        if (texts && !submit(texts, __LINE__))
+        // Markers and texts are stored together or not at all. What cannot be written is
+        // shown, and the editor stays open with everything on it and in the models: the next
+        // OK writes it again, Cancel drops it.
+        PLVWriteUnit unit(project, {markers, texts}, QStringLiteral("PLVPlanEditor"),
+                          QStringLiteral("on_pbOk_clicked"));
+        unit.keepPendingEdits();
+        if (unit.submit(markers, __LINE__))
+            unit.submit(texts, __LINE__);
+        if (!unit.finish())
             return;
     }
-    if (changed)
-        g_projectModified = true;
+    // An OK without changes leaves the mark as it was.
+    g_projectModified = wasModified || changed;
     m_finished = true;
     accept();
-}
-
-bool PLVPlanEditor::submit(PLVSqlTableModel* model, int line)
-{
-    return PLVHelper::submitOrShow(model, QStringLiteral("PLVPlanEditor"), "on_pbOk_clicked",
-                                   line);
 }
 
 bool PLVPlanEditor::hasChanges() const

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSqlError>
 
 QString PLVPlanImport::fileFilter()
 {
@@ -34,11 +35,11 @@ QDate PLVPlanImport::pictureDate(const QString& path)
 }
 
 int PLVPlanImport::store(PLVProject* project, const QString& path, int maxSize, bool update,
-                         int planId)
+                         int planId, QSqlError* error)
 {
     if (isPdf(path))
-        return project->importPdfPlan(path, maxSize, false, update, planId);
-    return project->storePlanFromFile(path, maxSize, update, planId);
+        return project->importPdfPlan(path, maxSize, false, update, planId, error);
+    return project->storePlanFromFile(path, maxSize, update, planId, error);
 }
 
 int PLVPlanImport::add(PLVProject* project, const QString& path, const QString& name,
@@ -47,10 +48,17 @@ int PLVPlanImport::add(PLVProject* project, const QString& path, const QString& 
 {
     PLVSqlTableModel* plans = project->planInfoModel();
     PLVWriteUnit unit(project, {plans}, className, function);
-    *planId = store(project, path, -1, false, -1);
-    // Nothing was stored: the unit is rolled back on the way out.
-    if (*planId == -1)
-        return NoPicture;
+    QSqlError error;
+    *planId = store(project, path, -1, false, -1, &error);
+    if (*planId == -1) {
+        // A picture the database refused is told with its reason; for a file that is none,
+        // nothing was stored and the unit is rolled back on the way out.
+        if (!error.isValid())
+            return NoPicture;
+        unit.fail(error, __LINE__);
+        (void)unit.finish();
+        return NotWritten;
+    }
     const int row = project->appendPlanInfo(*planId, name, index, date);
     // Taken before the write, which reads the rows anew.
     const int id = row >= 0 ? plans->value(row, QStringLiteral("id")).toInt() : -1;

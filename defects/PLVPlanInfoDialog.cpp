@@ -721,6 +721,7 @@ void PLVPlanInfoDialog::on_pbNewPlanVersion_clicked()
         return;
     PLVHelper::setWaitCursor();
     bool pictureStored = false;
+    bool fileRefused = false;
     bool stored = false;
     {
         // The picture, its date and the markers that follow it are stored together or not at
@@ -729,7 +730,11 @@ void PLVPlanInfoDialog::on_pbNewPlanVersion_clicked()
                           {planInfoModel, project->markerModel(), project->markerTextModel()},
                           QStringLiteral("PLVPlanInfoDialog"),
                           QStringLiteral("on_pbNewPlanVersion_clicked"));
-        pictureStored = PLVPlanImport::store(project, file, maxSize, true, planId) != -1;
+        QSqlError pictureError;
+        pictureStored =
+            PLVPlanImport::store(project, file, maxSize, true, planId, &pictureError) != -1;
+        // A picture that the database refused is not the file's fault: its reason is told.
+        fileRefused = !pictureStored && !pictureError.isValid();
         if (pictureStored) {
             planInfoModel->setValue(planInfoModel->rowForId(planInfoId), kDate,
                                     PLVPlanImport::isPdf(file)
@@ -740,13 +745,15 @@ void PLVPlanInfoDialog::on_pbNewPlanVersion_clicked()
                 && !project->rescaleMarkers(planInfoId, oldSize, project->planSize(planId),
                                             &markerError))
                 unit.fail(markerError, __LINE__);
-        } else {
+        } else if (fileRefused) {
             // Told below, once the unit has ended.
             unit.failReported();
+        } else {
+            unit.fail(pictureError, __LINE__);
         }
         stored = unit.finish();
     }
-    if (!pictureStored) {
+    if (fileRefused) {
         PLVHelper::restoreCursor();
         QMessageBox::critical(this, tr("Fehler Plan Import"),
                               tr("Der Plan %1 konnte nicht importiert werden.").arg(file));

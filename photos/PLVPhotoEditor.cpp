@@ -6,8 +6,10 @@
 #include "PLVHelper.h"
 #include "PLVPhotoAnnotationPainter.h"
 #include "PLVProject.h"
+#include "PLVSqlTableModel.h"
 #include "PLVTextEditor.h"
 #include "PLVTooltips.h"
+#include "PLVWriteUnit.h"
 
 #include <QColorDialog>
 #include <QGraphicsEllipseItem>
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlError>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
@@ -709,22 +712,38 @@ void PLVPhotoEditor::on_pbOk_clicked()
     QList<QGraphicsItem*> annotations = items;
     annotations.removeAll(pixmapItem);
     PLVPhotoAnnotationPainter::paint(&painted, annotations, visibleRect());
-    PLVHelper::setWaitCursor();
-    const bool stored = project && project->updateImage(imageId, painted, false) == 0;
-    PLVHelper::restoreCursor();
-    if (!stored) {
-        QMessageBox::critical(this, tr("Foto speichern"),
-                              tr("Das bearbeitete Foto konnte nicht im Projekt gespeichert "
-                                 "werden.\nIhre Zeichnungen bleiben erhalten: Versuchen Sie es "
-                                 "erneut oder brechen Sie ab."),
-                              QMessageBox::Ok);
+    // When storing fails, the drawings stay for another OK or Cancel.
+    if (!store(painted))
         return;
-    }
     photo = painted;
     pixmapItem->setPixmap(photo);
     imageChanged = 1;
     g_projectModified = true;
     accept();
+}
+
+bool PLVPhotoEditor::store(const QPixmap& painted)
+{
+    if (!project)
+        return false;
+    // The picture and the mark go together: a drawing stored without the mark would be
+    // replaced by the diary's original at the next update import.
+    PLVSqlTableModel* photos = project->photoInfoModel();
+    PLVWriteUnit unit(project, {photos}, QStringLiteral("PLVPhotoEditor"),
+                      QStringLiteral("on_pbOk_clicked"));
+    unit.keepPendingEdits();
+    PLVHelper::setWaitCursor();
+    QSqlError error;
+    if (project->updateImage(imageId, painted, false, &error) != 0) {
+        unit.fail(error, __LINE__);
+    } else if (photos) {
+        const QString mark = QStringLiteral("velbrin_data_modified");
+        for (const int row : photos->rowsWithValue(QStringLiteral("image_id"), imageId))
+            photos->setValue(row, mark, 1);
+        unit.submit(photos, __LINE__);
+    }
+    PLVHelper::restoreCursor();
+    return unit.finish();
 }
 
 bool PLVPhotoEditor::mayDiscard()

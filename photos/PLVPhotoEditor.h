@@ -17,8 +17,10 @@ class QTextDocument;
 
 // Annotates one stored photo: a tool panel of shapes, arrows, symbols and texts drawn on the
 // photo, editing commands for the drawn objects, and OK, which paints them into the picture
-// and stores it in the project. The annotations do not survive as objects. The caller builds
-// it on the stack and reads imageChanged after exec(). GUI thread only.
+// and stores it in the project, in one transaction with the mark of its photo rows as changed
+// in the project (so that the next update import keeps the drawing). The annotations do not
+// survive as objects. The caller builds it on the stack and reads imageChanged after exec().
+// GUI thread only.
 class PLVPhotoEditor : public QDialog
 {
     Q_OBJECT
@@ -199,6 +201,8 @@ private:
     void scaleSelection(bool enlarge);
     // Cancel and closing: drops the unfinished drawing; asks when there are annotations.
     bool mayDiscard();
+    // Stores the painted picture and marks its photo rows; false after the message.
+    bool store(const QPixmap& painted);
 
     Ui::PLVPhotoEditorClass ui;
     PLVPhotoEditorGraphicsScene scene;

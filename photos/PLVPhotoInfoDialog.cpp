@@ -602,7 +602,12 @@ void PLVPhotoInfoDialog::on_pbStartPhotoEditor_clicked()
 {
     if (photo.isNull() || currentImageId == -1)
         return;
+    // Cell edits are stored first: the editor's OK writes the photo's row with its picture.
+    if (photoInfoModel && photoInfoModel->isDirty()
+        && !submitPhotos("on_pbStartPhotoEditor_clicked", __LINE__))
+        return;
     PLVPhotoEditor editor(project, currentImageId, photo.copy(), this);
+    // The editor has stored the picture and marked the photo as changed.
     if (editor.exec() != QDialog::Accepted || !editor.imageChanged)
         return;
     const int id = currentImageId;
@@ -610,9 +615,6 @@ void PLVPhotoInfoDialog::on_pbStartPhotoEditor_clicked()
     currentImageId = id;
     loadPreview(id);
     updateEditorButton();
-    const int row = rowOfImage(id);
-    if (row >= 0)
-        markPictureChanged(row, "on_pbStartPhotoEditor_clicked", __LINE__);
 }
 
 bool PLVPhotoInfoDialog::finishClosing(bool stayOnFailure)

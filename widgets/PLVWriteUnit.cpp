@@ -6,6 +6,11 @@
 #include "PLVSqlTableModel.h"
 
 #include <QModelIndex>
+#include <QSqlRecord>
+
+namespace {
+const QString kId = QStringLiteral("id");
+}
 
 PLVWriteUnit::PLVWriteUnit(PLVProject* project, const QList<PLVSqlTableModel*>& models,
                            const QString& className, const QString& function)
@@ -26,6 +31,13 @@ PLVWriteUnit::~PLVWriteUnit()
     m_open = false;
     g_projectModified = m_wasModified || !m_project->rollbackTransaction();
     restoreModels();
+}
+
+void PLVWriteUnit::keepPendingEdits()
+{
+    m_kept.clear();
+    for (PLVSqlTableModel* model : qAsConst(m_models))
+        m_kept.append(takePendingEdits(model));
 }
 
 bool PLVWriteUnit::submit(PLVSqlTableModel* model, int line)
@@ -112,4 +124,66 @@ void PLVWriteUnit::restoreModels()
         if (!model->isInStepWithTable())
             model->select();
     }
+    for (const PendingEdits& edits : qAsConst(m_kept))
+        putBack(edits);
+}
+
+PLVWriteUnit::PendingEdits PLVWriteUnit::takePendingEdits(PLVSqlTableModel* model)
+{
+    PendingEdits edits;
+    edits.model = model;
+    if (!model->isDirty() || model->columnOf(kId) < 0)
+        return edits;
+    model->fetchAll();
+    const QSqlRecord fields = model->record();
+    // Only the pending rows are read: the look-ups of the others cost little in large tables.
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString mark = model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+        if (mark == QLatin1String("!")) {
+            edits.removed.append(model->value(row, kId).toInt());
+            continue;
+        }
+        // A new row holds the fields it was given, a stored one those changed since it was read.
+        const bool inserted = mark == QLatin1String("*");
+        const QSqlRecord record = inserted ? model->record(row) : QSqlRecord();
+        QHash<QString, QVariant> values;
+        for (int column = 0; column < fields.count(); ++column) {
+            if (inserted ? record.isGenerated(column) : model->isDirty(model->index(row, column))) {
+                const QString field = fields.fieldName(column);
+                values.insert(field, model->value(row, field));
+            }
+        }
+        if (inserted)
+            edits.inserted.append(values);
+        else if (!values.isEmpty())
+            edits.changed.insert(model->value(row, kId).toInt(), values);
+    }
+    return edits;
+}
+
+void PLVWriteUnit::putBack(const PendingEdits& edits)
+{
+    PLVSqlTableModel* model = edits.model;
+    for (const int id : edits.removed) {
+        const int row = model->rowForId(id);
+        if (row >= 0)
+            model->removeRowsAndSubmit(row, 1, QModelIndex(), false);
+    }
+    for (auto row = edits.changed.constBegin(); row != edits.changed.constEnd(); ++row) {
+        for (auto value = row.value().constBegin(); value != row.value().constEnd(); ++value)
+            model->setValueById(row.key(), value.key(), value.value());
+    }
+    if (edits.inserted.isEmpty())
+        return;
+    // New rows come back with the ids they were given, which the editor's items know: no id is
+    // drawn for them again.
+    auto* project = qobject_cast<PLVProject*>(model->project());
+    const bool drawing = project
+        && QObject::disconnect(model, &QSqlTableModel::primeInsert, project,
+                               &PLVProject::sqlTableIdGenerator);
+    for (const auto& values : edits.inserted)
+        model->appendRecord(values);
+    if (drawing)
+        QObject::connect(model, &QSqlTableModel::primeInsert, project,
+                         &PLVProject::sqlTableIdGenerator);
 }

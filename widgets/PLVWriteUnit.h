@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QSqlError>
 #include <QString>
+#include <QVariant>
 
 class PLVProject;
 class PLVSqlTableModel;
@@ -12,9 +14,10 @@ class PLVSqlTableModel;
 // stored together or not at all, also when SQLite ends the transaction by itself (a full disk).
 // Each step notes its failure, and the caller takes no step after the first one. The failed unit
 // rolls back, drops the pending changes of its models, reads again those whose rows are no
-// longer those of their table, and shows its failure once. The project counts as changed when
-// the unit was stored, or when something of it may have stayed. Lives on the caller's stack;
-// GUI thread only.
+// longer those of their table, and shows its failure once; an editor's unit puts back what its
+// models held pending before it (keepPendingEdits), for the next OK. The project counts as
+// changed when the unit was stored, or when something of it may have stayed. Lives on the
+// caller's stack; GUI thread only.
 class PLVWriteUnit
 {
     Q_DECLARE_TR_FUNCTIONS(PLVWriteUnit)
@@ -25,6 +28,11 @@ public:
                  const QString& className, const QString& function);
     // A unit left without finish() is rolled back without a message.
     ~PLVWriteUnit();
+
+    // Takes what the models hold pending now (rows added, cells changed, rows removed) to put it
+    // back when the unit fails: an editor that stores its work with OK keeps it for the next
+    // OK. Called before the first step; models without an id column keep nothing.
+    void keepPendingEdits();
 
     bool isFailed() const { return m_failed; }
     // Writes the model's pending changes; false after noting the failure.
@@ -44,10 +52,21 @@ public:
     [[nodiscard]] bool finish();
 
 private:
+    // The pending changes of one model, its rows known by their ids.
+    struct PendingEdits
+    {
+        PLVSqlTableModel* model = nullptr;
+        QList<QHash<QString, QVariant>> inserted;
+        QHash<int, QHash<QString, QVariant>> changed;
+        QList<int> removed;
+    };
+    static PendingEdits takePendingEdits(PLVSqlTableModel* model);
+    static void putBack(const PendingEdits& edits);
     void restoreModels();
 
     PLVProject* m_project;
     QList<PLVSqlTableModel*> m_models;
+    QList<PendingEdits> m_kept;
     QString m_className;
     QString m_function;
     bool m_wasModified;

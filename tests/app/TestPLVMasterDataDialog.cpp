@@ -50,6 +50,8 @@ private slots:
     void cancelAfterTheImportKeepsWhatTheImportSubmitted();
     void deletedCompanyIsRecordedOnlyWhenImportedAndAccepted_data();
     void deletedCompanyIsRecordedOnlyWhenImportedAndAccepted();
+    void deletedCompanyGoesOnlyWithItsRecord_data();
+    void deletedCompanyGoesOnlyWithItsRecord();
     void companyAddedAfterSortingStaysAtTheBottom();
     void failedIdDrawLeavesNoCurrentCompanyCell();
     void exampleLineFollowsTheFormat_data();
@@ -482,6 +484,60 @@ void TestPLVMasterDataDialog::deletedCompanyIsRecordedOnlyWhenImportedAndAccepte
     QCOMPARE(count("SELECT COUNT(*) FROM deleted_velbrin_company WHERE velbrin_id = 17"),
              records);
     QCOMPARE(count("SELECT COUNT(*) FROM deleted_velbrin_company"), records);
+}
+
+void TestPLVMasterDataDialog::deletedCompanyGoesOnlyWithItsRecord_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("record refused") << "ABORT";
+    QTest::newRow("record refused, transaction ended") << "ROLLBACK";
+}
+
+// OK stores the companies, the record of a deleted imported company and the project data in one
+// transaction: a company gone without its record would come back with the next import. When the
+// record cannot be written, the company stays stored and the dialog open with the deletion and
+// the edited project data, which the next OK stores.
+void TestPLVMasterDataDialog::deletedCompanyGoesOnlyWithItsRecord()
+{
+    QFETCH(QString, ending);
+    addCompany("Falkmer GmbH", 17);
+    QVERIFY(plvRefuseWrite("INSERT ON deleted_velbrin_company", ending));
+    bool open = false;
+    QString kept;
+    int companiesLeft = -1;
+    int recordsLeft = -1;
+    QString numberLeft;
+    bool modifiedLeft = true;
+    runDialog(m_window->form().actionEditCompanyTable, [&](PLVMasterDataDialog* dialog) {
+        auto* view = child<PLVTableView>(dialog, "tvCompanies");
+        view->selectRow(0);
+        m_answerer->enqueue(QMessageBox::Yes);
+        QTest::mouseClick(view->findChild<QToolButton*>("deleteButton"), Qt::LeftButton);
+        auto* number = child<QLineEdit>(dialog, "leProjectNumber");
+        number->setText("4711");
+        click(dialog, "pbOk");
+        open = dialog->isVisible();
+        companiesLeft = count("SELECT COUNT(*) FROM company");
+        recordsLeft = count("SELECT COUNT(*) FROM deleted_velbrin_company");
+        numberLeft = storedProjectData("projectnumber").toString();
+        modifiedLeft = g_projectModified;
+        QVERIFY(QSqlQuery(PLVProject::database()).exec("DROP TRIGGER refuse"));
+        kept = number->text();
+        click(dialog, "pbOk");
+    });
+    QVERIFY(open);
+    QCOMPARE(companiesLeft, 1);
+    QCOMPARE(recordsLeft, 0);
+    QCOMPARE(numberLeft, QString());
+    QVERIFY(!modifiedLeft);
+    QCOMPARE(kept, QStringLiteral("4711"));
+    QVERIFY2(m_answerer->boxes().last().text.contains("refused"),
+             qPrintable(m_answerer->summary()));
+    // The next OK stored all of it.
+    QCOMPARE(count("SELECT COUNT(*) FROM company"), 0);
+    QCOMPARE(count("SELECT COUNT(*) FROM deleted_velbrin_company WHERE velbrin_id = 17"), 1);
+    QCOMPARE(storedProjectData("projectnumber").toString(), QStringLiteral("4711"));
+    QVERIFY(g_projectModified);
 }
 
 void TestPLVMasterDataDialog::companyAddedAfterSortingStaysAtTheBottom()

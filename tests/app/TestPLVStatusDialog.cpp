@@ -37,6 +37,8 @@ private slots:
     void removingUserStatusesReleasesExactlyTheirDefects_data();
     void removingUserStatusesReleasesExactlyTheirDefects();
     void restoreRewritesAndRecreatesOnlyTheDefaults();
+    void restoreThatCannotBeWrittenChangesNoStatus_data();
+    void restoreThatCannotBeWrittenChangesNoStatus();
     void colourPickChangesOnlyADifferentColour_data();
     void colourPickChangesOnlyADifferentColour();
     void pendingColourIsStoredHoweverTheDialogCloses_data();
@@ -317,6 +319,38 @@ void TestPLVStatusDialog::restoreRewritesAndRecreatesOnlyTheDefaults()
     // The defect that lost status 4 does not get it back.
     QCOMPARE(storedCount("SELECT status_id FROM defect"), 0);
     QCOMPARE(storedCount("SELECT COUNT(*) FROM status"), 9);
+}
+
+void TestPLVStatusDialog::restoreThatCannotBeWrittenChangesNoStatus_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("status 5 refused") << "ABORT";
+    QTest::newRow("status 5 refused, transaction ended") << "ROLLBACK";
+}
+
+// The defaults come back in one transaction: when one of them cannot be written, none is.
+void TestPLVStatusDialog::restoreThatCannotBeWrittenChangesNoStatus()
+{
+    QFETCH(QString, ending);
+    QSqlQuery sql(PLVProject::database());
+    QVERIFY(sql.exec("UPDATE status SET status = 'anders' WHERE id IN (2, 5)"));
+    QVERIFY(m_window->project()->statusModel()->select());
+    QVERIFY(plvRefuseWrite("UPDATE ON status WHEN OLD.id = 5", ending));
+    g_projectModified = false;
+    runDialog([&](PLVStatusDialog* dialog) {
+        m_answerer->enqueue(QMessageBox::Ok);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pbDefaultStatus")),
+                          Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pbClose")),
+                          Qt::LeftButton);
+    });
+    QVERIFY2(m_answerer->boxes().last().text.contains("refused"),
+             qPrintable(m_answerer->summary()));
+    QCOMPARE(stored(2, "status").toString(), QStringLiteral("anders"));
+    QCOMPARE(stored(5, "status").toString(), QStringLiteral("anders"));
+    QCOMPARE(m_window->project()->statusModel()->valueById(2, "status").toString(),
+             QStringLiteral("anders"));
+    QVERIFY(!g_projectModified);
 }
 
 void TestPLVStatusDialog::colourPickChangesOnlyADifferentColour_data()

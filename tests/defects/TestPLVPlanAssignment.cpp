@@ -32,6 +32,8 @@ private slots:
 
     void removingTheAssignment_data();
     void removingTheAssignment();
+    void removalThatCannotBeStoredKeepsPlanAndMarkers_data();
+    void removalThatCannotBeStoredKeepsPlanAndMarkers();
     void newPdfPlanStaysAfterAcceptedEditorAndCancel();
     void failingNewPlanAddsNoEntry_data();
     void failingNewPlanAddsNoEntry();
@@ -122,6 +124,46 @@ void TestPLVPlanAssignment::removingTheAssignment()
     QCOMPARE(planInfoOf(m_defect), ok ? -1 : m_eg);
     QCOMPARE(markersOf(m_defect), ok ? 0 : 2);
     QCOMPARE(g_projectModified, ok);
+}
+
+void TestPLVPlanAssignment::removalThatCannotBeStoredKeepsPlanAndMarkers_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("marker text refused") << "ABORT";
+    QTest::newRow("marker text refused, transaction ended") << "ROLLBACK";
+}
+
+// OK stores the defect with its plan and markers in one transaction: when the last of them
+// cannot be written, the defect keeps its plan and markers, and the dialog stays open with the
+// removal for the next OK, which also takes what is typed in the meantime.
+void TestPLVPlanAssignment::removalThatCannotBeStoredKeepsPlanAndMarkers()
+{
+    QFETCH(QString, ending);
+    QVERIFY(plvRefuseWrite("DELETE ON marker_text", ending));
+    openEditor();
+    choose(-3);
+    button(QDialogButtonBox::Ok)->click();
+
+    QCOMPARE(m_answers->count(), 1);
+    QVERIFY2(m_answers->boxes().last().text.contains("refused"), qPrintable(m_answers->summary()));
+    QVERIFY(m_editor->isVisible());
+    QCOMPARE(planInfoOf(m_defect), m_eg);
+    QCOMPARE(markersOf(m_defect, m_eg), 2);
+    QVERIFY(!g_projectModified);
+
+    QVERIFY(QSqlQuery(PLVProject::database()).exec("DROP TRIGGER refuse"));
+    auto* room = m_editor->findChild<QLineEdit*>("leRoomName");
+    room->setFocus();
+    room->selectAll();
+    QTest::keyClicks(room, "Keller");
+    button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!m_editor->isVisible());
+    QCOMPARE(m_answers->count(), 1);
+    QCOMPARE(stored("SELECT roomname FROM defect WHERE id = ?", m_defect).toString(),
+             QStringLiteral("Keller"));
+    QCOMPARE(planInfoOf(m_defect), -1);
+    QCOMPARE(markersOf(m_defect), 0);
+    QVERIFY(g_projectModified);
 }
 
 void TestPLVPlanAssignment::newPdfPlanStaysAfterAcceptedEditorAndCancel()

@@ -51,6 +51,8 @@ private slots:
     void colouringATextKeepsItsContent();
     void movedItemsAreWritten();
     void okThatCannotBeStoredKeepsEverythingUntilThereIsRoom();
+    void okStoresMarkerAndTextTogether_data();
+    void okStoresMarkerAndTextTogether();
     void planFitsTheViewOnceItHasItsSize_data();
     void planFitsTheViewOnceItHasItsSize();
 
@@ -452,8 +454,8 @@ void TestPLVPlanEditor::okThatCannotBeStoredKeepsEverythingUntilThereIsRoom()
              qPrintable(m_answers->summary()));
     QVERIFY(m_editor->isVisible());
     QCOMPARE(count("marker_text"), 0);
-    // The marker may have fitted: the project counts as changed exactly when it did.
-    QCOMPARE(g_projectModified, count("marker") == 1);
+    QCOMPARE(count("marker"), 0);
+    QVERIFY(!g_projectModified);
     QCOMPARE(m_scene->markerItems().size(), 1);
     QCOMPARE(m_scene->markerTextItems().first(), text);
     QVERIFY(text->document()->toPlainText().endsWith(QStringLiteral("Zeile 400: Riss im Putz, "
@@ -470,6 +472,71 @@ void TestPLVPlanEditor::okThatCannotBeStoredKeepsEverythingUntilThereIsRoom()
     const int textId = m_project->markerTextIdsOfDefect(m_defectId).first();
     QVERIFY(stored("marker_text", textId, "text").toString().contains(
         QStringLiteral("Zeile 400: Riss im Putz")));
+}
+
+void TestPLVPlanEditor::okStoresMarkerAndTextTogether_data()
+{
+    QTest::addColumn<bool>("onRecord"); // the defect has its marker and text stored before
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("new text refused") << false << "INSERT ON marker_text" << "ABORT";
+    QTest::newRow("new text refused, transaction ended")
+        << false << "INSERT ON marker_text" << "ROLLBACK";
+    QTest::newRow("moved text refused") << true << "UPDATE ON marker_text" << "ABORT";
+}
+
+// The marker and its text are written in one transaction: when the text cannot be written, the
+// marker is not stored either, and the editor stays open with both for the next OK.
+void TestPLVPlanEditor::okStoresMarkerAndTextTogether()
+{
+    QFETCH(bool, onRecord);
+    QFETCH(QString, refused);
+    QFETCH(QString, ending);
+    if (onRecord) {
+        m_editor = openEditor();
+        m_editor->findChild<QPushButton*>("pbOk")->click();
+        m_editor.reset();
+        reloadScene();
+        g_projectModified = false;
+    }
+    const int markers = count("marker");
+    const QVariant storedX =
+        onRecord ? stored("marker", m_project->markerIdsOfDefect(m_defectId).first(), "pos_x")
+                 : QVariant();
+    QVERIFY(plvRefuseWrite(refused, ending));
+    m_editor = openEditor();
+    PLVMarkerItem* marker = m_scene->markerItems().first();
+    PLVMarkerTextItem* text = m_scene->markerTextItems().first();
+    marker->moveBy(30, 40);
+    text->moveBy(10, 20);
+    const QPointF markerAt = marker->pos();
+    const QPointF textAt = text->pos();
+    auto* ok = m_editor->findChild<QPushButton*>("pbOk");
+    ok->click();
+
+    QCOMPARE(m_answers->count(), 1);
+    QCOMPARE(m_answers->boxes().first().icon, QMessageBox::Critical);
+    QVERIFY2(m_answers->boxes().first().text.contains("refused"), qPrintable(m_answers->summary()));
+    QVERIFY(m_editor->isVisible());
+    QCOMPARE(count("marker"), markers);
+    if (onRecord)
+        QCOMPARE(stored("marker", m_project->markerIdsOfDefect(m_defectId).first(), "pos_x"),
+                 storedX);
+    QVERIFY(!g_projectModified);
+
+    QVERIFY(QSqlQuery(PLVProject::database()).exec("DROP TRIGGER refuse"));
+    ok->click();
+    QCOMPARE(m_answers->count(), 1);
+    QCOMPARE(m_editor->result(), int(QDialog::Accepted));
+    QCOMPARE(count("marker"), 1);
+    QCOMPARE(count("marker_text"), 1);
+    const int markerId = m_project->markerIdsOfDefect(m_defectId).first();
+    const int textId = m_project->markerTextIdsOfDefect(m_defectId).first();
+    QCOMPARE(stored("marker", markerId, "pos_x").toDouble(), markerAt.x());
+    QCOMPARE(stored("marker", markerId, "pos_y").toDouble(), markerAt.y());
+    QCOMPARE(stored("marker_text", textId, "pos_x").toDouble(), textAt.x());
+    QCOMPARE(stored("marker_text", textId, "pos_y").toDouble(), textAt.y());
+    QVERIFY(g_projectModified);
 }
 
 void TestPLVPlanEditor::planFitsTheViewOnceItHasItsSize_data()

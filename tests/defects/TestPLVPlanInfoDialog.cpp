@@ -40,6 +40,7 @@ private slots:
     void openCellIsStoredByEveryWayOutButEscape();
     void nameThatCannotBeWrittenStaysOnScreen();
     void addingPlansGoesOnPastAFailure();
+    void planThatCannotBeListedIsNotKept_data();
     void planThatCannotBeListedIsNotKept();
     void newVersion_data();
     void newVersion();
@@ -448,14 +449,28 @@ void TestPLVPlanInfoDialog::addingPlansGoesOnPastAFailure()
              QStringLiteral("Foto.jpg"));
 }
 
+void TestPLVPlanInfoDialog::planThatCannotBeListedIsNotKept_data()
+{
+    // Of OG.jpg, the only plan 301 pixels high.
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("its row") << "INSERT ON plan_info WHEN NEW.plan_name = 'OG.jpg'" << "ABORT";
+    // The database's reason, not the file's fault.
+    QTest::newRow("its picture") << "INSERT ON plan WHEN NEW.plan_height = 301" << "ABORT";
+    QTest::newRow("its picture, transaction ended")
+        << "INSERT ON plan WHEN NEW.plan_height = 301" << "ROLLBACK";
+}
+
 // A plan whose row cannot be written leaves no picture behind, also when the picture cannot be
 // deleted either; the plans before it stay, the files after it are not tried.
 void TestPLVPlanInfoDialog::planThatCannotBeListedIsNotKept()
 {
+    QFETCH(QString, refused);
+    QFETCH(QString, ending);
     const QString first = writePicture(m_dir.filePath("EG.jpg"), QSize(600, 300));
-    const QString second = writePicture(m_dir.filePath("OG.jpg"), QSize(600, 300));
+    const QString second = writePicture(m_dir.filePath("OG.jpg"), QSize(600, 301));
     const QString third = writePicture(m_dir.filePath("DG.jpg"), QSize(600, 300));
-    QVERIFY(plvRefuseWrite("INSERT ON plan_info WHEN NEW.plan_name = 'OG.jpg'"));
+    QVERIFY(plvRefuseWrite(refused, ending));
     QVERIFY(plvRefuseWrite("DELETE ON plan", "ABORT", "refuse_plan"));
     openDialog(-1);
     answerDialogs({{"QFileDialog", chooseFiles({first, second, third})}});
@@ -490,6 +505,10 @@ void TestPLVPlanInfoDialog::newVersion_data()
     // the old picture, date and markers.
     const QSize half(2000, 1000);
     const QSize old(4000, 2000);
+    QTest::newRow("the picture cannot be written")
+        << half << old << 100.0 << 0.6 << "UPDATE ON plan, ABORT" << QString();
+    QTest::newRow("the picture cannot be written, transaction ended")
+        << half << old << 100.0 << 0.6 << "UPDATE ON plan, ROLLBACK" << QString();
     QTest::newRow("the date cannot be written")
         << half << old << 100.0 << 0.6 << "UPDATE ON plan_info, ABORT" << QString();
     QTest::newRow("the markers cannot follow")

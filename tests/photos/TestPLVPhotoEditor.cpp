@@ -620,8 +620,9 @@ void TestPLVPhotoEditor::refusedStoringKeepsAnnotationsAndPaintsOnce()
 
     PLVMessageBoxAnswerer answerer(QMessageBox::Ok);
     QTest::mouseClick(m_editor->findChild<QPushButton*>("pbOk"), Qt::LeftButton);
+    // The question, then the database's reason.
     QCOMPARE(answerer.count(), 2);
-    QCOMPARE(answerer.boxes().at(1).title, QString("Foto speichern"));
+    QVERIFY2(answerer.boxes().at(1).text.contains("kein Platz"), qPrintable(answerer.summary()));
     QCOMPARE(answerer.boxes().at(1).icon, QMessageBox::Critical);
     QCOMPARE(m_editor->imageChanged, 0);
     QVERIFY(m_editor->isVisible());

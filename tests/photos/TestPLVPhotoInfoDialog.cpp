@@ -44,6 +44,8 @@ private slots:
     void contextMenuTurnsThePhotoUnderTheMouse();
     void editorResultMarksPhotoChanged_data();
     void editorResultMarksPhotoChanged();
+    void editorOkThatCannotBeMarkedStoresNoDrawing_data();
+    void editorOkThatCannotBeMarkedStoresNoDrawing();
     void everyWayOutSetsPhotoCount_data();
     void everyWayOutSetsPhotoCount();
     void selectionKeptOverHeaderSort();
@@ -502,6 +504,49 @@ void TestPLVPhotoInfoDialog::editorResultMarksPhotoChanged()
     QVERIFY(query.exec("SELECT velbrin_data_modified FROM photo_info"));
     QVERIFY(query.next());
     QCOMPARE(query.value(0).toInt(), store ? 1 : 0);
+}
+
+void TestPLVPhotoInfoDialog::editorOkThatCannotBeMarkedStoresNoDrawing_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("mark refused") << "ABORT";
+    QTest::newRow("mark refused, transaction ended") << "ROLLBACK";
+}
+
+// The editor's OK stores the drawing and the photo's mark as changed in one transaction: a
+// drawing without the mark would be replaced by the diary's original at the next update import.
+// When the mark cannot be written, the picture stays as it was and the editor stays open with
+// the drawing.
+void TestPLVPhotoInfoDialog::editorOkThatCannotBeMarkedStoresNoDrawing()
+{
+    QFETCH(QString, ending);
+    const int imageId = m_fixture->addPhoto(PLVTestPictures::quarters({400, 300}), "a", 17);
+    const QByteArray before = m_fixture->storedBlob(imageId);
+    QVERIFY(plvRefuseWrite("UPDATE ON photo_info", ending));
+    openDialog();
+    PLVMessageBoxAnswerer answerer(QMessageBox::Ok);
+    bool open = false;
+    int drawings = 0;
+    plvWhenModalShown([&](QWidget* modal) {
+        auto* editor = qobject_cast<PLVPhotoEditor*>(modal);
+        QVERIFY(editor);
+        editor->photoScene()->addLine(QLineF(0, 0, 400, 300), QPen(Qt::black, 9));
+        QTest::mouseClick(editor->findChild<QPushButton*>("pbOk"), Qt::LeftButton);
+        open = editor->isVisible();
+        drawings = editor->photoScene()->items().size() - 1;
+        editor->reject();
+    });
+    QTest::mouseClick(m_dialog->findChild<QPushButton*>("pbStartPhotoEditor"), Qt::LeftButton);
+
+    QVERIFY(open);
+    QCOMPARE(drawings, 1);
+    // The question, then the database's reason.
+    QCOMPARE(answerer.count(), 2);
+    QVERIFY2(answerer.boxes().last().text.contains("refused"), qPrintable(answerer.summary()));
+    QCOMPARE(m_fixture->storedBlob(imageId), before);
+    QCOMPARE(stored("velbrin_data_modified"), QString("0"));
+    QCOMPARE(m_fixture->project()->photoInfoModel()->value(0, "velbrin_data_modified").toInt(), 0);
+    QVERIFY(!g_projectModified);
 }
 
 void TestPLVPhotoInfoDialog::everyWayOutSetsPhotoCount_data()
