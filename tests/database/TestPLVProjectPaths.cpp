@@ -262,11 +262,10 @@ void TestPLVProjectPaths::namesThatLeaveNoRoomBesideThemAreRefused_data()
     QTest::newRow("save as: the file itself too long") << true << -1 << "a" << true << QVariant();
     QTest::newRow("save as: umlauts count in bytes") << true << 19 << "ä" << true << QVariant();
     // With this many backups kept, the slot for a state set aside beyond them,
-    // ".119999999.bak.plvtmp", is longer than the journal.
-    QTest::newRow("save as: slot set aside one byte too long")
-        << true << 20 << "a" << true << QVariant(60000000);
-    QTest::newRow("open: slot set aside one byte too long")
-        << false << 20 << "a" << true << QVariant(60000000);
+    // ".119999999.bak", is still shorter than the journal, and its temporary name is shortened
+    // where ".plvtmp" leaves no room.
+    QTest::newRow("save as: slots set aside fit")
+        << true << 20 << "a" << false << QVariant(60000000);
 }
 
 void TestPLVProjectPaths::namesThatLeaveNoRoomBesideThemAreRefused()
