@@ -3500,6 +3500,15 @@ konnte nicht angelegt werden.</source>
 %1
 could not be created.</translation>
     </message>
+    <message>
+        <source>Im Temp-Ordner
+%1
+konnte keine Datei für das neue Projekt angelegt werden:
+%2</source>
+        <translation>No file for the new project could be created in the temporary folder
+%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PLVSettingsImageSizeDialog</name>

@@ -3497,6 +3497,15 @@ konnte nicht angelegt werden.</source>
         <translation>No se ha podido crear el archivo de datos de usuario
 %1.</translation>
     </message>
+    <message>
+        <source>Im Temp-Ordner
+%1
+konnte keine Datei für das neue Projekt angelegt werden:
+%2</source>
+        <translation>No se ha podido crear ningún archivo para el nuevo proyecto en la carpeta temporal
+%1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PLVSettingsImageSizeDialog</name>

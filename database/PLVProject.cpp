@@ -134,7 +134,12 @@ bool PLVProject::createProject()
     QFile claim(path);
     while (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (!QFileInfo::exists(path)) {
-            QMessageBox::critical(g_mainWindow, tr("Datenbankfehler"), claim.errorString());
+            // The system's own words say why; the program's say where.
+            QMessageBox::critical(
+                g_mainWindow, tr("Datenbankfehler"),
+                tr("Im Temp-Ordner\n%1\nkonnte keine Datei für das neue Projekt angelegt "
+                   "werden:\n%2")
+                    .arg(QDir::toNativeSeparators(QDir::tempPath()), claim.errorString()));
             return false;
         }
         path = tempFileName();

@@ -4,6 +4,7 @@
 #include "PLVTestHelper.h"
 #include "PLVTestRegistry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
@@ -23,6 +24,7 @@ private slots:
     void createdSchemaMatchesTheFileFormat();
     void createdProjectHasItsDefaultRows();
     void createProjectSetsStateAndSignals();
+    void createProjectWithoutTemporaryFolderSaysWhere();
     void secondCreateWithoutCloseIsRefused();
     void closeDeletesTheTemporaryFile();
     void idsComeFromPerTableCounters();
@@ -281,6 +283,31 @@ void TestPLVProject::createProjectSetsStateAndSignals()
     QCOMPARE(m_project->fileVersion(), QStringLiteral("0.1"));
     QVERIFY(m_project->defectModel());
     QCOMPARE(m_project->completerKeys().size(), 10);
+}
+
+void TestPLVProject::createProjectWithoutTemporaryFolderSaysWhere()
+{
+    m_project->closeProject();
+    // A file where the folder should be: nothing can be made in it, not even by root.
+    const QString folder = QDir::tempPath() + QStringLiteral("/keinOrdner");
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(folder));
+    PLVMessageBoxAnswerer answerer;
+    const bool created = m_project->createProject();
+    qputenv("TMPDIR", before);
+    QFile::remove(folder);
+    QVERIFY(!created);
+    QVERIFY(!m_project->isValid());
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.boxes().first().title, QStringLiteral("Datenbankfehler"));
+    QVERIFY2(answerer.boxes().first().text.startsWith(
+                 QStringLiteral("Im Temp-Ordner\n%1\nkonnte keine Datei für das neue Projekt "
+                                "angelegt werden:\n")
+                     .arg(folder)),
+             qPrintable(answerer.boxes().first().text));
 }
 
 void TestPLVProject::secondCreateWithoutCloseIsRefused()
