@@ -19,10 +19,10 @@ class PLVSqlTableModel;
 // The dialog "Plan bearbeiten": places and styles one defect's marker and marker text on one
 // plan. It edits the items of the caller's scene in its own view; OK writes what changed into
 // the marker and marker_text models, storing both in one transaction (and stays open, after
-// the message, while they cannot be written), Cancel (also Escape and the close button) asks when something changed and reverts
-// both models. A defect without a marker or a text on record
-// gets a default one, whose rows are appended (unsubmitted) at once. Built on the caller's
-// stack; the scene and the project are not owned. GUI thread only.
+// the message, while they cannot be written), Cancel (also Escape and the close button) asks
+// when something changed and reverts both models. A defect without a marker or a text on
+// record gets a default one, whose rows are appended (unsubmitted) at once. Built on the
+// caller's stack; the scene and the project are not owned. GUI thread only.
 class PLVPlanEditor : public QDialog
 {
     Q_OBJECT

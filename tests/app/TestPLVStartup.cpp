@@ -10,6 +10,7 @@
 #include "PLVTableView.h"
 #include "PLVTestHelper.h"
 #include "PLVTestPictures.h"
+#include "PLVTestProcesses.h"
 #include "PLVTestRegistry.h"
 #include "PLVUserDataFile.h"
 
@@ -1012,40 +1013,6 @@ void TestPLVStartup::realProgramOpensTheProjectNamedOnItsCommandLine()
     QCOMPARE(settings.value(QStringLiteral("SpellCheckerDialogX")).toInt(), 200);
 }
 
-namespace {
-// The running processes of that name whose parent is parent, from /proc; a zombie, killed and
-// not yet reaped, does not run.
-QList<qint64> runningChildren(qint64 parent, const QByteArray& name)
-{
-    QList<qint64> children;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString& entry : entries) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (entry.toLongLong() <= 0 || !stat.open(QIODevice::ReadOnly))
-            continue;
-        // "pid (name) state ppid ..."
-        const QByteArray line = stat.readAll();
-        const int open = line.indexOf('(');
-        const int close = line.lastIndexOf(')');
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (open < 0 || close < 0 || fields.size() < 2 || fields.at(0) == "Z")
-            continue;
-        if (line.mid(open + 1, close - open - 1) == name && fields.at(1).toLongLong() == parent)
-            children << entry.toLongLong();
-    }
-    return children;
-}
-
-bool isRunning(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
-}
-}
-
 void TestPLVStartup::killedProgramLeavesNoHelperAndItsLeftoversGoAtTheNextStart()
 {
     QTemporaryDir temporary;
@@ -1072,27 +1039,18 @@ void TestPLVStartup::killedProgramLeavesNoHelperAndItsLeftoversGoAtTheNextStart(
     plenvo.start(bin + QStringLiteral("/plenvo"), QStringList());
     QVERIFY(plenvo.waitForStarted(30000));
     const qint64 program = plenvo.processId();
-    QTRY_VERIFY_WITH_TIMEOUT(!runningChildren(program, "vercheck").isEmpty(), 60000);
-    const QList<qint64> checkers = runningChildren(program, "vercheck");
+    QTRY_VERIFY_WITH_TIMEOUT(!PLVTestProcesses::runningChildren(program, "vercheck").isEmpty(),
+                             60000);
+    const QList<qint64> checkers = PLVTestProcesses::runningChildren(program, "vercheck");
     // Should a checker outlive this test, it is ended with it.
-    struct EndCheckers
-    {
-        QList<qint64> pids;
-        ~EndCheckers()
-        {
-            for (const qint64 pid : pids) {
-                if (isRunning(pid))
-                    ::kill(pid_t(pid), SIGKILL);
-            }
-        }
-    } endCheckers{checkers};
+    const PLVTestProcesses endCheckers(checkers);
     QVERIFY(!QFileInfo::exists(QFileInfo(job).absolutePath()));
 
     // Killed, the program takes the checker with it.
     QCOMPARE(::kill(pid_t(program), SIGKILL), 0);
     QVERIFY(plenvo.waitForFinished(30000));
     for (const qint64 pid : checkers)
-        QTRY_VERIFY_WITH_TIMEOUT(!isRunning(pid), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!PLVTestProcesses::isRunning(pid), 10000);
 }
 
 PLV_REGISTER_TEST(TestPLVStartup)

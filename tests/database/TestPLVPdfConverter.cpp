@@ -5,6 +5,7 @@
 #include "PLVProjectFileFixture.h"
 #include "PLVTestHelper.h"
 #include "PLVTestPictures.h"
+#include "PLVTestProcesses.h"
 #include "PLVTestRegistry.h"
 #include "PLVTestSmallVolume.h"
 #include "PLVTestSpecialFile.h"
@@ -21,7 +22,6 @@
 
 #include <memory>
 
-#include <cerrno>
 #include <csignal>
 #include <unistd.h>
 
@@ -478,19 +478,6 @@ void TestPLVPdfConverter::fullTemporaryFolderIsReported()
     project.closeProject();
 }
 
-namespace {
-// Whether the process runs; a zombie, killed and not yet reaped, does not.
-bool isRunning(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
-    const QByteArray line = stat.readAll();
-    const int end = line.lastIndexOf(')');
-    return end < 0 || line.mid(end + 2, 1) != "Z";
-}
-}
-
 void TestPLVPdfConverter::converterEndsWithAKilledProgram()
 {
     // A converter that writes a page every 50 ms for half a minute, under names the program
@@ -528,15 +515,7 @@ void TestPLVPdfConverter::converterEndsWithAKilledProgram()
     const qint64 converterPid = pidText.readAll().trimmed().toLongLong();
     QVERIFY(converterPid > 0);
     // Should the converter outlive this test, it is ended with it.
-    struct EndConverter
-    {
-        qint64 pid;
-        ~EndConverter()
-        {
-            if (isRunning(pid))
-                ::kill(pid_t(pid), SIGKILL);
-        }
-    } endConverter{converterPid};
+    const PLVTestProcesses endConverter({converterPid});
 
     // The files of a running program are not a leftover.
     QCOMPARE(PLVPdfConverter::removeLeftovers(), 0);
@@ -545,9 +524,9 @@ void TestPLVPdfConverter::converterEndsWithAKilledProgram()
     QCOMPARE(::kill(pid_t(program.processId()), SIGKILL), 0);
     QVERIFY(program.waitForFinished(30000));
     clock.restart();
-    while (isRunning(converterPid) && clock.elapsed() < 10000)
+    while (PLVTestProcesses::isRunning(converterPid) && clock.elapsed() < 10000)
         QTest::qWait(20);
-    QVERIFY2(!isRunning(converterPid), "the converter outlived the program");
+    QVERIFY2(!PLVTestProcesses::isRunning(converterPid), "the converter outlived the program");
     const int left = pages();
     QTest::qWait(300);
     QCOMPARE(pages(), left);
