@@ -12,6 +12,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <functional>
 
 const char* const PLVBackupFiles::NumberOfBackupsKey = "File/NumberOfBackups";
 
@@ -41,19 +42,22 @@ QString PLVBackupFiles::slotName(const QString& file, int slot)
     return QStringLiteral("%1.%2.bak").arg(file).arg(slot);
 }
 
-QList<int> PLVBackupFiles::existingSlots(const QString& file)
+QString PLVBackupFiles::asideName(const QString& file, int number)
 {
-    QList<int> found;
-    if (QFileInfo::exists(slotName(file, 0)))
-        found << 0;
+    return QStringLiteral("%1.aside.%2.bak").arg(file).arg(number, 2, 10, QLatin1Char('0'));
+}
+
+QList<int> PLVBackupFiles::asideNumbers(const QString& file)
+{
     const QFileInfo info(file);
-    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QString prefix = info.fileName() + QStringLiteral(".aside.");
     const QString suffix = QStringLiteral(".bak");
 #ifdef Q_OS_WIN
     const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
 #else
     const Qt::CaseSensitivity cs = Qt::CaseSensitive;
 #endif
+    QList<int> found;
     const QStringList names = QDir(info.absolutePath())
                                   .entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
@@ -61,49 +65,15 @@ QList<int> PLVBackupFiles::existingSlots(const QString& file)
             || !name.endsWith(suffix, cs))
             continue;
         bool isNumber = false;
-        const int slot = name.midRef(prefix.size(), name.size() - prefix.size() - suffix.size())
-                             .toInt(&isNumber);
-        // Only the spelling slotName gives: "03", "12", never "3" or "012".
-        if (isNumber && slot >= 1
-            && QFileInfo(slotName(file, slot)).fileName().compare(name, cs) == 0)
-            found << slot;
+        const int number = name.midRef(prefix.size(), name.size() - prefix.size() - suffix.size())
+                               .toInt(&isNumber);
+        // Only the spelling asideName gives: "03", "123", never "3" or "+03".
+        if (isNumber && number >= 1
+            && QFileInfo(asideName(file, number)).fileName().compare(name, cs) == 0)
+            found << number;
     }
-    std::sort(found.begin(), found.end());
+    std::sort(found.begin(), found.end(), std::greater<int>());
     return found;
-}
-
-QList<int> PLVBackupFiles::keptAsideSlots(const QString& file, int keepCount)
-{
-    keepCount = qMax(keepCount, 1);
-    struct Slot
-    {
-        int number;
-        qint64 time;
-    };
-    QList<Slot> beyond;
-    bool hasKept = false;
-    qint64 newestKept = 0;
-    const QList<int> found = existingSlots(file);
-    for (int slot : found) {
-        // A move or a second name keeps the time the state was written: the time of its save.
-        const qint64 time = QFileInfo(slotName(file, slot)).lastModified().toMSecsSinceEpoch();
-        if (slot < keepCount) {
-            newestKept = hasKept ? qMax(newestKept, time) : time;
-            hasKept = true;
-        } else {
-            beyond.append({slot, time});
-        }
-    }
-    std::sort(beyond.begin(), beyond.end(), [](const Slot& a, const Slot& b) {
-        return a.time != b.time ? a.time > b.time : a.number > b.number;
-    });
-    // Without a kept slot no save has kept a state aside: what lies beyond is left over.
-    QList<int> aside;
-    for (const Slot& slot : qAsConst(beyond)) {
-        if (hasKept && slot.time >= newestKept)
-            aside << slot.number;
-    }
-    return aside;
 }
 
 QString PLVBackupFiles::damagedFileName(const QString& file)
@@ -122,14 +92,14 @@ QString PLVBackupFiles::newestIntactBackup(const QString& file, int* count)
 {
     *count = 0;
     // A state kept aside is newer than every slot; the slots follow in their order.
-    QList<int> order = keptAsideSlots(file, numberOfBackupsToKeep());
+    QStringList order;
+    const QList<int> asides = asideNumbers(file);
+    for (int number : asides)
+        order << asideName(file, number);
     const int slotCount = numberOfBackupsToSearch();
-    for (int slot = 0; slot < slotCount; ++slot) {
-        if (!order.contains(slot))
-            order << slot;
-    }
-    for (int slot : qAsConst(order)) {
-        const QString backup = slotName(file, slot);
+    for (int slot = 0; slot < slotCount; ++slot)
+        order << slotName(file, slot);
+    for (const QString& backup : qAsConst(order)) {
         if (!QFileInfo::exists(backup))
             continue;
         ++*count;

@@ -3,9 +3,10 @@
 #include <QList>
 #include <QString>
 
-// The backups kept beside a project file ("<file>.bak" newest, then "<file>.01.bak" and up),
-// the names under which a damaged project file is set aside, the search for the newest intact
-// backup and its restore in place of a damaged file. Static only; GUI thread only.
+// The backups kept beside a project file ("<file>.bak" newest, then "<file>.01.bak" and up, and
+// the states kept aside "<file>.aside.01.bak" and up), the names under which a damaged project
+// file is set aside, the search for the newest intact backup and its restore in place of a
+// damaged file. Static only; GUI thread only.
 class PLVBackupFiles
 {
 public:
@@ -19,19 +20,18 @@ public:
     static int numberOfBackupsToSearch();
 
     static QString slotName(const QString& file, int slot);
-    // The backup slots of file that hold a file, in ascending order, however high.
-    static QList<int> existingSlots(const QString& file);
-    // The states that saves kept aside beyond the keepCount kept slots because a backup could
-    // not move on, newest first: the slots from keepCount on that are not older than the newest
-    // kept slot. They are newer than every kept backup; older slots beyond the kept ones, and
-    // any beyond when no kept slot exists, are left over from a larger setting.
-    static QList<int> keptAsideSlots(const QString& file, int keepCount);
+    // A state that a save kept aside because a backup could not move on: "<file>.aside.01.bak"
+    // and up. The number tells the order in which saves kept them, higher is newer: a copy, an
+    // archive or a sync keeps it, where it may change every file's time.
+    static QString asideName(const QString& file, int number);
+    // The numbers of the states kept aside beside file, newest first.
+    static QList<int> asideNumbers(const QString& file);
     // The first free name for setting a damaged file aside: Haus.ERROR.plp, Haus.ERROR.01.plp...
     static QString damagedFileName(const QString& file);
 
     // The newest backup of file that passes the integrity check, empty when none does: the
-    // states kept aside first, then the slots in their order. *count receives the number of
-    // backup files found among those searched.
+    // states kept aside first, newest first, then the slots in their order. *count receives the
+    // number of backup files found among those searched.
     static QString newestIntactBackup(const QString& file, int* count);
 
     enum RestoreResult {

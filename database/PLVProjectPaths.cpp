@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include <climits>
 
 QString PLVProjectPaths::workingCopy(const QString& file)
 {
@@ -35,10 +34,14 @@ QStringList PLVProjectPaths::derivedNames(const QString& file)
                       PLVBackupFiles::damagedFileName(file)};
     const int slotCount = PLVBackupFiles::numberOfBackupsToKeep();
     if (slotCount >= 1) {
-        // The names of the slots grow with their number: the last one is the longest. Beyond
-        // the kept slots lie as many for states kept aside when a backup could not move.
-        const QString last = PLVBackupFiles::slotName(file, 2 * qMin(slotCount, INT_MAX / 2) - 1);
-        names << last << PLVFileOperations::temporaryName(last);
+        // The names of the slots grow with their number: the last one is the longest.
+        const QString last = PLVBackupFiles::slotName(file, slotCount - 1);
+        // A state kept aside when a backup could not move takes the number after the newest
+        // one kept: one more for each opening whose saves find a backup stuck, from 1 again
+        // once a rotation takes them in. Years of that stay within four digits.
+        const QString aside = PLVBackupFiles::asideName(file, 9999);
+        names << last << PLVFileOperations::temporaryName(last) << aside
+              << PLVFileOperations::temporaryName(aside);
     }
     return names;
 }

@@ -59,14 +59,6 @@ const char* const kWorkingCopyCopyFailed =
 const char* const kUserDataCopyFailed =
     QT_TRANSLATE_NOOP("PLVProject", "Fehler beim Kopieren der User Data Datei.");
 
-// The first backup slot from slot on that holds no file.
-QString freeSlot(const QString& file, int slot)
-{
-    while (QFileInfo::exists(PLVBackupFiles::slotName(file, slot)))
-        ++slot;
-    return PLVBackupFiles::slotName(file, slot);
-}
-
 void showTargetInUse(const QString& target)
 {
     QMessageBox::critical(g_mainWindow, PLVProject::tr("Dateifehler"),
@@ -228,51 +220,50 @@ bool PLVProjectSaver::saveInPlace(PLVWaitCursor& cursor)
 bool PLVProjectSaver::keepBackups(int slotCount)
 {
     const QString file = m_project->m_filepath;
+    const auto slot = [&file](int number) { return PLVBackupFiles::slotName(file, number); };
+    const auto aside = [&file](int number) { return PLVBackupFiles::asideName(file, number); };
     m_backupSteps.clear();
     m_setAside.clear();
     // States that earlier saves kept aside because a backup could not move are newer than every
     // slot: a rotation gives them the places after the new backup, so that the slots hold the
     // states that rotations would have kept all along.
-    const QList<int> asides = PLVBackupFiles::keptAsideSlots(file, slotCount);
+    const QList<int> asides = PLVBackupFiles::asideNumbers(file);
     QList<int> following = asides;
     // A later save of the same opening replaces the state its first save kept, so each opening
     // adds at most one older state: the newest backup, or the state kept aside in its place.
-    int replaced = -1;
+    // Only a first save that could not rotate leaves a state aside: the newest is this opening's.
+    QString replaced;
     if (m_project->m_saved)
-        replaced = asides.isEmpty() ? 0 : following.takeFirst();
+        replaced = asides.isEmpty() ? slot(0) : aside(following.takeFirst());
     // The slots move on past the new backup and the states kept aside before them.
-    const int shift = replaced == 0 ? 0 : 1 + following.size();
+    const int shift = m_project->m_saved && asides.isEmpty() ? 0 : 1 + following.size();
 
     // The backups that give way are set aside until the new file is in place; then the others
-    // move on, each onto a place given up before it.
+    // move on, each onto a place given up before it. Slots beyond the kept ones are left over
+    // from a larger setting and stay as they are.
     QString stuck;
     const char* stuckText = kBackupDeleteFailed;
-    QList<int> leaving;
-    if (replaced >= 0)
+    QStringList leaving;
+    if (!replaced.isEmpty())
         leaving << replaced;
-    for (int slot = slotCount - 1; slot >= 0; --slot) {
-        if (slot != replaced && slot + shift >= slotCount)
-            leaving << slot;
-    }
+    for (int number = slotCount - 1; number >= 0 && number + shift >= slotCount; --number)
+        leaving << slot(number);
     for (int i = slotCount - 1; i < following.size(); ++i)
-        leaving << following.at(i);
-    for (int slot : qAsConst(leaving)) {
-        if (!setAside(PLVBackupFiles::slotName(file, slot))) {
-            stuck = PLVBackupFiles::slotName(file, slot);
+        leaving << aside(following.at(i));
+    for (const QString& backup : qAsConst(leaving)) {
+        if (!setAside(backup)) {
+            stuck = backup;
             break;
         }
     }
-    QList<QPair<int, int>> moves;
-    for (int slot = slotCount - 1 - shift; shift > 0 && slot >= 0; --slot) {
-        if (slot != replaced)
-            moves.append({slot, slot + shift});
-    }
+    QList<QPair<QString, QString>> moves;
+    for (int number = slotCount - 1 - shift; shift > 0 && number >= 0; --number)
+        moves.append({slot(number), slot(number + shift)});
     for (int i = 0; i < following.size() && 1 + i < slotCount; ++i)
-        moves.append({following.at(i), 1 + i});
+        moves.append({aside(following.at(i)), slot(1 + i)});
     for (int i = 0; stuck.isEmpty() && i < moves.size(); ++i) {
-        const QString from = PLVBackupFiles::slotName(file, moves.at(i).first);
-        if (!moveBackup(from, PLVBackupFiles::slotName(file, moves.at(i).second))) {
-            stuck = from;
+        if (!moveBackup(moves.at(i).first, moves.at(i).second)) {
+            stuck = moves.at(i).first;
             stuckText = kBackupRenameFailed;
         }
     }
@@ -285,7 +276,7 @@ bool PLVProjectSaver::keepBackups(int slotCount)
             fileWarning(stuckText, stuck);
         return true;
     }
-    QString kept = PLVBackupFiles::slotName(file, 0);
+    QString kept = slot(0);
     if (!rotated)
         kept = keepAside(slotCount, asides);
     bool stillAtFile = true;
@@ -306,18 +297,22 @@ bool PLVProjectSaver::keepBackups(int slotCount)
 QString PLVProjectSaver::keepAside(int slotCount, QList<int> asides)
 {
     const QString file = m_project->m_filepath;
-    // The state the save replaces takes a slot beyond the kept ones, which no rotation touches.
-    // A later save of the opening replaces the state its first save kept aside there.
+    // The state the save replaces is kept under a name of its own, which no rotation touches.
+    // A later save of the opening replaces the state its first save kept aside.
     if (m_project->m_saved && !asides.isEmpty()
-        && setAside(PLVBackupFiles::slotName(file, asides.first())))
+        && setAside(PLVBackupFiles::asideName(file, asides.first())))
         asides.removeFirst();
-    // Of the states kept aside, as many stay as rotations keep: the oldest beyond give way.
+    // Of the states kept aside, as many stay as rotations keep: the oldest give way.
     while (asides.size() >= slotCount) {
-        if (!setAside(PLVBackupFiles::slotName(file, asides.last())))
+        if (!setAside(PLVBackupFiles::asideName(file, asides.last())))
             break;
         asides.removeLast();
     }
-    return freeSlot(file, slotCount);
+    // The next number after the newest that stays: the replaced state's own when it was newest.
+    int number = asides.isEmpty() ? 1 : asides.first() + 1;
+    while (QFileInfo::exists(PLVBackupFiles::asideName(file, number)))
+        ++number;
+    return PLVBackupFiles::asideName(file, number);
 }
 
 bool PLVProjectSaver::setAside(const QString& backup)

@@ -13,7 +13,7 @@ class PLVWaitCursor;
 // under a new name, taking the working copy and the user data file along. The project file is
 // at every moment either the old or the new complete file; a backup gives way only once the
 // new file is complete, a backup that cannot move stops the rotation without losing one (the
-// replaced state is then kept aside beyond the kept slots until a later rotation takes it in),
+// replaced state is then kept aside under a name of its own until a later rotation takes it in),
 // and a failed save leaves the project file and its backups as they were. Works on the
 // project's own state. GUI thread only.
 class PLVProjectSaver
@@ -44,8 +44,9 @@ private:
     // Keeps the project file's state as the newest backup, the older ones rotated on at the
     // first save of an opening. False when the state cannot be kept: the save must stop.
     [[nodiscard]] bool keepBackups(int slotCount);
-    // Where the state the save replaces goes when the backups cannot rotate: a slot beyond the
-    // slotCount kept ones. asides: the states kept aside already, newest first.
+    // Where the state the save replaces goes when the backups cannot rotate: a name of its own
+    // for a state kept aside, numbered after the newest. asides: the numbers of the states kept
+    // aside already, newest first.
     QString keepAside(int slotCount, QList<int> asides);
     // False when the backup cannot give way or move on; it then stays where it is.
     [[nodiscard]] bool setAside(const QString& backup);

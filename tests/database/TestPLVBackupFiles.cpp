@@ -35,6 +35,8 @@ private slots:
     void newestIntactBackup();
     void statesSetAsideAreSearchedFirst_data();
     void statesSetAsideAreSearchedFirst();
+    void asideNames_data();
+    void asideNames();
     void restorePutsBackupInPlace();
     void failedRestoreCopyKeepsTheDamagedFile();
 
@@ -232,52 +234,100 @@ void TestPLVBackupFiles::newestIntactBackup()
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("BCKTEST")));
 }
 
-// A save that cannot rotate the backups keeps the state it replaces in a slot beyond the kept
-// ones; such a state is newer than every kept slot. Older slots beyond the kept ones are left
-// over from a larger setting and keep their place.
+// A save that cannot rotate the backups keeps the state it replaces aside under a name of its
+// own, numbered in order; such a state is newer than every slot. The names alone tell the order:
+// the file times below are as a copy, a touch or a clock set wrong leaves them.
 void TestPLVBackupFiles::statesSetAsideAreSearchedFirst_data()
 {
-    // Per backup: "slot:kind:hours old", kind "intact" or "damaged".
+    // Per backup: "slot:kind:hours old", slot a number or "a<n>" for the state kept aside with
+    // the number n, kind "intact" or "damaged"; a negative age lies in the future.
     QTest::addColumn<QStringList>("backups");
-    QTest::addColumn<int>("found");
+    QTest::addColumn<QString>("found");
     QTest::addColumn<int>("count");
 
     QTest::newRow("state set aside before the newest slot")
-        << QStringList{"0:intact:5", "1:intact:6", "5:intact:1"} << 5 << 1;
+        << QStringList{"0:intact:5", "1:intact:6", "a1:intact:1"} << "a1" << 1;
     QTest::newRow("newest state set aside first")
-        << QStringList{"0:intact:5", "5:intact:2", "6:intact:1"} << 6 << 1;
+        << QStringList{"0:intact:5", "a1:intact:2", "a2:intact:1"} << "a2" << 1;
     QTest::newRow("damaged state set aside, the next one")
-        << QStringList{"0:intact:5", "5:intact:2", "6:damaged:1"} << 5 << 2;
-    QTest::newRow("set aside beyond the slots searched")
-        << QStringList{"0:damaged:5", "9:intact:1"} << 9 << 1;
-    QTest::newRow("older slot beyond the kept ones keeps its place")
-        << QStringList{"0:intact:5", "5:intact:9"} << 0 << 1;
-    QTest::newRow("older slot beyond the kept ones after a damaged newest")
-        << QStringList{"0:damaged:5", "1:damaged:6", "6:intact:9"} << 6 << 3;
+        << QStringList{"0:intact:5", "a1:intact:2", "a2:damaged:1"} << "a1" << 2;
+    QTest::newRow("states set aside after the slots are damaged")
+        << QStringList{"0:damaged:5", "a12:intact:1"} << "a12" << 1;
+    QTest::newRow("the number tells the newest, not the time")
+        << QStringList{"0:intact:5", "a1:intact:0", "a2:intact:9"} << "a2" << 1;
+    QTest::newRow("set aside after a newest slot dated tomorrow")
+        << QStringList{"0:intact:-24", "a1:intact:1"} << "a1" << 1;
+    QTest::newRow("slot beyond the kept ones keeps its place although newer")
+        << QStringList{"0:intact:5", "5:intact:1"} << "0" << 1;
+    QTest::newRow("every file of a copied folder one time")
+        << QStringList{"0:intact:0", "1:intact:0", "2:intact:0", "3:intact:0", "4:intact:0",
+                       "5:intact:0", "6:intact:0", "7:intact:0"}
+        << "0" << 1;
+    QTest::newRow("slot beyond the kept ones after damaged newer slots")
+        << QStringList{"0:damaged:5", "1:damaged:6", "6:intact:9"} << "6" << 3;
 }
 
 void TestPLVBackupFiles::statesSetAsideAreSearchedFirst()
 {
     QFETCH(QStringList, backups);
-    QFETCH(int, found);
+    QFETCH(QString, found);
     QFETCH(int, count);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Haus.plp"));
+    const auto named = [&file](const QString& label) {
+        return label.startsWith(QLatin1Char('a'))
+            ? PLVBackupFiles::asideName(file, label.mid(1).toInt())
+            : PLVBackupFiles::slotName(file, label.toInt());
+    };
+    // Whole seconds, as a copy sets them on many file systems.
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
     for (const QString& backup : qAsConst(backups)) {
         const QStringList parts = backup.split(QLatin1Char(':'));
-        const QString name = PLVBackupFiles::slotName(file, parts.at(0).toInt());
+        const QString name = named(parts.at(0));
         QVERIFY(QFile::copy(m_intact, name));
         if (parts.at(1) == QLatin1String("damaged"))
             QVERIFY(Fixture::damage(name));
         QFile out(name);
         QVERIFY(out.open(QIODevice::ReadWrite));
-        QVERIFY(out.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * parts.at(2).toInt()),
+        QVERIFY(out.setFileTime(now.addSecs(-3600 * parts.at(2).toInt()),
                                 QFileDevice::FileModificationTime));
     }
     int seen = -1;
-    QCOMPARE(PLVBackupFiles::newestIntactBackup(file, &seen),
-             PLVBackupFiles::slotName(file, found));
+    QCOMPARE(PLVBackupFiles::newestIntactBackup(file, &seen), named(found));
     QCOMPARE(seen, count);
+}
+
+// Only the names the program gives count as states set aside.
+void TestPLVBackupFiles::asideNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("numbers");
+
+    QTest::newRow("newest first")
+        << QStringList{"Haus.plp.aside.01.bak", "Haus.plp.aside.03.bak", "Haus.plp.aside.02.bak"}
+        << QList<int>{3, 2, 1};
+    QTest::newRow("beyond two digits")
+        << QStringList{"Haus.plp.aside.99.bak", "Haus.plp.aside.100.bak"} << QList<int>{100, 99};
+    QTest::newRow("other spellings and other files")
+        << QStringList{"Haus.plp.aside.1.bak", "Haus.plp.aside.+02.bak", "Haus.plp.aside.00.bak",
+                       "Haus.plp.aside.xx.bak", "Haus.plp.aside..bak", "Haus2.plp.aside.04.bak",
+                       "Haus.plp.05.bak", "Haus.plp.aside.06.bak.plvtmp"}
+        << QList<int>{};
+}
+
+void TestPLVBackupFiles::asideNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, numbers);
+    QTemporaryDir dir;
+    for (const QString& name : qAsConst(names)) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString file = dir.filePath(QStringLiteral("Haus.plp"));
+    QCOMPARE(PLVBackupFiles::asideNumbers(file), numbers);
+    QCOMPARE(PLVBackupFiles::asideName(QStringLiteral("C:/Bau/Haus.plp"), 3),
+             QStringLiteral("C:/Bau/Haus.plp.aside.03.bak"));
 }
 
 void TestPLVBackupFiles::restorePutsBackupInPlace()

@@ -637,9 +637,9 @@ void TestPLVProjectOpener::damagedFile()
     QCOMPARE(QFileInfo::exists(m_workingCopy), opened);
 }
 
-// A save whose backups could not rotate keeps the state it replaced beyond the kept slots. When
-// the project file is damaged later, that state is the newest intact one: it is offered, with
-// its date, before the older kept backups.
+// A save whose backups could not rotate keeps the state it replaced aside. When the project
+// file is damaged later, that state is the newest intact one: it is offered, with its date,
+// before the older kept backups.
 void TestPLVProjectOpener::damagedFileIsRestoredFromTheStateSetAside()
 {
     for (int slot = 0; slot < 5; ++slot) {
@@ -663,7 +663,7 @@ void TestPLVProjectOpener::damagedFileIsRestoredFromTheStateSetAside()
         QCOMPARE(answerer.count(), 1);
     }
     m_project->closeProject();
-    const QString setAside = PLVBackupFiles::slotName(m_file, 5);
+    const QString setAside = PLVBackupFiles::asideName(m_file, 1);
     QCOMPARE(Fixture::contents(setAside), opened);
     QVERIFY(Fixture::damage(m_file));
 

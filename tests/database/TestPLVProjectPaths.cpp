@@ -261,9 +261,9 @@ void TestPLVProjectPaths::namesThatLeaveNoRoomBesideThemAreRefused_data()
     QTest::newRow("save as: working copy too long") << true << 11 << "a" << true << QVariant();
     QTest::newRow("save as: the file itself too long") << true << -1 << "a" << true << QVariant();
     QTest::newRow("save as: umlauts count in bytes") << true << 19 << "ä" << true << QVariant();
-    // With this many backups kept, the slot for a state set aside beyond them,
-    // ".119999999.bak", is still shorter than the journal, and its temporary name is shortened
-    // where ".plvtmp" leaves no room.
+    // With this many backups kept, the last slot ".59999999.bak" and a state set aside
+    // ".aside.9999.bak" are still shorter than the journal, and their temporary names are
+    // shortened where ".plvtmp" leaves no room.
     QTest::newRow("save as: slots set aside fit")
         << true << 20 << "a" << false << QVariant(60000000);
 }

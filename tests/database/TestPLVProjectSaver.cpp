@@ -78,6 +78,8 @@ private slots:
     void backupThatCannotBeMovedKeepsEveryState();
     void stuckBackupLosesNoStateOverManySaves_data();
     void stuckBackupLosesNoStateOverManySaves();
+    void fileTimesDecideNothing_data();
+    void fileTimesDecideNothing();
     void compactionNamesTheProjectFileItCannotMove();
     void spaceRules_data();
     void spaceRules();
@@ -93,12 +95,21 @@ private:
     // Writes "slot <k>" into each of these backup slots of the project file, each older than
     // the project file and than the slots before it, as saves leave them.
     bool seedSlots(const QList<int>& numbers);
-    // "slot:tag" for every backup slot 0 to 15 that exists; tag is "F<n>" for the project file
-    // as it was before save n, "s<k>" for the file pre-seeded into slot k.
+    // "slot:tag" for every backup slot 0 to 15 that exists, then "a<n>:tag" for every state kept
+    // aside with the numbers 1 to 15; tag is "F<n>" for the project file as it was before save
+    // n, "s<k>" for the file pre-seeded into slot k.
     QStringList slotState();
     // "name checksum" for every file beside the project file but the working copy with its
     // journal and the user data file.
     QStringList projectFiles() const;
+    // Whether a file can be pinned here (mounted onto itself); m_pinSkipReason says why not.
+    bool canPin();
+    void setFileTime(const QString& path, const QDateTime& time);
+    // Runs saves and openings of the open project, one per step: "save" (or "free") adds a defect
+    // and saves, "stuck" does so with slot 2 pinned, "reopen" closes and opens the project,
+    // "keep <n>" sets the number of backups kept; see fileTimesDecideNothing for the rest. Every
+    // save succeeds, each stuck one with one box, and leaves no temporary file.
+    void runSaveSteps(const QStringList& steps);
 
     QTemporaryDir m_masters;
     QString m_master;   // an intact project with 3 defects
@@ -106,6 +117,7 @@ private:
     QString m_file;
     PLVProject* m_project = nullptr;
     QList<QByteArray> m_states;   // the project file before each save
+    QString m_pinSkipReason;
 };
 
 void TestPLVProjectSaver::initTestCase()
@@ -154,19 +166,29 @@ bool TestPLVProjectSaver::seedSlots(const QList<int>& numbers)
 
 QStringList TestPLVProjectSaver::slotState()
 {
-    QStringList state;
+    QStringList names;
+    QStringList labels;
     for (int slot = 0; slot < 16; ++slot) {
-        const QByteArray data = Fixture::contents(PLVBackupFiles::slotName(m_file, slot));
-        if (!QFileInfo::exists(PLVBackupFiles::slotName(m_file, slot)))
+        names << PLVBackupFiles::slotName(m_file, slot);
+        labels << QString::number(slot);
+    }
+    for (int number = 1; number < 16; ++number) {
+        names << PLVBackupFiles::asideName(m_file, number);
+        labels << QStringLiteral("a%1").arg(number);
+    }
+    QStringList state;
+    for (int i = 0; i < names.size(); ++i) {
+        if (!QFileInfo::exists(names.at(i)))
             continue;
+        const QByteArray data = Fixture::contents(names.at(i));
         QString tag = QStringLiteral("?");
         if (data.startsWith("slot "))
             tag = QStringLiteral("s") + QString::fromLatin1(data.mid(5));
-        for (int i = 0; i < m_states.size(); ++i) {
-            if (data == m_states.at(i))
-                tag = QStringLiteral("F%1").arg(i);
+        for (int k = 0; k < m_states.size(); ++k) {
+            if (data == m_states.at(k))
+                tag = QStringLiteral("F%1").arg(k);
         }
-        state << QStringLiteral("%1:%2").arg(slot).arg(tag);
+        state << labels.at(i) + QLatin1Char(':') + tag;
     }
     return state;
 }
@@ -765,7 +787,7 @@ void TestPLVProjectSaver::failedSaveLeavesTheProjectFileAndBackups()
 }
 
 // A backup that cannot give way stops the rotation: every backup stays where it was, and the
-// state the save replaces takes the first free slot beyond the kept ones. One box names the
+// state the save replaces is kept aside under a name of its own. One box names the
 // backup that could not be moved and the file that holds the state; the save goes on.
 void TestPLVProjectSaver::backupThatCannotBeMovedKeepsEveryState_data()
 {
@@ -773,23 +795,23 @@ void TestPLVProjectSaver::backupThatCannotBeMovedKeepsEveryState_data()
     QTest::addColumn<bool>("savedBefore");   // this opening was saved once already
     QTest::addColumn<int>("pinned");         // the slot that cannot be renamed or removed
     QTest::addColumn<bool>("toBeRemoved");   // the pinned slot was to give way, not to move on
-    QTest::addColumn<int>("kept");           // the slot that takes the replaced state
+    QTest::addColumn<int>("kept");           // the number of the state kept aside
     QTest::addColumn<QStringList>("after");
 
     const QList<int> five{0, 1, 2, 3, 4};
     const QStringList fiveKept{"0:s0", "1:s1", "2:s2", "3:s3", "4:s4"};
     QTest::newRow("newest backup pinned at the first save of an opening")
-        << five << false << 0 << false << 5 << (fiveKept + QStringList{"5:F0"});
+        << five << false << 0 << false << 1 << (fiveKept + QStringList{"a1:F0"});
     QTest::newRow("middle backup pinned at the first save of an opening")
-        << five << false << 2 << false << 5 << (fiveKept + QStringList{"5:F0"});
+        << five << false << 2 << false << 1 << (fiveKept + QStringList{"a1:F0"});
     QTest::newRow("oldest backup pinned at the first save of an opening")
-        << five << false << 4 << true << 5 << (fiveKept + QStringList{"5:F0"});
+        << five << false << 4 << true << 1 << (fiveKept + QStringList{"a1:F0"});
     QTest::newRow("newest backup pinned at a later save")
-        << five << true << 0 << true << 5
-        << QStringList{"0:F0", "1:s0", "2:s1", "3:s2", "4:s3", "5:F1"};
-    QTest::newRow("the slot beyond the kept ones is taken already")
-        << QList<int>{0, 1, 2, 3, 4, 5} << false << 0 << false << 6
-        << (fiveKept + QStringList{"5:s5", "6:F0"});
+        << five << true << 0 << true << 1
+        << QStringList{"0:F0", "1:s0", "2:s1", "3:s2", "4:s3", "a1:F1"};
+    QTest::newRow("a slot beyond the kept ones is left as it is")
+        << QList<int>{0, 1, 2, 3, 4, 5} << false << 0 << false << 1
+        << (fiveKept + QStringList{"5:s5", "a1:F0"});
 }
 
 void TestPLVProjectSaver::backupThatCannotBeMovedKeepsEveryState()
@@ -824,7 +846,7 @@ void TestPLVProjectSaver::backupThatCannotBeMovedKeepsEveryState()
                      .arg(native(stuck))
                  + QStringLiteral("\nDer bisherige Stand der Projektdatei wurde stattdessen in"
                                   "\n%1\ngesichert.")
-                       .arg(native(PLVBackupFiles::slotName(m_file, kept))));
+                       .arg(native(PLVBackupFiles::asideName(m_file, kept))));
     QCOMPARE(slotState(), after);
     QCOMPARE(Fixture::defectCount(m_file), savedBefore ? 5 : 4);
     QVERIFY(m_project->isValid());
@@ -845,20 +867,20 @@ void TestPLVProjectSaver::stuckBackupLosesNoStateOverManySaves_data()
 
     const QStringList five{"0:s0", "1:s1", "2:s2", "3:s3", "4:s4"};
     QTest::newRow("later saves of the opening, still stuck")
-        << QStringList{"stuck", "stuck", "stuck"} << (five + QStringList{"5:F2"});
+        << QStringList{"stuck", "stuck", "stuck"} << (five + QStringList{"a1:F2"});
     QTest::newRow("later save of the opening, freed")
         << QStringList{"stuck", "free"}
         << QStringList{"0:F1", "1:s0", "2:s1", "3:s2", "4:s3"};
     QTest::newRow("next opening, still stuck")
         << QStringList{"stuck", "stuck", "reopen", "stuck", "stuck"}
-        << (five + QStringList{"5:F1", "6:F3"});
+        << (five + QStringList{"a1:F1", "a2:F3"});
     QTest::newRow("next opening, freed")
         << QStringList{"stuck", "stuck", "reopen", "free", "free"}
         << QStringList{"0:F3", "1:F1", "2:s0", "3:s1", "4:s2"};
     QTest::newRow("stuck for more openings than slots are kept")
         << QStringList{"stuck", "reopen", "stuck", "reopen", "stuck", "reopen",
                        "stuck", "reopen", "stuck", "reopen", "stuck"}
-        << (five + QStringList{"5:F5", "6:F1", "7:F2", "8:F3", "9:F4"});
+        << (five + QStringList{"a2:F1", "a3:F2", "a4:F3", "a5:F4", "a6:F5"});
     QTest::newRow("freed after more openings than slots are kept")
         << QStringList{"stuck", "reopen", "stuck", "reopen", "stuck", "reopen",
                        "stuck", "reopen", "stuck", "reopen", "stuck", "reopen", "free"}
@@ -874,33 +896,153 @@ void TestPLVProjectSaver::stuckBackupLosesNoStateOverManySaves()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, after);
     QVERIFY(seedSlots({0, 1, 2, 3, 4}));
+    if (!canPin())
+        QSKIP(qPrintable(m_pinSkipReason));
     open();
+    runSaveSteps(steps);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(slotState(), after);
+}
+
+// The program tells which backup is which by its name alone. A folder copied without its times
+// (cp -r, a file manager, an archive, a sync tool) gives every file one time, a touch makes an
+// old backup the newest by its time, a clock set wrong dates one in the future: none of that
+// moves, deletes or keeps a backup that a save would not have. Steps as in the test above, and
+// "one time" gives every file beside the project one time, "touch <k>" dates slot k now,
+// "tomorrow <k>" a day ahead.
+void TestPLVProjectSaver::fileTimesDecideNothing_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<QList<int>>("seeded");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("after");
+
+    const QList<int> eight{0, 1, 2, 3, 4, 5, 6, 7};
+    const QStringList leftOver{"3:s3", "4:s4", "5:s5", "6:s6", "7:s7"};
+    // Slots beyond the three kept, left over from a larger setting, stay as they are.
+    QTest::newRow("folder copied: the slots left over stay")
+        << QVariant(3) << eight << QStringList{"one time", "save"}
+        << (QStringList{"0:F0", "1:s0", "2:s1"} + leftOver);
+    QStringList lowered;
+    for (int opening = 0; opening < 9; ++opening)
+        lowered << "save" << "reopen";
+    lowered << "keep 3";
+    for (int opening = 0; opening < 3; ++opening)
+        lowered << "save" << "reopen";
+    QTest::newRow("eight kept, then three, then the folder copied")
+        << QVariant(8) << QList<int>{} << (lowered + QStringList{"one time", "save"})
+        << QStringList{"0:F12", "1:F11", "2:F10", "3:F5", "4:F4", "5:F3", "6:F2", "7:F1"};
+    QTest::newRow("an old slot left over touched")
+        << QVariant(3) << eight << QStringList{"touch 5", "save"}
+        << (QStringList{"0:F0", "1:s0", "2:s1"} + leftOver);
+    QTest::newRow("one kept, a slot left over of the same time")
+        << QVariant(1) << QList<int>{0, 1} << QStringList{"one time", "save", "save"}
+        << QStringList{"0:F1", "1:s1"};
+    // States kept aside are told by their names and keep their order.
+    QTest::newRow("newest backup dated tomorrow, stuck twice in one opening")
+        << QVariant() << QList<int>{0, 1, 2, 3, 4} << QStringList{"tomorrow 0", "stuck", "stuck"}
+        << QStringList{"0:s0", "1:s1", "2:s2", "3:s3", "4:s4", "a1:F1"};
+    QTest::newRow("newest backup dated tomorrow, freed in the next opening")
+        << QVariant() << QList<int>{0, 1, 2, 3, 4}
+        << QStringList{"tomorrow 0", "stuck", "stuck", "reopen", "save"}
+        << QStringList{"0:F2", "1:F1", "2:s0", "3:s1", "4:s2"};
+    QTest::newRow("states kept aside, then the folder copied and freed")
+        << QVariant() << QList<int>{0, 1, 2, 3, 4}
+        << QStringList{"stuck", "reopen", "stuck", "one time", "reopen", "save"}
+        << QStringList{"0:F2", "1:F1", "2:F0", "3:s0", "4:s1"};
+    QTest::newRow("states kept aside, the older one touched, still stuck")
+        << QVariant() << QList<int>{0, 1, 2, 3, 4}
+        << QStringList{"stuck", "reopen", "stuck", "reopen", "touch a1", "stuck", "stuck"}
+        << QStringList{"0:s0", "1:s1", "2:s2", "3:s3", "4:s4", "a1:F0", "a2:F1", "a3:F3"};
+}
+
+void TestPLVProjectSaver::fileTimesDecideNothing()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(QList<int>, seeded);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, after);
+    if (setting.isValid())
+        QSettings().setValue(QLatin1String(PLVBackupFiles::NumberOfBackupsKey), setting);
+    QVERIFY(seedSlots(seeded));
+    if (steps.contains(QStringLiteral("stuck")) && !canPin())
+        QSKIP(qPrintable(m_pinSkipReason));
+    open();
+    runSaveSteps(steps);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(slotState(), after);
+}
+
+bool TestPLVProjectSaver::canPin()
+{
+    const QString probe = m_dir->filePath(QStringLiteral("pin-probe"));
+    {
+        QFile file(probe);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+    }
+    bool pinned = false;
+    {
+        const PLVTestPinnedFile pin(probe);
+        pinned = pin.isPinned();
+        m_pinSkipReason = pin.skipReason();
+    }
+    QFile::remove(probe);
+    return pinned;
+}
+
+void TestPLVProjectSaver::setFileTime(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadWrite), qPrintable(path));
+    QVERIFY2(file.setFileTime(time, QFileDevice::FileModificationTime), qPrintable(path));
+}
+
+void TestPLVProjectSaver::runSaveSteps(const QStringList& steps)
+{
     int stuckSaves = 0;
     PLVMessageBoxAnswerer answerer;
-    for (const QString& step : qAsConst(steps)) {
+    for (const QString& step : steps) {
+        const QString argument = step.section(QLatin1Char(' '), 1);
+        const auto named = [this](const QString& label) {
+            return label.startsWith(QLatin1Char('a'))
+                ? PLVBackupFiles::asideName(m_file, label.mid(1).toInt())
+                : PLVBackupFiles::slotName(m_file, label.toInt());
+        };
         if (step == QLatin1String("reopen")) {
-            m_project->closeProject();
+            QVERIFY(m_project->closeProject());
             open();
-            continue;
-        }
-        if (step.startsWith(QLatin1String("keep "))) {
+        } else if (step.startsWith(QLatin1String("keep "))) {
             QSettings().setValue(QLatin1String(PLVBackupFiles::NumberOfBackupsKey),
-                                 step.mid(5).toInt());
-            continue;
+                                 argument.toInt());
+        } else if (step == QLatin1String("one time")) {
+            // Whole seconds, as a copy sets them on many file systems.
+            const QDateTime now = QDateTime::fromSecsSinceEpoch(
+                QDateTime::currentSecsSinceEpoch());
+            const QStringList names = QDir(m_dir->path()).entryList(QDir::Files);
+            for (const QString& name : names)
+                setFileTime(m_dir->filePath(name), now);
+        } else if (step.startsWith(QLatin1String("touch "))) {
+            setFileTime(named(argument), QDateTime::currentDateTime());
+        } else if (step.startsWith(QLatin1String("tomorrow "))) {
+            setFileTime(named(argument), QDateTime::currentDateTime().addDays(1));
+        } else {
+            QVERIFY(Fixture::addDefects(m_project, 1));
+            m_states << Fixture::contents(m_file);
+            std::unique_ptr<PLVTestPinnedFile> pin;
+            if (step == QLatin1String("stuck")) {
+                pin.reset(new PLVTestPinnedFile(PLVBackupFiles::slotName(m_file, 2)));
+                QVERIFY2(pin->isPinned(), qPrintable(pin->skipReason()));
+                ++stuckSaves;
+            }
+            QCOMPARE(m_project->save(), 0);
+            QVERIFY2(answerer.count() == stuckSaves, qPrintable(answerer.summary()));
         }
-        QVERIFY(Fixture::addDefects(m_project, 1));
-        m_states << Fixture::contents(m_file);
-        std::unique_ptr<PLVTestPinnedFile> pin;
-        if (step == QLatin1String("stuck")) {
-            pin.reset(new PLVTestPinnedFile(PLVBackupFiles::slotName(m_file, 2)));
-            if (!pin->isPinned())
-                QSKIP(qPrintable(pin->skipReason()));
-            ++stuckSaves;
-        }
-        QCOMPARE(m_project->save(), 0);
-        QVERIFY2(answerer.count() == stuckSaves, qPrintable(answerer.summary()));
+        if (QTest::currentTestFailed())
+            return;
     }
-    QCOMPARE(slotState(), after);
     QCOMPARE(Fixture::defectCount(m_file), 3 + m_states.size());
     const QStringList names = QDir(m_dir->path()).entryList(QDir::Files);
     for (const QString& name : names)
