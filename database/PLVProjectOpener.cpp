@@ -472,7 +472,7 @@ void PLVProjectOpener::reportSetAside(const QStringList& userData, bool damaged,
                                  "ohne diesen Stand geöffnet.");
     cursor.hide();
     QMessageBox::warning(g_mainWindow, PLVProject::tr("Datei öffnen"),
-                         who + QLatin1Char('\n') + where.arg(native(setAside)));
+                         who + QStringLiteral("\n\n") + where.arg(native(setAside)));
     cursor.show();
 }
 

@@ -293,7 +293,7 @@ QString setAsideText(const QString& who, bool damaged, const QString& setAside)
                 : QStringLiteral("Dieser Bearbeitungsstand wurde in der Datei\n%1\nabgelegt. Sie "
                                  "können diese Datei als Projekt öffnen.\nDie Projektdatei wird "
                                  "ohne diesen Stand geöffnet.");
-    return who + QLatin1Char('\n') + where.arg(QDir::toNativeSeparators(setAside));
+    return who + QStringLiteral("\n\n") + where.arg(QDir::toNativeSeparators(setAside));
 }
 
 // Statements that leave free pages in a project file and its rows as they were.
