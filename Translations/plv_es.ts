@@ -3506,6 +3506,50 @@ konnte keine Datei für das neue Projekt angelegt werden:
 %1
 %2</translation>
     </message>
+    <message>
+        <source>Der letzte, nicht gespeicherte Bearbeitungsstand der Mängel-Datei in der Datei
+%1
+konnte nicht unter dem neuen Namen
+%2
+abgelegt werden. Damit nichts verloren geht, wird das Projekt nicht geöffnet.
+Schließen Sie Programme, die diese Datei geöffnet haben, prüfen Sie, ob Sie in diesem Ordner Dateien umbenennen dürfen, und versuchen Sie es erneut.</source>
+        <translation>El último estado de edición del archivo de defectos, que no se guardó, no se ha podido apartar con un nombre nuevo. Para que no se pierda nada, el proyecto no se abre.
+Archivo:
+%1
+Nombre nuevo:
+%2
+Cierre los programas que tengan este archivo abierto, compruebe que puede cambiar el nombre de archivos en esta carpeta e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Die letzte Bearbeitung der Mängel-Datei durch den Benutzer %1 auf dem Computer %2 vom %3 %4 Uhr wurde nicht ordnungsgemäß abgeschlossen und nicht gespeichert.</source>
+        <translation>La última edición del archivo de defectos por el usuario %1 en el ordenador %2 el %3 a las %4 no se cerró correctamente y no se guardó.</translation>
+    </message>
+    <message>
+        <source>Die letzte Bearbeitung der Mängel-Datei durch den Benutzer %1 auf dem Computer %2 wurde nicht ordnungsgemäß abgeschlossen und nicht gespeichert.</source>
+        <translation>La última edición del archivo de defectos por el usuario %1 en el ordenador %2 no se cerró correctamente y no se guardó.</translation>
+    </message>
+    <message>
+        <source>Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß abgeschlossen und nicht gespeichert. Von wem sie stammt, ist nicht bekannt.</source>
+        <translation>La última edición del archivo de defectos no se cerró correctamente y no se guardó. No se sabe quién la realizó.</translation>
+    </message>
+    <message>
+        <source>Dieser Bearbeitungsstand ist beschädigt. Er wurde in der Datei
+%1
+abgelegt. Sie können versuchen, diese Datei als Projekt zu öffnen, um noch lesbare Daten daraus zu übernehmen.
+Die Projektdatei wird ohne diesen Stand geöffnet.</source>
+        <translation>Este estado de edición está dañado. Se ha conservado en el siguiente archivo, que puede intentar abrir como proyecto para recuperar los datos que aún se puedan leer:
+%1
+El archivo de proyecto se abre sin este estado.</translation>
+    </message>
+    <message>
+        <source>Dieser Bearbeitungsstand wurde in der Datei
+%1
+abgelegt. Sie können diese Datei als Projekt öffnen.
+Die Projektdatei wird ohne diesen Stand geöffnet.</source>
+        <translation>Este estado de edición se ha conservado en el siguiente archivo, que puede abrir como proyecto:
+%1
+El archivo de proyecto se abre sin este estado.</translation>
+    </message>
 </context>
 <context>
     <name>PLVSettingsImageSizeDialog</name>

@@ -3509,6 +3509,50 @@ konnte keine Datei für das neue Projekt angelegt werden:
 %1
 %2</translation>
     </message>
+    <message>
+        <source>Der letzte, nicht gespeicherte Bearbeitungsstand der Mängel-Datei in der Datei
+%1
+konnte nicht unter dem neuen Namen
+%2
+abgelegt werden. Damit nichts verloren geht, wird das Projekt nicht geöffnet.
+Schließen Sie Programme, die diese Datei geöffnet haben, prüfen Sie, ob Sie in diesem Ordner Dateien umbenennen dürfen, und versuchen Sie es erneut.</source>
+        <translation>The last state of editing of the defect file, which was not saved, could not be set aside under a new name. So that nothing is lost, the project is not opened.
+File:
+%1
+New name:
+%2
+Close any programs that have this file open, check that you are allowed to rename files in this folder, and try again.</translation>
+    </message>
+    <message>
+        <source>Die letzte Bearbeitung der Mängel-Datei durch den Benutzer %1 auf dem Computer %2 vom %3 %4 Uhr wurde nicht ordnungsgemäß abgeschlossen und nicht gespeichert.</source>
+        <translation>The last editing of the defect file by the user %1 on the computer %2 on %3 at %4 was not finished properly and was not saved.</translation>
+    </message>
+    <message>
+        <source>Die letzte Bearbeitung der Mängel-Datei durch den Benutzer %1 auf dem Computer %2 wurde nicht ordnungsgemäß abgeschlossen und nicht gespeichert.</source>
+        <translation>The last editing of the defect file by the user %1 on the computer %2 was not finished properly and was not saved.</translation>
+    </message>
+    <message>
+        <source>Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß abgeschlossen und nicht gespeichert. Von wem sie stammt, ist nicht bekannt.</source>
+        <translation>The last editing of the defect file was not finished properly and was not saved. It is not known who made it.</translation>
+    </message>
+    <message>
+        <source>Dieser Bearbeitungsstand ist beschädigt. Er wurde in der Datei
+%1
+abgelegt. Sie können versuchen, diese Datei als Projekt zu öffnen, um noch lesbare Daten daraus zu übernehmen.
+Die Projektdatei wird ohne diesen Stand geöffnet.</source>
+        <translation>This state of editing is damaged. It has been kept in the following file, which you can try to open as a project to take over the data that can still be read:
+%1
+The project file is opened without this state.</translation>
+    </message>
+    <message>
+        <source>Dieser Bearbeitungsstand wurde in der Datei
+%1
+abgelegt. Sie können diese Datei als Projekt öffnen.
+Die Projektdatei wird ohne diesen Stand geöffnet.</source>
+        <translation>This state of editing has been kept in the following file, which you can open as a project:
+%1
+The project file is opened without this state.</translation>
+    </message>
 </context>
 <context>
     <name>PLVSettingsImageSizeDialog</name>

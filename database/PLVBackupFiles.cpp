@@ -78,13 +78,25 @@ QList<int> PLVBackupFiles::asideNumbers(const QString& file)
 
 QString PLVBackupFiles::damagedFileName(const QString& file)
 {
+    return setAsideName(file, QStringLiteral("ERROR"));
+}
+
+QString PLVBackupFiles::unsavedStateName(const QString& file)
+{
+    return setAsideName(file, QStringLiteral("UNSAVED"));
+}
+
+QString PLVBackupFiles::setAsideName(const QString& file, const QString& mark)
+{
     const QString suffix = QFileInfo(file).suffix();
-    const QString base = file.left(file.size() - suffix.size());
-    QString name = base + QStringLiteral("ERROR.") + suffix;
-    for (int i = 1; QFileInfo::exists(name); ++i) {
-        name = i < 10 ? QStringLiteral("%1ERROR.0%2.%3").arg(base).arg(i).arg(suffix)
-                      : QStringLiteral("%1ERROR.%2.%3").arg(base).arg(i).arg(suffix);
-    }
+    const QString base = file.left(file.size() - suffix.size()) + mark;
+    // A journal left under a name would be played back into the file that takes the name.
+    const auto taken = [](const QString& name) {
+        return QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-journal"));
+    };
+    QString name = base + QLatin1Char('.') + suffix;
+    for (int i = 1; taken(name); ++i)
+        name = QStringLiteral("%1.%2.%3").arg(base).arg(i, 2, 10, QLatin1Char('0')).arg(suffix);
     return name;
 }
 

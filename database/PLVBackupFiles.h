@@ -5,8 +5,8 @@
 
 // The backups kept beside a project file ("<file>.bak" newest, then "<file>.01.bak" and up, and
 // the states kept aside "<file>.aside.01.bak" and up), the names under which a damaged project
-// file is set aside, the search for the newest intact backup and its restore in place of a
-// damaged file. Static only; GUI thread only.
+// file or an unsaved editing state is set aside, the search for the newest intact backup and its
+// restore in place of a damaged file. Static only; GUI thread only.
 class PLVBackupFiles
 {
 public:
@@ -28,6 +28,10 @@ public:
     static QList<int> asideNumbers(const QString& file);
     // The first free name for setting a damaged file aside: Haus.ERROR.plp, Haus.ERROR.01.plp...
     static QString damagedFileName(const QString& file);
+    // The first free name for setting aside an editing state of file that was never saved (a
+    // working copy left by a crash that is not continued): Haus.UNSAVED.plp,
+    // Haus.UNSAVED.01.plp... It can be opened as a project of its own.
+    static QString unsavedStateName(const QString& file);
 
     // The newest backup of file that passes the integrity check, empty when none does: the
     // states kept aside first, newest first, then the slots in their order. *count receives the
@@ -45,4 +49,8 @@ public:
     // *damagedFileNewName. file is never without a complete file under its name.
     static int restoreBackup(const QString& file, const QString& backup,
                              QString* damagedFileNewName, QString* errorText);
+
+private:
+    // The first free name beside file that carries mark before its suffix.
+    static QString setAsideName(const QString& file, const QString& mark);
 };

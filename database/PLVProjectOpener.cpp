@@ -34,6 +34,12 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// SQLite's rollback journal of a database file.
+QString journalOf(const QString& path)
+{
+    return path + QStringLiteral("-journal");
+}
+
 // The database driver speaks English only: its text follows the German sentence as a detail.
 QString openErrorText(const QString& driverText)
 {
@@ -155,9 +161,9 @@ bool PLVProjectOpener::openClaimed(const QString& file, PLVWaitCursor& cursor,
                                    bool* showGenericError)
 {
     const QString workingCopy = PLVProjectPaths::workingCopy(file);
-    LeftoverVerdict leftover = Discard;
+    LeftoverVerdict leftover = OpenAfresh;
     if (QFileInfo::exists(workingCopy)) {
-        leftover = judgeLeftover(workingCopy, cursor, showGenericError);
+        leftover = judgeLeftover(file, workingCopy, cursor, showGenericError);
         if (leftover == Refuse)
             return false;
     }
@@ -321,7 +327,8 @@ bool PLVProjectOpener::openClaimed(const QString& file, PLVWaitCursor& cursor,
     return true;
 }
 
-PLVProjectOpener::LeftoverVerdict PLVProjectOpener::judgeLeftover(const QString& workingCopy,
+PLVProjectOpener::LeftoverVerdict PLVProjectOpener::judgeLeftover(const QString& file,
+                                                                  const QString& workingCopy,
                                                                   PLVWaitCursor& cursor,
                                                                   bool* showGenericError)
 {
@@ -337,15 +344,17 @@ PLVProjectOpener::LeftoverVerdict PLVProjectOpener::judgeLeftover(const QString&
             *showGenericError = false;
             return Refuse;
         }
+        // A damaged copy is not written to: it is set aside as it is.
         QSqlError error;
+        QString integrity;
         const PLVDatabaseCheck::ProbeResult probe =
-            PLVDatabaseCheck::writeProbe(lock.database(), &error);
+            PLVDatabaseCheck::writeProbeIfIntact(lock.database(), &error, &integrity);
         if (probe == PLVDatabaseCheck::ProbeLocked) {
             inUse = true;
         } else {
-            damaged = PLVDatabaseCheck::integrity(lock.database()) != QLatin1String("ok");
+            damaged = integrity != QLatin1String("ok");
             // An intact copy that cannot be written (read-only, disk full, I/O error) is
-            // reported as what it is: it is neither in use nor to be thrown away.
+            // reported as what it is: it is neither in use nor to be set aside.
             if (probe == PLVDatabaseCheck::ProbeFailed && !damaged) {
                 cursor.hide();
                 QMessageBox::warning(nullptr, PLVProject::tr("Datenbankfehler"),
@@ -368,11 +377,103 @@ PLVProjectOpener::LeftoverVerdict PLVProjectOpener::judgeLeftover(const QString&
 
     if (!damaged && !userData.madeFile() && PLVUserDataFile::belongsToThisUser(lines))
         return Keep;
-    // The user data file is this instance's now and is written anew; only the working copy
-    // goes.
-    if (!deleteLeftover(workingCopy, cursor))
+    // Work that is not continued (another user's or computer's, nobody's known, or damaged) is
+    // set aside and told, never deleted: only the user decides that it may go. The user data
+    // file is this instance's now and is written anew.
+    if (holdsNothingUnsaved(file, workingCopy, damaged))
+        return deleteLeftover(workingCopy, cursor) ? OpenAfresh : Refuse;
+    QString setAside;
+    if (!setAsideLeftover(file, workingCopy, &setAside, cursor)) {
+        *showGenericError = false;
         return Refuse;
-    return Discard;
+    }
+    reportSetAside(lines, damaged, setAside, cursor);
+    return OpenAfresh;
+}
+
+bool PLVProjectOpener::holdsNothingUnsaved(const QString& file, const QString& workingCopy,
+                                           bool damaged)
+{
+    // A journal that the checks could not play back holds part of the copy's last state.
+    if (QFileInfo::exists(journalOf(workingCopy)))
+        return false;
+    // A crash before the copy was written leaves it empty.
+    if (QFileInfo(workingCopy).size() == 0)
+        return true;
+    if (damaged)
+        return false;
+    PLVScopedConnection leftover(QStringLiteral("LEFTOVERTEST"), workingCopy,
+                                 PLVScopedConnection::ReadOnly);
+    PLVScopedConnection project(QStringLiteral("PROJECTTEST"), file,
+                                PLVScopedConnection::ReadOnly);
+    // The rows first: a copy with work of its own usually differs in its counts at once. Only
+    // a copy like the project file costs the project file's check, which it needs: beside a
+    // damaged project file the copy may be the only intact state.
+    return leftover.isOpen() && project.isOpen()
+           && PLVDatabaseCheck::holdSameRows(leftover.database(), project.database())
+           && PLVDatabaseCheck::integrity(project.database()) == QLatin1String("ok");
+}
+
+bool PLVProjectOpener::setAsideLeftover(const QString& file, const QString& workingCopy,
+                                        QString* setAside, PLVWaitCursor& cursor)
+{
+    *setAside = PLVBackupFiles::unsavedStateName(file);
+    // A rename in the folder: the state is at every moment whole under one of the two names.
+    // Its journal, where one is left, goes along to the name SQLite looks for it under.
+    QString error;
+    bool moved = PLVFileOperations::moveFile(workingCopy, *setAside, &error);
+    if (moved && QFileInfo::exists(journalOf(workingCopy))
+        && !PLVFileOperations::moveFile(journalOf(workingCopy), journalOf(*setAside), &error)) {
+        // The copy goes back to its journal.
+        PLVFileOperations::moveFile(*setAside, workingCopy);
+        moved = false;
+    }
+    if (moved)
+        return true;
+    cursor.hide();
+    QMessageBox::critical(
+        g_mainWindow, PLVProject::tr("Dateifehler"),
+        PLVProject::tr("Der letzte, nicht gespeicherte Bearbeitungsstand der Mängel-Datei in "
+                       "der Datei\n%1\nkonnte nicht unter dem neuen Namen\n%2\nabgelegt "
+                       "werden. Damit nichts verloren geht, wird das Projekt nicht geöffnet.\n"
+                       "Schließen Sie Programme, die diese Datei geöffnet haben, prüfen Sie, ob "
+                       "Sie in diesem Ordner Dateien umbenennen dürfen, und versuchen Sie es "
+                       "erneut.")
+                .arg(native(workingCopy), native(*setAside))
+            + QStringLiteral("\n\n") + error);
+    return false;
+}
+
+void PLVProjectOpener::reportSetAside(const QStringList& userData, bool damaged,
+                                      const QString& setAside, PLVWaitCursor& cursor)
+{
+    QString who;
+    if (userData.size() >= 4)
+        who = PLVProject::tr("Die letzte Bearbeitung der Mängel-Datei durch den Benutzer %1 auf "
+                             "dem Computer %2 vom %3 %4 Uhr wurde nicht ordnungsgemäß "
+                             "abgeschlossen und nicht gespeichert.")
+                  .arg(userData.at(0), userData.at(1), userData.at(2), userData.at(3));
+    else if (userData.size() >= 2)
+        who = PLVProject::tr("Die letzte Bearbeitung der Mängel-Datei durch den Benutzer %1 auf "
+                             "dem Computer %2 wurde nicht ordnungsgemäß abgeschlossen und nicht "
+                             "gespeichert.")
+                  .arg(userData.at(0), userData.at(1));
+    else
+        who = PLVProject::tr("Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß "
+                             "abgeschlossen und nicht gespeichert. Von wem sie stammt, ist nicht "
+                             "bekannt.");
+    const QString where =
+        damaged ? PLVProject::tr("Dieser Bearbeitungsstand ist beschädigt. Er wurde in der "
+                                 "Datei\n%1\nabgelegt. Sie können versuchen, diese Datei als "
+                                 "Projekt zu öffnen, um noch lesbare Daten daraus zu "
+                                 "übernehmen.\nDie Projektdatei wird ohne diesen Stand geöffnet.")
+                : PLVProject::tr("Dieser Bearbeitungsstand wurde in der Datei\n%1\nabgelegt. Sie "
+                                 "können diese Datei als Projekt öffnen.\nDie Projektdatei wird "
+                                 "ohne diesen Stand geöffnet.");
+    cursor.hide();
+    QMessageBox::warning(g_mainWindow, PLVProject::tr("Datei öffnen"),
+                         who + QStringLiteral("\n\n") + where.arg(native(setAside)));
+    cursor.show();
 }
 
 void PLVProjectOpener::reportInUse(const QStringList& userData, PLVWaitCursor& cursor)

@@ -46,14 +46,28 @@ public:
     static bool isNewerFileVersion(const QString& version);
 
 private:
-    enum LeftoverVerdict { Refuse, Discard, Keep };
+    enum LeftoverVerdict { Refuse, OpenAfresh, Keep };
     enum RestoreOutcome { Restored, RestoreFailed, Cancelled, OpenDamaged };
 
     // The opening once this instance holds the project's lock.
     bool openClaimed(const QString& file, PLVWaitCursor& cursor, bool* showGenericError);
-    LeftoverVerdict judgeLeftover(const QString& workingCopy, PLVWaitCursor& cursor,
-                                  bool* showGenericError);
+    // A leftover working copy that is not continued is set aside and told; it goes without a
+    // word only when it holds nothing the project file does not.
+    LeftoverVerdict judgeLeftover(const QString& file, const QString& workingCopy,
+                                  PLVWaitCursor& cursor, bool* showGenericError);
     bool deleteLeftover(const QString& workingCopy, PLVWaitCursor& cursor);
+    // Whether the leftover holds no work of its own: it is empty, or intact with the same rows
+    // as the intact project file, and no journal lies beside it.
+    static bool holdsNothingUnsaved(const QString& file, const QString& workingCopy,
+                                    bool damaged);
+    // Renames the leftover, with its journal, to the first free unsaved-state name beside file
+    // (*setAside). When that fails, says so and leaves everything where it was.
+    static bool setAsideLeftover(const QString& file, const QString& workingCopy,
+                                 QString* setAside, PLVWaitCursor& cursor);
+    // Tells the user where the state of the lines of its user data file (none: nobody can be
+    // named) was set aside, and that the project file is opened without it.
+    static void reportSetAside(const QStringList& userData, bool damaged,
+                               const QString& setAside, PLVWaitCursor& cursor);
     // The project is open elsewhere: names who has it open, from the lines of its user data
     // file (none: nobody can be named).
     static void reportInUse(const QStringList& userData, PLVWaitCursor& cursor);

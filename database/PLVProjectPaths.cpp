@@ -32,6 +32,10 @@ QStringList PLVProjectPaths::derivedNames(const QString& file)
                       userData(file),
                       PLVFileOperations::temporaryName(file),
                       PLVBackupFiles::damagedFileName(file)};
+    // A working copy left by a crash that is not continued is set aside under this name, with
+    // SQLite's journal when one still lies beside it.
+    const QString unsaved = PLVBackupFiles::unsavedStateName(file);
+    names << unsaved << unsaved + QStringLiteral("-journal");
     const int slotCount = PLVBackupFiles::numberOfBackupsToKeep();
     if (slotCount >= 1) {
         // The names of the slots grow with their number: the last one is the longest.

@@ -4,9 +4,10 @@
 #include <QStringList>
 
 // The names of the files that the program makes beside a project file: its working copy with
-// SQLite's journal, its user data file, its backups, the name a damaged file is set aside under,
-// and the temporary files that copies are written to. All of them must fit the folder's limit
-// for a file name, or the project would open, change or save only half way. Static only.
+// SQLite's journal, its user data file, its backups, the names a damaged file or an unsaved
+// editing state is set aside under, and the temporary files that copies are written to. All of
+// them must fit the folder's limit for a file name, or the project would open, change or save
+// only half way. Static only.
 class PLVProjectPaths
 {
 public:

@@ -101,6 +101,28 @@ bool PLVProjectFileFixture::damage(const QString& path, const QString& table)
     return file.write(QByteArray(64, '\xff')) == 64;
 }
 
+bool PLVProjectFileFixture::damageFreeList(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    // The header's page size (1 stands for 65536) and first free-list trunk page, big-endian.
+    const QByteArray header = file.read(100);
+    if (header.size() < 100)
+        return false;
+    const auto number = [&header](int offset, int bytes) {
+        qint64 value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value = (value << 8) | quint8(header.at(offset + i));
+        return value;
+    };
+    const qint64 pageSize = number(16, 2) == 1 ? 65536 : number(16, 2);
+    const qint64 trunk = number(32, 4);
+    // Next trunk page and leaf count, both out of range.
+    return trunk > 0 && file.seek((trunk - 1) * pageSize)
+           && file.write(QByteArray(8, '\xff')) == 8;
+}
+
 QByteArray PLVProjectFileFixture::contents(const QString& path)
 {
     QFile file(path);

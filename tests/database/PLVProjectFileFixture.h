@@ -26,6 +26,9 @@ public:
     // Overwrites the first bytes of a table's root page: the quick check then fails, and so
     // does every read of that table.
     static bool damage(const QString& path, const QString& table = QStringLiteral("defect"));
+    // Overwrites the first trunk page of the free list: the quick check fails, while every row
+    // still reads. False when the file has no free pages.
+    static bool damageFreeList(const QString& path);
     static QByteArray contents(const QString& path);
 
     // The helper program beside the test executable and its environment (settings home and

@@ -26,8 +26,8 @@ private slots:
 
     void slotNames_data();
     void slotNames();
-    void damagedFileNames_data();
-    void damagedFileNames();
+    void setAsideNames_data();
+    void setAsideNames();
     void integrityCheck_data();
     void integrityCheck();
     void checksWriteNothing();
@@ -74,27 +74,47 @@ void TestPLVBackupFiles::slotNames()
     QCOMPARE(PLVBackupFiles::slotName(QStringLiteral("C:/Bau/Haus.plp"), slot), name);
 }
 
-void TestPLVBackupFiles::damagedFileNames_data()
+void TestPLVBackupFiles::setAsideNames_data()
 {
+    QTest::addColumn<QString>("kind");   // damaged, unsaved
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QString>("name");
-    QTest::newRow("first") << "Haus.plp" << QStringList() << "Haus.ERROR.plp";
-    QTest::newRow("second") << "Haus.plp" << QStringList{"Haus.ERROR.plp"} << "Haus.ERROR.01.plp";
-    QTest::newRow("eleventh")
-        << "Haus.plp"
-        << QStringList{"Haus.ERROR.plp", "Haus.ERROR.01.plp", "Haus.ERROR.02.plp",
-                       "Haus.ERROR.03.plp", "Haus.ERROR.04.plp", "Haus.ERROR.05.plp",
-                       "Haus.ERROR.06.plp", "Haus.ERROR.07.plp", "Haus.ERROR.08.plp",
-                       "Haus.ERROR.09.plp"}
-        << "Haus.ERROR.10.plp";
+    const auto taken = [](const QString& mark) {
+        QStringList names{QStringLiteral("Haus.%1.plp").arg(mark)};
+        for (int i = 1; i <= 9; ++i)
+            names << QStringLiteral("Haus.%1.0%2.plp").arg(mark).arg(i);
+        return names;
+    };
+    QTest::newRow("first") << "damaged" << "Haus.plp" << QStringList() << "Haus.ERROR.plp";
+    QTest::newRow("second") << "damaged" << "Haus.plp" << QStringList{"Haus.ERROR.plp"}
+                            << "Haus.ERROR.01.plp";
+    QTest::newRow("eleventh") << "damaged" << "Haus.plp" << taken("ERROR") << "Haus.ERROR.10.plp";
     QTest::newRow("suffix text in the folder name")
-        << "plp-Projekte/Haus.plp" << QStringList() << "plp-Projekte/Haus.ERROR.plp";
-    QTest::newRow("no suffix") << "Haus" << QStringList() << "HausERROR.";
+        << "damaged" << "plp-Projekte/Haus.plp" << QStringList() << "plp-Projekte/Haus.ERROR.plp";
+    QTest::newRow("no suffix") << "damaged" << "Haus" << QStringList() << "HausERROR.";
+    // A journal without its file would be played back into the file that takes its name.
+    QTest::newRow("a journal keeps its name") << "damaged" << "Haus.plp"
+                                              << QStringList{"Haus.ERROR.plp-journal"}
+                                              << "Haus.ERROR.01.plp";
+
+    QTest::newRow("unsaved: first") << "unsaved" << "Haus.plp" << QStringList()
+                                    << "Haus.UNSAVED.plp";
+    QTest::newRow("unsaved: second") << "unsaved" << "Haus.plp" << QStringList{"Haus.UNSAVED.plp"}
+                                     << "Haus.UNSAVED.01.plp";
+    QTest::newRow("unsaved: eleventh") << "unsaved" << "Haus.plp" << taken("UNSAVED")
+                                       << "Haus.UNSAVED.10.plp";
+    QTest::newRow("unsaved: damaged files do not count")
+        << "unsaved" << "Haus.plp" << QStringList{"Haus.ERROR.plp"} << "Haus.UNSAVED.plp";
+    QTest::newRow("unsaved: a journal keeps its name")
+        << "unsaved" << "Haus.plp" << QStringList{"Haus.UNSAVED.plp-journal"}
+        << "Haus.UNSAVED.01.plp";
+    QTest::newRow("unsaved: no suffix") << "unsaved" << "Haus" << QStringList() << "HausUNSAVED.";
 }
 
-void TestPLVBackupFiles::damagedFileNames()
+void TestPLVBackupFiles::setAsideNames()
 {
+    QFETCH(QString, kind);
     QFETCH(QString, file);
     QFETCH(QStringList, existing);
     QFETCH(QString, name);
@@ -104,7 +124,10 @@ void TestPLVBackupFiles::damagedFileNames()
         QFile touch(dir.filePath(taken));
         QVERIFY(touch.open(QIODevice::WriteOnly));
     }
-    QCOMPARE(PLVBackupFiles::damagedFileName(dir.filePath(file)), dir.filePath(name));
+    const QString path = dir.filePath(file);
+    QCOMPARE(kind == QLatin1String("damaged") ? PLVBackupFiles::damagedFileName(path)
+                                              : PLVBackupFiles::unsavedStateName(path),
+             dir.filePath(name));
 }
 
 void TestPLVBackupFiles::integrityCheck_data()

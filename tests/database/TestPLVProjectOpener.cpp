@@ -47,6 +47,10 @@ private slots:
     void fileVersions();
     void leftovers_data();
     void leftovers();
+    void statesSetAsideOpenAsProjects();
+    void leftoverLikeTheProjectFile_data();
+    void leftoverLikeTheProjectFile();
+    void leftoverThatCannotBeSetAsideRefusesTheOpening();
     void projectInUseByAnotherInstance();
     void secondInstanceNeverOpensAProjectInUse_data();
     void secondInstanceNeverOpensAProjectInUse();
@@ -276,42 +280,92 @@ void TestPLVProjectOpener::fileVersions()
     }
 }
 
+namespace {
+// What the opening says about a leftover working copy that it sets aside in setAside: who left
+// it, as the user data file says, and where it is now.
+QString setAsideText(const QString& who, bool damaged, const QString& setAside)
+{
+    const QString where =
+        damaged ? QStringLiteral("Dieser Bearbeitungsstand ist beschädigt. Er wurde in der "
+                                 "Datei\n%1\nabgelegt. Sie können versuchen, diese Datei als "
+                                 "Projekt zu öffnen, um noch lesbare Daten daraus zu "
+                                 "übernehmen.\nDie Projektdatei wird ohne diesen Stand geöffnet.")
+                : QStringLiteral("Dieser Bearbeitungsstand wurde in der Datei\n%1\nabgelegt. Sie "
+                                 "können diese Datei als Projekt öffnen.\nDie Projektdatei wird "
+                                 "ohne diesen Stand geöffnet.");
+    return who + QStringLiteral("\n\n") + where.arg(QDir::toNativeSeparators(setAside));
+}
+
+// Statements that leave free pages in a project file and its rows as they were.
+QStringList freePages()
+{
+    return {"CREATE TABLE ballast (b BLOB)", "INSERT INTO ballast VALUES (zeroblob(100000))",
+            "DROP TABLE ballast"};
+}
+
+const QStringList kOtherUser{"Polier", "BAUSTELLE", "01.02.2024", "08:15", "4711"};
+const QString kOtherUserTold =
+    QStringLiteral("Die letzte Bearbeitung der Mängel-Datei durch den Benutzer Polier auf dem "
+                   "Computer BAUSTELLE vom 01.02.2024 08:15 Uhr wurde nicht ordnungsgemäß "
+                   "abgeschlossen und nicht gespeichert.");
+}
+
 void TestPLVProjectOpener::leftovers_data()
 {
-    QTest::addColumn<QString>("copyState");      // intact, damaged, empty
+    // intact, damaged, damaged free list, damaged with journal, empty
+    QTest::addColumn<QString>("copyState");
     QTest::addColumn<QStringList>("userData");   // lines; null list: no user data file
     QTest::addColumn<QString>("user");           // USERNAME
     QTest::addColumn<QString>("unixUser");       // USER, where USERNAME is unset
     QTest::addColumn<QString>("computer");       // COMPUTERNAME; unset: the host name
-    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("outcome");        // continued, set aside, discarded
+    QTest::addColumn<QString>("told");           // who left a state set aside, as told
 
     const QStringList ours{"Bauleiter", "BUERO1", "01.02.2024", "08:15", "4711"};
+    const QString byUs = QStringLiteral(
+        "Die letzte Bearbeitung der Mängel-Datei durch den Benutzer Bauleiter auf dem Computer "
+        "BUERO1 vom 01.02.2024 08:15 Uhr wurde nicht ordnungsgemäß abgeschlossen und nicht "
+        "gespeichert.");
     QTest::newRow("same user and computer: last editing state")
-        << "intact" << ours << "Bauleiter" << "" << "BUERO1" << true;
-    QTest::newRow("another user: discarded")
-        << "intact" << ours << "Polier" << "" << "BUERO1" << false;
-    QTest::newRow("another computer: discarded")
-        << "intact" << ours << "Bauleiter" << "" << "LAPTOP" << false;
+        << "intact" << ours << "Bauleiter" << "" << "BUERO1" << "continued" << "";
+    QTest::newRow("another user: set aside")
+        << "intact" << ours << "Polier" << "" << "BUERO1" << "set aside" << byUs;
+    QTest::newRow("another computer: set aside")
+        << "intact" << ours << "Bauleiter" << "" << "LAPTOP" << "set aside" << byUs;
     QTest::newRow("names compared exactly")
-        << "intact" << ours << "bauleiter" << "" << "BUERO1" << false;
+        << "intact" << ours << "bauleiter" << "" << "BUERO1" << "set aside" << byUs;
     QTest::newRow("one line only: kept")
-        << "intact" << QStringList{"Polier"} << "Bauleiter" << "" << "BUERO1" << true;
+        << "intact" << QStringList{"Polier"} << "Bauleiter" << "" << "BUERO1" << "continued" << "";
     QTest::newRow("user name unknown here: kept")
-        << "intact" << QStringList{"Polier", "LAPTOP"} << "" << "" << "BUERO1" << true;
+        << "intact" << QStringList{"Polier", "LAPTOP"} << "" << "" << "BUERO1" << "continued"
+        << "";
     QTest::newRow("USER stands in for USERNAME")
-        << "intact" << ours << "" << "Bauleiter" << "BUERO1" << true;
+        << "intact" << ours << "" << "Bauleiter" << "BUERO1" << "continued" << "";
     QTest::newRow("USER of another user")
-        << "intact" << ours << "" << "Polier" << "BUERO1" << false;
+        << "intact" << ours << "" << "Polier" << "BUERO1" << "set aside" << byUs;
     QTest::newRow("host name stands in for COMPUTERNAME")
-        << "intact" << QStringList{"Bauleiter", "<host>"} << "Bauleiter" << "" << "" << true;
+        << "intact" << QStringList{"Bauleiter", "<host>"} << "Bauleiter" << "" << "" << "continued"
+        << "";
+    // Without date and time in the user data file the message names user and computer alone.
     QTest::newRow("another host")
-        << "intact" << QStringList{"Bauleiter", "LAPTOP"} << "Bauleiter" << "" << "" << false;
-    QTest::newRow("no user data file: discarded")
-        << "intact" << QStringList() << "Bauleiter" << "" << "BUERO1" << false;
-    QTest::newRow("damaged working copy: discarded")
-        << "damaged" << ours << "Bauleiter" << "" << "BUERO1" << false;
+        << "intact" << QStringList{"Bauleiter", "LAPTOP"} << "Bauleiter" << "" << "" << "set aside"
+        << "Die letzte Bearbeitung der Mängel-Datei durch den Benutzer Bauleiter auf dem Computer "
+           "LAPTOP wurde nicht ordnungsgemäß abgeschlossen und nicht gespeichert.";
+    QTest::newRow("no user data file: set aside, nobody named")
+        << "intact" << QStringList() << "Bauleiter" << "" << "BUERO1" << "set aside"
+        << "Die letzte Bearbeitung der Mängel-Datei wurde nicht ordnungsgemäß abgeschlossen und "
+           "nicht gespeichert. Von wem sie stammt, ist nicht bekannt.";
+    QTest::newRow("damaged working copy: set aside as it is")
+        << "damaged" << ours << "Bauleiter" << "" << "BUERO1" << "set aside" << byUs;
+    // The probe's write would go through here: the copy must be set aside unwritten.
+    QTest::newRow("damaged free list: set aside unwritten")
+        << "damaged free list" << ours << "Bauleiter" << "" << "BUERO1" << "set aside" << byUs;
+    // A crash leaves the journal of a connection in exclusive locking mode behind, its header
+    // zeroed: SQLite plays nothing back, and it goes along with the damaged copy.
+    QTest::newRow("damaged working copy with its journal")
+        << "damaged with journal" << ours << "Polier" << "" << "BUERO1" << "set aside" << byUs;
     QTest::newRow("empty working copy: discarded")
-        << "empty" << ours << "Bauleiter" << "" << "BUERO1" << false;
+        << "empty" << ours << "Bauleiter" << "" << "BUERO1" << "discarded" << "";
 }
 
 void TestPLVProjectOpener::leftovers()
@@ -321,8 +375,10 @@ void TestPLVProjectOpener::leftovers()
     QFETCH(QString, user);
     QFETCH(QString, unixUser);
     QFETCH(QString, computer);
-    QFETCH(bool, kept);
+    QFETCH(QString, outcome);
+    QFETCH(QString, told);
     userData.replaceInStrings(QStringLiteral("<host>"), QHostInfo::localHostName());
+    const bool damaged = copyState.startsWith(QLatin1String("damaged"));
 
     // A crash left the working copy with two unsaved defects more than the project file.
     if (copyState == QLatin1String("empty")) {
@@ -330,9 +386,21 @@ void TestPLVProjectOpener::leftovers()
         QVERIFY(empty.open(QIODevice::WriteOnly));
     } else {
         QVERIFY(QFile::copy(m_master5, m_workingCopy));
-        if (copyState == QLatin1String("damaged"))
+        if (copyState == QLatin1String("damaged free list")) {
+            QVERIFY(Fixture::execute(m_workingCopy, freePages()));
+            QVERIFY(Fixture::damageFreeList(m_workingCopy));
+        } else if (damaged) {
             QVERIFY(Fixture::damage(m_workingCopy));
+        }
     }
+    const QString journal = m_workingCopy + QStringLiteral("-journal");
+    const QByteArray journalBytes = QByteArray(512, '\0') + "Rest einer Transaktion";
+    if (copyState == QLatin1String("damaged with journal")) {
+        QFile file(journal);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(journalBytes), qint64(journalBytes.size()));
+    }
+    const QByteArray leftoverBytes = Fixture::contents(m_workingCopy);
     if (!userData.isEmpty())
         writeUserData(userData);
     setIdentity(user, computer);
@@ -344,7 +412,9 @@ void TestPLVProjectOpener::leftovers()
     const bool opened = m_project->openProject(m_file, &showGenericError);
     qputenv("USER", savedUnixUser);
     QVERIFY2(opened, qPrintable(answerer.summary()));
-    if (kept) {
+    const QString setAside = m_dir->filePath(QStringLiteral("Haus.UNSAVED.plp"));
+    QStringList files{"Haus.plp"};
+    if (outcome == QLatin1String("continued")) {
         QCOMPARE(answerer.count(), 1);
         QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Datei öffnen"));
         QCOMPARE(answerer.boxes().at(0).text,
@@ -353,12 +423,28 @@ void TestPLVProjectOpener::leftovers()
                                 "geöffnet. Speichern Sie die Datei, wenn Sie diesen Stand "
                                 "behalten wollen."));
         QCOMPARE(openDefectCount(), 5);
+    } else if (outcome == QLatin1String("set aside")) {
+        // One message, before the project file is opened without the state.
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.boxes().at(0).title, QStringLiteral("Datei öffnen"));
+        QCOMPARE(answerer.boxes().at(0).icon, QMessageBox::Warning);
+        QCOMPARE(answerer.boxes().at(0).text, setAsideText(told, damaged, setAside));
+        QCOMPARE(openDefectCount(), 3);
+        if (damaged)
+            QCOMPARE(Fixture::contents(setAside), leftoverBytes);
+        else
+            QCOMPARE(Fixture::defectCount(setAside), 5);
+        files << "Haus.UNSAVED.plp";
+        if (copyState == QLatin1String("damaged with journal")) {
+            QCOMPARE(Fixture::contents(setAside + QStringLiteral("-journal")), journalBytes);
+            files << "Haus.UNSAVED.plp-journal";
+        }
     } else {
         QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
         QCOMPARE(openDefectCount(), 3);
     }
     // Edits taken over from a crash are in no project file yet.
-    QCOMPARE(g_projectModified, kept);
+    QCOMPARE(g_projectModified, outcome == QLatin1String("continued"));
     // The user data file now names who opened the project, with the same stand-ins.
     QFile file(m_userData);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -367,6 +453,159 @@ void TestPLVProjectOpener::leftovers()
     QCOMPARE(lines.value(0), expectedUser.isEmpty() ? QStringLiteral("unbekannt") : expectedUser);
     QCOMPARE(lines.value(1), computer.isEmpty() ? QHostInfo::localHostName() : computer);
     QCOMPARE(lines.value(4), QString::number(QCoreApplication::applicationPid()));
+    // Nothing else is left beside the project.
+    QVERIFY(m_project->closeProject());
+    files.sort();
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+}
+
+// Two crashes of other users' sessions: each state gets a name of its own, and each opens as a
+// project of its own.
+void TestPLVProjectOpener::statesSetAsideOpenAsProjects()
+{
+    QStringList told;
+    for (const QString& master : {m_master5, m_master2}) {
+        QVERIFY(QFile::copy(master, m_workingCopy));
+        writeUserData(kOtherUser);
+        PLVMessageBoxAnswerer answerer;
+        bool showGenericError = true;
+        QVERIFY2(m_project->openProject(m_file, &showGenericError), qPrintable(answerer.summary()));
+        QCOMPARE(answerer.count(), 1);
+        told << answerer.boxes().at(0).text;
+        QCOMPARE(openDefectCount(), 3);
+        QVERIFY(m_project->closeProject());
+    }
+    const QString first = m_dir->filePath(QStringLiteral("Haus.UNSAVED.plp"));
+    const QString second = m_dir->filePath(QStringLiteral("Haus.UNSAVED.01.plp"));
+    QCOMPARE(told, QStringList({setAsideText(kOtherUserTold, false, first),
+                                setAsideText(kOtherUserTold, false, second)}));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"Haus.UNSAVED.01.plp", "Haus.UNSAVED.plp", "Haus.plp"}));
+
+    for (const QString& state : {first, second}) {
+        PLVMessageBoxAnswerer answerer;
+        bool showGenericError = true;
+        QVERIFY2(m_project->openProject(state, &showGenericError), qPrintable(answerer.summary()));
+        QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
+        QCOMPARE(openDefectCount(), state == first ? 5 : 2);
+        QVERIFY(m_project->closeProject());
+    }
+    QCOMPARE(Fixture::defectCount(m_file), 3);
+}
+
+void TestPLVProjectOpener::leftoverLikeTheProjectFile_data()
+{
+    QTest::addColumn<QStringList>("project");    // statements on the project file, then copied
+    QTest::addColumn<QStringList>("leftover");   // statements on the copy that is left over
+    QTest::addColumn<bool>("damageFreeList");    // of the project file, after the copy
+    QTest::addColumn<bool>("setAside");
+
+    const QString photo = QStringLiteral(
+        "INSERT INTO image (image, image_ct, image_width, image_height, thumbnail, thumbnail_ct, "
+        "thumbnail_width, thumbnail_height) VALUES (randomblob(300000), 'image/jpeg', 1, 1, "
+        "X'', 'image/jpeg', 1, 1)");
+    // Two bytes that are no UTF-8: read as text, both would be the same replacement character.
+    const QString lastByte = QStringLiteral(
+        "UPDATE image SET image = CAST(substr(image, 1, length(image) - 1) || X'%1' AS BLOB)");
+    QTest::newRow("same rows: goes without a word") << QStringList() << QStringList() << false
+                                                    << false;
+    QTest::newRow("same rows and photo") << QStringList{photo} << QStringList() << false << false;
+    QTest::newRow("a defect edited")
+        << QStringList()
+        << QStringList{"UPDATE defect SET description = 'Riss im Putz' WHERE id = 2"} << false
+        << true;
+    QTest::newRow("an empty text where the project file has none")
+        << QStringList{"UPDATE defect SET roomname = NULL"}
+        << QStringList{"UPDATE defect SET roomname = '' WHERE id = 3"} << false << true;
+    QTest::newRow("the last byte of a photo")
+        << QStringList{photo, lastByte.arg("FE")} << QStringList{lastByte.arg("FF")} << false
+        << true;
+    QTest::newRow("a table more")
+        << QStringList() << QStringList{"CREATE TABLE notiz (text TEXT)"} << false << true;
+    QTest::newRow("a table fewer")
+        << QStringList{"CREATE TABLE notiz (text TEXT)"} << QStringList{"DROP TABLE notiz"}
+        << false << true;
+    // Beside a damaged project file the copy may be the only intact state.
+    QTest::newRow("same rows beside a damaged project file")
+        << freePages() << QStringList() << true << true;
+}
+
+// Another user's leftover that holds nothing the intact project file does not goes without a
+// word; any difference in the rows, however small, is kept.
+void TestPLVProjectOpener::leftoverLikeTheProjectFile()
+{
+    QFETCH(QStringList, project);
+    QFETCH(QStringList, leftover);
+    QFETCH(bool, damageFreeList);
+    QFETCH(bool, setAside);
+    QVERIFY(Fixture::execute(m_file, project));
+    QVERIFY(QFile::copy(m_file, m_workingCopy));
+    QVERIFY(Fixture::execute(m_workingCopy, leftover));
+    if (damageFreeList)
+        QVERIFY(Fixture::damageFreeList(m_file));
+    writeUserData(kOtherUser);
+
+    PLVMessageBoxAnswerer answerer;
+    if (setAside)
+        answerer.enqueue(QMessageBox::Ok);
+    answerer.enqueueButtonText(QStringLiteral("Beschädigte Datei öffnen"));
+    bool showGenericError = true;
+    QVERIFY2(m_project->openProject(m_file, &showGenericError), qPrintable(answerer.summary()));
+    const QString state = m_dir->filePath(QStringLiteral("Haus.UNSAVED.plp"));
+    if (setAside) {
+        QVERIFY(answerer.count() >= 1);
+        QCOMPARE(answerer.boxes().at(0).text, setAsideText(kOtherUserTold, false, state));
+        QCOMPARE(Fixture::defectCount(state), 3);
+    } else {
+        QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
+        QVERIFY(!QFileInfo::exists(state));
+    }
+    // The project file's own damage is asked about after that.
+    QCOMPARE(answerer.count(), int(setAside) + int(damageFreeList));
+    if (damageFreeList)
+        QCOMPARE(answerer.boxes().at(1).title, QStringLiteral("Beschädigte Datenbank-Datei"));
+    QCOMPARE(openDefectCount(), 3);
+}
+
+// A leftover that can be neither continued nor renamed stays where it is, and so does
+// everything else: the opening is refused with the reason.
+void TestPLVProjectOpener::leftoverThatCannotBeSetAsideRefusesTheOpening()
+{
+    QVERIFY(QFile::copy(m_master5, m_workingCopy));
+    writeUserData(kOtherUser);
+    const QByteArray project = Fixture::contents(m_file);
+    const QByteArray userData = Fixture::contents(m_userData);
+    {
+        const PLVTestPinnedFile pin(m_workingCopy);
+        if (!pin.isPinned())
+            QSKIP(qPrintable(pin.skipReason()));
+        PLVMessageBoxAnswerer answerer;
+        bool showGenericError = true;
+        QVERIFY(!m_project->openProject(m_file, &showGenericError));
+        QVERIFY(!showGenericError);
+        QCOMPARE(answerer.count(), 1);
+        const PLVMessageBoxAnswerer::Box& box = answerer.boxes().at(0);
+        QCOMPARE(box.title, QStringLiteral("Dateifehler"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        const QString text =
+            QStringLiteral("Der letzte, nicht gespeicherte Bearbeitungsstand der Mängel-Datei in "
+                           "der Datei\n%1\nkonnte nicht unter dem neuen Namen\n%2\nabgelegt "
+                           "werden. Damit nichts verloren geht, wird das Projekt nicht "
+                           "geöffnet.\nSchließen Sie Programme, die diese Datei geöffnet haben, "
+                           "prüfen Sie, ob Sie in diesem Ordner Dateien umbenennen dürfen, und "
+                           "versuchen Sie es erneut.\n\n")
+                .arg(QDir::toNativeSeparators(m_workingCopy),
+                     QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("Haus.UNSAVED.plp"))));
+        QVERIFY2(box.text.startsWith(text), qPrintable(box.text));
+        // The system's reason follows.
+        QVERIFY2(box.text.size() > text.size(), qPrintable(box.text));
+        QVERIFY(!m_project->isValid());
+    }
+    QCOMPARE(Fixture::defectCount(m_workingCopy), 5);
+    QCOMPARE(Fixture::contents(m_userData), userData);
+    QCOMPARE(Fixture::contents(m_file), project);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"Haus.plp", "Haus.plp.udf", "Haus.plp.workingcopy"}));
 }
 
 void TestPLVProjectOpener::projectInUseByAnotherInstance()

@@ -249,23 +249,40 @@ void TestPLVProjectPaths::namesThatLeaveNoRoomBesideThemAreRefused_data()
     QTest::addColumn<QString>("fill");   // what the name is made of
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QVariant>("setting");   // backups kept
+    // A working copy with unsaved work, of nobody known, lies beside the file.
+    QTest::addColumn<bool>("leftover");
 
     // ".workingcopy-journal", 20 bytes, is the longest that is made beside the file.
-    QTest::newRow("open: longest name that fits") << false << 20 << "a" << false << QVariant();
-    QTest::newRow("open: journal one byte too long") << false << 19 << "a" << true << QVariant();
-    QTest::newRow("open: working copy too long") << false << 11 << "a" << true << QVariant();
-    QTest::newRow("open: only the file itself fits") << false << 0 << "a" << true << QVariant();
-    QTest::newRow("open: umlauts count in bytes") << false << 19 << "ä" << true << QVariant();
-    QTest::newRow("save as: longest name that fits") << true << 20 << "a" << false << QVariant();
-    QTest::newRow("save as: journal one byte too long") << true << 19 << "a" << true << QVariant();
-    QTest::newRow("save as: working copy too long") << true << 11 << "a" << true << QVariant();
-    QTest::newRow("save as: the file itself too long") << true << -1 << "a" << true << QVariant();
-    QTest::newRow("save as: umlauts count in bytes") << true << 19 << "ä" << true << QVariant();
+    QTest::newRow("open: longest name that fits")
+        << false << 20 << "a" << false << QVariant() << false;
+    QTest::newRow("open: journal one byte too long")
+        << false << 19 << "a" << true << QVariant() << false;
+    QTest::newRow("open: working copy too long")
+        << false << 11 << "a" << true << QVariant() << false;
+    QTest::newRow("open: only the file itself fits")
+        << false << 0 << "a" << true << QVariant() << false;
+    QTest::newRow("open: umlauts count in bytes")
+        << false << 19 << "ä" << true << QVariant() << false;
+    QTest::newRow("save as: longest name that fits")
+        << true << 20 << "a" << false << QVariant() << false;
+    QTest::newRow("save as: journal one byte too long")
+        << true << 19 << "a" << true << QVariant() << false;
+    QTest::newRow("save as: working copy too long")
+        << true << 11 << "a" << true << QVariant() << false;
+    QTest::newRow("save as: the file itself too long")
+        << true << -1 << "a" << true << QVariant() << false;
+    QTest::newRow("save as: umlauts count in bytes")
+        << true << 19 << "ä" << true << QVariant() << false;
     // With this many backups kept, the last slot ".59999999.bak" and a state set aside
     // ".aside.9999.bak" are still shorter than the journal, and their temporary names are
     // shortened where ".plvtmp" leaves no room.
     QTest::newRow("save as: slots set aside fit")
-        << true << 20 << "a" << false << QVariant(60000000);
+        << true << 20 << "a" << false << QVariant(60000000) << false;
+    // The leftover is set aside as "<name without .plp>.UNSAVED.plp", shorter than the journal.
+    QTest::newRow("open: leftover set aside beside the longest name that fits")
+        << false << 20 << "a" << false << QVariant() << true;
+    QTest::newRow("open: leftover stays beside a name one byte too long")
+        << false << 19 << "a" << true << QVariant() << true;
 }
 
 void TestPLVProjectPaths::namesThatLeaveNoRoomBesideThemAreRefused()
@@ -275,6 +292,7 @@ void TestPLVProjectPaths::namesThatLeaveNoRoomBesideThemAreRefused()
     QFETCH(QString, fill);
     QFETCH(bool, refused);
     QFETCH(QVariant, setting);
+    QFETCH(bool, leftover);
     if (setting.isValid())
         QSettings().setValue(QLatin1String(PLVBackupFiles::NumberOfBackupsKey), setting);
     const QString folder = m_dir->filePath(QStringLiteral("lang"));
@@ -301,6 +319,14 @@ void TestPLVProjectPaths::namesThatLeaveNoRoomBesideThemAreRefused()
         QCOMPARE(m_project->filepath(), refused ? m_real : file);
     } else {
         QVERIFY(QFile::copy(m_master, file));
+        if (leftover) {
+            // Written where SQLite's journal fits, then put beside the file.
+            const QString unsaved = m_dir->filePath(QStringLiteral("ungespeichert.plp"));
+            QVERIFY(QFile::copy(m_master, unsaved));
+            QVERIFY(Fixture::execute(unsaved, {"INSERT INTO defect (description) VALUES "
+                                               "('Riss')"}));
+            QVERIFY(QFile::rename(unsaved, file + QStringLiteral(".workingcopy")));
+        }
         QCOMPARE(m_project->openProject(file, &showGenericError), !refused);
     }
 
@@ -315,18 +341,32 @@ void TestPLVProjectPaths::namesThatLeaveNoRoomBesideThemAreRefused()
                      .arg(QDir::toNativeSeparators(file)));
         if (!saveAs)
             QVERIFY(!showGenericError);
-        // Nothing was written: a refused save leaves no file, a refused opening nothing beside.
-        QCOMPARE(filesIn(folder), saveAs ? QStringList() : QStringList{name});
+        // Nothing was written: a refused save leaves no file, a refused opening nothing beside
+        // (and the leftover where it was).
+        QStringList files;
+        if (!saveAs)
+            files << name;
+        if (leftover)
+            files << name + QStringLiteral(".workingcopy");
+        QCOMPARE(filesIn(folder), files);
         return;
     }
-    QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
+    // Only the leftover is told about.
+    QCOMPARE(answerer.count(), leftover ? 1 : 0);
     // Every file of an open project fits: a change, a save and its backup.
     QVERIFY(Fixture::addDefects(m_project, 1));
     QCOMPARE(m_project->save(), 0);
-    QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.summary()));
+    QCOMPARE(answerer.count(), leftover ? 1 : 0);
     QCOMPARE(Fixture::defectCount(file), saveAs ? 5 : 4);
     QVERIFY(m_project->closeProject());
-    QCOMPARE(filesIn(folder), QStringList({name, name + QStringLiteral(".bak")}));
+    QStringList files{name, name + QStringLiteral(".bak")};
+    if (leftover) {
+        const QString setAside = base + QStringLiteral(".UNSAVED.plp");
+        QCOMPARE(Fixture::defectCount(folder + QLatin1Char('/') + setAside), 4);
+        files << setAside;
+        files.sort();
+    }
+    QCOMPARE(filesIn(folder), files);
 }
 
 PLV_REGISTER_TEST(TestPLVProjectPaths)
