@@ -3,6 +3,7 @@
 #include "PLVDatabaseCheck.h"
 #include "PLVFileOperations.h"
 #include "PLVProject.h"
+#include "PLVProjectPaths.h"
 #include "PLVScopedConnection.h"
 #include "PLVWaitCursor.h"
 
@@ -78,21 +79,21 @@ QList<int> PLVBackupFiles::asideNumbers(const QString& file)
 
 QString PLVBackupFiles::damagedFileName(const QString& file)
 {
-    return setAsideName(file, QStringLiteral("ERROR"));
+    return markedName(file, QStringLiteral("ERROR"));
 }
 
 QString PLVBackupFiles::unsavedStateName(const QString& file)
 {
-    return setAsideName(file, QStringLiteral("UNSAVED"));
+    return markedName(file, QStringLiteral("UNSAVED"));
 }
 
-QString PLVBackupFiles::setAsideName(const QString& file, const QString& mark)
+QString PLVBackupFiles::markedName(const QString& file, const QString& mark)
 {
     const QString suffix = QFileInfo(file).suffix();
     const QString base = file.left(file.size() - suffix.size()) + mark;
     // A journal left under a name would be played back into the file that takes the name.
     const auto taken = [](const QString& name) {
-        return QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-journal"));
+        return QFileInfo::exists(name) || QFileInfo::exists(PLVProjectPaths::journal(name));
     };
     QString name = base + QLatin1Char('.') + suffix;
     for (int i = 1; taken(name); ++i)

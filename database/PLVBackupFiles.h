@@ -52,5 +52,5 @@ public:
 
 private:
     // The first free name beside file that carries mark before its suffix.
-    static QString setAsideName(const QString& file, const QString& mark);
+    static QString markedName(const QString& file, const QString& mark);
 };

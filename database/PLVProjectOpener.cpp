@@ -34,12 +34,6 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// SQLite's rollback journal of a database file.
-QString journalOf(const QString& path)
-{
-    return path + QStringLiteral("-journal");
-}
-
 // The database driver speaks English only: its text follows the German sentence as a detail.
 QString openErrorText(const QString& driverText)
 {
@@ -395,7 +389,7 @@ bool PLVProjectOpener::holdsNothingUnsaved(const QString& file, const QString& w
                                            bool damaged)
 {
     // A journal that the checks could not play back holds part of the copy's last state.
-    if (QFileInfo::exists(journalOf(workingCopy)))
+    if (QFileInfo::exists(PLVProjectPaths::journal(workingCopy)))
         return false;
     // A crash before the copy was written leaves it empty.
     if (QFileInfo(workingCopy).size() == 0)
@@ -420,10 +414,11 @@ bool PLVProjectOpener::setAsideLeftover(const QString& file, const QString& work
     *setAside = PLVBackupFiles::unsavedStateName(file);
     // A rename in the folder: the state is at every moment whole under one of the two names.
     // Its journal, where one is left, goes along to the name SQLite looks for it under.
+    const QString journal = PLVProjectPaths::journal(workingCopy);
     QString error;
     bool moved = PLVFileOperations::moveFile(workingCopy, *setAside, &error);
-    if (moved && QFileInfo::exists(journalOf(workingCopy))
-        && !PLVFileOperations::moveFile(journalOf(workingCopy), journalOf(*setAside), &error)) {
+    if (moved && QFileInfo::exists(journal)
+        && !PLVFileOperations::moveFile(journal, PLVProjectPaths::journal(*setAside), &error)) {
         // The copy goes back to its journal.
         PLVFileOperations::moveFile(*setAside, workingCopy);
         moved = false;

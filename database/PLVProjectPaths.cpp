@@ -21,13 +21,18 @@ QString PLVProjectPaths::userData(const QString& file)
     return file + QStringLiteral(".udf");
 }
 
+QString PLVProjectPaths::journal(const QString& database)
+{
+    return database + QStringLiteral("-journal");
+}
+
 QStringList PLVProjectPaths::derivedNames(const QString& file)
 {
     const QString copy = workingCopy(file);
     QStringList names{file,
                       copy,
                       // SQLite's rollback journal of the working copy, made at every change.
-                      copy + QStringLiteral("-journal"),
+                      journal(copy),
                       PLVFileOperations::temporaryName(copy),
                       userData(file),
                       PLVFileOperations::temporaryName(file),
@@ -35,7 +40,7 @@ QStringList PLVProjectPaths::derivedNames(const QString& file)
     // A working copy left by a crash that is not continued is set aside under this name, with
     // SQLite's journal when one still lies beside it.
     const QString unsaved = PLVBackupFiles::unsavedStateName(file);
-    names << unsaved << unsaved + QStringLiteral("-journal");
+    names << unsaved << journal(unsaved);
     const int slotCount = PLVBackupFiles::numberOfBackupsToKeep();
     if (slotCount >= 1) {
         // The names of the slots grow with their number: the last one is the longest.

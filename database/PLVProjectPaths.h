@@ -15,6 +15,8 @@ public:
 
     static QString workingCopy(const QString& file);
     static QString userData(const QString& file);
+    // SQLite's rollback journal beside a database file.
+    static QString journal(const QString& database);
     // file itself and every name made from it.
     static QStringList derivedNames(const QString& file);
     // Whether every derived name fits its folder; true where the limit cannot be told.

@@ -213,7 +213,7 @@ bool PLVProjectSaver::saveInPlace(PLVWaitCursor& cursor)
         undoBackupSteps();
         return false;
     }
-    removeSetAside();
+    removeGivenWay();
     return true;
 }
 
@@ -223,7 +223,7 @@ bool PLVProjectSaver::keepBackups(int slotCount)
     const auto slot = [&file](int number) { return PLVBackupFiles::slotName(file, number); };
     const auto aside = [&file](int number) { return PLVBackupFiles::asideName(file, number); };
     m_backupSteps.clear();
-    m_setAside.clear();
+    m_givenWay.clear();
     // States that earlier saves kept aside because a backup could not move are newer than every
     // slot: a rotation gives them the places after the new backup, so that the slots hold the
     // states that rotations would have kept all along.
@@ -238,9 +238,9 @@ bool PLVProjectSaver::keepBackups(int slotCount)
     // The slots move on past the new backup and the states kept aside before them.
     const int shift = m_project->m_saved && asides.isEmpty() ? 0 : 1 + following.size();
 
-    // The backups that give way are set aside until the new file is in place; then the others
-    // move on, each onto a place given up before it. Slots beyond the kept ones are left over
-    // from a larger setting and stay as they are.
+    // The backups that give way are moved out of their names until the new file is in place;
+    // then the others move on, each onto a place given up before it. Slots beyond the kept ones
+    // are left over from a larger setting and stay as they are.
     QString stuck;
     const char* stuckText = kBackupDeleteFailed;
     QStringList leaving;
@@ -251,7 +251,7 @@ bool PLVProjectSaver::keepBackups(int slotCount)
     for (int i = slotCount - 1; i < following.size(); ++i)
         leaving << aside(following.at(i));
     for (const QString& backup : qAsConst(leaving)) {
-        if (!setAside(backup)) {
+        if (!giveWay(backup)) {
             stuck = backup;
             break;
         }
@@ -300,11 +300,11 @@ QString PLVProjectSaver::keepAside(int slotCount, QList<int> asides)
     // The state the save replaces is kept under a name of its own, which no rotation touches.
     // A later save of the opening replaces the state its first save kept aside.
     if (m_project->m_saved && !asides.isEmpty()
-        && setAside(PLVBackupFiles::asideName(file, asides.first())))
+        && giveWay(PLVBackupFiles::asideName(file, asides.first())))
         asides.removeFirst();
     // Of the states kept aside, as many stay as rotations keep: the oldest give way.
     while (asides.size() >= slotCount) {
-        if (!setAside(PLVBackupFiles::asideName(file, asides.last())))
+        if (!giveWay(PLVBackupFiles::asideName(file, asides.last())))
             break;
         asides.removeLast();
     }
@@ -315,15 +315,15 @@ QString PLVProjectSaver::keepAside(int slotCount, QList<int> asides)
     return PLVBackupFiles::asideName(file, number);
 }
 
-bool PLVProjectSaver::setAside(const QString& backup)
+bool PLVProjectSaver::giveWay(const QString& backup)
 {
     if (!QFileInfo::exists(backup))
         return true;
-    const QString aside = PLVFileOperations::temporaryName(backup);
-    if (!PLVFileOperations::moveFile(backup, aside))
+    const QString out = PLVFileOperations::temporaryName(backup);
+    if (!PLVFileOperations::moveFile(backup, out))
         return false;
-    m_backupSteps.append({backup, aside, false});
-    m_setAside.append(aside);
+    m_backupSteps.append({backup, out, false});
+    m_givenWay.append(out);
     return true;
 }
 
@@ -350,17 +350,17 @@ void PLVProjectSaver::undoBackupSteps()
             break;
     }
     m_backupSteps.clear();
-    m_setAside.clear();
+    m_givenWay.clear();
 }
 
-void PLVProjectSaver::removeSetAside()
+void PLVProjectSaver::removeGivenWay()
 {
-    for (const QString& aside : qAsConst(m_setAside)) {
-        if (!QFile::remove(aside))
-            fileWarning(kBackupDeleteFailed, aside);
+    for (const QString& out : qAsConst(m_givenWay)) {
+        if (!QFile::remove(out))
+            fileWarning(kBackupDeleteFailed, out);
     }
     m_backupSteps.clear();
-    m_setAside.clear();
+    m_givenWay.clear();
 }
 
 PLVProjectSaver::Result PLVProjectSaver::saveAs(const QString& target, PLVWaitCursor& cursor)

@@ -48,11 +48,12 @@ private:
     // for a state kept aside, numbered after the newest. asides: the numbers of the states kept
     // aside already, newest first.
     QString keepAside(int slotCount, QList<int> asides);
-    // False when the backup cannot give way or move on; it then stays where it is.
-    [[nodiscard]] bool setAside(const QString& backup);
+    // Moves a backup that gives way out of its name, to be removed once the new file is in
+    // place. False when it cannot; it then stays where it is.
+    [[nodiscard]] bool giveWay(const QString& backup);
     [[nodiscard]] bool moveBackup(const QString& from, const QString& to);
     void undoBackupSteps();
-    void removeSetAside();
+    void removeGivenWay();
     bool checkSpace(const QString& file, qint64 missing, PLVWaitCursor& cursor);
     int fail(PLVWaitCursor& cursor);
 
@@ -69,7 +70,7 @@ private:
     };
     QList<BackupStep> m_backupSteps;
     // Backups that give way, removed once the new file is in place.
-    QStringList m_setAside;
+    QStringList m_givenWay;
     // Saving under a new name: the lock on the target's user data file, which the project
     // takes over when the save has put everything beside the target.
     PLVProjectLock m_targetLock;

@@ -488,9 +488,7 @@ void TestPLVMasterDataDialog::deletedCompanyIsRecordedOnlyWhenImportedAndAccepte
 
 void TestPLVMasterDataDialog::deletedCompanyGoesOnlyWithItsRecord_data()
 {
-    QTest::addColumn<QString>("ending");
-    QTest::newRow("record refused") << "ABORT";
-    QTest::newRow("record refused, transaction ended") << "ROLLBACK";
+    plvAddRefusalEndings(QStringLiteral("record refused"));
 }
 
 // OK stores the companies, the record of a deleted imported company and the project data in one

@@ -323,9 +323,7 @@ void TestPLVStatusDialog::restoreRewritesAndRecreatesOnlyTheDefaults()
 
 void TestPLVStatusDialog::restoreThatCannotBeWrittenChangesNoStatus_data()
 {
-    QTest::addColumn<QString>("ending");
-    QTest::newRow("status 5 refused") << "ABORT";
-    QTest::newRow("status 5 refused, transaction ended") << "ROLLBACK";
+    plvAddRefusalEndings(QStringLiteral("status 5 refused"));
 }
 
 // The defaults come back in one transaction: when one of them cannot be written, none is.

@@ -1,9 +1,10 @@
 #include "PLVProjectFileFixture.h"
 
+#include "PLVBackupFiles.h"
+#include "PLVDatabaseCheck.h"
 #include "PLVProject.h"
 #include "PLVScopedConnection.h"
 #include "PLVSqlTableModel.h"
-#include "PLVDatabaseCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -127,6 +128,13 @@ QByteArray PLVProjectFileFixture::contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString PLVProjectFileFixture::backupName(const QString& file, const QString& label)
+{
+    return label.startsWith(QLatin1Char('a'))
+        ? PLVBackupFiles::asideName(file, label.mid(1).toInt())
+        : PLVBackupFiles::slotName(file, label.toInt());
 }
 
 QString PLVProjectFileFixture::helperProgram()

@@ -30,6 +30,9 @@ public:
     // still reads. False when the file has no free pages.
     static bool damageFreeList(const QString& path);
     static QByteArray contents(const QString& path);
+    // The backup of file that label names: a slot number ("0", "12"), or "a<n>" for the state
+    // kept aside with the number n.
+    static QString backupName(const QString& file, const QString& label);
 
     // The helper program beside the test executable and its environment (settings home and
     // the user and computer names it writes into the user data file).

@@ -297,16 +297,11 @@ void TestPLVBackupFiles::statesSetAsideAreSearchedFirst()
     QFETCH(int, count);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Haus.plp"));
-    const auto named = [&file](const QString& label) {
-        return label.startsWith(QLatin1Char('a'))
-            ? PLVBackupFiles::asideName(file, label.mid(1).toInt())
-            : PLVBackupFiles::slotName(file, label.toInt());
-    };
     // Whole seconds, as a copy sets them on many file systems.
     const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
     for (const QString& backup : qAsConst(backups)) {
         const QStringList parts = backup.split(QLatin1Char(':'));
-        const QString name = named(parts.at(0));
+        const QString name = Fixture::backupName(file, parts.at(0));
         QVERIFY(QFile::copy(m_intact, name));
         if (parts.at(1) == QLatin1String("damaged"))
             QVERIFY(Fixture::damage(name));
@@ -316,7 +311,7 @@ void TestPLVBackupFiles::statesSetAsideAreSearchedFirst()
                                 QFileDevice::FileModificationTime));
     }
     int seen = -1;
-    QCOMPARE(PLVBackupFiles::newestIntactBackup(file, &seen), named(found));
+    QCOMPARE(PLVBackupFiles::newestIntactBackup(file, &seen), Fixture::backupName(file, found));
     QCOMPARE(seen, count);
 }
 

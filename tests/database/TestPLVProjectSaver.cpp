@@ -110,6 +110,10 @@ private:
     // "keep <n>" sets the number of backups kept; see fileTimesDecideNothing for the rest. Every
     // save succeeds, each stuck one with one box, and leaves no temporary file.
     void runSaveSteps(const QStringList& steps);
+    // With setting as the number of backups kept (invalid: unset) and the seeded slots, runs
+    // the steps on the opened project and compares slotState() with after.
+    void checkSaveSteps(const QVariant& setting, const QList<int>& seeded,
+                        const QStringList& steps, const QStringList& after);
 
     QTemporaryDir m_masters;
     QString m_master;   // an intact project with 3 defects
@@ -166,21 +170,17 @@ bool TestPLVProjectSaver::seedSlots(const QList<int>& numbers)
 
 QStringList TestPLVProjectSaver::slotState()
 {
-    QStringList names;
     QStringList labels;
-    for (int slot = 0; slot < 16; ++slot) {
-        names << PLVBackupFiles::slotName(m_file, slot);
+    for (int slot = 0; slot < 16; ++slot)
         labels << QString::number(slot);
-    }
-    for (int number = 1; number < 16; ++number) {
-        names << PLVBackupFiles::asideName(m_file, number);
+    for (int number = 1; number < 16; ++number)
         labels << QStringLiteral("a%1").arg(number);
-    }
     QStringList state;
-    for (int i = 0; i < names.size(); ++i) {
-        if (!QFileInfo::exists(names.at(i)))
+    for (const QString& label : qAsConst(labels)) {
+        const QString name = Fixture::backupName(m_file, label);
+        if (!QFileInfo::exists(name))
             continue;
-        const QByteArray data = Fixture::contents(names.at(i));
+        const QByteArray data = Fixture::contents(name);
         QString tag = QStringLiteral("?");
         if (data.startsWith("slot "))
             tag = QStringLiteral("s") + QString::fromLatin1(data.mid(5));
@@ -188,7 +188,7 @@ QStringList TestPLVProjectSaver::slotState()
             if (data == m_states.at(k))
                 tag = QStringLiteral("F%1").arg(k);
         }
-        state << labels.at(i) + QLatin1Char(':') + tag;
+        state << label + QLatin1Char(':') + tag;
     }
     return state;
 }
@@ -895,14 +895,7 @@ void TestPLVProjectSaver::stuckBackupLosesNoStateOverManySaves()
 {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, after);
-    QVERIFY(seedSlots({0, 1, 2, 3, 4}));
-    if (!canPin())
-        QSKIP(qPrintable(m_pinSkipReason));
-    open();
-    runSaveSteps(steps);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(slotState(), after);
+    checkSaveSteps(QVariant(), {0, 1, 2, 3, 4}, steps, after);
 }
 
 // The program tells which backup is which by its name alone. A folder copied without its times
@@ -963,6 +956,12 @@ void TestPLVProjectSaver::fileTimesDecideNothing()
     QFETCH(QList<int>, seeded);
     QFETCH(QStringList, steps);
     QFETCH(QStringList, after);
+    checkSaveSteps(setting, seeded, steps, after);
+}
+
+void TestPLVProjectSaver::checkSaveSteps(const QVariant& setting, const QList<int>& seeded,
+                                         const QStringList& steps, const QStringList& after)
+{
     if (setting.isValid())
         QSettings().setValue(QLatin1String(PLVBackupFiles::NumberOfBackupsKey), setting);
     QVERIFY(seedSlots(seeded));
@@ -1006,11 +1005,6 @@ void TestPLVProjectSaver::runSaveSteps(const QStringList& steps)
     PLVMessageBoxAnswerer answerer;
     for (const QString& step : steps) {
         const QString argument = step.section(QLatin1Char(' '), 1);
-        const auto named = [this](const QString& label) {
-            return label.startsWith(QLatin1Char('a'))
-                ? PLVBackupFiles::asideName(m_file, label.mid(1).toInt())
-                : PLVBackupFiles::slotName(m_file, label.toInt());
-        };
         if (step == QLatin1String("reopen")) {
             QVERIFY(m_project->closeProject());
             open();
@@ -1025,9 +1019,10 @@ void TestPLVProjectSaver::runSaveSteps(const QStringList& steps)
             for (const QString& name : names)
                 setFileTime(m_dir->filePath(name), now);
         } else if (step.startsWith(QLatin1String("touch "))) {
-            setFileTime(named(argument), QDateTime::currentDateTime());
+            setFileTime(Fixture::backupName(m_file, argument), QDateTime::currentDateTime());
         } else if (step.startsWith(QLatin1String("tomorrow "))) {
-            setFileTime(named(argument), QDateTime::currentDateTime().addDays(1));
+            setFileTime(Fixture::backupName(m_file, argument),
+                        QDateTime::currentDateTime().addDays(1));
         } else {
             QVERIFY(Fixture::addDefects(m_project, 1));
             m_states << Fixture::contents(m_file);

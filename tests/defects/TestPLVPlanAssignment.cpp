@@ -128,9 +128,7 @@ void TestPLVPlanAssignment::removingTheAssignment()
 
 void TestPLVPlanAssignment::removalThatCannotBeStoredKeepsPlanAndMarkers_data()
 {
-    QTest::addColumn<QString>("ending");
-    QTest::newRow("marker text refused") << "ABORT";
-    QTest::newRow("marker text refused, transaction ended") << "ROLLBACK";
+    plvAddRefusalEndings(QStringLiteral("marker text refused"));
 }
 
 // OK stores the defect with its plan and markers in one transaction: when the last of them

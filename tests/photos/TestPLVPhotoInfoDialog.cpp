@@ -508,9 +508,7 @@ void TestPLVPhotoInfoDialog::editorResultMarksPhotoChanged()
 
 void TestPLVPhotoInfoDialog::editorOkThatCannotBeMarkedStoresNoDrawing_data()
 {
-    QTest::addColumn<QString>("ending");
-    QTest::newRow("mark refused") << "ABORT";
-    QTest::newRow("mark refused, transaction ended") << "ROLLBACK";
+    plvAddRefusalEndings(QStringLiteral("mark refused"));
 }
 
 // The editor's OK stores the drawing and the photo's mark as changed in one transaction: a

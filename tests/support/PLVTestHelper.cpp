@@ -470,3 +470,11 @@ bool plvRefuseWrite(const QString& write, const QString& ending, const QString& 
                              "END")
                   .arg(name, write, ending));
 }
+
+void plvAddRefusalEndings(const QString& what)
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow(qPrintable(what)) << QStringLiteral("ABORT");
+    QTest::newRow(qPrintable(what + QStringLiteral(", transaction ended")))
+        << QStringLiteral("ROLLBACK");
+}

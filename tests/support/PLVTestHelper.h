@@ -149,3 +149,6 @@ void plvLeaveWithOpenCell(QDialog* dialog, QTableView* view, QLineEdit* editor,
 // statement (ABORT), or also the transaction, as SQLite does on a full disk (ROLLBACK).
 bool plvRefuseWrite(const QString& write, const QString& ending = QStringLiteral("ABORT"),
                     const QString& name = QStringLiteral("refuse"));
+// The column "ending" of a _data function with both ways a refused write ends, in rows named
+// "<what>" (ABORT) and "<what>, transaction ended" (ROLLBACK).
+void plvAddRefusalEndings(const QString& what);
